@@ -1,0 +1,49 @@
+// The substances and reactions the tutor teaches, and the two built-in catalogues of them.
+#pragma once
+
+#include "owning_list.h"
+
+#include <cstdint>
+#include <string>
+
+// One substance of one reaction. Digits in the formula stand for subscripts; in the
+// stoichiometry catalogue the physical state follows in parentheses, as in "NaOH(aq)".
+class TChemical {
+public:
+    TChemical(std::int16_t coefficient, std::int16_t isReactant, std::string formula);
+    virtual ~TChemical() = default;
+
+    std::int16_t Coefficient;
+    float MolarMass = 0.0f;
+    std::int16_t IsGas = 0;
+    std::int16_t IsReactant;
+    std::string Formula;  // at most 15 characters
+};
+
+// One reaction: its substances in the order of the written equation, reactants first, and a
+// flag marking it as posed in the current cycle.
+class TEquation {
+public:
+    TEquation() = default;
+    virtual ~TEquation() = default;
+
+    std::int16_t Used = 0;
+    TIArray<TChemical> Chemicals;
+};
+
+using TReactionList = TIArray<TEquation>;
+
+// The largest reaction any pane handles; panes keep per-substance tables of this size.
+inline constexpr int MaxSubstances = 5;
+
+// True when the reaction has not been posed in the current cycle.
+bool IsPending(const TEquation* equation);
+// Starts a new cycle for one reaction; a null reaction is left alone.
+void ClearUsed(TEquation* equation);
+
+// Appends the reactions of the balancing exercise: formulas without state, coefficients
+// and sides only.
+void BuildBalancingCatalogue(TReactionList& reactions);
+// Appends the reactions of the stoichiometry exercises, with molar masses and gas flags.
+// Every call builds a new, independent copy.
+void BuildStoichiometryCatalogue(TReactionList& reactions);

@@ -1,0 +1,58 @@
+#include "canvas.h"
+
+#include "fonts.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+#include <utility>
+
+Canvas::Canvas() : font_(Fonts::Pane()), pen_(Colors::Black, 1) {}
+
+void Canvas::TextOut(int x, int y, std::string_view text)
+{
+    if (!text.empty())
+        DrawText(x, y, text);
+}
+
+int Canvas::TextWidth(std::string_view text) const
+{
+    return Fonts::TextWidth(font_, text);
+}
+
+QColor Canvas::SetTextColor(const QColor& color)
+{
+    return std::exchange(textColor_, color);
+}
+
+BkMode Canvas::SetBkMode(BkMode mode)
+{
+    return std::exchange(mode_, mode);
+}
+
+QFont Canvas::SelectFont(const QFont& font)
+{
+    return std::exchange(font_, font);
+}
+
+QPen Canvas::SelectPen(const QPen& pen)
+{
+    return std::exchange(pen_, pen);
+}
+
+void Canvas::Rectangle(int left, int top, int right, int bottom)
+{
+    DrawRectangle(left, top, right, bottom);
+}
+
+void Canvas::MoveTo(int x, int y)
+{
+    penX_ = x;
+    penY_ = y;
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    DrawLine(penX_, penY_, x, y);
+    MoveTo(x, y);
+}

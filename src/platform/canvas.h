@@ -1,0 +1,64 @@
+// The drawing surface every pane paints on: text at a point, text widths, colours, the
+// background mode, fonts, pens, rectangles and lines, in pane pixels.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+
+#include <string_view>
+
+enum class BkMode { Transparent = 1, Opaque = 2 };
+
+namespace Colors {
+inline const QColor Black{0, 0, 0};
+inline const QColor White{255, 255, 255};
+inline const QColor Red{255, 0, 0};
+inline const QColor Green{0, 255, 0};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Magenta{255, 0, 255};
+}  // namespace Colors
+
+// A canvas starts as a fresh device context does: the pane font, black text, opaque
+// background mode and a black pen of width 1. Texts are ASCII.
+class Canvas {
+public:
+    Canvas();
+    virtual ~Canvas() = default;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Draws text with the top-left corner of its cell at (x, y); in opaque mode the cell is
+    // filled white first.
+    void TextOut(int x, int y, std::string_view text);
+    // Width of text in the selected font.
+    int TextWidth(std::string_view text) const;
+
+    QColor SetTextColor(const QColor& color);  // returns the previous colour
+    QColor TextColor() const { return textColor_; }
+    BkMode SetBkMode(BkMode mode);  // returns the previous mode
+    BkMode Mode() const { return mode_; }
+    QFont SelectFont(const QFont& font);  // returns the previous font
+    const QFont& Font() const { return font_; }
+    QPen SelectPen(const QPen& pen);  // returns the previous pen
+    const QPen& Pen() const { return pen_; }
+
+    // Outline in the selected pen, filled white; covers left..right-1 and top..bottom-1.
+    void Rectangle(int left, int top, int right, int bottom);
+    void MoveTo(int x, int y);
+    // Line in the selected pen from the current position to (x, y), which becomes current.
+    void LineTo(int x, int y);
+
+protected:
+    virtual void DrawText(int x, int y, std::string_view text) = 0;
+    virtual void DrawRectangle(int left, int top, int right, int bottom) = 0;
+    virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
+
+private:
+    QFont font_;
+    QColor textColor_ = Colors::Black;
+    BkMode mode_ = BkMode::Opaque;
+    QPen pen_;
+    int penX_ = 0;
+    int penY_ = 0;
+};

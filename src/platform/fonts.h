@@ -1,0 +1,23 @@
+// The fonts of the panes: one sans-serif face, chosen by the height of its text cell.
+#pragma once
+
+#include <QFont>
+
+#include <string_view>
+
+namespace Fonts {
+
+// The sans-serif face at the pixel size whose cell (ascent + descent) is cellHeight pixels.
+QFont WithCellHeight(int cellHeight);
+
+// The default font of every pane's device context, for all texts that select no font.
+const QFont& Pane();
+
+// Cell height (ascent + descent) and ascent of a font, in pixels.
+int CellHeight(const QFont& font);
+int Ascent(const QFont& font);
+
+// Width of an ASCII text in the font, in pixels.
+int TextWidth(const QFont& font, std::string_view text);
+
+}  // namespace Fonts

@@ -1,0 +1,3 @@
+#include "frame_link.h"
+
+TFrameLink* MainFrame = nullptr;

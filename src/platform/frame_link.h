@@ -1,0 +1,15 @@
+// What the exercise panes may ask of the main frame: handing control back when a cycle of
+// reactions is complete.
+#pragma once
+
+class TFrameLink {
+public:
+    virtual ~TFrameLink() = default;
+    // The balancing pane has announced that all its reactions are done.
+    virtual void EndBalancing() = 0;
+    // Leaves the current stoichiometry pane for the welcome pane (command 351).
+    virtual void CmQuitReactions() = 0;
+};
+
+// The one frame of the program, set when the frame is built.
+extern TFrameLink* MainFrame;

@@ -1,0 +1,34 @@
+// What the panes ask of the student through modal windows: message boxes, beeps and the
+// three small dialogs. The windows answer through the real dialogs, tests through a script.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+enum class MsgIcon { Exclamation, Stop, Information };
+enum class Sound { Hand, Exclamation, Asterisk };
+
+// Button ids that end a dialog.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
+// The typed texts of the value and answer dialogs hold at most this many characters.
+inline constexpr int EntryLimit = 19;
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // A message box with one OK button.
+    virtual void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) = 0;
+    virtual void Beep(Sound sound) = 0;
+
+    // "Ta Da !!!!!" after a balanced equation; the id of the button (or close) that ended it.
+    virtual int CorrectDialog(QWidget* owner) = 0;
+    // "Enter Value": the buffer holds the text shown and, on OK (true), the text typed.
+    virtual bool ValueDialog(QWidget* owner, std::string& buffer) = 0;
+    // "Correct Setup !!!": the answer entry, with the same buffer convention.
+    virtual bool AnswerDialog(QWidget* owner, std::string& buffer) = 0;
+};

@@ -1,0 +1,34 @@
+#include "qt_canvas.h"
+
+#include "fonts.h"
+
+#include <QPainter>
+#include <QString>
+
+QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {}
+
+void QtCanvas::DrawText(int x, int y, std::string_view text)
+{
+    const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    if (Mode() == BkMode::Opaque)
+        painter_.fillRect(x, y, TextWidth(text), Fonts::CellHeight(Font()), Colors::White);
+    painter_.setFont(Font());
+    painter_.setPen(TextColor());
+    painter_.drawText(x, y + Fonts::Ascent(Font()), s);
+}
+
+void QtCanvas::DrawRectangle(int left, int top, int right, int bottom)
+{
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    painter_.setPen(Pen());
+    painter_.setBrush(Colors::White);
+    painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::DrawLine(int x1, int y1, int x2, int y2)
+{
+    painter_.setPen(Pen());
+    painter_.drawLine(x1, y1, x2, y2);
+}

@@ -1,0 +1,33 @@
+// The program's one pseudo-random generator: values 0 to 32767, and the draw below n that
+// every random choice of the program makes from them.
+#pragma once
+
+#include <cstdint>
+
+// Maps a generator value r (0..32767) to 0..n-1 as r * n / 32768 in 32-bit arithmetic.
+constexpr int DrawBelow(int r, int n)
+{
+    return int(std::int32_t(r) * std::int32_t(n) / 32768);
+}
+
+class Random {
+public:
+    virtual ~Random() = default;
+    // The next value, 0 to 32767.
+    virtual int Next() = 0;
+    // A fresh draw below n: DrawBelow(Next(), n).
+    int Below(int n) { return DrawBelow(Next(), n); }
+};
+
+// A linear congruential engine of the classic C runtime kind.
+class ClockRandom : public Random {
+public:
+    // Seeded with the current time in seconds.
+    ClockRandom();
+    explicit ClockRandom(std::uint32_t seed) : state_(seed) {}
+    void Seed(std::uint32_t seed) { state_ = seed; }
+    int Next() override;
+
+private:
+    std::uint32_t state_;
+};

@@ -1,0 +1,34 @@
+#include "recording_canvas.h"
+
+std::vector<DrawCall> RecordingCanvas::Texts() const
+{
+    std::vector<DrawCall> texts;
+    for (const DrawCall& call : calls_)
+        if (call.kind == DrawCall::Kind::Text)
+            texts.push_back(call);
+    return texts;
+}
+
+std::string RecordingCanvas::AllText() const
+{
+    std::string all;
+    for (const DrawCall& call : calls_)
+        if (call.kind == DrawCall::Kind::Text)
+            all += call.text;
+    return all;
+}
+
+void RecordingCanvas::DrawText(int x, int y, std::string_view text)
+{
+    calls_.push_back({DrawCall::Kind::Text, x, y, 0, 0, std::string(text), Font(), TextColor(), Mode()});
+}
+
+void RecordingCanvas::DrawRectangle(int left, int top, int right, int bottom)
+{
+    calls_.push_back({DrawCall::Kind::Rectangle, left, top, right, bottom, {}, Font(), Pen().color(), Mode()});
+}
+
+void RecordingCanvas::DrawLine(int x1, int y1, int x2, int y2)
+{
+    calls_.push_back({DrawCall::Kind::Line, x1, y1, x2, y2, {}, Font(), Pen().color(), Mode()});
+}

@@ -1,0 +1,119 @@
+#include "fonts.h"
+#include "qt_canvas.h"
+#include "recording_canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Paints on a white image and returns the bounding box of the non-white pixels.
+QRect Inked(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage WhiteImage()
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+TEST(Fonts, CellHeightsAreThoseAsked)
+{
+    EXPECT_EQ(Fonts::CellHeight(Fonts::WithCellHeight(30)), 30);
+    EXPECT_EQ(Fonts::CellHeight(Fonts::WithCellHeight(20)), 20);
+    EXPECT_LE(Fonts::CellHeight(Fonts::Pane()), 16);
+}
+
+TEST(QtCanvas, TextHangsBelowItsTopLeftCorner)
+{
+    QImage image = WhiteImage();
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        canvas.SelectFont(Fonts::WithCellHeight(30));
+        canvas.SetBkMode(BkMode::Transparent);
+        canvas.TextOut(20, 30, "H");
+    }
+    const QRect ink = Inked(image);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left(), 20);
+    EXPECT_LT(ink.left(), 24);
+    EXPECT_GE(ink.top(), 30);           // nothing above the cell
+    EXPECT_LT(ink.bottom(), 30 + 30);   // nothing below it
+    EXPECT_GT(ink.bottom(), 30 + 15);   // a capital fills most of the cell
+}
+
+TEST(QtCanvas, OpaqueModeWipesTheCellWhite)
+{
+    QImage image = WhiteImage();
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        canvas.SetBkMode(BkMode::Opaque);
+        canvas.TextOut(10, 10, "   ");
+        EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(10 + canvas.TextWidth("   ") - 1, 10 + Fonts::CellHeight(canvas.Font()) - 1),
+                  QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(9, 10), QColor(Qt::black));
+        canvas.SetBkMode(BkMode::Transparent);
+        canvas.TextOut(100, 10, "   ");
+        EXPECT_EQ(image.pixelColor(101, 12), QColor(Qt::black));
+    }
+}
+
+TEST(QtCanvas, RectangleIsAnOutlineFilledWhite)
+{
+    QImage image = WhiteImage();
+    image.fill(Qt::gray);
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        canvas.Rectangle(10, 20, 50, 60);
+    }
+    EXPECT_EQ(image.pixelColor(10, 20), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(49, 59), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(50, 60), QColor(Qt::gray));
+    EXPECT_EQ(image.pixelColor(30, 40), QColor(Qt::white));
+}
+
+TEST(RecordingCanvas, KeepsEveryCallWithItsState)
+{
+    RecordingCanvas canvas;
+    canvas.SetTextColor(Colors::Blue);
+    canvas.SetBkMode(BkMode::Transparent);
+    const QFont big = Fonts::WithCellHeight(30);
+    canvas.SelectFont(big);
+    canvas.TextOut(15, 100, "Na");
+    canvas.SelectPen(QPen(Colors::Blue, 1));
+    canvas.MoveTo(5, 220);
+    canvas.LineTo(80, 220);
+
+    ASSERT_EQ(canvas.Calls().size(), 2u);
+    const DrawCall& text = canvas.Calls()[0];
+    EXPECT_EQ(text.kind, DrawCall::Kind::Text);
+    EXPECT_EQ(text.text, "Na");
+    EXPECT_EQ(text.x, 15);
+    EXPECT_EQ(text.y, 100);
+    EXPECT_EQ(text.font, big);
+    EXPECT_EQ(text.color, Colors::Blue);
+    EXPECT_EQ(text.mode, BkMode::Transparent);
+    const DrawCall& line = canvas.Calls()[1];
+    EXPECT_EQ(line.kind, DrawCall::Kind::Line);
+    EXPECT_EQ(line.x, 5);
+    EXPECT_EQ(line.x2, 80);
+    EXPECT_EQ(line.color, Colors::Blue);
+    EXPECT_EQ(canvas.TextWidth("Na"), Fonts::TextWidth(big, "Na"));
+}

@@ -1,0 +1,60 @@
+#include "owning_list.h"
+#include "random.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(DrawBelow, MapsTheWholeRangeOntoTheIndices)
+{
+    EXPECT_EQ(DrawBelow(0, 2), 0);
+    EXPECT_EQ(DrawBelow(32767, 2), 1);
+    EXPECT_EQ(DrawBelow(16383, 2), 0);
+    EXPECT_EQ(DrawBelow(16384, 2), 1);
+    EXPECT_EQ(DrawBelow(32767, 100), 99);
+    EXPECT_EQ(DrawBelow(0, 5), 0);
+    EXPECT_EQ(DrawBelow(32767, 5), 4);
+}
+
+TEST(ClockRandom, StaysInRangeAndReachesBothEnds)
+{
+    ClockRandom random(12345);
+    std::set<int> halves;
+    for (int i = 0; i < 10000; ++i) {
+        const int r = random.Next();
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, 32767);
+        halves.insert(DrawBelow(r, 2));
+    }
+    EXPECT_EQ(halves.size(), 2u);
+}
+
+TEST(ClockRandom, SameSeedSameSequence)
+{
+    ClockRandom a(7), b(7);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(a.Next(), b.Next());
+}
+
+namespace {
+struct Counted {
+    explicit Counted(int& alive) : alive(alive) { ++alive; }
+    ~Counted() { --alive; }
+    int& alive;
+};
+}  // namespace
+
+TEST(OwningList, DestroysEachEntryOnce)
+{
+    int alive = 0;
+    {
+        TIArray<Counted> list;
+        list.Add(new Counted(alive));
+        list.Add(new Counted(alive));
+        EXPECT_EQ(alive, 2);
+        list.DestroyLast();
+        EXPECT_EQ(alive, 1);
+        EXPECT_EQ(list.Count(), 1);
+    }
+    EXPECT_EQ(alive, 0);
+}

@@ -1,0 +1,68 @@
+#include "scripted.h"
+
+#include <gtest/gtest.h>
+
+int ScriptedRandom::Next()
+{
+    if (values_.empty()) {
+        ADD_FAILURE() << "the generator was asked for more values than scripted";
+        return 0;
+    }
+    const int value = values_.front();
+    values_.pop_front();
+    return value;
+}
+
+void ScriptedPrompts::Message(QWidget*, std::string_view text, std::string_view caption, MsgIcon icon)
+{
+    messages.push_back({std::string(text), std::string(caption), icon});
+}
+
+void ScriptedPrompts::Beep(Sound sound)
+{
+    beeps.push_back(sound);
+}
+
+int ScriptedPrompts::CorrectDialog(QWidget*)
+{
+    dialogs.push_back({DialogKind::Correct, {}});
+    if (correct_.empty()) {
+        ADD_FAILURE() << "an unscripted \"Ta Da !!!!!\" dialog";
+        return IDCANCEL;
+    }
+    const int button = correct_.front();
+    correct_.pop_front();
+    return button;
+}
+
+bool ScriptedPrompts::ValueDialog(QWidget*, std::string& buffer)
+{
+    return Entry(DialogKind::Value, buffer);
+}
+
+bool ScriptedPrompts::AnswerDialog(QWidget*, std::string& buffer)
+{
+    return Entry(DialogKind::Answer, buffer);
+}
+
+bool ScriptedPrompts::Entry(DialogKind kind, std::string& buffer)
+{
+    dialogs.push_back({kind, buffer});
+    if (texts_.empty()) {
+        ADD_FAILURE() << "an unscripted entry dialog";
+        return false;
+    }
+    Reply reply = texts_.front();
+    texts_.pop_front();
+    if (reply.ok)
+        buffer = reply.text.substr(0, EntryLimit);
+    return reply.ok;
+}
+
+std::vector<std::string> ScriptedPrompts::MessageTexts() const
+{
+    std::vector<std::string> texts;
+    for (const ShownMessage& m : messages)
+        texts.push_back(m.text);
+    return texts;
+}

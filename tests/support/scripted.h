@@ -1,0 +1,73 @@
+// Test stand-ins for the program's surroundings: a generator that returns scripted values
+// and prompts that answer from a queue and record what was shown.
+#pragma once
+
+#include "prompts.h"
+#include "random.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// Returns the scripted values in order; running out is a test failure (and yields 0).
+class ScriptedRandom : public Random {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<int> values) : values_(values) {}
+    void Push(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
+    // The value r that draws index i of n (the smallest r with r * n / 32768 == i).
+    static int For(int index, int n) { return (index * 32768 + n - 1) / n; }
+    void PushIndex(int index, int n) { values_.push_back(For(index, n)); }
+    int Next() override;
+    std::size_t Left() const { return values_.size(); }
+
+private:
+    std::deque<int> values_;
+};
+
+struct ShownMessage {
+    std::string text;
+    std::string caption;
+    MsgIcon icon;
+};
+
+enum class DialogKind { Correct, Value, Answer };
+
+struct ShownDialog {
+    DialogKind kind;
+    std::string buffer;  // the text the dialog showed on opening
+};
+
+// Answers dialogs from queues; an unscripted dialog is a test failure and is cancelled.
+class ScriptedPrompts : public Prompts {
+public:
+    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override;
+    void Beep(Sound sound) override;
+    int CorrectDialog(QWidget* owner) override;
+    bool ValueDialog(QWidget* owner, std::string& buffer) override;
+    bool AnswerDialog(QWidget* owner, std::string& buffer) override;
+
+    // Queues the button that ends the next "Ta Da !!!!!" dialog.
+    void QueueCorrect(int button) { correct_.push_back(button); }
+    // Queues what the next value or answer dialog returns: OK with a text, or Cancel.
+    void QueueText(std::string text) { texts_.push_back({true, std::move(text)}); }
+    void QueueCancel() { texts_.push_back({false, {}}); }
+
+    std::vector<ShownMessage> messages;
+    std::vector<Sound> beeps;
+    std::vector<ShownDialog> dialogs;
+
+    // The texts of the messages shown, in order.
+    std::vector<std::string> MessageTexts() const;
+    bool Drained() const { return correct_.empty() && texts_.empty(); }
+
+private:
+    struct Reply {
+        bool ok;
+        std::string text;
+    };
+    bool Entry(DialogKind kind, std::string& buffer);
+
+    std::deque<int> correct_;
+    std::deque<Reply> texts_;
+};
