@@ -1,9 +1,5 @@
 #include "random.h"
 
-#include <ctime>
-
-ClockRandom::ClockRandom() : state_(std::uint32_t(std::time(nullptr))) {}
-
 int ClockRandom::Next()
 {
     state_ = state_ * 214013u + 2531011u;

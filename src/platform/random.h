@@ -15,6 +15,8 @@ public:
     virtual ~Random() = default;
     // The next value, 0 to 32767.
     virtual int Next() = 0;
+    // Restarts the sequence; a scripted generator ignores it.
+    virtual void Seed(std::uint32_t) {}
     // A fresh draw below n: DrawBelow(Next(), n).
     int Below(int n) { return DrawBelow(Next(), n); }
 };
@@ -22,10 +24,10 @@ public:
 // A linear congruential engine of the classic C runtime kind.
 class ClockRandom : public Random {
 public:
-    // Seeded with the current time in seconds.
-    ClockRandom();
-    explicit ClockRandom(std::uint32_t seed) : state_(seed) {}
-    void Seed(std::uint32_t seed) { state_ = seed; }
+    // Starts as the C runtime's generator does before it is seeded; the frame seeds it
+    // from the clock.
+    explicit ClockRandom(std::uint32_t seed = 1) : state_(seed) {}
+    void Seed(std::uint32_t seed) override { state_ = seed; }
     int Next() override;
 
 private:

@@ -1,0 +1,16 @@
+// The command numbers that menus, keys and control-bar buttons send.
+#pragma once
+
+inline constexpr int CM_BALANCING = 101;
+inline constexpr int CM_PROBLEMS = 102;
+inline constexpr int CM_NEWMASS = 201;
+inline constexpr int CM_NEWMOLES = 202;
+inline constexpr int CM_NEWVOLUME = 203;
+inline constexpr int CM_AUTO = 301;
+inline constexpr int CM_MANUAL = 302;
+inline constexpr int CM_NEXTREACTION = 350;
+inline constexpr int CM_QUITREACTIONS = 351;
+inline constexpr int CM_RANDOMVALUE = 352;
+inline constexpr int CM_HELPINDEX = 901;
+inline constexpr int CM_USINGHELP = 902;
+inline constexpr int CM_EXITPROGRAM = 24340;
