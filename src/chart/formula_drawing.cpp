@@ -1,0 +1,83 @@
+// The two subscript rules and the drawing of substances, cards, set-up items and the goal.
+#include "formula_drawing.h"
+
+#include <string>
+
+namespace {
+
+bool IsSubscriptDigit(char c)
+{
+    return c >= '1' && c <= '4';
+}
+
+// Characters after which a digit counts atoms: the letters of an element and the closing
+// parenthesis of a group.
+bool CountsAtoms(char c)
+{
+    constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz)";
+    return letters.find(c) != std::string_view::npos;
+}
+
+// One character at (x, y), or SubscriptDrop lower; x moves past it.
+void DrawCharacter(Canvas& dc, int& x, int y, char c, bool lowered)
+{
+    const std::string_view character(&c, 1);
+    dc.TextOut(x, lowered ? y + SubscriptDrop : y, character);
+    x += dc.TextWidth(character);
+}
+
+}  // namespace
+
+void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance)
+{
+    if (substance.Coefficient != 1) {
+        const std::string coefficient = std::to_string(substance.Coefficient);
+        dc.TextOut(x, y, coefficient);
+        x += dc.TextWidth(coefficient);
+    }
+    x += dc.TextWidth(" ");
+    for (char c : substance.Formula)
+        DrawCharacter(dc, x, y, c, IsSubscriptDigit(c));
+}
+
+void DrawRun(Canvas& dc, int& x, int y, std::string_view text)
+{
+    char previous = ' ';
+    for (char c : text) {
+        DrawCharacter(dc, x, y, c, IsSubscriptDigit(c) && CountsAtoms(previous));
+        previous = c;
+    }
+}
+
+void DrawCard(Canvas& dc, const TConvert& card)
+{
+    dc.Rectangle(card.Left - 3, card.Top, card.Right + 3, card.Bottom + 45);
+    int x = card.Left;
+    DrawRun(dc, x, card.Top, card.NumText);
+    x = card.Left;
+    DrawRun(dc, x, card.Top + 25, card.DenText);
+    dc.MoveTo(card.Left, card.Top + 20);
+    dc.LineTo(card.Right, card.Bottom + 20);
+}
+
+void DrawSetupItem(Canvas& dc, const TAns& item)
+{
+    int x = item.X;
+    DrawRun(dc, x, item.Y, item.NumText);
+    x = item.X;
+    DrawRun(dc, x, item.Y + 10, item.MidText);
+    x = item.X;
+    DrawRun(dc, x, item.Y + 25, item.DenText);
+    // An in-line item's line is the point (0, 0), which shows nothing; it is not drawn at
+    // all, as a painter may put a dot there.
+    if (item.LineX1 != item.LineX2 || item.LineY1 != item.LineY2) {
+        dc.MoveTo(item.LineX1, item.LineY1);
+        dc.LineTo(item.LineX2, item.LineY2);
+    }
+}
+
+void DrawGoal(Canvas& dc, const TGoal& goal)
+{
+    int x = goal.X;
+    DrawRun(dc, x, goal.Y, goal.Text);
+}

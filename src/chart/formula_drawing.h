@@ -1,0 +1,29 @@
+// Formulas drawn with subscripts: every character is drawn on its own, and a digit that
+// counts atoms is drawn 5 pixels lower than its neighbours in the same font.
+#pragma once
+
+#include "canvas.h"
+#include "chemistry.h"
+#include "setup.h"
+
+#include <string_view>
+
+// How far a subscript digit drops below its neighbours.
+inline constexpr int SubscriptDrop = 5;
+
+// Coefficient (unless 1), one blank, then the formula with every digit 1 to 4 lowered, in
+// the selected font, colour and mode; x moves past what was drawn.
+void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance);
+
+// A text in which a digit 1 to 4 is lowered only right after a letter or ")", so numbers
+// in cards and sentences stay on the line; x moves past the text.
+void DrawRun(Canvas& dc, int& x, int y, std::string_view text);
+
+// Box, numerator, fraction line and the denominator 25 pixels below the numerator.
+void DrawCard(Canvas& dc, const TConvert& card);
+
+// Numerator at Y, in-line text at Y + 10, denominator at Y + 25, and the item's line.
+void DrawSetupItem(Canvas& dc, const TAns& item);
+
+// The goal sentence at its place.
+void DrawGoal(Canvas& dc, const TGoal& goal);

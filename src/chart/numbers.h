@@ -1,0 +1,23 @@
+// The numbers of a stoichiometry set-up as the student sees and types them: rounding to
+// significant figures in single precision, the three-digit text, and typed text to a value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Significant figures of every expected answer, typed value and random value.
+inline constexpr int SignificantFigures = 3;
+
+// value rounded half up to n significant figures. Every step is rounded to single
+// precision, so that the result is the float nearest to the rounded decimal and a student
+// who types that decimal produces exactly the same float. Values that are not finite and
+// positive are returned unchanged.
+float RoundSig(float value, int n);
+
+// value with three significant digits in the general format ("23", "0.217", "1.23e+03"),
+// the same on every desktop.
+std::string ThreeDigitText(float value);
+
+// A typed text as a value: the leading decimal number (blanks, sign, digits, point,
+// exponent), 0 when the text does not begin with one.
+float TextToValue(std::string_view text);

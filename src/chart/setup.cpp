@@ -1,0 +1,259 @@
+// Filing the cards, fixing the expected path, computing the answer and laying out the
+// set-up line.
+#include "setup.h"
+
+#include "fonts.h"
+#include "formula_text.h"
+#include "numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+std::int16_t Pixels(int value)
+{
+    return std::int16_t(value);
+}
+
+// A fraction item spans `width` from its left edge, its line 20 below its top.
+void SetFraction(TAns& item, int width)
+{
+    item.Right = Pixels(item.X + width);
+    item.LineX1 = item.X;
+    item.LineX2 = item.Right;
+    item.LineY1 = Pixels(item.Y + 20);
+    item.LineY2 = item.LineY1;
+}
+
+// The card's texts carry their own numbers; truncation keeps any value 3.141.. marked.
+bool IsNoNumber(float value)
+{
+    return std::trunc(double(value) * 1000.0) == 3141.0;
+}
+
+// The unit word followed by one blank, as the set-up line writes it.
+std::string UnitWithBlank(std::string_view unit)
+{
+    for (std::string_view word : {Units::Grams, Units::Moles, Units::Liters})
+        if (HasUnit(unit, word))
+            return std::string(word) + ' ';
+    return {};
+}
+
+}  // namespace
+
+int PaneTextWidth(std::string_view text)
+{
+    return Fonts::TextWidth(Fonts::Pane(), text);
+}
+
+TSetup::TSetup(Random& random, TextWidthFunction textWidth) : random_(random), textWidth_(std::move(textWidth)) {}
+
+float* TSetup::ValuesFor(std::string_view unit)
+{
+    if (HasUnit(unit, Units::Grams))
+        return MassValues;
+    if (HasUnit(unit, Units::Moles))
+        return MoleValues;
+    if (HasUnit(unit, Units::Liters))
+        return VolumeValues;
+    return nullptr;
+}
+
+void TSetup::AppendNumber(std::string& text, float value)
+{
+    NumberText = ThreeDigitText(value);
+    text += NumberText;
+    text += ' ';
+}
+
+void TSetup::MakeCard(TConvert& card, std::string_view numWord, std::string_view denWord, int x, int y,
+                      const TChemical* numChem, const TChemical* denChem)
+{
+    if (!IsNoNumber(card.NumValue)) {
+        if (card.NumValue != 0.0f)
+            AppendNumber(card.NumText, card.NumValue);
+        if (card.DenValue != 0.0f)
+            AppendNumber(card.DenText, card.DenValue);
+    }
+    card.NumText += numWord;
+    card.DenText += denWord;
+    if (numChem && denChem) {
+        AppendFormula(card.NumText, *numChem);
+        AppendFormula(card.DenText, *denChem);
+    }
+    card.Left = Pixels(x);
+    card.Top = Pixels(y);
+    card.Bottom = Pixels(y);
+
+    // Pad the narrower text with whole blanks until it is at least as wide as the other.
+    const bool numeratorWider = Width(card.NumText) > Width(card.DenText);
+    std::string& narrow = numeratorWider ? card.DenText : card.NumText;
+    const int target = Width(numeratorWider ? card.NumText : card.DenText);
+    while (Width(narrow) < target && narrow.size() < MaxTextLength)
+        narrow += ' ';
+    card.Right = Pixels(x + Width(narrow));
+}
+
+int TSetup::NextCardX() const
+{
+    const TConvert* last = CardsA.Last();
+    return last ? last->Right + CardPairGap : FirstCardX;
+}
+
+TSetup::CardPair TSetup::FilePair(const CardFace& first)
+{
+    const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem};
+    const int x = NextCardX();
+    // A fresh draw per pair, so the student cannot tell the right card by its row.
+    const bool firstOnTop = random_.Below(2) == 1;
+    auto a = std::make_unique<TConvert>(first.NumValue, first.DenValue);
+    MakeCard(*a, first.NumWord, first.DenWord, x, firstOnTop ? CardRowTop : CardRowBottom, first.NumChem,
+             first.DenChem);
+    auto b = std::make_unique<TConvert>(second.NumValue, second.DenValue);
+    MakeCard(*b, second.NumWord, second.DenWord, x, firstOnTop ? CardRowBottom : CardRowTop, second.NumChem,
+             second.DenChem);
+    const CardPair pair{a.get(), b.get()};
+    CardsA.Add(std::move(a));
+    CardsB.Add(std::move(b));
+    return pair;
+}
+
+// Grams per mole of the substance; moles per gram of it.
+TSetup::CardPair TSetup::FileMolarMassPair(const TChemical& substance)
+{
+    return FilePair({substance.MolarMass, 0.0f, "grams ", " 1 mole ", &substance, &substance});
+}
+
+void TSetup::AddStartCards()
+{
+    if (!StartChem)
+        return;
+    if (HasUnit(StartUnit, Units::Grams))
+        ExpectedPath.push_back(FileMolarMassPair(*StartChem).Second);
+    else if (HasUnit(StartUnit, Units::Liters))
+        FileMolarMassPair(*StartChem);
+}
+
+void TSetup::AddGoalCards()
+{
+    if (!StartChem || !GoalChem)
+        return;
+    const TChemical& start = *StartChem;
+    const TChemical& goal = *GoalChem;
+
+    TConvert* litersPerMole = nullptr;
+    if (start.IsGas || goal.IsGas) {
+        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 liters ", " 1 mole ", nullptr, nullptr});
+        if (HasUnit(StartUnit, Units::Liters))
+            ExpectedPath.push_back(volume.Second);
+        litersPerMole = volume.First;
+    }
+    if (&start != &goal) {
+        const std::string a = " " + std::to_string(start.Coefficient) + " mole ";
+        const std::string b = " " + std::to_string(goal.Coefficient) + " mole ";
+        ExpectedPath.push_back(FilePair({NoNumber, NoNumber, a, b, &start, &goal}).Second);
+    }
+    const CardPair goalMass = FileMolarMassPair(goal);
+    if (HasUnit(GoalUnit, Units::Grams))
+        ExpectedPath.push_back(goalMass.First);
+    if (HasUnit(GoalUnit, Units::Liters) && litersPerMole)
+        ExpectedPath.push_back(litersPerMole);
+}
+
+void TSetup::ComputeAnswer()
+{
+    if (!StartChem || !GoalChem)
+        return;
+    // Products and quotients in extended precision, stored as floats where a student's
+    // single-precision calculator would store them.
+    using Wide = long double;
+    const TChemical& start = *StartChem;
+    const TChemical& goal = *GoalChem;
+    const Wide startCoefficient = start.Coefficient;
+    const Wide goalCoefficient = goal.Coefficient;
+
+    float moles = 0.0f;
+    if (HasUnit(StartUnit, Units::Grams)) {
+        const float t = float(Wide(StartValue) / Wide(start.MolarMass));
+        moles = float(goalCoefficient * Wide(t) / startCoefficient);
+    } else if (HasUnit(StartUnit, Units::Moles)) {
+        moles = float(Wide(StartValue) * goalCoefficient / startCoefficient);
+    } else if (HasUnit(StartUnit, Units::Liters)) {
+        const float t = float(Wide(StartValue) / Wide(MolarVolume));
+        moles = float(goalCoefficient * Wide(t) / startCoefficient);
+    }
+
+    float answer = 0.0f;
+    if (HasUnit(GoalUnit, Units::Grams))
+        answer = float(Wide(goal.MolarMass) * Wide(moles));
+    else if (HasUnit(GoalUnit, Units::Moles))
+        answer = moles;
+    else if (HasUnit(GoalUnit, Units::Liters))
+        answer = float(Wide(moles) * Wide(MolarVolume));
+    Answer = RoundSig(answer, SignificantFigures);
+}
+
+void TSetup::ClearSetup()
+{
+    ExpectedPath.clear();  // first: it refers to the cards deleted below
+    SetupItems.Flush();
+    Goal.Text.clear();
+    CardsA.Flush();
+    CardsB.Flush();
+    StartChem = nullptr;
+    GoalChem = nullptr;
+    Step = 0;
+}
+
+void TSetup::AddStartItem()
+{
+    if (!StartChem)
+        return;
+    auto item = std::make_unique<TAns>(SetupLineX, SetupLineY);
+    AppendNumber(item->NumText, StartValue);
+    item->NumText += UnitWithBlank(StartUnit);
+    AppendFormula(item->NumText, *StartChem);
+    item->DenText = "  1 ";
+    SetFraction(*item, Width(item->NumText));
+    SetupItems.Add(std::move(item));
+}
+
+void TSetup::AddFactorItems(const TConvert& card)
+{
+    const TAns* last = SetupItems.Last();
+    if (!last)
+        return;
+    auto times = std::make_unique<TAns>(last->Right + 5, last->Y);
+    times->MidText = " X ";
+    times->Right = Pixels(times->X + Width(times->MidText));
+    auto factor = std::make_unique<TAns>(times->Right + 5, last->Y);
+    factor->NumText = card.NumText;
+    factor->DenText = card.DenText;
+    SetFraction(*factor, std::max(Width(factor->NumText), Width(factor->DenText)));
+    SetupItems.Add(std::move(times));
+    SetupItems.Add(std::move(factor));
+}
+
+void TSetup::AddResultItem()
+{
+    const TAns* last = SetupItems.Last();
+    if (!last || !GoalChem)
+        return;
+    if (Current) {
+        float* cells = ValuesFor(GoalUnit);
+        for (int i = 0; cells && i < Current->Chemicals.Count() && i < MaxSubstances; ++i)
+            if (Current->Chemicals[i] == GoalChem)
+                cells[i] = Answer;
+    }
+    auto result = std::make_unique<TAns>(last->Right + 5, last->Y);
+    result->MidText = " = ";
+    AppendNumber(result->MidText, Answer);
+    result->MidText += UnitWithBlank(GoalUnit);
+    AppendFormula(result->MidText, *GoalChem);
+    result->Right = Pixels(result->X + Width(result->MidText));
+    SetupItems.Add(std::move(result));
+}

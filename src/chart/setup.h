@@ -1,0 +1,189 @@
+// The conversion-factor model behind both stoichiometry panes: the cards the student picks
+// from, the set-up line being built, the goal sentence, the expected path of cards and the
+// expected answer, all for one starting quantity and one goal in the reaction on show.
+#pragma once
+
+#include "chemistry.h"
+#include "owning_list.h"
+#include "random.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Liters per mole of any gas.
+inline constexpr double MolarVolume = 22.4;
+// Marks a card whose texts carry their own numbers (the 22.4-liter and mole-ratio cards):
+// the single-precision value nearest to pi, told apart by int(NumValue * 1000) == 3141.
+inline constexpr float NoNumber = 3.1415927f;
+// The two card rows, the first card column and the gap between pairs.
+inline constexpr int CardRowTop = 200;
+inline constexpr int CardRowBottom = 250;
+inline constexpr int FirstCardX = 5;
+inline constexpr int CardPairGap = 10;
+// The set-up line: first item's left edge and the top of every item.
+inline constexpr int SetupLineX = 5;
+inline constexpr int SetupLineY = 350;
+// Longest text of a card, an item or the goal sentence.
+inline constexpr std::size_t MaxTextLength = 99;
+
+// The unit words a quantity travels as; a unit field holds exactly one of them and every
+// decision on it is a substring test (HasUnit).
+namespace Units {
+inline constexpr std::string_view Grams = "grams";
+inline constexpr std::string_view Moles = "moles";
+inline constexpr std::string_view Liters = "liters";
+}  // namespace Units
+
+inline bool HasUnit(std::string_view field, std::string_view word)
+{
+    return field.find(word) != std::string_view::npos;
+}
+
+// A conversion-factor card: numerator over denominator, drawn as a box from (Left - 3, Top)
+// to (Right + 3, Bottom + 45). A number of 0 prints nothing; NoNumber prints neither number.
+class TConvert {
+public:
+    TConvert(float numValue, float denValue) : NumValue(numValue), DenValue(denValue) {}
+    virtual ~TConvert() = default;
+
+    std::int16_t Left = 0;
+    std::int16_t Top = 0;     // CardRowTop or CardRowBottom
+    std::int16_t Right = 0;   // Left plus the width of the wider, padded text
+    std::int16_t Bottom = 0;  // always Top
+    float NumValue;
+    float DenValue;
+    std::string NumText;
+    std::string DenText;
+};
+
+// One item of the set-up line: a fraction (NumText over DenText with its line) or an
+// in-line text (MidText only, all line coordinates 0).
+class TAns {
+public:
+    TAns(int x, int y) : X(std::int16_t(x)), Y(std::int16_t(y)) {}
+    virtual ~TAns() = default;
+
+    std::int16_t X;
+    std::int16_t Y;
+    std::int16_t Right = 0;  // set by whoever fills the item
+    std::string NumText;
+    std::string DenText;
+    std::string MidText;
+    std::int16_t LineX1 = 0;
+    std::int16_t LineX2 = 0;
+    std::int16_t LineY1 = 0;
+    std::int16_t LineY2 = 0;
+};
+
+// The sentence that names the goal (or, in the word problems, asks the question).
+class TGoal {
+public:
+    TGoal(int x, int y) : X(std::int16_t(x)), Y(std::int16_t(y)) {}
+    virtual ~TGoal() = default;
+
+    std::int16_t X;
+    std::int16_t Y;
+    std::string Text;
+};
+
+// Width of a text in the panes' default font.
+int PaneTextWidth(std::string_view text);
+
+// The set-up state a stoichiometry pane holds, and the operations that build a set-up.
+// The pane sets Current, the chart values, the start (StartChem, StartValue, StartUnit)
+// and the goal (GoalChem, GoalUnit); the model files the cards, fixes the expected path,
+// computes the answer and lays out the set-up line. Widths are measured with the text-width
+// function handed in, which measures in the pane's default font.
+class TSetup {
+public:
+    using TextWidthFunction = std::function<int(std::string_view)>;
+
+    explicit TSetup(Random& random, TextWidthFunction textWidth = PaneTextWidth);
+    virtual ~TSetup() = default;
+    TSetup(const TSetup&) = delete;
+    TSetup& operator=(const TSetup&) = delete;
+
+    // Known grams, moles and liters of each substance of Current, by its position; 0 is blank.
+    float MassValues[MaxSubstances] = {};
+    float MoleValues[MaxSubstances] = {};
+    float VolumeValues[MaxSubstances] = {};
+    float TypedValue = 0.0f;  // the last number the student typed
+    float StartValue = 0.0f;
+    std::string StartUnit;  // one of the Units words
+    std::string GoalUnit;   // one of the Units words
+    TGoal Goal{5, 315};
+    TIArray<TConvert> CardsA;  // the first card of every pair, left to right
+    TIArray<TConvert> CardsB;  // the second card of every pair, left to right
+    // The cards of the correct set-up in the order they must be picked; the cards belong to
+    // CardsA and CardsB.
+    std::vector<TConvert*> ExpectedPath;
+    TIArray<TAns> SetupItems;  // the set-up line so far, left to right
+    TChemical* StartChem = nullptr;  // substances of Current, or none
+    TChemical* GoalChem = nullptr;
+    std::int16_t Step = 0;  // position in ExpectedPath of the card to be picked next
+    float Answer = 0.0f;    // the expected answer, rounded to three significant figures
+    std::string NumberText;  // the number AppendNumber formatted last
+    TEquation* Current = nullptr;  // the reaction on show, owned by the pane; or none
+
+    // The chart table of a unit word (MassValues, MoleValues or VolumeValues), or null.
+    float* ValuesFor(std::string_view unit);
+
+    // Appends value with three significant digits and one blank, through NumberText.
+    void AppendNumber(std::string& text, float value);
+
+    // Fills a constructed card: numbers (unless NoNumber), words, the substances' formulas
+    // (both given or both null), the place, and blanks that make both texts equally wide to
+    // within one blank.
+    void MakeCard(TConvert& card, std::string_view numWord, std::string_view denWord, int x, int y,
+                  const TChemical* numChem, const TChemical* denChem);
+
+    // Left edge of the next card pair.
+    int NextCardX() const;
+
+    // Files the molar-mass pair of a start in grams (expecting moles per gram) or in liters
+    // (a distractor); a start in moles has none. Call after ClearSetup and the start fields.
+    void AddStartCards();
+    // Files the 22.4-liter pair (a gas involved), the mole-ratio pair (two substances) and
+    // the goal's molar-mass pair, and completes ExpectedPath. Call after the goal fields.
+    void AddGoalCards();
+    // Answer from the start and the goal by the formula, not the cards: products and
+    // quotients in extended precision, stored as floats after the moles of the start, the
+    // moles of the goal and the goal's quantity, then rounded to three figures.
+    void ComputeAnswer();
+    // Discards the set-up: the path, the items, the goal text, the cards, the substances
+    // and the step.
+    void ClearSetup();
+
+    // The first item of the set-up line: the starting quantity over "  1 ".
+    void AddStartItem();
+    // " X " and a copy of a correctly picked card.
+    void AddFactorItems(const TConvert& card);
+    // " = " with the answer; also enters Answer into the goal's chart cell.
+    void AddResultItem();
+
+private:
+    // One card of a pair; the other card of the pair is its inverse.
+    struct CardFace {
+        float NumValue;
+        float DenValue;
+        std::string NumWord;
+        std::string DenWord;
+        const TChemical* NumChem;
+        const TChemical* DenChem;
+    };
+    struct CardPair {
+        TConvert* First;
+        TConvert* Second;
+    };
+
+    CardPair FilePair(const CardFace& first);
+    CardPair FileMolarMassPair(const TChemical& substance);
+    int Width(std::string_view text) const { return textWidth_(text); }
+
+    Random& random_;
+    TextWidthFunction textWidth_;
+};
