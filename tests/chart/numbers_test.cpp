@@ -1,0 +1,157 @@
+// Rounding to three figures, the three-digit text and typed text, on any desktop locale.
+#include "numbers.h"
+#include "numeric_text.h"
+#include "random.h"
+#include "setup.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RoundRow {
+    const char* name;
+    float value;
+    float rounded;
+};
+
+// A value is kept when its three-digit text, typed back, gives the same float, so the
+// answer check can compare floats exactly.
+bool ReadsBackExactly(float value)
+{
+    return TextToValue(ThreeDigitText(value)) == value;
+}
+
+// Switches the C library to a desktop locale with a decimal comma for one test.
+class GermanLocale {
+public:
+    GermanLocale() : saved_(std::setlocale(LC_ALL, nullptr)) { active_ = std::setlocale(LC_ALL, "de_DE.UTF-8"); }
+    ~GermanLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    bool Active() const { return active_ != nullptr; }
+
+private:
+    std::string saved_;
+    const char* active_;
+};
+
+}  // namespace
+
+TEST(RoundSig, RoundsHalfUpToThreeFigures)
+{
+    const RoundRow rows[] = {
+        {"digits past the third are dropped", 1.2345f, 1.23f},
+        {"a half in the fourth digit rounds up", 1.235f, 1.24f},
+        {"a small value keeps three figures", 0.0123456f, 0.0123f},
+        {"a large value gets zeros", 12345.0f, 12300.0f},
+        {"just below the band carries into a fifth digit", 9999.0f, 10000.0f},
+        {"999.5 becomes a thousand", 999.5f, 1000.0f},
+        {"a thousand itself keeps its four digits", 1000.0f, 1000.0f},
+        {"a half stays", 0.5f, 0.5f},
+        {"two figures stay", 0.015f, 0.015f},
+        {"the sodium to hydrogen answer", 0.2173913f, 0.217f},
+        {"the water to hydrogen volume", 110.88f, 111.0f},
+        {"the water to lye mass", 2.2222223f, 2.22f},
+    };
+    for (const RoundRow& row : rows)
+        EXPECT_EQ(RoundSig(row.value, 3), row.rounded) << row.name;
+}
+
+TEST(RoundSig, ReturnsValuesOutsideItsDomainUnchanged)
+{
+    // These would never leave the scaling loops.
+    EXPECT_EQ(RoundSig(0.0f, 3), 0.0f);
+    EXPECT_EQ(RoundSig(-5.0f, 3), -5.0f);
+    EXPECT_EQ(RoundSig(std::numeric_limits<float>::infinity(), 3), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(RoundSig(std::numeric_limits<float>::quiet_NaN(), 3)));
+}
+
+TEST(RoundSig, RoundedValuesReadBackFromTheirTextAcrossTheWholeRange)
+{
+    // From the smallest answer (a hundredth of a gram of lye to moles of hydrogen) well past
+    // the largest (9999 moles of lye to grams, or hydrogen to liters).
+    std::vector<float> failures;
+    for (double x = 1e-5; x < 1e7; x *= 1.0001) {
+        const float rounded = RoundSig(float(x), 3);
+        if (!ReadsBackExactly(rounded))
+            failures.push_back(float(x));
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size() << " values, the first " << failures.front();
+}
+
+TEST(RoundSig, EveryThreeDigitValueIsItsOwnRoundingAndReadsBack)
+{
+    // Every value a student can type to three figures from 1.00e-5 to 9.99e+06.
+    std::vector<std::string> failures;
+    for (int exponent = -5; exponent <= 6; ++exponent)
+        for (int mantissa = 100; mantissa <= 999; ++mantissa) {
+            const std::string text = std::to_string(mantissa) + "e" + std::to_string(exponent - 2);
+            const float typed = TextToValue(text);
+            if (RoundSig(typed, 3) != typed || !ReadsBackExactly(typed))
+                failures.push_back(text);
+        }
+    EXPECT_TRUE(failures.empty()) << failures.size() << " values, the first " << failures.front();
+}
+
+TEST(AppendNumber, WritesThreeDigitsInTheGeneralFormatAndOneBlank)
+{
+    struct Row {
+        const char* name;
+        float value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"a whole number has no point", 23.0f, "23"},
+        {"three decimals", 0.217f, "0.217"},
+        {"a rounded answer", 16.0f, "16"},
+        {"four digits take the exponent form", 1230.0f, "1.23e+03"},
+        {"a half", 0.5f, "0.5"},
+        {"small values stay plain down to 1e-4", 0.000123f, "0.000123"},
+        {"and take the exponent form below", 0.0000123f, "1.23e-05"},
+        {"more digits are rounded", 2.2222223f, "2.22"},
+    };
+    ClockRandom random;
+    TSetup setup(random);
+    for (const Row& row : rows) {
+        std::string text = "x";
+        setup.AppendNumber(text, row.value);
+        EXPECT_EQ(text, std::string("x") + row.text + " ") << row.name;
+        EXPECT_EQ(setup.NumberText, row.text) << row.name;
+    }
+}
+
+TEST(TextToValue, ReadsTheLeadingDecimalNumber)
+{
+    struct Row {
+        const char* text;
+        float value;
+    };
+    const Row rows[] = {
+        {"12.5", 12.5f}, {"12.5 grams", 12.5f}, {"1.25e1", 12.5f}, {"  0.217", 0.217f}, {"0.2170", 0.217f},
+        {"16.0", 16.0f}, {"1.6e1", 16.0f},      {"115e-2", 1.15f}, {"-5", -5.0f},       {".5", 0.5f},
+        {"grams", 0.0f}, {"", 0.0f},            {"0x10", 0.0f},    {"inf", 0.0f},       {"nan", 0.0f},
+        {"1,5", 1.0f},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(TextToValue(row.text), row.value) << '"' << row.text << '"';
+    EXPECT_TRUE(std::isinf(TextToValue("1e999")));
+    EXPECT_TRUE(std::isinf(TextToValue("1e39"))) << "beyond the float range";
+}
+
+TEST(NumberText, IsTheSameUnderADesktopLocaleWithADecimalComma)
+{
+    GermanLocale german;
+    ASSERT_TRUE(german.Active()) << "the de_DE.UTF-8 locale is not installed (scripts/install-deps makes it)";
+    EXPECT_EQ(TextToValue("12.5"), 12.5f);
+    EXPECT_EQ(TextToValue("0,217"), 0.0f);
+    ClockRandom random;
+    TSetup setup(random);
+    std::string text;
+    setup.AppendNumber(text, 0.217f);
+    setup.AppendNumber(text, 1230.0f);
+    EXPECT_EQ(text, "0.217 1.23e+03 ");
+}
