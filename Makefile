@@ -4,7 +4,7 @@ SANITIZE ?= OFF
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitize clean
+.PHONY: deps configure build run test test-sanitize package clean
 
 deps:
 	@bash scripts/install-deps
@@ -25,6 +25,10 @@ test: build
 
 test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON
+
+# The Debian package, built by CPack into $(BUILD)/tavik_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf build build-asan
