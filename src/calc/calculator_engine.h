@@ -1,0 +1,104 @@
+// The arithmetic of the pocket scientific calculator: keys in, display text out, with the
+// display text itself serving as the entry buffer.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// One key per push button; the value of each key is the control id of its button.
+enum class CalcKey {
+    Digit0 = 200,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Plus = 210,
+    Minus = 211,
+    Times = 212,
+    Divide = 213,
+    Equals = 214,
+    Clear = 215,
+    Sin = 216,
+    Cos = 217,
+    Tan = 218,
+    ArcSin = 219,
+    ArcCos = 220,
+    ArcTan = 221,
+    Square = 222,
+    SquareRoot = 223,
+    Point = 224,
+    ClearEntry = 226,
+    Exponent = 227,
+    ChangeSign = 228,
+    Reciprocal = 229,
+};
+
+// A calculator that chains +, -, x and / from left to right without precedence, with square,
+// square root, reciprocal, sign change, exponent entry and trigonometry in degrees. Every key
+// reads the display text, works on it and writes it back; there is no other copy of the entry.
+// The engine makes no sound: Press reports whether the key called for a warning beep.
+class CalculatorEngine {
+public:
+    // Applies one key; true when the key was refused or ended in an error and so beeps.
+    bool Press(CalcKey key);
+
+    // The C key: nothing pending, no entry, an empty display.
+    void ClearAll();
+
+    const std::string& Display() const { return display_; }
+
+    bool AddPending() const { return addPending_; }
+    bool SubtractPending() const { return subtractPending_; }
+    bool MultiplyPending() const { return multiplyPending_; }
+    bool DividePending() const { return dividePending_; }
+    bool StartNew() const { return startNew_; }
+    bool ExponentEntry() const { return exponentEntry_; }
+    bool Finished() const { return finished_; }
+    double Accumulator() const { return accumulator_; }
+
+    // The display control hands out at most this many characters of its text.
+    static constexpr std::size_t DisplayCapacity = 19;
+
+private:
+    enum class Operator { Add, Subtract, Multiply, Divide };
+
+    std::string Text() const;
+    void SetText(std::string text);
+    void Beep();
+
+    std::optional<double> ReadDisplay() const;
+    void ShowValue(double v);
+    bool CheckRange(double r);
+    bool BeginEntry();
+    bool ApplyPending(double v);
+    void ApplyOperator(Operator op);
+    void ShiftExponentDigit(char digit);
+
+    void Digit(char digit);
+    void Zero();
+    void PointKey();
+    void EqualsKey();
+    void Unary(CalcKey key);
+    void ExponentKey();
+    void ChangeSignKey();
+    void ReciprocalKey();
+    void DomainError();
+    void ClearPending();
+    bool AnyPending() const;
+
+    std::string display_;
+    bool addPending_ = false;
+    bool subtractPending_ = false;
+    bool multiplyPending_ = false;
+    bool dividePending_ = false;
+    bool startNew_ = false;
+    bool exponentEntry_ = false;
+    bool finished_ = false;
+    double accumulator_ = 0.0;
+    bool beeped_ = false;
+};
