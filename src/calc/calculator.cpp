@@ -1,0 +1,155 @@
+// The calculator window: its buttons and display laid out in dialog units, each button
+// pressing its key of the engine.
+#include "calculator.h"
+
+#include "dialog_units.h"
+#include "fonts.h"
+#include "prompts.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+namespace {
+
+struct ButtonLayout {
+    CalcKey key;
+    const char* label;
+    int x, y, width, height;
+};
+
+constexpr ButtonLayout Buttons[] = {
+    {CalcKey::Digit0, "0", 98, 74, 13, 14},
+    {CalcKey::Digit1, "1", 98, 57, 13, 14},
+    {CalcKey::Digit2, "2", 116, 57, 13, 14},
+    {CalcKey::Digit3, "3", 134, 57, 13, 14},
+    {CalcKey::Digit4, "4", 98, 39, 13, 14},
+    {CalcKey::Digit5, "5", 116, 39, 13, 14},
+    {CalcKey::Digit6, "6", 134, 39, 13, 14},
+    {CalcKey::Digit7, "7", 98, 21, 13, 14},
+    {CalcKey::Digit8, "8", 116, 21, 13, 14},
+    {CalcKey::Digit9, "9", 134, 21, 13, 14},
+    {CalcKey::Plus, "+", 158, 21, 13, 14},
+    {CalcKey::Minus, "-", 158, 39, 13, 14},
+    {CalcKey::Times, "x", 158, 57, 13, 14},
+    {CalcKey::Divide, "/", 158, 74, 13, 14},
+    {CalcKey::Equals, "=", 134, 74, 13, 14},
+    {CalcKey::Clear, "C", 160, 3, 13, 14},
+    {CalcKey::Sin, "sin", 7, 28, 25, 14},
+    {CalcKey::Cos, "cos", 37, 28, 25, 14},
+    {CalcKey::Tan, "tan", 66, 28, 25, 14},
+    {CalcKey::ArcSin, "sin-1", 7, 47, 25, 14},
+    {CalcKey::ArcCos, "cos-1", 37, 47, 25, 14},
+    {CalcKey::ArcTan, "tan-1", 67, 47, 25, 14},
+    {CalcKey::Square, "square", 9, 68, 30, 14},
+    {CalcKey::SquareRoot, "square root", 45, 68, 45, 14},
+    {CalcKey::Point, ".", 116, 74, 13, 14},
+    {CalcKey::ClearEntry, "CE", 142, 3, 14, 14},
+    {CalcKey::Exponent, "EE", 6, 5, 18, 14},
+    {CalcKey::ChangeSign, "+/-", 28, 5, 18, 14},
+    {CalcKey::Reciprocal, "1/x", 120, 3, 18, 14},
+};
+
+struct Box {
+    int x, y, width, height;
+};
+
+constexpr Box DialogSize = {0, 0, 178, 95};
+constexpr Box DisplayBox = {62, 4, 53, 10};
+// The shaded frames that group the function keys and the digit and operator keys.
+constexpr Box FunctionFrame = {5, 25, 89, 62};
+constexpr Box DigitFrame = {96, 19, 78, 72};
+
+// The dialog font stands for the 8-point sans serif of a classic desktop, whose text cell is
+// 13 pixels high on a 96-dpi screen.
+constexpr int DialogFontCellHeight = 13;
+
+QRect Place(const DialogUnits& units, const Box& box)
+{
+    return units.Rect(box.x, box.y, box.width, box.height);
+}
+
+}  // namespace
+
+TCalculator::TCalculator(Prompts& prompts)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), prompts_(prompts)
+{
+    setWindowTitle(QStringLiteral("Calculator"));
+    // The pane decides when the calculator goes; it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(Fonts::WithCellHeight(DialogFontCellHeight));
+    const DialogUnits units(font());
+    setFixedSize(Place(units, DialogSize).size());
+
+    // The frames first, so that the keys they group lie on top of them.
+    for (const Box& box : {FunctionFrame, DigitFrame}) {
+        auto* frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setGeometry(Place(units, box));
+    }
+
+    display_ = new QLabel(this);
+    display_->setTextFormat(Qt::PlainText);
+    display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    display_->setLineWidth(1);
+    display_->setIndent(2);
+    display_->setBackgroundRole(QPalette::Base);
+    display_->setAutoFillBackground(true);
+    display_->setGeometry(Place(units, DisplayBox));
+
+    for (const ButtonLayout& layout : Buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(layout.label), this);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setGeometry(units.Rect(layout.x, layout.y, layout.width, layout.height));
+        const CalcKey key = layout.key;
+        connect(button, &QPushButton::clicked, this, [this, key] { Press(key); });
+        buttons_[static_cast<int>(key)] = button;
+    }
+    ShowDisplay();
+}
+
+void TCalculator::ClearAll()
+{
+    engine_.ClearAll();
+    ShowDisplay();
+}
+
+std::string TCalculator::DisplayText() const
+{
+    return display_->text().toStdString();
+}
+
+QPushButton* TCalculator::Button(int id) const
+{
+    const auto found = buttons_.find(id);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+void TCalculator::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TCalculator::Press(CalcKey key)
+{
+    if (engine_.Press(key))
+        prompts_.Beep(Sound::Exclamation);
+    ShowDisplay();
+}
+
+void TCalculator::ShowDisplay()
+{
+    display_->setText(QString::fromStdString(engine_.Display()));
+}

@@ -1,0 +1,46 @@
+// The modeless calculator window that a stoichiometry pane shows beside its answer dialog.
+#pragma once
+
+#include "calculator_engine.h"
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+
+class Prompts;
+class QLabel;
+class QPushButton;
+
+// A fixed-size window of 29 push buttons and a display over a CalculatorEngine. It has no Qt
+// parent: its pane owns it and moves, shows and hides it, and a parent would let the pane's
+// modal answer dialog block it. Enter and Escape do nothing: the dialog has no OK or Cancel
+// for them to press, and the pane must find the window as it left it.
+class TCalculator : public QDialog {
+public:
+    // The control id of the display; the buttons carry the ids of their keys.
+    static constexpr int DisplayId = 225;
+
+    explicit TCalculator(Prompts& prompts);
+
+    // The C key, pressed by the pane each time it shows the calculator.
+    void ClearAll();
+
+    const CalculatorEngine& Engine() const { return engine_; }
+    // The text on show in the display.
+    std::string DisplayText() const;
+    // The push button with this control id; nullptr for any other id.
+    QPushButton* Button(int id) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Press(CalcKey key);
+    void ShowDisplay();
+
+    Prompts& prompts_;
+    CalculatorEngine engine_;
+    QLabel* display_ = nullptr;
+    std::map<int, QPushButton*> buttons_;
+};
