@@ -1,0 +1,180 @@
+// The balancing pane: posing reactions in random order once per cycle, drawing the equation
+// with its blanks, one-digit entry and the check.
+#include "balance_window.h"
+
+#include "canvas.h"
+#include "fonts.h"
+#include "frame_link.h"
+#include "prompts.h"
+#include "random.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int EquationX = 15;
+constexpr int EquationY = 100;
+constexpr int SubscriptY = 113;
+// A blank starts 10 pixels left of its substance's leading "  "; the marker and a typed
+// digit are placed relative to it.
+constexpr int BlankOffset = 10;
+constexpr int DigitOffset = 5;
+constexpr std::string_view Marker = " _ ";
+
+// Measures without drawing: lays the equation out exactly as a paint would.
+class MeasuringCanvas : public Canvas {
+protected:
+    void DrawText(int, int, std::string_view) override {}
+    void DrawRectangle(int, int, int, int) override {}
+    void DrawLine(int, int, int, int) override {}
+};
+
+}  // namespace
+
+TBalanceWindow::TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts)
+    : TPane(parent),
+      BigFont(Fonts::WithCellHeight(30)),
+      SmallFont(Fonts::WithCellHeight(20)),
+      random_(random),
+      prompts_(prompts)
+{
+    BuildBalancingCatalogue(Reactions);
+}
+
+std::int16_t TBalanceWindow::NextReaction()
+{
+    const int n = Reactions.Count();
+    if (n > DoneCount) {
+        do
+            Current = Reactions[random_.Below(n)];
+        while (!IsPending(Current));
+        Current->Used = 1;
+        ++DoneCount;
+        CurrentBlank = 0;
+        MarkerX = EquationX - BlankOffset;
+        std::fill(std::begin(Typed), std::end(Typed), std::int16_t(1));
+        // The blanks are known from posing on, so a Tab typed before the first paint
+        // already finds its place.
+        MeasuringCanvas layout;
+        layout.SelectFont(BigFont);
+        DrawEquation(layout);
+        update();
+        return 1;
+    }
+    prompts_.Message(this,
+                     "You have completed all of the reactions. If you would like to do them again press F2.",
+                     "Information", MsgIcon::Exclamation);
+    DoneCount = 0;
+    Current = nullptr;
+    Reactions.ForEach(ClearUsed);
+    update();
+    if (MainFrame)
+        MainFrame->EndBalancing();
+    return 0;
+}
+
+int TBalanceWindow::SubstanceCount() const
+{
+    return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
+}
+
+void TBalanceWindow::DrawFormula(Canvas& dc, std::string_view formula, int& x)
+{
+    for (const char c : formula) {
+        const std::string_view character(&c, 1);
+        if (c >= '1' && c <= '4') {
+            dc.SelectFont(SmallFont);
+            dc.TextOut(x, SubscriptY, character);
+            x += dc.TextWidth(character);
+            dc.SelectFont(BigFont);
+        } else {
+            dc.TextOut(x, EquationY, character);
+            x += dc.TextWidth(character);
+        }
+    }
+}
+
+void TBalanceWindow::DrawEquation(Canvas& dc)
+{
+    const int n = SubstanceCount();
+    int x = EquationX;
+    for (int i = 0; i < n; ++i) {
+        const TChemical& chemical = *Current->Chemicals[i];
+        BlankX[i] = std::int16_t(x - BlankOffset);
+        x += dc.TextWidth("  ");
+        DrawFormula(dc, chemical.Formula, x);
+        x += dc.TextWidth(" ");
+        std::string_view separator;
+        if (chemical.IsReactant) {
+            const bool nextIsReactant = i + 1 < n && Current->Chemicals[i + 1]->IsReactant;
+            separator = nextIsReactant ? "  +  " : "  ->  ";
+        } else if (i < n - 1) {
+            separator = "  +  ";
+        }
+        if (!separator.empty()) {
+            dc.TextOut(x, EquationY, separator);
+            x += dc.TextWidth(separator);
+        }
+    }
+}
+
+void TBalanceWindow::Paint(Canvas& dc)
+{
+    if (!Current)
+        return;
+    dc.SetBkMode(BkMode::Transparent);
+    const QFont previous = dc.SelectFont(BigFont);
+    DrawEquation(dc);
+
+    dc.SetTextColor(Colors::Red);
+    dc.TextOut(MarkerX, EquationY, Marker);
+
+    dc.SetTextColor(Colors::Magenta);
+    for (int i = 0; i < SubstanceCount(); ++i)
+        if (Typed[i] != 1)
+            dc.TextOut(BlankX[i] + DigitOffset, EquationY, std::string(1, char('0' + Typed[i])));
+
+    dc.SetTextColor(Colors::Blue);
+    dc.SelectFont(SmallFont);
+    dc.TextOut(10, 250, "Use the tab key to move from compound to compound.");
+    dc.TextOut(10, 280, "When completed press the enter key.");
+    dc.TextOut(10, 310, "Type the number required to balance each compound.");
+    dc.SelectFont(previous);
+}
+
+void TBalanceWindow::EvChar(int key)
+{
+    // Keys mean something only while a reaction is on show.
+    if (Current && key == KeyTab) {
+        CurrentBlank = CurrentBlank + 1 < SubstanceCount() ? CurrentBlank + 1 : 0;
+        MarkerX = BlankX[CurrentBlank];
+        update();
+    } else if (Current && key >= '1' && key <= '9') {
+        // One digit per blank: a new digit replaces the old one, and '1' empties the blank.
+        Typed[CurrentBlank] = std::int16_t(key - '0');
+        update();
+    } else if (Current && key == KeyEnter) {
+        CheckCoefficients();
+    } else {
+        prompts_.Beep(Sound::Hand);
+    }
+}
+
+void TBalanceWindow::CheckCoefficients()
+{
+    if (!Current)
+        return;
+    AllCorrect = 1;
+    for (int i = 0; i < SubstanceCount(); ++i)
+        if (Current->Chemicals[i]->Coefficient != Typed[i])
+            AllCorrect = 0;
+    // The student sees the digits just typed while the answer is up.
+    repaint();
+    if (AllCorrect) {
+        if (prompts_.CorrectDialog(this) == IDOK)
+            NextReaction();
+    } else {
+        prompts_.Message(this, "You are incorrect!!!", "Sorry", MsgIcon::Exclamation);
+    }
+}

@@ -1,0 +1,54 @@
+// The balancing exercise: one reaction at a time, drawn as a line of text with a coefficient
+// blank in front of every substance, filled one digit per blank from the keyboard and
+// checked on Enter.
+#pragma once
+
+#include "chemistry.h"
+#include "pane.h"
+
+#include <QFont>
+
+#include <cstdint>
+#include <string_view>
+
+class Prompts;
+class Random;
+
+class TBalanceWindow : public TPane {
+public:
+    TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts);
+
+    // Poses a reaction not yet posed in this cycle and returns 1. When every reaction has
+    // been posed it says so, starts a new cycle, hands the frame back to the welcome pane
+    // (MainFrame->EndBalancing()) and returns 0.
+    std::int16_t NextReaction();
+    void Paint(Canvas& dc) override;
+    // Compares every typed coefficient with the reaction's and answers the student: the
+    // congratulation (whose OK poses the next reaction) or a warning that keeps the digits.
+    void CheckCoefficients();
+
+    QFont BigFont;    // the equation, the typed coefficients and the marker
+    QFont SmallFont;  // subscript digits and the instructions
+    std::int16_t MarkerX = 5;                 // x of the marker " _ " under the current blank
+    std::int16_t BlankX[MaxSubstances] = {};  // x of the blank in front of each substance
+    std::uint16_t CurrentBlank = 0;           // the blank that receives typed digits
+    std::int16_t Typed[MaxSubstances] = {1, 1, 1, 1, 1};  // 1..9; 1 also means left empty
+    std::uint16_t DoneCount = 0;              // reactions posed in the current cycle
+    std::int16_t AllCorrect = 0;              // working flag of the check
+    TEquation* Current = nullptr;             // the reaction on show (in Reactions), or null
+    TReactionList Reactions;
+
+protected:
+    void EvChar(int key) override;
+
+private:
+    // Walks the equation from x = 15 in BigFont (which must be selected), recording BlankX.
+    void DrawEquation(Canvas& dc);
+    // Draws one formula at x, digits 1 to 4 as subscripts, and advances x past it.
+    void DrawFormula(Canvas& dc, std::string_view formula, int& x);
+    // The substances of Current, which the per-substance tables can hold.
+    int SubstanceCount() const;
+
+    Random& random_;
+    Prompts& prompts_;
+};

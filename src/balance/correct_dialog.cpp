@@ -1,0 +1,72 @@
+// The congratulation dialog, laid out from its table in dialog units.
+#include "correct_dialog.h"
+
+#include "dialog_units.h"
+#include "fonts.h"
+#include "prompts.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The dialog's layout, in dialog units.
+struct Placement {
+    int x, y, width, height;
+};
+
+struct StaticText {
+    const char* text;
+    Placement place;
+};
+
+constexpr const char* Caption = "Ta Da !!!!!";
+constexpr Placement Window{190, 109, 123, 76};
+constexpr StaticText Texts[] = {
+    {"You are correct !!!", {31, 15, 59, 8}},
+    {"Don't forget to copy this equation.", {6, 29, 111, 8}},
+};
+constexpr const char* ButtonText = "Button";
+constexpr Placement Button{47, 48, 32, 20};
+
+QRect ToPixels(const DialogUnits& units, const Placement& place)
+{
+    return units.Rect(place.x, place.y, place.width, place.height);
+}
+
+}  // namespace
+
+TCorrectDialog::TCorrectDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(Caption);
+    setFont(Fonts::Pane());
+    const DialogUnits units(Fonts::Pane());
+
+    const QRect window = ToPixels(units, Window);
+    const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    setFixedSize(window.size());
+    move(origin + window.topLeft());
+
+    for (const StaticText& row : Texts) {
+        auto* label = new QLabel(QString::fromLatin1(row.text), this);
+        label->setGeometry(ToPixels(units, row.place));
+    }
+
+    auto* button = new QPushButton(QString::fromLatin1(ButtonText), this);
+    button->setGeometry(ToPixels(units, Button));
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, [this] { done(IDOK); });
+}
+
+void TCorrectDialog::reject()
+{
+    done(IDCANCEL);
+}
+
+int RunCorrectDialog(QWidget* owner)
+{
+    TCorrectDialog dialog(owner);
+    return dialog.exec();
+}

@@ -1,0 +1,19 @@
+// The congratulation after a balanced equation, "Ta Da !!!!!": two lines of text and one
+// button that confirms it and moves on to the next reaction.
+#pragma once
+
+#include <QDialog>
+
+class TCorrectDialog : public QDialog {
+public:
+    // Laid out in dialog units of the pane font, placed relative to the owner's top-left
+    // corner on the screen.
+    explicit TCorrectDialog(QWidget* owner);
+
+    // Escape and the window's close button end the dialog with IDCANCEL.
+    void reject() override;
+};
+
+// Runs the dialog modally over its owner: IDOK when its button was pressed, IDCANCEL when
+// it was closed any other way.
+int RunCorrectDialog(QWidget* owner);

@@ -1,0 +1,442 @@
+// The balancing pane with a scripted generator, scripted prompts and a frame that records
+// being handed control back: the drawing, the keys, the check and the cycle.
+#include "balance_window.h"
+#include "fonts.h"
+#include "frame_link.h"
+#include "recording_canvas.h"
+#include "scripted.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Sodium = 0;     // Na + H2O -> NaOH + H2, balanced 2, 2, 2, 1
+constexpr int Carbonate = 1;  // CaCO3 + HCl -> CO2 + CaCl2 + H2O, balanced 1, 2, 1, 1, 1
+
+class RecordingFrame : public TFrameLink {
+public:
+    void EndBalancing() override { ++endBalancing; }
+    void CmQuitReactions() override { ++quitReactions; }
+    int endBalancing = 0;
+    int quitReactions = 0;
+};
+
+const std::string CompletionText =
+    "You have completed all of the reactions. If you would like to do them again press F2.";
+
+class BalanceWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { MainFrame = &frame; }
+    void TearDown() override
+    {
+        MainFrame = nullptr;
+        EXPECT_EQ(random.Left(), 0u) << "scripted draws left over";
+        EXPECT_TRUE(prompts.Drained()) << "scripted dialogs left over";
+    }
+
+    // Poses the reaction of the catalogue at index (the generator draws it at once).
+    void Pose(int index)
+    {
+        random.PushIndex(index, pane.Reactions.Count());
+        ASSERT_EQ(pane.NextReaction(), 1);
+        ASSERT_EQ(pane.Current, pane.Reactions[index]);
+    }
+
+    // A fresh cycle, so that a table row can pose any reaction.
+    void StartOver()
+    {
+        pane.Reactions.ForEach(ClearUsed);
+        pane.DoneCount = 0;
+    }
+
+    // Types keys into the pane as the keyboard would: '\t' Tab, '\r' Enter, '\b' Backspace,
+    // '\x1b' Escape, anything else as its character.
+    void Type(const std::string& keys)
+    {
+        for (const char c : keys) {
+            switch (c) {
+            case '\t': QTest::keyClick(&pane, Qt::Key_Tab); break;
+            case '\r': QTest::keyClick(&pane, Qt::Key_Return); break;
+            case '\b': QTest::keyClick(&pane, Qt::Key_Backspace); break;
+            case '\x1b': QTest::keyClick(&pane, Qt::Key_Escape); break;
+            default: QTest::keyClick(&pane, c); break;
+            }
+        }
+    }
+
+    std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::end(pane.Typed)}; }
+
+    RecordingFrame frame;
+    ScriptedRandom random;
+    ScriptedPrompts prompts;
+    TBalanceWindow pane{nullptr, random, prompts};
+};
+
+// The equation line as a student reads it: formula characters (a "_" prefix marks a
+// subscript), the separators, and where each substance's blank and formula begin.
+enum class Piece { Blank, Gap, Char, Subscript, Separator };
+struct Token {
+    Piece piece;
+    std::string text;
+};
+
+std::vector<Token> Tokens(std::initializer_list<std::string> words)
+{
+    // "|" opens a substance (its blank, then "  "), "." closes it (" "), "+" and "->" are the
+    // separators, "_2" a subscript, anything else one full-size character.
+    std::vector<Token> tokens;
+    for (const std::string& w : words) {
+        if (w == "|")
+            tokens.push_back({Piece::Blank, "  "});
+        else if (w == ".")
+            tokens.push_back({Piece::Gap, " "});
+        else if (w == "+")
+            tokens.push_back({Piece::Separator, "  +  "});
+        else if (w == "->")
+            tokens.push_back({Piece::Separator, "  ->  "});
+        else if (w[0] == '_')
+            tokens.push_back({Piece::Subscript, w.substr(1)});
+        else
+            tokens.push_back({Piece::Char, w});
+    }
+    return tokens;
+}
+
+struct ExpectedLine {
+    std::vector<DrawCall> texts;
+    std::vector<int> blanks;
+};
+
+// Places the tokens from x = 15: full-size pieces at y 100 in the big font, subscripts at
+// y 113 in the small font, each advancing x by its own width.
+ExpectedLine Place(const std::vector<Token>& tokens, const QFont& big, const QFont& small)
+{
+    ExpectedLine line;
+    int x = 15;
+    for (const Token& t : tokens) {
+        switch (t.piece) {
+        case Piece::Blank:
+            line.blanks.push_back(x - 10);
+            x += Fonts::TextWidth(big, t.text);
+            break;
+        case Piece::Gap: x += Fonts::TextWidth(big, t.text); break;
+        case Piece::Subscript:
+            line.texts.push_back({DrawCall::Kind::Text, x, 113, 0, 0, t.text, small, Colors::Black, BkMode::Transparent});
+            x += Fonts::TextWidth(small, t.text);
+            break;
+        case Piece::Char:
+        case Piece::Separator:
+            line.texts.push_back({DrawCall::Kind::Text, x, 100, 0, 0, t.text, big, Colors::Black, BkMode::Transparent});
+            x += Fonts::TextWidth(big, t.text);
+            break;
+        }
+    }
+    return line;
+}
+
+void ExpectSameText(const DrawCall& actual, const DrawCall& expected, const std::string& where)
+{
+    EXPECT_EQ(actual.text, expected.text) << where;
+    EXPECT_EQ(actual.x, expected.x) << where << " \"" << expected.text << "\"";
+    EXPECT_EQ(actual.y, expected.y) << where << " \"" << expected.text << "\"";
+    EXPECT_EQ(actual.font, expected.font) << where << " \"" << expected.text << "\"";
+    EXPECT_EQ(actual.color, expected.color) << where << " \"" << expected.text << "\"";
+    EXPECT_EQ(actual.mode, expected.mode) << where << " \"" << expected.text << "\"";
+}
+
+struct EquationRow {
+    const char* name;
+    int reaction;
+    std::vector<Token> tokens;
+};
+
+}  // namespace
+
+TEST_F(BalanceWindowTest, FontsHaveCellHeightsThirtyAndTwenty)
+{
+    EXPECT_EQ(Fonts::CellHeight(pane.BigFont), 30);
+    EXPECT_EQ(Fonts::CellHeight(pane.SmallFont), 20);
+    EXPECT_EQ(pane.BigFont.styleHint(), QFont::SansSerif);
+}
+
+TEST_F(BalanceWindowTest, PaintsNothingWithoutAReaction)
+{
+    RecordingCanvas dc;
+    pane.Paint(dc);
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparatorsAndBlanks)
+{
+    const std::vector<EquationRow> rows = {
+        {"sodium and water", Sodium,
+         Tokens({"|", "N", "a", ".", "+", "|", "H", "_2", "O", ".", "->", "|", "N", "a", "O", "H", ".", "+", "|", "H",
+                 "_2", "."})},
+        {"carbonate and acid", Carbonate,
+         Tokens({"|", "C", "a", "C", "O", "_3", ".", "+", "|", "H", "C", "l", ".", "->", "|", "C", "O", "_2", ".",
+                 "+", "|", "C", "a", "C", "l", "_2", ".", "+", "|", "H", "_2", "O", "."})},
+    };
+    for (const EquationRow& row : rows) {
+        StartOver();
+        Pose(row.reaction);
+        const ExpectedLine expected = Place(row.tokens, pane.BigFont, pane.SmallFont);
+
+        RecordingCanvas dc;
+        const QFont before = dc.Font();
+        pane.Paint(dc);
+        const std::vector<DrawCall> texts = dc.Texts();
+        ASSERT_GE(texts.size(), expected.texts.size() + 4) << row.name;
+        for (std::size_t i = 0; i < expected.texts.size(); ++i)
+            ExpectSameText(texts[i], expected.texts[i], row.name);
+        for (std::size_t i = 0; i < expected.blanks.size(); ++i)
+            EXPECT_EQ(pane.BlankX[i], expected.blanks[i]) << row.name << " blank " << i;
+        EXPECT_EQ(pane.BlankX[0], 5) << row.name;
+
+        // The red marker under the first blank, then (nothing typed) the three instructions.
+        const std::size_t after = expected.texts.size();
+        ExpectSameText(texts[after], {DrawCall::Kind::Text, 5, 100, 0, 0, " _ ", pane.BigFont, Colors::Red, BkMode::Transparent},
+                       row.name);
+        const char* instructions[] = {"Use the tab key to move from compound to compound.",
+                                      "When completed press the enter key.",
+                                      "Type the number required to balance each compound."};
+        ASSERT_EQ(texts.size(), after + 4) << row.name;
+        for (int k = 0; k < 3; ++k)
+            ExpectSameText(texts[after + 1 + std::size_t(k)],
+                           {DrawCall::Kind::Text, 10, 250 + 30 * k, 0, 0, instructions[k], pane.SmallFont, Colors::Blue,
+                            BkMode::Transparent},
+                           row.name);
+        EXPECT_EQ(dc.Font(), before) << row.name << ": the font is restored";
+    }
+}
+
+TEST_F(BalanceWindowTest, DigitsFiveToNineAndZeroInAFormulaStayOnTheLine)
+{
+    pane.Reactions.Flush();
+    auto* sugar = new TEquation;
+    sugar->Chemicals.Add(new TChemical(1, 1, "C6H12O6"));
+    sugar->Chemicals.Add(new TChemical(1, 0, "X0Y59"));
+    pane.Reactions.Add(sugar);
+    Pose(0);
+
+    RecordingCanvas dc;
+    pane.Paint(dc);
+    const ExpectedLine expected =
+        Place(Tokens({"|", "C", "6", "H", "_1", "_2", "O", "6", ".", "->", "|", "X", "0", "Y", "5", "9", "."}),
+              pane.BigFont, pane.SmallFont);
+    const std::vector<DrawCall> texts = dc.Texts();
+    ASSERT_GE(texts.size(), expected.texts.size());
+    for (std::size_t i = 0; i < expected.texts.size(); ++i)
+        ExpectSameText(texts[i], expected.texts[i], "C6H12O6 -> X0Y59");
+}
+
+TEST_F(BalanceWindowTest, RepaintShowsTypedDigitsInMagentaAndTheMarkerAtTheCurrentBlank)
+{
+    Pose(Carbonate);
+    // 2 into blank 1, 7 into blank 4, round to blank 1 and empty it, then 3 into blank 3.
+    Type("\t2\t\t\t7\t\t1\t\t3");
+    RecordingCanvas dc;
+    pane.Paint(dc);
+
+    std::vector<DrawCall> magenta, red;
+    for (const DrawCall& call : dc.Texts()) {
+        if (call.color == Colors::Magenta)
+            magenta.push_back(call);
+        if (call.color == Colors::Red)
+            red.push_back(call);
+    }
+    ASSERT_EQ(red.size(), 1u);
+    ExpectSameText(red[0], {DrawCall::Kind::Text, pane.BlankX[3], 100, 0, 0, " _ ", pane.BigFont, Colors::Red, BkMode::Transparent},
+                   "marker");
+    ASSERT_EQ(magenta.size(), 2u);
+    ExpectSameText(magenta[0], {DrawCall::Kind::Text, pane.BlankX[3] + 5, 100, 0, 0, "3", pane.BigFont, Colors::Magenta, BkMode::Transparent},
+                   "digit of blank 3");
+    ExpectSameText(magenta[1], {DrawCall::Kind::Text, pane.BlankX[4] + 5, 100, 0, 0, "7", pane.BigFont, Colors::Magenta, BkMode::Transparent},
+                   "digit of blank 4");
+}
+
+struct KeyRow {
+    const char* name;
+    int reaction;
+    const char* keys;
+    std::vector<int> typed;
+    int blank;
+    int beeps;
+};
+
+TEST_F(BalanceWindowTest, KeysSetTheBlanksMoveTheMarkerOrBeep)
+{
+    const std::vector<KeyRow> rows = {
+        {"Tab visits the four blanks in turn", Sodium, "\t\t\t", {1, 1, 1, 1, 1}, 3, 0},
+        {"Tab wraps from the fourth blank to the first", Sodium, "\t\t\t\t", {1, 1, 1, 1, 1}, 0, 0},
+        {"Tab visits the five blanks in turn", Carbonate, "\t\t\t\t", {1, 1, 1, 1, 1}, 4, 0},
+        {"Tab wraps from the fifth blank to the first and on", Carbonate, "\t\t\t\t\t\t", {1, 1, 1, 1, 1}, 1, 0},
+        {"a digit fills the current blank", Sodium, "\t\t4", {1, 1, 4, 1, 1}, 2, 0},
+        {"a new digit replaces the old one", Sodium, "29", {9, 1, 1, 1, 1}, 0, 0},
+        {"'1' empties a blank that shows 2", Carbonate, "\t2\t\t\t\t\t1", {1, 1, 1, 1, 1}, 1, 0},
+        {"every blank keeps its own digit", Carbonate, "2\t3\t4\t5\t6", {2, 3, 4, 5, 6}, 4, 0},
+        {"'0' beeps and changes nothing", Sodium, "2\t0", {2, 1, 1, 1, 1}, 1, 1},
+        {"Backspace beeps and leaves the digit", Sodium, "3\b", {3, 1, 1, 1, 1}, 0, 1},
+        {"space, letters and Escape beep", Sodium, " a?\x1b", {1, 1, 1, 1, 1}, 0, 4},
+    };
+    for (const KeyRow& row : rows) {
+        StartOver();
+        prompts.beeps.clear();
+        Pose(row.reaction);
+        Type(row.keys);
+        EXPECT_EQ(TypedEntries(), row.typed) << row.name;
+        EXPECT_EQ(pane.CurrentBlank, row.blank) << row.name;
+        EXPECT_EQ(pane.MarkerX, pane.BlankX[row.blank]) << row.name;
+        EXPECT_EQ(prompts.beeps, std::vector<Sound>(std::size_t(row.beeps), Sound::Hand)) << row.name;
+        EXPECT_TRUE(prompts.messages.empty()) << row.name;
+    }
+}
+
+TEST_F(BalanceWindowTest, TheMarkerStartsUnderTheFirstBlankOfEveryReaction)
+{
+    Pose(Carbonate);
+    Type("\t\t5");
+    Pose(Sodium);
+    EXPECT_EQ(pane.MarkerX, 5);
+    EXPECT_EQ(pane.CurrentBlank, 0);
+    EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 1, 1, 1, 1}));
+    // The blanks are those of the new reaction before any paint, so Tab lands correctly.
+    Type("\t");
+    RecordingCanvas dc;
+    const std::int16_t before = pane.MarkerX;
+    pane.Paint(dc);
+    EXPECT_EQ(before, pane.BlankX[1]);
+}
+
+struct CheckRow {
+    const char* name;
+    int reaction;
+    const char* keys;
+    bool right;
+};
+
+TEST_F(BalanceWindowTest, EnterChecksEveryCoefficientAnEmptyBlankCountingAsOne)
+{
+    const std::vector<CheckRow> rows = {
+        {"sodium: 2, 2, 2 and the last blank empty", Sodium, "2\t2\t2", true},
+        {"sodium: 2, 2, 2 and '1' typed last", Sodium, "2\t2\t2\t1", true},
+        {"sodium: a 2 emptied with '1' counts as 1", Sodium, "2\t2\t2\t2\t\t\t\t1", true},
+        {"sodium: the multiple 4, 4, 4, 2 is wrong", Sodium, "4\t4\t4\t2", false},
+        {"sodium: only the last coefficient wrong", Sodium, "2\t2\t2\t3", false},
+        {"sodium: nothing typed", Sodium, "", false},
+        {"carbonate: a 2 in the second blank only", Carbonate, "\t2", true},
+        {"carbonate: a 2 in the first blank too", Carbonate, "2\t2", false},
+        {"carbonate: nothing typed", Carbonate, "", false},
+    };
+    for (const CheckRow& row : rows) {
+        StartOver();
+        prompts.messages.clear();
+        prompts.dialogs.clear();
+        Pose(row.reaction);
+        Type(row.keys);
+        const std::vector<int> typed = TypedEntries();
+        if (row.right)
+            prompts.QueueCorrect(IDCANCEL);
+        Type("\r");
+
+        EXPECT_EQ(pane.AllCorrect, row.right ? 1 : 0) << row.name;
+        EXPECT_EQ(prompts.dialogs.size(), row.right ? 1u : 0u) << row.name;
+        if (row.right) {
+            EXPECT_TRUE(prompts.messages.empty()) << row.name;
+        } else {
+            ASSERT_EQ(prompts.messages.size(), 1u) << row.name;
+            EXPECT_EQ(prompts.messages[0].text, "You are incorrect!!!") << row.name;
+            EXPECT_EQ(prompts.messages[0].caption, "Sorry") << row.name;
+            EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation) << row.name;
+        }
+        // Neither answer changes what the student typed.
+        EXPECT_EQ(pane.Current, pane.Reactions[row.reaction]) << row.name;
+        EXPECT_EQ(TypedEntries(), typed) << row.name;
+    }
+}
+
+TEST_F(BalanceWindowTest, ClosingTheCongratulationKeepsTheSolvedReactionAndEnterChecksAgain)
+{
+    Pose(Carbonate);
+    Type("\t2");
+    prompts.QueueCorrect(IDCANCEL);
+    Type("\r");
+    EXPECT_EQ(pane.Current, pane.Reactions[Carbonate]);
+    EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 2, 1, 1, 1}));
+    EXPECT_EQ(pane.CurrentBlank, 1);
+
+    prompts.QueueCorrect(IDOK);
+    random.PushIndex(Sodium, 2);
+    Type("\r");
+    EXPECT_EQ(prompts.dialogs.size(), 2u);
+    EXPECT_EQ(pane.Current, pane.Reactions[Sodium]);
+    EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 1, 1, 1, 1}));
+}
+
+TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCycle)
+{
+    Pose(Carbonate);
+    Type("\t2");
+    prompts.QueueCorrect(IDOK);
+    // The next pick first draws the carbonate reaction again, which is posed already.
+    random.PushIndex(Carbonate, 2);
+    random.PushIndex(Sodium, 2);
+    Type("\r");
+    ASSERT_EQ(pane.Current, pane.Reactions[Sodium]);
+    EXPECT_EQ(pane.DoneCount, 2);
+    EXPECT_EQ(pane.MarkerX, 5);
+    EXPECT_EQ(frame.endBalancing, 0);
+
+    Type("2\t2\t2");
+    prompts.QueueCorrect(IDOK);
+    Type("\r");
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CompletionText});
+    EXPECT_EQ(prompts.messages[0].caption, "Information");
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(pane.Current, nullptr);
+    EXPECT_EQ(pane.DoneCount, 0);
+    for (const auto& reaction : pane.Reactions)
+        EXPECT_EQ(reaction->Used, 0);
+    RecordingCanvas dc;
+    pane.Paint(dc);
+    EXPECT_TRUE(dc.Calls().empty());
+
+    // The next cycle may pose either reaction again, the one just solved included.
+    Pose(Sodium);
+    EXPECT_EQ(pane.DoneCount, 1);
+    EXPECT_EQ(frame.endBalancing, 1);
+}
+
+TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
+{
+    Pose(Sodium);
+    // Posing again without solving (the student left through another exercise): the
+    // abandoned reaction is not drawn a second time.
+    random.PushIndex(Sodium, 2);
+    random.PushIndex(Carbonate, 2);
+    EXPECT_EQ(pane.NextReaction(), 1);
+    EXPECT_EQ(pane.Current, pane.Reactions[Carbonate]);
+
+    EXPECT_EQ(pane.NextReaction(), 0);
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CompletionText});
+    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(pane.Current, nullptr);
+
+    Pose(Carbonate);
+    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(BalanceWindowTest, EnterWithoutAReactionChecksNothing)
+{
+    Type("\r2\t");
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.dialogs.empty());
+    EXPECT_EQ(prompts.beeps, std::vector<Sound>(3, Sound::Hand));
+    EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 1, 1, 1, 1}));
+}

@@ -1,0 +1,102 @@
+// The real "Ta Da !!!!!" dialog, driven through the keyboard, its button and its close
+// button while it runs modally.
+#include "correct_dialog.h"
+#include "dialog_units.h"
+#include "fonts.h"
+#include "prompts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct SeenDialog {
+    QString caption;
+    QStringList texts;
+    QStringList buttons;
+    bool defaultButton = false;
+    QSize size;      // the client area
+    QPoint position; // the outer top-left, frame included
+};
+
+// Waits for the modal dialog to come up, records what it shows, then ends it with the action.
+void WhenModal(SeenDialog& seen, std::function<void(QDialog*)> action)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, action] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        seen.caption = dialog->windowTitle();
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            seen.texts << label->text();
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            seen.buttons << button->text();
+            seen.defaultButton = button->isDefault();
+        }
+        seen.size = dialog->size();
+        seen.position = dialog->frameGeometry().topLeft();
+        action(dialog);
+    });
+    poll->start(10);
+}
+
+struct EndRow {
+    const char* name;
+    std::function<void(QDialog*)> end;
+    int result;
+};
+
+}  // namespace
+
+TEST(CorrectDialog, ShowsTheTableAndAnswersByTheWayItWasClosed)
+{
+    QWidget owner;
+    owner.setGeometry(120, 80, 640, 480);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+
+    const DialogUnits units(Fonts::Pane());
+    const QPoint origin = owner.mapToGlobal(QPoint(0, 0)) + QPoint(units.X(190), units.Y(109));
+
+    const std::vector<EndRow> rows = {
+        {"its button", [](QDialog* d) { d->findChild<QPushButton*>()->click(); }, IDOK},
+        {"Enter presses the default button", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }, IDOK},
+        {"Escape", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }, IDCANCEL},
+        {"the window's close button", [](QDialog* d) { d->close(); }, IDCANCEL},
+    };
+    for (const EndRow& row : rows) {
+        SeenDialog seen;
+        WhenModal(seen, row.end);
+        EXPECT_EQ(RunCorrectDialog(&owner), row.result) << row.name;
+        EXPECT_EQ(seen.caption, "Ta Da !!!!!") << row.name;
+        EXPECT_EQ(seen.texts, (QStringList{"You are correct !!!", "Don't forget to copy this equation."})) << row.name;
+        EXPECT_EQ(seen.buttons, QStringList{"Button"}) << row.name;
+        EXPECT_TRUE(seen.defaultButton) << row.name;
+        EXPECT_EQ(seen.size, QSize(units.X(123), units.Y(76))) << row.name;
+        EXPECT_EQ(seen.position, origin) << row.name;
+    }
+}
+
+TEST(CorrectDialog, LaysOutItsControlsInDialogUnits)
+{
+    const TCorrectDialog dialog(nullptr);
+    const DialogUnits units(Fonts::Pane());
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->geometry(), units.Rect(31, 15, 59, 8));
+    EXPECT_EQ(labels[1]->geometry(), units.Rect(6, 29, 111, 8));
+    const auto* button = dialog.findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), units.Rect(47, 48, 32, 20));
+    EXPECT_EQ(dialog.font(), Fonts::Pane());
+}
