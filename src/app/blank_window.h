@@ -1,0 +1,11 @@
+// The idle pane: two lines telling the student which key starts which exercise.
+#pragma once
+
+#include "pane.h"
+
+class TBlankWindow : public TPane {
+    Q_OBJECT
+public:
+    explicit TBlankWindow(QWidget* parent);
+    void Paint(Canvas& dc) override;
+};

@@ -1,0 +1,57 @@
+#include "control_bar.h"
+
+#include "command_ids.h"
+#include "reaction_window.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QToolBar>
+
+namespace {
+
+struct Button {
+    const char* glyph;
+    const char* name;
+    int command;
+};
+
+constexpr Button Buttons[] = {
+    {":/res/glyph_802.png", "New Mass", CM_NEWMASS},
+    {":/res/glyph_803.png", "New Moles", CM_NEWMOLES},
+    {":/res/glyph_804.png", "New Vol.", CM_NEWVOLUME},
+};
+
+constexpr int SeparatorSize = 6;
+
+}  // namespace
+
+QToolBar* BuildControlBar(TReactionWindow* frame)
+{
+    auto* bar = new QToolBar(frame);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(32, 32));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    QFont gadgetFont = bar->font();
+    gadgetFont.setPointSize(10);
+    gadgetFont.setBold(false);
+    gadgetFont.setItalic(false);
+    bar->setFont(gadgetFont);
+    bar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; }"));
+
+    bool first = true;
+    for (const Button& button : Buttons) {
+        if (!first) {
+            auto* gap = new QWidget(bar);
+            gap->setFixedSize(SeparatorSize, SeparatorSize);
+            bar->addWidget(gap);
+        }
+        first = false;
+        QAction* action = bar->addAction(QIcon(QString::fromLatin1(button.glyph)), QString::fromLatin1(button.name));
+        action->setData(button.command);
+        action->setEnabled(false);
+        QObject::connect(action, &QAction::triggered, frame, [frame, command = button.command] { frame->Dispatch(command); });
+    }
+    return bar;
+}

@@ -1,0 +1,8 @@
+// The control bar: the three value buttons New Mass, New Moles and New Vol.
+#pragma once
+
+class QToolBar;
+class TReactionWindow;
+
+// Builds the bar with the frame as parent; its buttons send their commands through the frame.
+QToolBar* BuildControlBar(TReactionWindow* frame);

@@ -1,0 +1,60 @@
+#include "my_app.h"
+
+#include "command_ids.h"
+#include "control_bar.h"
+#include "problem_window.h"
+#include "reaction_window.h"
+#include "tavik_window.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+TMyApp::TMyApp(Surroundings surroundings) : surroundings_(std::move(surroundings))
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tavik"));
+    Bind(CM_EXITPROGRAM, [this] { CmExit(); });
+}
+
+TMyApp::~TMyApp()
+{
+    MainFrame = nullptr;
+}
+
+void TMyApp::InitMainWindow()
+{
+    if (surroundings_.showTitle)
+        ShowTitlePicture(QPixmap(QStringLiteral(":/res/title.png")), surroundings_.clock);
+
+    frame_ = std::make_unique<TReactionWindow>(QStringLiteral("Stoichiometry"), surroundings_.random,
+                                               surroundings_.prompts, surroundings_.help);
+    MainFrame = frame_.get();
+    frame_->SetApplication(this);
+    ControlBar = BuildControlBar(frame_.get());
+    frame_->InsertControlBar(ControlBar);
+    frame_->setWindowIcon(QIcon(QStringLiteral(":/res/rxn.png")));
+}
+
+void TMyApp::InitInstance()
+{
+    InitMainWindow();
+    frame_->SetupWindow();
+    // A normal launch shows the frame at its initial placement.
+    frame_->showNormal();
+    frame_->LoadAccelerators();
+}
+
+int TMyApp::Run()
+{
+    InitInstance();
+    return QApplication::exec();
+}
+
+void TMyApp::CmExit()
+{
+    auto* frame = static_cast<TReactionWindow*>(MainFrame);
+    const TPane* current = frame->ClientWindow();
+    if (current == frame->ChartPane || current == frame->ProblemPane)
+        return;
+    frame->close();
+}

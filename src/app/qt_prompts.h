@@ -1,0 +1,13 @@
+// The prompts as the student sees them: Qt message boxes, the system beep and the real dialogs.
+#pragma once
+
+#include "prompts.h"
+
+class QtPrompts : public Prompts {
+public:
+    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override;
+    void Beep(Sound sound) override;
+    int CorrectDialog(QWidget* owner) override;
+    bool ValueDialog(QWidget* owner, std::string& buffer) override;
+    bool AnswerDialog(QWidget* owner, std::string& buffer) override;
+};

@@ -1,0 +1,84 @@
+// The main frame: menus, accelerators and the control bar around one current pane. It
+// decides which pane becomes current, keeps the Auto/Manual mode and opens the help books.
+#pragma once
+
+#include "commands.h"
+#include "frame_link.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+
+class HelpEngine;
+class Prompts;
+class QStackedWidget;
+class QToolBar;
+class Random;
+class TBalanceWindow;
+class TBlankWindow;
+class TPane;
+class TProblemWindow;
+class TTavikWindow;
+
+inline constexpr const char* HelpBook = "tavik.hlp";
+inline constexpr const char* HelpOnHelp = "WINHELP.HLP";
+
+class TReactionWindow : public QMainWindow, public TFrameLink, public CommandTarget {
+    Q_OBJECT
+public:
+    TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help);
+    ~TReactionWindow() override;
+
+    // Runs once the frame exists: shows it, makes the welcome pane current, checks "&Auto".
+    void SetupWindow();
+    // The last stop of the command route.
+    void SetApplication(CommandTarget* application) { application_ = application; }
+    // Puts the control bar at the top; its buttons are enabled by the command route.
+    void InsertControlBar(QToolBar* bar);
+    // Installs F2, F3 and Alt+X.
+    void LoadAccelerators();
+
+    // Sends a command along the route: current pane, frame, application.
+    void Dispatch(int command);
+
+    void EndBalancing() override;
+    void CmQuitReactions() override;
+    void CmBalancing();
+    void CmStoichiometry();
+    void CmAuto();
+    void CmManual();
+    void CmHelpIndex();
+    void CmUsingHelp();
+    // Asked before the frame closes: closes the help books that were opened.
+    bool CanClose();
+
+    TPane* ClientWindow() const;
+    void SetClientWindow(TPane* pane);
+    void AssignMenu(int menu);
+    int AssignedMenu() const { return menu_; }
+    // Sets the check mark of an item of the assigned menu; does nothing when it has none.
+    void CheckMenuItem(int command, bool checked);
+    bool IsMenuItemChecked(int command) const;
+
+    TTavikWindow* ChartPane;
+    TProblemWindow* ProblemPane;
+    std::int16_t AutoMode;
+    TBalanceWindow* BalancePane;
+    TBlankWindow* BlankPane;
+    std::int16_t HelpOpened;
+    std::int16_t HelpOnHelpOpened;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Enables each control-bar button exactly while some window on the route handles it.
+    void UpdateCommandEnabling();
+    void ReapplyMode();
+
+    HelpEngine& help_;
+    QStackedWidget* client_;
+    QToolBar* controlBar_ = nullptr;
+    CommandTarget* application_ = nullptr;
+    int menu_ = 0;
+};

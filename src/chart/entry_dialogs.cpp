@@ -1,0 +1,122 @@
+#include "entry_dialogs.h"
+
+#include "dialog_units.h"
+#include "fonts.h"
+#include "prompts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using Kind = TEntryDialog::Control::Kind;
+
+constexpr TEntryDialog::Control InputControls[] = {
+    {Kind::Frame, nullptr, 5, 7, 130, 23},
+    {Kind::Text, "After entering the value click on the", 12, 10, 115, 8},
+    {Kind::Text, "compound you want to give the value.", 8, 19, 124, 8},
+    {Kind::Text, "Enter the value below :", 34, 37, 75, 8},
+    {Kind::Edit, nullptr, 51, 49, 43, 12},
+    {Kind::Ok, "OK", 9, 66, 32, 20},
+    {Kind::Cancel, "Cancel", 98, 66, 32, 20},
+};
+constexpr TEntryDialog::Layout InputLayout{"Enter Value", 76, 58, 142, 92, InputControls,
+                                           int(std::size(InputControls))};
+
+constexpr TEntryDialog::Control AnswerControls[] = {
+    {Kind::Text, "Use the calculator to find the answer.", 5, 5, 127, 8},
+    {Kind::Text, "Enter the answer to 3 significant figures.", 3, 20, 132, 10},
+    {Kind::Edit, nullptr, 51, 42, 42, 12},
+    {Kind::Ok, "OK", 7, 62, 32, 20},
+    {Kind::Frame, nullptr, 2, 4, 137, 27},
+    {Kind::Cancel, "Cancel", 101, 62, 32, 20},
+};
+constexpr TEntryDialog::Layout AnswerLayout{"Correct Setup !!!", 4, 24, 142, 92, AnswerControls,
+                                            int(std::size(AnswerControls))};
+
+bool Run(TEntryDialog& dialog, std::string& buffer)
+{
+    dialog.Edit()->setText(QString::fromLatin1(buffer.c_str()));
+    dialog.Edit()->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    buffer = dialog.Edit()->text().toLatin1().left(EntryLimit).toStdString();
+    return true;
+}
+
+}  // namespace
+
+TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner)
+{
+    setWindowTitle(QString::fromLatin1(layout.caption));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setFont(Fonts::Pane());
+    const DialogUnits units(Fonts::Pane());
+    setFixedSize(units.X(layout.width), units.Y(layout.height));
+    if (owner)
+        move(owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y))));
+
+    QWidget* focus = nullptr;
+    for (int i = 0; i < layout.count; ++i) {
+        const Control& c = layout.controls[i];
+        const QRect place = units.Rect(c.x, c.y, c.width, c.height);
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+        case Kind::Text: {
+            auto* label = new QLabel(QString::fromLatin1(c.text), this);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            widget = label;
+            break;
+        }
+        case Kind::Frame: {
+            auto* frame = new QFrame(this);
+            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            widget = frame;
+            break;
+        }
+        case Kind::Edit:
+            edit_ = new QLineEdit(this);
+            edit_->setMaxLength(EntryLimit);
+            widget = focus = edit_;
+            break;
+        case Kind::Ok: {
+            auto* ok = new QPushButton(QString::fromLatin1(c.text), this);
+            ok->setDefault(true);
+            connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+            widget = ok;
+            break;
+        }
+        case Kind::Cancel: {
+            auto* cancel = new QPushButton(QString::fromLatin1(c.text), this);
+            cancel->setAutoDefault(false);
+            connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+            widget = cancel;
+            break;
+        }
+        }
+        widget->setGeometry(place);
+        if (c.kind == Kind::Frame)
+            widget->lower();
+    }
+    if (focus)
+        focus->setFocus();
+}
+
+TInputDialog::TInputDialog(QWidget* owner) : TEntryDialog(owner, InputLayout) {}
+
+TAnswerDialog::TAnswerDialog(QWidget* owner) : TEntryDialog(owner, AnswerLayout) {}
+
+bool RunInputDialog(QWidget* owner, std::string& buffer)
+{
+    TInputDialog dialog(owner);
+    return Run(dialog, buffer);
+}
+
+bool RunAnswerDialog(QWidget* owner, std::string& buffer)
+{
+    TAnswerDialog dialog(owner);
+    return Run(dialog, buffer);
+}

@@ -1,0 +1,50 @@
+// The two small entry dialogs of the stoichiometry panes: "Enter Value" for a quantity and
+// "Correct Setup !!!" for the answer. Each holds one edit box of at most 19 characters.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QLineEdit;
+
+// A dialog laid out from a table in dialog units: static texts, framed panels, one edit box,
+// OK (the default button) and Cancel. It is modal for its owner's window only, so that the
+// calculator beside it stays usable.
+class TEntryDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Control {
+        enum class Kind { Text, Frame, Edit, Ok, Cancel } kind;
+        const char* text;
+        int x, y, width, height;
+    };
+    struct Layout {
+        const char* caption;
+        int x, y, width, height;
+        const Control* controls;
+        int count;
+    };
+
+    TEntryDialog(QWidget* owner, const Layout& layout);
+    QLineEdit* Edit() const { return edit_; }
+
+private:
+    QLineEdit* edit_ = nullptr;
+};
+
+class TInputDialog : public TEntryDialog {
+    Q_OBJECT
+public:
+    explicit TInputDialog(QWidget* owner);
+};
+
+class TAnswerDialog : public TEntryDialog {
+    Q_OBJECT
+public:
+    explicit TAnswerDialog(QWidget* owner);
+};
+
+// Run the dialog with the buffer's text in its edit box; on OK the buffer takes the typed text.
+bool RunInputDialog(QWidget* owner, std::string& buffer);
+bool RunAnswerDialog(QWidget* owner, std::string& buffer);

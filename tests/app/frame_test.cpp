@@ -1,0 +1,298 @@
+#include "balance_window.h"
+#include "blank_window.h"
+#include "command_ids.h"
+#include "help.h"
+#include "menus.h"
+#include "my_app.h"
+#include "problem_window.h"
+#include "reaction_window.h"
+#include "recording_canvas.h"
+#include "scripted.h"
+#include "tavik_window.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The generator with a fixed start: the frame's seeding from the clock leaves it alone.
+struct FixedRandom : ClockRandom {
+    FixedRandom() : ClockRandom(4242) {}
+    void Seed(std::uint32_t) override {}
+};
+
+struct RecordingHelp : HelpEngine {
+    std::vector<std::pair<std::string, HelpCommand>> calls;
+    void WinHelp(std::string_view file, HelpCommand command) override { calls.emplace_back(file, command); }
+};
+
+const char* const BalancingDone =
+    "You have completed all of the reactions. If you would like to do them again press F2.";
+const char* const StoichiometryDone =
+    "You have completed all of the reactions. If you would like to do them again press F3.";
+
+enum class Pane { Welcome, Balancing, Chart, Problems };
+
+class Frame : public ::testing::Test {
+protected:
+    Frame() : app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false})
+    {
+        app.InitInstance();
+        frame = app.MainWindow();
+    }
+
+    Pane Current() const
+    {
+        const TPane* p = frame->ClientWindow();
+        if (p == frame->BalancePane)
+            return Pane::Balancing;
+        if (p == frame->ChartPane)
+            return Pane::Chart;
+        if (p == frame->ProblemPane)
+            return Pane::Problems;
+        EXPECT_EQ(p, frame->BlankPane);
+        return Pane::Welcome;
+    }
+
+    // The three buttons are enabled exactly when the expectation says.
+    void ExpectButtons(bool enabled) const
+    {
+        int buttons = 0;
+        for (QAction* action : app.ControlBar->actions()) {
+            if (!action->data().isValid())
+                continue;
+            ++buttons;
+            EXPECT_EQ(action->isEnabled(), enabled) << action->text().toStdString();
+        }
+        EXPECT_EQ(buttons, 3);
+    }
+
+    // The invariants of every state: one visible pane, the menu that goes with it, the check
+    // marks of the mode.
+    void ExpectConsistent() const
+    {
+        const Pane pane = Current();
+        int visible = 0;
+        for (const TPane* p : {static_cast<TPane*>(frame->BlankPane), static_cast<TPane*>(frame->BalancePane),
+                               static_cast<TPane*>(frame->ChartPane), static_cast<TPane*>(frame->ProblemPane)})
+            visible += p->isVisible();
+        EXPECT_EQ(visible, 1);
+        const bool exercise = pane == Pane::Chart || pane == Pane::Problems;
+        EXPECT_EQ(frame->AssignedMenu(), exercise ? MENU_EXERCISE : MENU_1);
+        if (!exercise) {
+            EXPECT_EQ(frame->IsMenuItemChecked(CM_AUTO), frame->AutoMode == 1);
+            EXPECT_EQ(frame->IsMenuItemChecked(CM_MANUAL), frame->AutoMode == 0);
+        }
+        ExpectButtons(pane == Pane::Chart);
+    }
+
+    FixedRandom random;
+    ScriptedPrompts prompts;
+    RecordingHelp help;
+    TMyApp app;
+    TReactionWindow* frame = nullptr;
+};
+
+struct StateRow {
+    const char* event;
+    int command;
+    Pane next;
+    const char* message;  // the message the event shows, if any
+};
+
+}  // namespace
+
+TEST_F(Frame, StartsOnTheWelcomePaneInAutoMode)
+{
+    EXPECT_EQ(frame->windowTitle(), "Stoichiometry");
+    EXPECT_EQ(Current(), Pane::Welcome);
+    EXPECT_EQ(frame->AutoMode, 1);
+    EXPECT_EQ(MainFrame, frame);
+    ExpectConsistent();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(frame->x(), screen.width() / 9);
+    EXPECT_EQ(frame->y(), 0);
+    EXPECT_EQ(frame->width(), 7 * (screen.width() / 9));
+}
+
+TEST_F(Frame, FollowsItsStateTable)
+{
+    const StateRow rows[] = {
+        {"F2 on the welcome pane poses a reaction", CM_BALANCING, Pane::Balancing, nullptr},
+        {"F2 on the balancing pane does nothing", CM_BALANCING, Pane::Balancing, nullptr},
+        {"F3 from balancing in Auto mode opens a word problem", CM_PROBLEMS, Pane::Problems, nullptr},
+        {"F2 in a word problem does nothing", CM_BALANCING, Pane::Problems, nullptr},
+        {"F3 in a word problem does nothing", CM_PROBLEMS, Pane::Problems, nullptr},
+        {"Alt+X in a word problem does nothing", CM_EXITPROGRAM, Pane::Problems, nullptr},
+        {"Random Value in a word problem does nothing", CM_RANDOMVALUE, Pane::Problems, nullptr},
+        {"New Mass does not reach a word problem", CM_NEWMASS, Pane::Problems, nullptr},
+        {"Next Reaction moves to the other reaction", CM_NEXTREACTION, Pane::Problems, nullptr},
+        {"Next Reaction with none left completes the cycle", CM_NEXTREACTION, Pane::Welcome, StoichiometryDone},
+        {"Manual on the welcome pane", CM_MANUAL, Pane::Welcome, nullptr},
+        {"F3 in Manual mode opens the chart", CM_PROBLEMS, Pane::Chart, nullptr},
+        {"Alt+X on the chart does nothing", CM_EXITPROGRAM, Pane::Chart, nullptr},
+        {"F2 on the chart does nothing", CM_BALANCING, Pane::Chart, nullptr},
+        {"Quit Reactions leaves the chart", CM_QUITREACTIONS, Pane::Welcome, nullptr},
+        {"F3 again starts a fresh chart cycle", CM_PROBLEMS, Pane::Chart, nullptr},
+        {"Next Reaction on the chart", CM_NEXTREACTION, Pane::Chart, nullptr},
+        {"Next Reaction with none left on the chart", CM_NEXTREACTION, Pane::Welcome, StoichiometryDone},
+        {"Auto on the welcome pane", CM_AUTO, Pane::Welcome, nullptr},
+        {"F2 poses the other balancing reaction", CM_BALANCING, Pane::Balancing, nullptr},
+        {"Manual on the balancing pane", CM_MANUAL, Pane::Balancing, nullptr},
+        {"F3 from balancing in Manual mode opens the chart", CM_PROBLEMS, Pane::Chart, nullptr},
+        {"Quit Reactions", CM_QUITREACTIONS, Pane::Welcome, nullptr},
+        {"F2 with the balancing cycle used up", CM_BALANCING, Pane::Welcome, BalancingDone},
+        {"F2 after a new cycle began", CM_BALANCING, Pane::Balancing, nullptr},
+    };
+    for (const StateRow& row : rows) {
+        SCOPED_TRACE(row.event);
+        const std::size_t shown = prompts.messages.size();
+        frame->Dispatch(row.command);
+        EXPECT_EQ(Current(), row.next);
+        ExpectConsistent();
+        if (row.message) {
+            ASSERT_EQ(prompts.messages.size(), shown + 1);
+            EXPECT_EQ(prompts.messages.back().text, row.message);
+            EXPECT_EQ(prompts.messages.back().caption, "Information");
+        } else {
+            EXPECT_EQ(prompts.messages.size(), shown);
+        }
+    }
+}
+
+TEST_F(Frame, AbandonedBalancingReactionsCountAsPosed)
+{
+    const int sequence[] = {CM_BALANCING, CM_PROBLEMS, CM_QUITREACTIONS, CM_BALANCING, CM_PROBLEMS, CM_QUITREACTIONS};
+    for (int command : sequence)
+        frame->Dispatch(command);
+    EXPECT_TRUE(prompts.messages.empty());
+    frame->Dispatch(CM_BALANCING);
+    EXPECT_EQ(Current(), Pane::Welcome);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, BalancingDone);
+    ExpectConsistent();
+    frame->Dispatch(CM_BALANCING);
+    EXPECT_EQ(Current(), Pane::Balancing);
+}
+
+TEST_F(Frame, QuitReactionsClearsOnlyThePaneItLeaves)
+{
+    frame->Dispatch(CM_PROBLEMS);  // a word problem, Auto mode
+    frame->Dispatch(CM_QUITREACTIONS);
+    EXPECT_FALSE(frame->ProblemPane->Reactions.FirstThat([](TEquation* e) { return e->Used != 0; }));
+    frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_PROBLEMS);
+    frame->ProblemPane->Reactions[0]->Used = 1;  // marks of the other pane stay as they are
+    frame->Dispatch(CM_QUITREACTIONS);
+    EXPECT_FALSE(frame->ChartPane->Reactions.FirstThat([](TEquation* e) { return e->Used != 0; }));
+    EXPECT_EQ(frame->ProblemPane->Reactions[0]->Used, 1);
+}
+
+TEST_F(Frame, AcceleratorsWorkWhicheverMenuIsOnShow)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame, Qt::Key_F2);
+    EXPECT_EQ(Current(), Pane::Balancing);
+    QTest::keyClick(frame, Qt::Key_F3);
+    EXPECT_EQ(Current(), Pane::Problems);
+    EXPECT_EQ(frame->AssignedMenu(), MENU_EXERCISE);
+    QTest::keyClick(frame, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(frame->isVisible());
+    frame->Dispatch(CM_QUITREACTIONS);
+    QTest::keyClick(frame, Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
+{
+    std::vector<std::string> bar;
+    for (QAction* action : frame->menuBar()->actions()) {
+        std::string entry = action->text().toStdString() + ":";
+        if (action->menu())
+            for (QAction* item : action->menu()->actions())
+                entry += item->isSeparator() ? std::string(" |") : " " + item->text().toStdString();
+        bar.push_back(entry);
+    }
+    EXPECT_EQ(bar, (std::vector<std::string>{
+                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 | E&xit ... Alt-X",
+                       "&Mode: &Auto &Manual",
+                       "&Help: &Index Using help",
+                   }));
+    frame->Dispatch(CM_PROBLEMS);
+    bar.clear();
+    for (QAction* action : frame->menuBar()->actions())
+        bar.push_back(action->text().toStdString());
+    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value"}));
+}
+
+TEST_F(Frame, ClosingQuitsOnlyTheHelpBooksThatWereOpened)
+{
+    frame->Dispatch(CM_HELPINDEX);
+    frame->close();
+    using Call = std::pair<std::string, HelpCommand>;
+    EXPECT_EQ(help.calls, (std::vector<Call>{{"tavik.hlp", HelpCommand::Index}, {"tavik.hlp", HelpCommand::Quit}}));
+}
+
+TEST_F(Frame, ClosingWithBothBooksOpenQuitsBoth)
+{
+    frame->Dispatch(CM_USINGHELP);
+    frame->Dispatch(CM_HELPINDEX);
+    frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_PROBLEMS);  // the close button works on the chart pane too
+    frame->close();
+    using Call = std::pair<std::string, HelpCommand>;
+    EXPECT_EQ(help.calls, (std::vector<Call>{{"WINHELP.HLP", HelpCommand::Index},
+                                             {"tavik.hlp", HelpCommand::Index},
+                                             {"tavik.hlp", HelpCommand::Quit},
+                                             {"WINHELP.HLP", HelpCommand::Quit}}));
+}
+
+TEST_F(Frame, ClosingWithoutHelpCallsNoHelp)
+{
+    frame->Dispatch(CM_EXITPROGRAM);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(help.calls.empty());
+}
+
+TEST(WelcomePane, ShowsItsTwoLinesInTheDefaultFont)
+{
+    TBlankWindow pane(nullptr);
+    RecordingCanvas dc;
+    const QFont font = dc.Font();
+    pane.Paint(dc);
+    ASSERT_EQ(dc.Calls().size(), 2u);
+    EXPECT_EQ(dc.Calls()[0].text, "Press F2 to balance chemical equations.");
+    EXPECT_EQ(dc.Calls()[0].x, 10);
+    EXPECT_EQ(dc.Calls()[0].y, 55);
+    EXPECT_EQ(dc.Calls()[1].text, "Press F3 to do stoichiometry problems.");
+    EXPECT_EQ(dc.Calls()[1].x, 10);
+    EXPECT_EQ(dc.Calls()[1].y, 75);
+    for (const DrawCall& call : dc.Calls()) {
+        EXPECT_EQ(call.font, font);
+        EXPECT_EQ(call.color, Colors::Black);
+    }
+}
+
+TEST(HelpWindows, OpenAtTheIndexAndCloseOnQuit)
+{
+    HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
+                      {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
+    help.WinHelp("tavik.hlp", HelpCommand::Index);
+    ASSERT_NE(help.Window("tavik.hlp"), nullptr);
+    EXPECT_TRUE(help.Window("tavik.hlp")->isVisible());
+    EXPECT_TRUE(help.Window("tavik.hlp")->toPlainText().contains("Balancing reactions"));
+    EXPECT_EQ(help.Window("WINHELP.HLP"), nullptr);
+    help.WinHelp("WINHELP.HLP", HelpCommand::Index);
+    EXPECT_TRUE(help.Window("WINHELP.HLP")->toPlainText().contains("help window"));
+    help.WinHelp("tavik.hlp", HelpCommand::Quit);
+    EXPECT_EQ(help.Window("tavik.hlp"), nullptr);
+    EXPECT_NE(help.Window("WINHELP.HLP"), nullptr);
+}
