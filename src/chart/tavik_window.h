@@ -1,29 +1,61 @@
-// The stoichiometry chart pane of Manual mode: one reaction, its chart of grams, moles and
-// liters per substance, and the set-up the student builds from conversion-factor cards.
+// The stoichiometry chart pane of Manual mode: the student enters a value, gives it to a
+// substance of the reaction, picks a filled cell as the start and a blank one as the goal,
+// then builds the set-up from the conversion-factor cards and types the answer.
 #pragma once
 
-#include "chemistry.h"
-#include "pane.h"
+#include "stoich_pane.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 class Prompts;
 class Random;
 
-class TTavikWindow : public TPane {
+// The pane's stage lives in three flags: a typed value waiting for its substance
+// (AssigningValue), a start chosen and the goal awaited (StartPicked), cards being picked
+// (PickingFactors). At most one is 1; all 0 is the idle stage.
+class TTavikWindow : public TStoichPane {
     Q_OBJECT
 public:
     TTavikWindow(QWidget* parent, Random& random, Prompts& prompts);
 
-    // Loads the next reaction of the cycle with an empty chart (1), or announces that the
-    // cycle is complete and leaves the pane (0).
+    // Puts the next reaction of the cycle on show with an empty chart and the idle stage
+    // (1), or announces that the cycle is complete and hands the frame back (0).
     std::int16_t NextReaction();
     void CmNextReaction() { NextReaction(); }
 
-    TReactionList Reactions;
-    TEquation* Current = nullptr;
+    // Value entry of a mass, an amount or a volume through the "Enter Value" dialog, asked
+    // again after every refused text; Cancel changes nothing.
+    void CmNewMass();
+    void CmNewMoles();
+    void CmNewVolume();
+    // A random value of a kind that some substance can take: grams 1 to 99, moles 0.1 to
+    // 9.9, or liters 1 to 99 when the substance drawn is a gas.
+    void CmRandomValue();
+    // Empties the chart and the set-up and waits for the substance of TypedValue.
+    void BeginAssign();
+
+    // Left: gives a waiting value to the substance whose formula is clicked, else picks a
+    // filled cell as the start, then tries the cards. Right: picks a blank cell as the goal.
+    void EvLButtonDown(QPoint point) override;
+    void EvRButtonDown(QPoint point) override;
+
+    std::int16_t AssigningValue = 0;
+    std::int16_t StartPicked = 0;
+    std::int16_t PickingFactors = 0;
+    std::string ValueKind;  // "mass", "moles" or "volume": the kind of the waiting value
+
+protected:
+    void PaintPrompt(Canvas& dc) override;
+    std::string_view StatePrompt() const override;
+    bool SetupOnShow() const override { return PickingFactors == 1; }
+    void PathAlreadyDone() override { PickingFactors = 0; }
+    void AnswerAccepted() override;
+    void AnswerCancelled() override;
 
 private:
-    Random& random_;
-    Prompts& prompts_;
+    void EnterValue(std::string_view kind);
+    // The column of Current whose ColLeft..ColRight holds x (the first, from the left), or -1.
+    int ColumnAt(int x) const;
 };

@@ -1,0 +1,267 @@
+// The chart paint, the card picking and the answer check that both stoichiometry panes use.
+#include "stoich_pane.h"
+
+#include "canvas.h"
+#include "fonts.h"
+#include "formula_drawing.h"
+#include "frame_link.h"
+#include "numbers.h"
+#include "prompts.h"
+#include "random.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ReactionLineX = 100;
+constexpr int ReactionLineY = 40;
+constexpr int FormulaCellHeight = 20;
+
+// The three bands of a column; each rectangle reaches 10 pixels into the next band, which
+// the next rectangle covers.
+constexpr int CellTops[] = {70, 100, 130};
+constexpr int CellHeight = 40;
+constexpr int LabelX = 5;
+constexpr int MassRowY = 80;
+constexpr int MolesRowY = 110;
+constexpr int VolumeRowY = 140;
+
+constexpr int PromptX = 5;
+constexpr int PromptY = 10;
+constexpr int CardsHeadingY = 175;
+
+// Where the calculator's top edge goes on the screen.
+constexpr int CalculatorTop = 50;
+
+}  // namespace
+
+TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
+    : TPane(parent),
+      TSetup(random),
+      Calc(std::make_unique<TCalculator>(prompts)),
+      FormulaFont(Fonts::WithCellHeight(FormulaCellHeight)),
+      FactorPen(Colors::Blue, 1, Qt::SolidLine),
+      prompts_(prompts),
+      generator_(random)
+{
+    Calc->hide();
+    BuildStoichiometryCatalogue(Reactions);
+}
+
+TStoichPane::~TStoichPane() = default;
+
+int TStoichPane::SubstanceCount() const
+{
+    return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
+}
+
+void TStoichPane::Paint(Canvas& dc)
+{
+    if (!Current)
+        return;
+    PaintPrompt(dc);
+
+    const QFont previous = dc.SelectFont(FormulaFont);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(Colors::Blue);
+    PaintReactionLine(dc);
+    dc.SelectFont(previous);
+
+    PaintChart(dc);
+
+    dc.SetTextColor(Colors::Magenta);
+    if (!SetupOnShow())
+        return;
+    for (const auto& item : SetupItems)
+        DrawSetupItem(dc, *item);
+    dc.SelectPen(FactorPen);
+    dc.SetTextColor(Colors::Blue);
+    for (const auto& card : CardsA)
+        DrawCard(dc, *card);
+    for (const auto& card : CardsB)
+        DrawCard(dc, *card);
+    dc.TextOut(LabelX, CardsHeadingY, "Conversion factors are in blue below:");
+    dc.SetTextColor(Colors::Black);
+    DrawGoal(dc, Goal);
+}
+
+void TStoichPane::PaintReactionLine(Canvas& dc)
+{
+    const int n = SubstanceCount();
+    int x = ReactionLineX;
+    for (int i = 0; i < n; ++i) {
+        const TChemical& substance = *Current->Chemicals[i];
+        ColLeft[i] = std::int16_t(x);
+        x += dc.TextWidth("  ");
+        DrawSubstance(dc, x, ReactionLineY, substance);
+        x += dc.TextWidth(" ");
+        ColRight[i] = std::int16_t(x);
+        if (i + 1 < n) {
+            const bool arrow = substance.IsReactant && !Current->Chemicals[i + 1]->IsReactant;
+            const std::string_view separator = arrow ? "  ->  " : "  +  ";
+            dc.TextOut(x, ReactionLineY, separator);
+            x += dc.TextWidth(separator);
+        }
+    }
+}
+
+void TStoichPane::PaintChart(Canvas& dc)
+{
+    const int n = SubstanceCount();
+    for (int i = 0; i < n; ++i)
+        for (const int top : CellTops)
+            dc.Rectangle(ColLeft[i] - 2, top, ColRight[i], top + CellHeight);
+
+    dc.SetTextColor(Colors::Magenta);
+    dc.TextOut(LabelX, MassRowY, "Mass(grams):");
+    for (int i = 0; i < n; ++i)
+        if (MassValues[i] != 0.0f)
+            DrawValue(dc, MassValues[i], ColLeft[i], MassRowY);
+
+    dc.SetTextColor(Colors::Green);
+    dc.TextOut(LabelX, MolesRowY, "Moles:");
+    for (int i = 0; i < n; ++i)
+        if (MoleValues[i] != 0.0f)
+            DrawValue(dc, MoleValues[i], ColLeft[i], MolesRowY);
+
+    dc.SetTextColor(Colors::Red);
+    dc.TextOut(LabelX, VolumeRowY, "Volume(liters):");
+    for (int i = 0; i < n; ++i) {
+        if (Current->Chemicals[i]->IsGas == 0)
+            dc.TextOut(ColLeft[i], VolumeRowY, "  XXXX");
+        else if (VolumeValues[i] != 0.0f)
+            DrawValue(dc, VolumeValues[i], ColLeft[i], VolumeRowY);
+    }
+}
+
+void TStoichPane::DrawValue(Canvas& dc, float value, int x, int y)
+{
+    const QColor previous = dc.TextColor();
+    NumberText = ThreeDigitText(value);
+    dc.TextOut(x, y, NumberText);
+    // Drawn with every value, always at the same place: on show exactly when a value is.
+    dc.SetTextColor(Colors::Black);
+    dc.TextOut(PromptX, PromptY, StatePrompt());
+    dc.SetTextColor(previous);
+}
+
+TConvert* TStoichPane::CardAt(QPoint point) const
+{
+    const auto hit = [point](const TConvert* card) {
+        return card->Left < point.x() && point.x() < card->Right && card->Top < point.y()
+               && point.y() < card->Bottom + 45;
+    };
+    if (TConvert* card = CardsA.FirstThat(hit))
+        return card;
+    return CardsB.FirstThat(hit);
+}
+
+void TStoichPane::PickFactor(TConvert& card)
+{
+    const int n = int(ExpectedPath.size());
+    if (Step < 0 || Step > n - 1) {
+        PathAlreadyDone();
+        return;
+    }
+    if (ExpectedPath[std::size_t(Step)] != &card) {
+        prompts_.Message(this, "This is the incorrect conversion factor. The units will not work out!!",
+                         "Sorry Charlie", MsgIcon::Exclamation);
+        return;
+    }
+    AddFactorItems(card);
+    prompts_.Beep(Sound::Asterisk);
+    if (Step == n - 1 && CheckSetup() == IDCANCEL) {
+        AnswerCancelled();
+        return;
+    }
+    ++Step;
+    update();
+}
+
+void TStoichPane::ShowCalculator()
+{
+    Calc->hide();
+    Calc->move(width() / 2, CalculatorTop);
+    Calc->ClearAll();
+    Calc->show();
+    Calc->raise();
+}
+
+int TStoichPane::CheckSetup()
+{
+    // The whole set-up, its last card included, stands on the screen while the answer is
+    // asked for.
+    repaint();
+    ShowCalculator();
+    std::string buffer;  // kept between attempts: the dialog shows the text typed last
+    for (;;) {
+        if (!prompts_.AnswerDialog(this, buffer)) {
+            Calc->hide();
+            return IDCANCEL;
+        }
+        TypedValue = TextToValue(buffer);
+        if (TypedValue == 0.0f) {
+            prompts_.Message(this, "You must enter a number !!", "Warning", MsgIcon::Exclamation);
+            continue;
+        }
+        // No tolerance: only a text that reads as the very float of the rounded answer.
+        if (TypedValue != Answer) {
+            prompts_.Message(this, "You are incorrect!!!!!  Try again", "Sorry", MsgIcon::Stop);
+            continue;
+        }
+        break;
+    }
+    AddResultItem();
+    // The set-up with its result must be on the screen before the next message opens.
+    repaint();
+    AnswerAccepted();
+    Calc->hide();
+    return IDOK;
+}
+
+bool TStoichPane::ChartComplete() const
+{
+    const int n = SubstanceCount();
+    if (n == 0)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const bool gas = Current->Chemicals[i]->IsGas != 0;
+        if (MassValues[i] == 0.0f || MoleValues[i] == 0.0f || (gas && VolumeValues[i] == 0.0f))
+            return false;
+    }
+    return true;
+}
+
+bool TStoichPane::AnnounceIfComplete()
+{
+    if (!ChartComplete())
+        return false;
+    prompts_.Message(this,
+                     "You have completed the chart for this reaction. Be sure to copy it and select Next Reaction "
+                     "or Quit Reactions to quit.",
+                     "Information", MsgIcon::Exclamation);
+    return true;
+}
+
+bool TStoichPane::LoadReaction()
+{
+    if (!Reactions.FirstThat(IsPending)) {
+        prompts_.Message(this, "You have completed all of the reactions. If you would like to do them again press F3.",
+                         "Information", MsgIcon::Information);
+        Current = nullptr;
+        update();
+        if (MainFrame)
+            MainFrame->CmQuitReactions();
+        return false;
+    }
+    TEquation* next;
+    do
+        next = Reactions[generator_.Below(Reactions.Count())];
+    while (!IsPending(next));
+    Current = next;
+    Current->Used = 1;
+    std::fill(std::begin(MassValues), std::end(MassValues), 0.0f);
+    std::fill(std::begin(MoleValues), std::end(MoleValues), 0.0f);
+    std::fill(std::begin(VolumeValues), std::end(VolumeValues), 0.0f);
+    return true;
+}

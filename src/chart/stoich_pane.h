@@ -1,0 +1,98 @@
+// What the two stoichiometry panes (the Manual-mode chart and the Auto-mode word problems)
+// have in common: the reaction on show with its chart of grams, moles and liters, the
+// conversion-factor cards, the set-up line and the goal sentence, the picking of the cards
+// in the expected order, and the answer check with the calculator beside it.
+#pragma once
+
+#include "calculator.h"
+#include "chemistry.h"
+#include "pane.h"
+#include "setup.h"
+
+#include <QFont>
+#include <QPen>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Prompts;
+class Random;
+
+// A pane is the set-up model (its fields read directly: MassValues, CardsA, Step, ...) plus
+// the window around it. The derived pane supplies its differences through the hooks below:
+// what it draws above the chart, the prompt that goes with the chart values, whether the
+// set-up is on show, and what follows a right answer or a cancelled one.
+class TStoichPane : public TPane, public TSetup {
+    Q_OBJECT
+public:
+    TStoichPane(QWidget* parent, Random& random, Prompts& prompts);
+    ~TStoichPane() override;
+
+    // Nothing without a reaction; otherwise PaintPrompt, the reaction line in blue (which
+    // records ColLeft and ColRight), the chart with its labels and values, and, while
+    // SetupOnShow(), the set-up line, the cards and the goal sentence.
+    void Paint(Canvas& dc) override;
+    // One chart value with three significant digits at (x, y), and the state prompt at
+    // (5, 10) in black; the text colour is left as it was.
+    void DrawValue(Canvas& dc, float value, int x, int y);
+
+    // The card under the point, CardsA before CardsB, strictly inside Left < x < Right and
+    // Top < y < Bottom + 45; null when there is none.
+    TConvert* CardAt(QPoint point) const;
+    // Judges a clicked card: only the very card at position Step of ExpectedPath is taken
+    // (a card with the same texts elsewhere is not). A taken card extends the set-up line
+    // with an information beep; the last one runs CheckSetup. A click after the whole path
+    // goes to PathAlreadyDone().
+    void PickFactor(TConvert& card);
+    // Asks for the answer with the calculator beside the pane until the typed number equals
+    // Answer in single precision (IDOK, after AnswerAccepted()) or the student cancels
+    // (IDCANCEL). The calculator is hidden on return.
+    int CheckSetup();
+    // Every substance of Current has its grams and moles and, if a gas, its liters.
+    bool ChartComplete() const;
+    // Tells the student when the chart is complete; true if it was.
+    bool AnnounceIfComplete();
+
+    static constexpr std::string_view PickFactorsPrompt = "Click on the conversion factors you want to use.";
+
+    TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
+    std::unique_ptr<TCalculator> Calc;
+    QFont FormulaFont;  // the reaction line
+    QPen FactorPen;     // the cards' boxes and lines
+    std::int16_t ColLeft[MaxSubstances] = {};   // left x of each substance's column, from the last paint
+    std::int16_t ColRight[MaxSubstances] = {};  // right x of each substance's column
+
+protected:
+    // Puts a reaction not yet posed in this cycle on show, with an empty chart, and returns
+    // true. When every reaction has been posed: announces it, drops the reaction, hands the
+    // frame back to the welcome pane (MainFrame->CmQuitReactions()) and returns false.
+    bool LoadReaction();
+    // The substances of Current that the per-substance tables hold.
+    int SubstanceCount() const;
+
+    // Drawn first, in the canvas's default font and colour.
+    virtual void PaintPrompt(Canvas&) {}
+    // The prompt that DrawValue writes at (5, 10).
+    virtual std::string_view StatePrompt() const = 0;
+    // Whether the set-up line, the cards and the goal sentence are painted.
+    virtual bool SetupOnShow() const = 0;
+    // A card clicked when the whole expected path has been picked.
+    virtual void PathAlreadyDone() {}
+    // After a right answer: AddResultItem has entered it into the chart and the set-up line,
+    // and the complete set-up is on screen. The pane tells the student and moves on; the
+    // step then advances past the last card and the pane repaints.
+    virtual void AnswerAccepted() = 0;
+    // After Cancel in the answer dialog; the step is left on the last card.
+    virtual void AnswerCancelled() = 0;
+
+    Prompts& prompts_;
+    Random& generator_;
+
+private:
+    void PaintReactionLine(Canvas& dc);
+    void PaintChart(Canvas& dc);
+    // Left edge at half the pane's width and top at y = 50 on the screen, emptied, shown.
+    void ShowCalculator();
+};
