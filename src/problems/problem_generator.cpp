@@ -1,0 +1,188 @@
+// Drawing the reaction, its given quantity and each question's start and goal.
+#include "problem_generator.h"
+
+#include "formula_text.h"
+#include "random.h"
+
+#include <array>
+
+namespace {
+
+// The kinds of quantity in the order of their draws: 0 grams, 1 moles, 2 liters.
+constexpr std::array<std::string_view, 3> KindUnits{Units::Grams, Units::Moles, Units::Liters};
+
+// How the question links the goal to the start, after which side each is on.
+struct Connective {
+    bool startIsReactant;
+    bool goalIsReactant;
+    std::string_view words;
+};
+
+constexpr std::array<Connective, 4> Connectives{{
+    {true, true, " react with "},
+    {false, true, " are needed to produce "},
+    {true, false, " can be made from "},
+    {false, false, " are produced along with "},
+}};
+
+std::string_view ConnectiveFor(const TChemical& start, const TChemical& goal)
+{
+    for (const Connective& row : Connectives)
+        if (row.startIsReactant == (start.IsReactant != 0) && row.goalIsReactant == (goal.IsReactant != 0))
+            return row.words;
+    return {};
+}
+
+}  // namespace
+
+TProblemGenerator::TProblemGenerator(TSetup& setup, Random& random) : setup_(setup), random_(random) {}
+
+int TProblemGenerator::SubstanceCount() const
+{
+    return setup_.Current ? setup_.Current->Chemicals.Count() : 0;
+}
+
+TChemical& TProblemGenerator::Substance(int i) const
+{
+    return *setup_.Current->Chemicals[i];
+}
+
+int TProblemGenerator::KindCount() const
+{
+    for (int i = 0; i < SubstanceCount(); ++i)
+        if (Substance(i).IsGas)
+            return 3;
+    return 2;
+}
+
+bool TProblemGenerator::HasCell(std::string_view unit, int i) const
+{
+    return !HasUnit(unit, Units::Liters) || Substance(i).IsGas;
+}
+
+bool TProblemGenerator::DrawReaction(TReactionList& reactions)
+{
+    if (!reactions.FirstThat(IsPending))
+        return false;
+    int i;
+    do
+        i = random_.Below(reactions.Count());
+    while (reactions[i]->Used != 0);
+    setup_.Current = reactions[i];
+    setup_.Current->Used = 1;
+    for (float* cells : {setup_.MassValues, setup_.MoleValues, setup_.VolumeValues})
+        for (int k = 0; k < MaxSubstances; ++k)
+            cells[k] = 0.0f;
+    setup_.ClearSetup();
+    GenerateGivenQuantity();
+    return true;
+}
+
+void TProblemGenerator::GenerateGivenQuantity()
+{
+    const int n = SubstanceCount();
+    const int kind = random_.Below(KindCount());
+    int i = random_.Below(n);
+    if (kind == 0) {
+        setup_.MassValues[i] = float(random_.Below(100) + 1);
+    } else if (kind == 1) {
+        // A whole number of tenths, divided as a float by 10.0.
+        setup_.MoleValues[i] = float(double(float(random_.Below(50) + 1)) / 10.0);
+    } else {
+        while (!Substance(i).IsGas)
+            i = random_.Below(n);
+        setup_.VolumeValues[i] = float(random_.Below(50) + 1);
+    }
+}
+
+void TProblemGenerator::PoseQuestion()
+{
+    if (!setup_.Current)
+        return;
+    const int limit = KindCount();
+    while (!StartFrom(KindUnits[std::size_t(random_.Below(limit))])) {
+    }
+    while (!AskFor(KindUnits[std::size_t(random_.Below(limit))])) {
+    }
+}
+
+// The goal test: some other substance still misses a value in a unit other than the
+// start's, so a question from this start can ask for something new.
+bool TProblemGenerator::LeavesGoal(std::string_view unit, int i)
+{
+    for (int j = 0; j < SubstanceCount(); ++j) {
+        if (j == i)
+            continue;
+        for (std::string_view other : KindUnits)
+            if (other != unit && HasCell(other, j) && setup_.ValuesFor(other)[j] == 0.0f)
+                return true;
+    }
+    return false;
+}
+
+bool TProblemGenerator::StartFrom(std::string_view unit)
+{
+    const int n = SubstanceCount();
+    const float* known = setup_.ValuesFor(unit);
+    bool any = false;
+    for (int i = 0; i < n; ++i)
+        any = any || (known[i] != 0.0f && HasCell(unit, i));
+    if (!any)
+        return false;
+
+    int i;
+    do
+        i = random_.Below(n);
+    while (known[i] == 0.0f);
+    if (!LeavesGoal(unit, i))
+        return false;
+
+    setup_.StartValue = known[i];
+    setup_.StartUnit = unit;
+    setup_.StartChem = &Substance(i);
+    setup_.AddStartItem();
+    setup_.AddStartCards();
+    return true;
+}
+
+bool TProblemGenerator::AskFor(std::string_view unit)
+{
+    const int n = SubstanceCount();
+    const float* known = setup_.ValuesFor(unit);
+    bool any = false;
+    for (int j = 0; j < n; ++j)
+        any = any || (known[j] == 0.0f && HasCell(unit, j));
+    if (!any)
+        return false;
+
+    int j;
+    do
+        j = random_.Below(n);
+    while (known[j] != 0.0f);
+    if (!HasCell(unit, j) || &Substance(j) == setup_.StartChem)
+        return false;
+
+    setup_.GoalUnit = unit;
+    setup_.GoalChem = &Substance(j);
+    setup_.AddGoalCards();
+    BuildQuestionText();
+    setup_.ComputeAnswer();
+    return true;
+}
+
+void TProblemGenerator::BuildQuestionText()
+{
+    if (!setup_.StartChem || !setup_.GoalChem)
+        return;
+    std::string text = "How many ";
+    text += setup_.GoalUnit;
+    text += " of ";
+    AppendFullFormula(text, *setup_.GoalChem);
+    text += ConnectiveFor(*setup_.StartChem, *setup_.GoalChem);
+    setup_.AppendNumber(text, setup_.StartValue);
+    text += setup_.StartUnit;
+    text += " of ";
+    AppendFormula(text, *setup_.StartChem);
+    text += " ?";
+    setup_.Goal.Text = text;
+}

@@ -1,0 +1,426 @@
+// The word-problem generator: the reaction cycle and the given quantity, the wording of the
+// questions, declined starts and goals, a simulated student over many seeds, and the proof
+// that the generator's open-ended loops always end.
+#include "problem_generator.h"
+#include "scripted.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <compare>
+#include <ostream>
+#include <deque>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Index i of n, as one scripted draw.
+struct Draw {
+    int index;
+    int of;
+};
+
+// Reactions 0 and 1 are the stoichiometry catalogue: 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) +
+// H2(g) and N2(g) + 3 H2(g) -> 2 NH3(g). Reaction 2, NaOH(aq) + HCl(aq) -> NaCl(aq) +
+// H2O(l), has no gas.
+constexpr int SodiumWater = 0;
+constexpr int Ammonia = 1;
+constexpr int NoGas = 2;
+
+void AddNoGasReaction(TReactionList& reactions)
+{
+    auto* equation = new TEquation;
+    const struct {
+        const char* formula;
+        std::int16_t isReactant;
+        float molarMass;
+    } rows[] = {{"NaOH(aq)", 1, 40.0f}, {"HCl(aq)", 1, 36.5f}, {"NaCl(aq)", 0, 58.5f}, {"H2O(l)", 0, 18.0f}};
+    for (const auto& row : rows) {
+        auto* chemical = new TChemical(1, row.isReactant, row.formula);
+        chemical->MolarMass = row.molarMass;
+        equation->Chemicals.Add(chemical);
+    }
+    reactions.Add(equation);
+}
+
+// A cell of the chart: a unit at a substance.
+struct Cell {
+    int kind;  // 0 grams, 1 moles, 2 liters
+    int substance;
+    auto operator<=>(const Cell&) const = default;
+};
+
+void PrintTo(const Cell& cell, std::ostream* out)
+{
+    *out << "{" << cell.kind << ", " << cell.substance << "}";
+}
+
+const std::string_view KindUnit[] = {Units::Grams, Units::Moles, Units::Liters};
+
+int KindOf(std::string_view unit)
+{
+    for (int kind = 0; kind < 3; ++kind)
+        if (HasUnit(unit, KindUnit[kind]))
+            return kind;
+    return -1;
+}
+
+// The chart cells of a reaction: grams and moles of every substance, liters of every gas.
+std::vector<Cell> ChartCells(const TEquation& reaction)
+{
+    std::vector<Cell> cells;
+    for (int kind = 0; kind < 3; ++kind)
+        for (int i = 0; i < reaction.Chemicals.Count(); ++i)
+            if (kind != 2 || reaction.Chemicals[i]->IsGas)
+                cells.push_back({kind, i});
+    return cells;
+}
+
+std::set<Cell> FilledCells(TSetup& setup)
+{
+    std::set<Cell> filled;
+    for (int kind = 0; kind < 3; ++kind)
+        for (int i = 0; i < MaxSubstances; ++i)
+            if (setup.ValuesFor(KindUnit[kind])[i] != 0.0f)
+                filled.insert({kind, i});
+    return filled;
+}
+
+// Fills the given cells with 1 and empties all others.
+void Fill(TSetup& setup, const std::set<Cell>& filled)
+{
+    for (int kind = 0; kind < 3; ++kind)
+        for (int i = 0; i < MaxSubstances; ++i)
+            setup.ValuesFor(KindUnit[kind])[i] = filled.count({kind, i}) ? 1.0f : 0.0f;
+}
+
+int PositionOf(const TSetup& setup, const TChemical* substance)
+{
+    for (int i = 0; i < setup.Current->Chemicals.Count(); ++i)
+        if (setup.Current->Chemicals[i] == substance)
+            return i;
+    return -1;
+}
+
+class GeneratorTest : public ::testing::Test {
+protected:
+    GeneratorTest()
+    {
+        BuildStoichiometryCatalogue(reactions);
+    }
+
+    TReactionList reactions;
+};
+
+// The set-up and the generator draw from the same scripted generator, as in the pane.
+class ScriptedGeneratorTest : public GeneratorTest {
+protected:
+    void Script(std::initializer_list<Draw> draws)
+    {
+        for (const Draw& draw : draws)
+            scripted.PushIndex(draw.index, draw.of);
+    }
+    float* Cells(int kind) { return setup.ValuesFor(KindUnit[kind]); }
+
+    ScriptedRandom scripted;
+    TSetup setup{scripted};
+    TProblemGenerator generator{setup, scripted};
+};
+
+}  // namespace
+
+TEST_F(ScriptedGeneratorTest, DrawReactionTakesEachReactionOnceAndThenDeclines)
+{
+    setup.MassValues[2] = 7.0f;  // left over from an earlier reaction
+    setup.StartChem = reactions[0]->Chemicals[0];
+
+    Script({{1, 2}, {0, 3}, {1, 3}, {41, 100}});  // N2(g) + 3 H2(g), then 42 grams of H2
+    ASSERT_TRUE(generator.DrawReaction(reactions));
+    EXPECT_EQ(setup.Current, reactions[Ammonia]);
+    EXPECT_EQ(reactions[Ammonia]->Used, 1);
+    EXPECT_EQ(FilledCells(setup), (std::set<Cell>{{0, 1}}));
+    EXPECT_EQ(setup.MassValues[1], 42.0f);
+    EXPECT_EQ(setup.StartChem, nullptr);
+
+    Script({{1, 2}, {0, 2}, {1, 3}, {3, 4}, {0, 50}});  // the used one again, then sodium-water
+    ASSERT_TRUE(generator.DrawReaction(reactions));
+    EXPECT_EQ(setup.Current, reactions[SodiumWater]);
+    EXPECT_EQ(FilledCells(setup), (std::set<Cell>{{1, 3}}));
+
+    EXPECT_FALSE(generator.DrawReaction(reactions));
+    EXPECT_EQ(setup.Current, reactions[SodiumWater]);
+    EXPECT_EQ(setup.MoleValues[3], 0.1f);
+    EXPECT_EQ(scripted.Left(), 0u);
+}
+
+TEST_F(ScriptedGeneratorTest, GivenQuantityDrawsKindSubstanceAndAmountInOrder)
+{
+    AddNoGasReaction(reactions);
+    struct Row {
+        const char* name;
+        int reaction;
+        std::vector<int> values;  // raw generator values, after the kind
+        int kindValue;
+        Cell cell;
+        float value;
+    };
+    const int top = 32767;
+    const Row rows[] = {
+        {"the lowest draws give 1 gram", SodiumWater, {0, 0}, 0, {0, 0}, 1.0f},
+        {"the highest draws give 100 grams", SodiumWater, {top, top}, 0, {0, 3}, 100.0f},
+        {"the lowest mole draw gives 0.1 mole", Ammonia, {0, 0}, ScriptedRandom::For(1, 3), {1, 0}, 0.1f},
+        {"the highest mole draw gives 5.0 moles", Ammonia, {top, top}, ScriptedRandom::For(1, 3), {1, 2}, 5.0f},
+        {"liters are drawn again until the substance is a gas",
+         SodiumWater, {0, ScriptedRandom::For(1, 4), ScriptedRandom::For(3, 4), top}, top, {2, 3}, 50.0f},
+        {"liters at the lowest draw give 1 liter", Ammonia, {0, 0}, top, {2, 0}, 1.0f},
+        {"without a gas the kind is drawn below 2", NoGas, {0, ScriptedRandom::For(12, 50)}, top, {1, 0}, 1.3f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setup.Current = reactions[row.reaction];
+        Fill(setup, {});
+        scripted.Push({row.kindValue});
+        for (int value : row.values)
+            scripted.Push({value});
+        generator.GenerateGivenQuantity();
+        EXPECT_EQ(FilledCells(setup), (std::set<Cell>{row.cell}));
+        EXPECT_EQ(Cells(row.cell.kind)[row.cell.substance], row.value);
+        EXPECT_EQ(scripted.Left(), 0u);
+    }
+}
+
+TEST_F(ScriptedGeneratorTest, QuestionsAreWordedWithTheirConnectives)
+{
+    // Each row scripts one whole problem from the reaction draw on: the reaction, the given
+    // quantity (kind, substance, amount), the start (kind, substance, then one draw per card
+    // pair) and the goal (kind, substance, one draw per card pair).
+    struct Row {
+        const char* name;
+        std::vector<Draw> draws;
+        const char* question;
+        float answer;
+    };
+    const Row rows[] = {
+        {"reactant from reactant",
+         {{0, 2}, {0, 3}, {0, 4}, {9, 100}, {0, 3}, {0, 4}, {1, 2}, {0, 3}, {1, 4}, {0, 2}, {1, 2}},
+         "How many grams of H2O(l) react with 10 grams of Na ?", 7.83f},
+        {"reactant needed to produce a product",
+         {{1, 2}, {1, 3}, {2, 3}, {24, 50}, {1, 3}, {2, 3}, {1, 3}, {0, 3}, {0, 2}, {1, 2}, {0, 2}},
+         "How many moles of N2(g) are needed to produce 2.5 moles of NH3 ?", 1.25f},
+        {"product made from a reactant",
+         {{0, 2}, {1, 3}, {0, 4}, {3, 50}, {1, 3}, {0, 4}, {2, 3}, {3, 4}, {1, 2}, {1, 2}, {0, 2}},
+         "How many liters of H2(g) can be made from 0.4 moles of Na ?", 4.48f},
+        {"product produced along with a product",
+         {{0, 2}, {2, 3}, {3, 4}, {11, 50}, {2, 3}, {3, 4}, {0, 2}, {0, 3}, {2, 4}, {0, 2}, {0, 2}, {1, 2}},
+         "How many grams of NaOH(aq) are produced along with 12 liters of H2 ?", 42.9f},
+        {"a goal in liters from a start in grams",
+         {{0, 2}, {0, 3}, {0, 4}, {9, 100}, {0, 3}, {0, 4}, {1, 2}, {2, 3}, {3, 4}, {1, 2}, {1, 2}, {1, 2}},
+         "How many liters of H2(g) can be made from 10 grams of Na ?", 4.87f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        reactions.ForEach(ClearUsed);
+        for (const Draw& draw : row.draws)
+            scripted.PushIndex(draw.index, draw.of);
+        ASSERT_TRUE(generator.DrawReaction(reactions));
+        generator.PoseQuestion();
+        EXPECT_EQ(setup.Goal.Text, row.question);
+        EXPECT_EQ(setup.Answer, row.answer);
+        EXPECT_EQ(setup.SetupItems.Count(), 1);
+        EXPECT_EQ(scripted.Left(), 0u);
+    }
+}
+
+TEST_F(ScriptedGeneratorTest, DeclinedStartsAreDrawnAgain)
+{
+    // Sodium's grams are known, but every other substance has its moles and hydrogen its
+    // liters: a question from sodium's grams could only ask for grams, so that start is
+    // declined and another kind is drawn.
+    setup.Current = reactions[SodiumWater];
+    Fill(setup, {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 3}});
+    Script({{0, 3}, {0, 4},            // grams of Na: declined
+            {1, 3}, {0, 4}, {1, 4},    // moles: Na's are empty, drawn again; H2O's pass
+            {0, 3}, {2, 4}, {0, 2}, {0, 2}});  // goal grams of NaOH, two card pairs
+    generator.PoseQuestion();
+    EXPECT_EQ(setup.StartChem, setup.Current->Chemicals[1]);
+    EXPECT_EQ(setup.StartUnit, "moles");
+    EXPECT_EQ(setup.Goal.Text, "How many grams of NaOH(aq) can be made from 1 moles of H2O ?");
+    EXPECT_EQ(setup.SetupItems.Count(), 1);
+    EXPECT_EQ(scripted.Left(), 0u);
+}
+
+TEST_F(ScriptedGeneratorTest, DeclinedGoalsAreDrawnAgain)
+{
+    setup.Current = reactions[SodiumWater];
+    Fill(setup, {});
+    setup.MassValues[0] = 10.0f;
+    Script({{2, 3},                    // no liters known: declined without a draw
+            {0, 3}, {2, 4}, {0, 4},    // grams: NaOH's are empty, drawn again; Na's
+            {0, 2},                    // the start's molar-mass pair
+            {2, 3}, {0, 4},            // liters of Na: not a gas, declined
+            {1, 3}, {0, 4},            // moles of Na: the start substance, declined
+            {0, 3}, {0, 4}, {3, 4},    // grams: Na's are known, drawn again; H2's
+            {0, 2}, {0, 2}, {0, 2}});  // the goal's three card pairs
+    generator.PoseQuestion();
+    EXPECT_EQ(setup.Goal.Text, "How many grams of H2(g) can be made from 10 grams of Na ?");
+    EXPECT_EQ(setup.CardsA.Count(), 4);
+    EXPECT_EQ(setup.ExpectedPath.size(), 3u);
+    EXPECT_EQ(setup.SetupItems.Count(), 1);
+    EXPECT_EQ(scripted.Left(), 0u);
+}
+
+// PoseQuestion redraws without a count limit until a start and then a goal are accepted.
+// Over every set of known values that correct answers can reach from any given quantity,
+// each set with an empty cell must have an accepted start, and each accepted start an
+// accepted goal; then every redraw has a chance of success above zero. The picks are forced
+// through the generator's own steps; the card pairs draw from a separate generator.
+TEST_F(GeneratorTest, EveryReachableChartHasAStartAndEveryStartAGoal)
+{
+    AddNoGasReaction(reactions);
+    using StepFunction = bool (TProblemGenerator::*)();
+    const StepFunction starts[] = {&TProblemGenerator::StartFromGrams, &TProblemGenerator::StartFromMoles,
+                                   &TProblemGenerator::StartFromLiters};
+    const StepFunction goals[] = {&TProblemGenerator::AskForGrams, &TProblemGenerator::AskForMoles,
+                                  &TProblemGenerator::AskForLiters};
+    for (int reaction : {SodiumWater, Ammonia, NoGas}) {
+        SCOPED_TRACE("reaction " + std::to_string(reaction));
+        ClockRandom cardRandom(7);
+        ScriptedRandom picks;
+        TSetup setup(cardRandom, [](std::string_view text) { return 8 * int(text.size()); });
+        TProblemGenerator generator(setup, picks);
+        setup.Current = reactions[reaction];
+        const int n = setup.Current->Chemicals.Count();
+        const std::vector<Cell> cells = ChartCells(*setup.Current);
+
+        auto startAt = [&](const std::set<Cell>& known, const Cell& start) {
+            Fill(setup, known);
+            setup.ClearSetup();
+            picks.PushIndex(start.substance, n);
+            return (generator.*starts[start.kind])();
+        };
+
+        std::set<std::set<Cell>> seen;
+        std::deque<std::set<Cell>> queue;
+        for (const Cell& cell : cells)
+            queue.push_back({cell});
+        while (!queue.empty()) {
+            const std::set<Cell> known = queue.front();
+            queue.pop_front();
+            if (!seen.insert(known).second || known.size() == cells.size())
+                continue;
+            int acceptedStarts = 0;
+            for (const Cell& start : known) {
+                if (!startAt(known, start))
+                    continue;
+                ++acceptedStarts;
+                int acceptedGoals = 0;
+                for (const Cell& goal : cells) {
+                    if (known.count(goal))
+                        continue;
+                    ASSERT_TRUE(startAt(known, start));
+                    picks.PushIndex(goal.substance, n);
+                    if (!(generator.*goals[goal.kind])())
+                        continue;
+                    ++acceptedGoals;
+                    EXPECT_NE(goal.substance, start.substance);
+                    std::set<Cell> next = known;
+                    next.insert(goal);
+                    queue.push_back(next);
+                }
+                EXPECT_GT(acceptedGoals, 0) << "a start with no goal left";
+            }
+            EXPECT_GT(acceptedStarts, 0) << "a chart with no start left";
+            EXPECT_EQ(picks.Left(), 0u);
+        }
+        // The full chart is among the reachable ones.
+        EXPECT_TRUE(seen.count(std::set<Cell>(cells.begin(), cells.end())) || cells.size() == 1);
+        EXPECT_GT(seen.size(), cells.size());
+    }
+}
+
+TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswer)
+{
+    AddNoGasReaction(reactions);
+    std::set<std::string_view> connectives;
+    std::set<int> startKinds, goalKinds, givenKinds;
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        for (int reaction : {SodiumWater, Ammonia, NoGas}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", reaction " + std::to_string(reaction));
+            ClockRandom random(seed);
+            TSetup setup(random);
+            TProblemGenerator generator(setup, random);
+            for (int r = 0; r < reactions.Count(); ++r)
+                reactions[r]->Used = r == reaction ? 0 : 1;
+            ASSERT_TRUE(generator.DrawReaction(reactions));
+            ASSERT_EQ(setup.Current, reactions[reaction]);
+            auto isGas = [&](int i) { return setup.Current->Chemicals[i]->IsGas != 0; };
+
+            // The given quantity: whole grams 1..100, tenths of a mole 0.1..5.0, whole
+            // liters 1..50 of a gas.
+            std::set<Cell> known = FilledCells(setup);
+            ASSERT_EQ(known.size(), 1u);
+            const Cell given = *known.begin();
+            givenKinds.insert(given.kind);
+            const float amount = setup.ValuesFor(KindUnit[given.kind])[given.substance];
+            const long whole = std::lround(given.kind == 1 ? double(amount) * 10.0 : double(amount));
+            EXPECT_EQ(amount, given.kind == 1 ? float(double(whole) / 10.0) : float(whole));
+            EXPECT_GE(whole, 1);
+            EXPECT_LE(whole, given.kind == 0 ? 100 : 50);
+            if (given.kind == 2) {
+                EXPECT_TRUE(isGas(given.substance));
+            }
+
+            const std::size_t cellCount = ChartCells(*setup.Current).size();
+            int answers = 0;
+            while (known.size() < cellCount) {
+                setup.ClearSetup();
+                generator.PoseQuestion();
+                const int start = PositionOf(setup, setup.StartChem);
+                const int goal = PositionOf(setup, setup.GoalChem);
+                const int startKind = KindOf(setup.StartUnit);
+                const int goalKind = KindOf(setup.GoalUnit);
+                ASSERT_GE(start, 0);
+                ASSERT_GE(goal, 0);
+                EXPECT_NE(start, goal);
+                EXPECT_TRUE(known.count({startKind, start})) << "the start must be known";
+                EXPECT_EQ(setup.StartValue, setup.ValuesFor(setup.StartUnit)[start]);
+                EXPECT_FALSE(known.count({goalKind, goal})) << "the goal must be empty";
+                if (answers == 0) {
+                    EXPECT_EQ((Cell{startKind, start}), given) << "the first question starts from the given value";
+                }
+                if (startKind == 2) {
+                    EXPECT_TRUE(isGas(start));
+                }
+                if (goalKind == 2) {
+                    EXPECT_TRUE(isGas(goal));
+                }
+                startKinds.insert(startKind);
+                goalKinds.insert(goalKind);
+                for (std::string_view words :
+                     {" react with ", " are needed to produce ", " can be made from ", " are produced along with "})
+                    if (setup.Goal.Text.find(words) != std::string::npos)
+                        connectives.insert(words);
+
+                // The student picks the expected cards and types the answer.
+                for (const TConvert* card : setup.ExpectedPath)
+                    setup.AddFactorItems(*card);
+                ASSERT_GT(setup.Answer, 0.0f);
+                setup.AddResultItem();
+                known.insert({goalKind, goal});
+                ++answers;
+                ASSERT_EQ(FilledCells(setup), known);
+            }
+            EXPECT_EQ(answers, int(cellCount) - 1);
+            if (reaction != NoGas) {
+                EXPECT_EQ(answers, 8);
+            }
+        }
+    }
+    EXPECT_EQ(connectives.size(), 4u);
+    EXPECT_EQ(givenKinds, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(startKinds, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(goalKinds, (std::set<int>{0, 1, 2}));
+}
