@@ -9,6 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavik"));
     ClockRandom random;
     QtPrompts prompts;
     HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
