@@ -61,9 +61,11 @@ std::string_view UnitOfKind(std::string_view kind)
     return {};
 }
 
-// The range a typed value must lie in once rounded.
+// The range a typed value must lie in once rounded. Both ends are compared in single
+// precision, as the value is stored: the float nearest to 0.01 lies just below the decimal
+// 0.01, and a student who types the bound the message names must not be refused.
 constexpr float LargestValue = 9999.0f;
-constexpr double SmallestValue = 0.01;
+constexpr float SmallestValue = 0.01f;
 constexpr std::string_view RangeMessage = "The value must be between 0.01 and 9999 !!";
 
 }  // namespace
@@ -121,7 +123,7 @@ void TTavikWindow::EnterValue(std::string_view kind)
         }
         // The range holds for the value as it will be shown: 9999 rounds to 10000.
         TypedValue = RoundSig(TypedValue, SignificantFigures);
-        if (TypedValue > LargestValue || double(TypedValue) < SmallestValue) {
+        if (TypedValue > LargestValue || TypedValue < SmallestValue) {
             prompts_.Message(this, RangeMessage, "Warning", MsgIcon::Exclamation);
             continue;
         }

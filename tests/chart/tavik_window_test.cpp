@@ -1,0 +1,904 @@
+// The chart pane with a scripted generator and scripted prompts: whole exercises from a
+// typed value to the accepted answer, value entry and random values, the mouse's hit areas,
+// the card picks, the answer check with its calculator, and the paint.
+#include "canvas.h"
+#include "command_ids.h"
+#include "fonts.h"
+#include "frame_link.h"
+#include "numbers.h"
+#include "recording_canvas.h"
+#include "scripted.h"
+#include "tavik_window.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Sodium = 0;    // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g); only H2 is a gas
+constexpr int Nitrogen = 1;  // N2(g) + 3 H2(g) -> 2 NH3(g)
+
+enum Row { Mass, Moles, Volume };
+// A point inside each row of the chart, for either button.
+constexpr int RowY[] = {85, 112, 145};
+
+const std::string CorrectText =
+    "You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK";
+const std::string ChartDoneText =
+    "You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit "
+    "Reactions to quit.";
+const std::string ReactionsDoneText =
+    "You have completed all of the reactions. If you would like to do them again press F3.";
+const std::string NoNumberText = "You must enter a number !!";
+const std::string RangeText = "The value must be between 0.01 and 9999 !!";
+const std::string IncorrectText = "You are incorrect!!!!!  Try again";
+const std::string WrongCardText = "This is the incorrect conversion factor. The units will not work out!!";
+
+// A frame that starts a new cycle when the pane hands it back, as the real one does.
+class RecordingFrame : public TFrameLink {
+public:
+    void EndBalancing() override {}
+    void CmQuitReactions() override
+    {
+        ++quitReactions;
+        if (pane)
+            pane->Reactions.ForEach(ClearUsed);
+    }
+    TTavikWindow* pane = nullptr;
+    int quitReactions = 0;
+};
+
+// Scripted prompts that also let a test look at the pane while a message or the answer
+// dialog is open.
+class WatchedPrompts : public ScriptedPrompts {
+public:
+    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override
+    {
+        ScriptedPrompts::Message(owner, text, caption, icon);
+        if (onMessage)
+            onMessage(std::string(text));
+    }
+    bool AnswerDialog(QWidget* owner, std::string& buffer) override
+    {
+        if (onAnswer)
+            onAnswer();
+        return ScriptedPrompts::AnswerDialog(owner, buffer);
+    }
+    std::function<void(const std::string&)> onMessage;
+    std::function<void()> onAnswer;
+};
+
+// The texts drawn at one point, in order.
+std::vector<std::string> TextsAt(const RecordingCanvas& dc, int x, int y)
+{
+    std::vector<std::string> texts;
+    for (const DrawCall& call : dc.Texts())
+        if (call.x == x && call.y == y)
+            texts.push_back(call.text);
+    return texts;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+int Count(const std::vector<std::string>& texts, const std::string& text)
+{
+    return int(std::count(texts.begin(), texts.end(), text));
+}
+
+class TavikWindowTest : public ::testing::Test {
+protected:
+    TavikWindowTest()
+    {
+        frame.pane = &pane;
+        MainFrame = &frame;
+    }
+    ~TavikWindowTest() override { MainFrame = nullptr; }
+    void TearDown() override
+    {
+        EXPECT_EQ(random.Left(), 0u) << "scripted draws left over";
+        EXPECT_TRUE(prompts.Drained()) << "scripted dialogs left over";
+    }
+
+    // Puts the reaction of the catalogue at index on show and paints it once, so that the
+    // columns are known as they are on the screen before the first click.
+    void Pose(int index)
+    {
+        random.PushIndex(index, pane.Reactions.Count());
+        ASSERT_EQ(pane.NextReaction(), 1);
+        ASSERT_EQ(pane.Current, pane.Reactions[index]);
+        Paint();
+    }
+
+    std::unique_ptr<RecordingCanvas> Paint()
+    {
+        auto dc = std::make_unique<RecordingCanvas>();
+        pane.Paint(*dc);
+        return dc;
+    }
+
+    TChemical& Substance(int i) const { return *pane.Current->Chemicals[i]; }
+    int ColumnMiddle(int i) const { return (pane.ColLeft[i] + pane.ColRight[i]) / 2; }
+    QPoint Formula(int i) const { return {ColumnMiddle(i), 50}; }
+    QPoint Cell(int i, Row row) const { return {ColumnMiddle(i), RowY[row]}; }
+    static QPoint Middle(const TConvert& card) { return {(card.Left + card.Right) / 2, card.Top + 22}; }
+
+    // Types a value of the kind into "Enter Value" and gives it to substance i.
+    void Give(int command, const std::string& text, int i)
+    {
+        prompts.QueueText(text);
+        ASSERT_TRUE(pane.Execute(command));
+        ASSERT_EQ(pane.AssigningValue, 1);
+        pane.EvLButtonDown(Formula(i));
+        ASSERT_EQ(pane.AssigningValue, 0);
+    }
+
+    // A left click on a filled cell; the card pair of a start in grams or liters draws its row.
+    void Start(int i, Row row)
+    {
+        if (row != Moles)
+            random.Push({0});
+        pane.EvLButtonDown(Cell(i, row));
+        ASSERT_EQ(pane.StartPicked, 1);
+    }
+
+    // A right click on a blank cell; each card pair of the goal draws its row: the 22.4-liter
+    // pair when a gas takes part, the mole ratio between two substances, the goal's molar mass.
+    void Goal(int i, Row row)
+    {
+        const TChemical& start = *pane.StartChem;
+        const TChemical& goal = Substance(i);
+        const int pairs = (start.IsGas || goal.IsGas ? 1 : 0) + (&start != &goal ? 1 : 0) + 1;
+        for (int k = 0; k < pairs; ++k)
+            random.Push({32767});
+        pane.EvRButtonDown(Cell(i, row));
+        ASSERT_EQ(pane.PickingFactors, 1);
+    }
+
+    // Clicks the expected cards in order; the answers must already be queued.
+    void PickPath()
+    {
+        const std::vector<TConvert*> path = pane.ExpectedPath;
+        for (TConvert* card : path)
+            pane.EvLButtonDown(Middle(*card));
+    }
+
+    // One exercise on a filled start: the goal, the cards and the answer typed.
+    void Exercise(int start, Row startRow, int goal, Row goalRow, const std::string& answer)
+    {
+        Start(start, startRow);
+        Goal(goal, goalRow);
+        prompts.QueueText(answer);
+        PickPath();
+    }
+
+    RecordingFrame frame;
+    ScriptedRandom random;
+    WatchedPrompts prompts;
+    TTavikWindow pane{nullptr, random, prompts};
+};
+
+}  // namespace
+
+TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
+{
+    Pose(Sodium);
+    Give(CM_NEWMASS, "5", 0);
+    EXPECT_EQ(pane.MassValues[0], 5.0f);
+
+    Start(0, Mass);
+    Goal(3, Mass);
+    EXPECT_EQ(pane.Goal.Text, "Your goal is mass of H2(g)");
+    ASSERT_EQ(pane.ExpectedPath.size(), 3u);
+    EXPECT_EQ(pane.Answer, 0.217f);
+
+    // While the answer is asked for, the calculator stands emptied at half the pane's width
+    // and y = 50 of the screen.
+    pane.resize(800, 600);
+    pane.Calc->move(3, 7);
+    std::vector<bool> calculatorShown;
+    prompts.onAnswer = [&] {
+        calculatorShown.push_back(pane.Calc->isVisible());
+        EXPECT_EQ(pane.Calc->pos(), QPoint(400, 50));
+        EXPECT_EQ(pane.Calc->DisplayText(), "");
+    };
+    // While "You are correct" is open the set-up stands complete with its result.
+    bool setupWithResult = false;
+    prompts.onMessage = [&](const std::string& text) {
+        if (text == CorrectText)
+            setupWithResult = Contains(Paint()->AllText(), " = 0.217 grams H2")
+                              && Contains(Paint()->AllText(), "Conversion factors are in blue below:");
+    };
+    prompts.QueueText("0.2174");
+    prompts.QueueText(".22");
+    prompts.QueueText("0.217");
+    PickPath();
+
+    EXPECT_EQ(prompts.beeps, std::vector<Sound>(3, Sound::Asterisk));
+    ASSERT_EQ(prompts.dialogs.size(), 4u);  // the value, then three answers
+    EXPECT_EQ(prompts.dialogs[1].buffer, "");
+    EXPECT_EQ(prompts.dialogs[2].buffer, "0.2174") << "the typed answer stays in the box";
+    EXPECT_EQ(prompts.dialogs[3].buffer, ".22");
+    EXPECT_EQ(calculatorShown, std::vector<bool>(3, true));
+    ASSERT_EQ(prompts.messages.size(), 3u);
+    EXPECT_EQ(prompts.messages[0].text, IncorrectText);
+    EXPECT_EQ(prompts.messages[0].caption, "Sorry");
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(prompts.messages[1].text, IncorrectText);
+    EXPECT_EQ(prompts.messages[2].text, CorrectText);
+    EXPECT_EQ(prompts.messages[2].caption, "Information");
+    EXPECT_EQ(prompts.messages[2].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(setupWithResult);
+
+    EXPECT_FALSE(pane.Calc->isVisible());
+    EXPECT_EQ(pane.MassValues[3], 0.217f);
+    EXPECT_EQ(pane.PickingFactors, 0);
+    EXPECT_EQ(pane.StartPicked, 0);
+    EXPECT_EQ(pane.Step, 3);
+    const auto dc = Paint();
+    EXPECT_EQ(TextsAt(*dc, pane.ColLeft[3], 80), std::vector<std::string>{"0.217"});
+    EXPECT_FALSE(Contains(dc->AllText(), "Conversion factors"));
+    EXPECT_FALSE(Contains(dc->AllText(), "grams H2"));
+    EXPECT_EQ(Count(TextsAt(*dc, 5, 10), "Click the left mouse button on your starting quantity."), 2);
+}
+
+TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixteen)
+{
+    Pose(Nitrogen);
+    for (const std::string answer : {"16", "16.0", "1.6e1"}) {
+        SCOPED_TRACE(answer);
+        prompts.messages.clear();
+        Give(CM_NEWMASS, "10", 0);
+        Start(0, Mass);
+        Goal(2, Volume);
+        EXPECT_EQ(pane.Goal.Text, "Your goal is volume of NH3(g)");
+        EXPECT_EQ(pane.Answer, 16.0f);
+        prompts.QueueText(answer);
+        PickPath();
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+        EXPECT_EQ(pane.VolumeValues[2], 16.0f);
+        EXPECT_EQ(TextsAt(*Paint(), pane.ColLeft[2], 140), std::vector<std::string>{"16"});
+    }
+}
+
+// A chart is filled by exercises that each start from the given 46 g of sodium (or 28 g of
+// nitrogen); the completion message comes with the answer that fills the last cell that can
+// hold a value, and never before.
+TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
+{
+    struct Fill {
+        int substance;
+        Row row;
+        const char* answer;
+    };
+    struct Chart {
+        const char* name;
+        int reaction;
+        const char* given;
+        std::vector<Fill> fills;
+    };
+    const Chart charts[] = {
+        {"sodium and water: all but the three XXXX cells", Sodium, "46",
+         {{0, Moles, "2"}, {1, Mass, "36"}, {1, Moles, "2"}, {2, Mass, "80"}, {2, Moles, "2"}, {3, Mass, "2"},
+          {3, Moles, "1"}, {3, Volume, "22.4"}}},
+        {"nitrogen and hydrogen: all nine cells", Nitrogen, "28",
+         {{0, Moles, "1"}, {0, Volume, "22.4"}, {1, Mass, "6"}, {1, Moles, "3"}, {1, Volume, "67.2"},
+          {2, Mass, "34"}, {2, Moles, "2"}, {2, Volume, "44.8"}}},
+    };
+    for (const Chart& chart : charts) {
+        SCOPED_TRACE(chart.name);
+        Pose(chart.reaction);
+        Give(CM_NEWMASS, chart.given, 0);
+        for (std::size_t k = 0; k < chart.fills.size(); ++k) {
+            const Fill& fill = chart.fills[k];
+            SCOPED_TRACE(fill.answer);
+            prompts.messages.clear();
+            Exercise(0, Mass, fill.substance, fill.row, fill.answer);
+            std::vector<std::string> expected{CorrectText};
+            if (k + 1 == chart.fills.size())
+                expected.push_back(ChartDoneText);
+            ASSERT_EQ(prompts.MessageTexts(), expected);
+            EXPECT_TRUE(pane.ChartComplete() == (k + 1 == chart.fills.size()));
+        }
+        EXPECT_EQ(prompts.messages.back().caption, "Information");
+        EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Exclamation);
+        // The completion does not end the reaction: a new start can still be chosen.
+        random.Push({0});
+        pane.EvLButtonDown(Cell(2, Mass));
+        EXPECT_EQ(pane.StartPicked, 1);
+    }
+}
+
+TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
+{
+    Pose(Sodium);
+    Give(CM_NEWMASS, "5", 0);
+    Start(0, Mass);
+    Goal(3, Mass);
+    prompts.QueueText("abc");
+    prompts.QueueCancel();
+    PickPath();
+
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{NoNumberText});
+    EXPECT_EQ(prompts.messages[0].caption, "Warning");
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(pane.Calc->isVisible());
+    EXPECT_EQ(pane.MassValues[3], 0.0f) << "nothing is entered";
+    EXPECT_EQ(pane.PickingFactors, 0);
+    EXPECT_EQ(pane.StartPicked, 0);
+    EXPECT_EQ(pane.Step, 2) << "the step stays on the last card";
+    EXPECT_FALSE(Contains(Paint()->AllText(), "Conversion factors"));
+
+    // The student starts again from the start cell, which clears the abandoned set-up.
+    prompts.messages.clear();
+    Exercise(0, Mass, 3, Mass, "0.217");
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+    EXPECT_EQ(pane.MassValues[3], 0.217f);
+}
+
+TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
+{
+    struct Entry {
+        const char* name;
+        const char* text;
+        const char* message;  // the refusal, or null when taken
+        float value;          // the value taken
+    };
+    const Entry entries[] = {
+        {"letters only", "abc", "You must enter a number !!", 0},
+        {"zero", "0", "You must enter a number !!", 0},
+        {"nan is no number", "nan", "You must enter a number !!", 0},
+        {"hex reads as its leading zero", "0x10", "You must enter a number !!", 0},
+        {"a minus sign", "-5", "The value must be between 0.01 and 9999 !!", 0},
+        {"9999 rounds to 10000", "9999", "The value must be between 0.01 and 9999 !!", 0},
+        {"too large for a float", "1e999", "The value must be between 0.01 and 9999 !!", 0},
+        {"below 0.01", "0.005", "The value must be between 0.01 and 9999 !!", 0},
+        {"nineteen digits", "1234567890123456789", "The value must be between 0.01 and 9999 !!", 0},
+        {"9990 stays", "9990", nullptr, 9990.0f},
+        {"9994 rounds down to 9990", "9994", nullptr, 9990.0f},
+        {"12.345 rounds to 12.3", "12.345", nullptr, 12.3f},
+        {"the smallest value, although its float lies below the decimal 0.01", "0.01", nullptr, 0.01f},
+        {"just below the smallest", "0.00999", "The value must be between 0.01 and 9999 !!", 0},
+        {"a unit after the number", "  12.5 grams", nullptr, 12.5f},
+        {"a decimal comma ends the number", "1,5", nullptr, 1.0f},
+        {"exponent form", "2.5e2", nullptr, 250.0f},
+        {"at the length limit", "0000000000000012.34", nullptr, 12.3f},
+    };
+    Pose(Sodium);
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        prompts.messages.clear();
+        prompts.dialogs.clear();
+        // A chart under way and a set-up in progress, which a taken value wipes.
+        pane.AssigningValue = 0;
+        pane.StartPicked = 0;
+        pane.MoleValues[1] = 4.0f;
+        pane.MassValues[0] = 5.0f;
+        Start(0, Mass);
+
+        prompts.QueueText(entry.text);
+        if (entry.message)
+            prompts.QueueCancel();
+        pane.CmNewMoles();
+        if (entry.message) {
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_EQ(prompts.messages[0].text, entry.message);
+            EXPECT_EQ(prompts.messages[0].caption, "Warning");
+            EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
+            ASSERT_EQ(prompts.dialogs.size(), 2u);
+            EXPECT_EQ(prompts.dialogs[1].buffer, "") << "asked again with an empty box";
+            // Cancel leaves the chart and the stage as they were.
+            EXPECT_EQ(pane.StartPicked, 1);
+            EXPECT_EQ(pane.MoleValues[1], 4.0f);
+            EXPECT_EQ(pane.SetupItems.Count(), 1);
+        } else {
+            EXPECT_TRUE(prompts.messages.empty());
+            EXPECT_EQ(pane.TypedValue, entry.value);
+            EXPECT_EQ(pane.ValueKind, "moles");
+            EXPECT_EQ(pane.AssigningValue, 1);
+            EXPECT_EQ(pane.StartPicked, 0);
+            EXPECT_EQ(pane.MoleValues[1], 0.0f);
+            EXPECT_EQ(pane.MassValues[0], 0.0f);
+            EXPECT_EQ(pane.SetupItems.Count(), 0);
+            EXPECT_EQ(pane.CardsA.Count(), 0);
+        }
+    }
+}
+
+TEST_F(TavikWindowTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is not installed";
+    Pose(Sodium);
+    prompts.QueueText("12.345");
+    pane.CmNewVolume();
+    const float typed = pane.TypedValue;
+    prompts.QueueText("1,5");
+    pane.CmNewVolume();
+    const float comma = pane.TypedValue;
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(typed, 12.3f);
+    EXPECT_EQ(comma, 1.0f);
+}
+
+TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
+{
+    Pose(Sodium);
+    prompts.QueueText("7");
+    pane.CmNewVolume();
+    // Clicks beside the formulas (above, below, on a cell, right of the line) do nothing.
+    for (const QPoint point : {QPoint(ColumnMiddle(3), 34), QPoint(ColumnMiddle(3), 66), Cell(3, Volume),
+                               QPoint(pane.ColRight[3] + 1, 50)}) {
+        pane.EvLButtonDown(point);
+        EXPECT_EQ(pane.AssigningValue, 1);
+    }
+    // A right click while assigning only repaints.
+    pane.EvRButtonDown(Formula(3));
+    EXPECT_EQ(pane.AssigningValue, 1);
+    const auto assigning = Paint();
+    EXPECT_EQ(TextsAt(*assigning, 5, 5), std::vector<std::string>{"Click the left mouse button on the symbol of the substance"});
+    EXPECT_EQ(TextsAt(*assigning, 5, 20), std::vector<std::string>{"you want to assign the volume to."});
+    EXPECT_TRUE(TextsAt(*assigning, 5, 10).empty());
+
+    // A volume for a substance that is no gas is dropped.
+    pane.EvLButtonDown(Formula(0));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "This substance is not a gas!!!!");
+    EXPECT_EQ(prompts.messages[0].caption, "Warning");
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(pane.AssigningValue, 0);
+    EXPECT_EQ(pane.VolumeValues[0], 0.0f);
+    EXPECT_TRUE(TextsAt(*Paint(), 5, 5).empty());
+
+    // The first and last pixel of a column count.
+    prompts.QueueText("7");
+    pane.CmNewVolume();
+    pane.EvLButtonDown({pane.ColLeft[3], 35});
+    EXPECT_EQ(pane.VolumeValues[3], 7.0f);
+    prompts.QueueText("8");
+    pane.CmNewMoles();
+    pane.EvLButtonDown({pane.ColRight[1], 65});
+    EXPECT_EQ(pane.MoleValues[1], 8.0f);
+    EXPECT_EQ(pane.VolumeValues[3], 0.0f) << "a new value wipes the chart";
+}
+
+TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
+{
+    struct Draw {
+        const char* name;
+        int reaction;
+        int substance;  // drawn first; decides whether a volume may come
+        int kindDraw;   // the generator's value for the kind: below 3 for a gas, else below 2
+        std::vector<int> numbers;  // drawn below 100 until one is not 0
+        const char* valueKind;
+        float value;
+    };
+    const Draw draws[] = {
+        {"a mass for sodium", Sodium, 0, 0, {42}, "mass", 42.0f},
+        {"a solid never gets a volume; moles are tenths", Sodium, 2, 32767, {99}, "moles", 9.9f},
+        {"a volume for hydrogen", Sodium, 3, 32767, {1}, "volume", 1.0f},
+        {"0 is drawn again", Nitrogen, 1, 16384, {0, 0, 7}, "moles", 0.7f},
+    };
+    for (const Draw& draw : draws) {
+        SCOPED_TRACE(draw.name);
+        pane.Reactions.ForEach(ClearUsed);
+        Pose(draw.reaction);
+        random.PushIndex(draw.substance, pane.Current->Chemicals.Count());
+        random.Push({draw.kindDraw});
+        for (const int v : draw.numbers)
+            random.PushIndex(v, 100);
+        ASSERT_TRUE(pane.Execute(CM_RANDOMVALUE));
+        EXPECT_EQ(random.Left(), 0u);
+        EXPECT_EQ(pane.ValueKind, draw.valueKind);
+        EXPECT_EQ(pane.TypedValue, draw.value);
+        EXPECT_EQ(pane.AssigningValue, 1);
+    }
+}
+
+TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
+{
+    Pose(Sodium);
+    // An empty cell, also the "  XXXX" volume of a solid.
+    pane.EvLButtonDown(Cell(0, Mass));
+    pane.EvLButtonDown(Cell(0, Volume));
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>(2, "A value must exist to start with!!"));
+    EXPECT_EQ(prompts.messages[0].caption, "Warning");
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(pane.StartPicked, 0);
+
+    Give(CM_NEWMASS, "46", 0);
+    // The lowest pixels of the mass cell select the mass.
+    random.Push({0});
+    pane.EvLButtonDown({ColumnMiddle(0), 99});
+    EXPECT_EQ(pane.StartPicked, 1);
+    EXPECT_EQ(pane.StartUnit, "grams");
+    EXPECT_EQ(pane.StartChem, &Substance(0));
+    EXPECT_EQ(pane.StartValue, 46.0f);
+    ASSERT_EQ(pane.SetupItems.Count(), 1);
+    EXPECT_EQ(pane.SetupItems[0]->NumText, "46 grams Na");
+    EXPECT_EQ(pane.CardsA.Count(), 1);
+    // While the goal is awaited a left click does nothing.
+    pane.EvLButtonDown(Cell(1, Mass));
+    EXPECT_TRUE(prompts.messages.size() == 2u);
+    EXPECT_EQ(pane.StartChem, &Substance(0));
+}
+
+TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
+{
+    Pose(Sodium);
+    Give(CM_NEWMASS, "46", 0);
+    // The moles cell is blank: the mass row takes the start, then the moles row refuses.
+    random.Push({0});
+    pane.EvLButtonDown({ColumnMiddle(0), 100});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"A value must exist to start with!!"});
+    EXPECT_EQ(pane.StartPicked, 1);
+    EXPECT_EQ(pane.StartUnit, "grams");
+
+    // With both filled the moles row, tested second, has the last word.
+    pane.StartPicked = 0;
+    pane.MoleValues[0] = 2.0f;
+    random.Push({0});
+    pane.EvLButtonDown({ColumnMiddle(0), 100});
+    EXPECT_EQ(pane.StartUnit, "moles");
+    EXPECT_EQ(pane.StartValue, 2.0f);
+    EXPECT_EQ(pane.SetupItems.Count(), 1) << "the mass start was cleared";
+    EXPECT_EQ(pane.CardsA.Count(), 0) << "a start in moles has no card pair";
+}
+
+TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
+{
+    Pose(Sodium);
+    // Without a start a right click only repaints.
+    pane.EvRButtonDown(Cell(1, Mass));
+    EXPECT_EQ(pane.PickingFactors, 0);
+
+    Give(CM_NEWMASS, "46", 0);
+    Start(0, Mass);
+    struct Refusal {
+        const char* name;
+        QPoint point;
+    };
+    const Refusal refused[] = {
+        {"the filled start cell", Cell(0, Mass)},
+        {"the XXXX volume of a liquid", Cell(1, Volume)},
+    };
+    for (const Refusal& r : refused) {
+        SCOPED_TRACE(r.name);
+        prompts.messages.clear();
+        pane.EvRButtonDown(r.point);
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"A goal value must be blank!!"});
+        EXPECT_EQ(prompts.messages[0].caption, "Warning");
+        EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
+        EXPECT_EQ(pane.StartPicked, 1);
+    }
+    // The four lowest pixels of the mass cell and the gaps between rows take no goal.
+    prompts.messages.clear();
+    for (const int y : {96, 97, 98, 99, 69, 126, 129, 161}) {
+        pane.EvRButtonDown({ColumnMiddle(2), y});
+        EXPECT_EQ(pane.StartPicked, 1) << y;
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+
+    Goal(2, Mass);  // y 85
+    EXPECT_EQ(pane.StartPicked, 0);
+    EXPECT_EQ(pane.GoalChem, &Substance(2));
+    EXPECT_EQ(pane.GoalUnit, "grams");
+    EXPECT_EQ(pane.Goal.Text, "Your goal is mass of NaOH(aq)");
+    EXPECT_EQ(pane.Answer, 80.0f);
+    EXPECT_EQ(pane.ExpectedPath.size(), 3u);
+    // While the cards are picked a right click is ignored.
+    pane.EvRButtonDown(Cell(1, Moles));
+    EXPECT_EQ(pane.GoalChem, &Substance(2));
+    EXPECT_TRUE(prompts.messages.empty());
+
+    // The top row of the goal's mass band still counts.
+    Start(0, Mass);
+    random.Push({0, 0});
+    pane.EvRButtonDown({ColumnMiddle(1), 95});
+    EXPECT_EQ(pane.Goal.Text, "Your goal is mass of H2O(l)");
+}
+
+TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
+{
+    // Start in grams of hydrogen and goal in moles of it: the goal's molar-mass pair repeats
+    // the start pair's faces, so one card of it looks exactly like the expected one.
+    Pose(Sodium);
+    Give(CM_NEWMASS, "4", 3);
+    Start(3, Mass);
+    Goal(3, Moles);
+    ASSERT_EQ(pane.ExpectedPath.size(), 1u);
+    TConvert* expected = pane.ExpectedPath[0];
+    TConvert* inverse = pane.CardsA[0];
+    TConvert* lookalike = pane.CardsB[pane.CardsB.Count() - 1];
+    ASSERT_EQ(expected, pane.CardsB[0]);
+    ASSERT_EQ(lookalike->NumText, expected->NumText);
+    ASSERT_EQ(lookalike->DenText, expected->DenText);
+
+    struct Wrong {
+        const char* name;
+        TConvert* card;
+    };
+    for (const Wrong& wrong : {Wrong{"the inverse card", inverse}, Wrong{"an identical card of another pair", lookalike}}) {
+        SCOPED_TRACE(wrong.name);
+        prompts.messages.clear();
+        pane.EvLButtonDown(Middle(*wrong.card));
+        ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{WrongCardText});
+        EXPECT_EQ(prompts.messages[0].caption, "Sorry Charlie");
+        EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(pane.Step, 0);
+        EXPECT_EQ(pane.SetupItems.Count(), 1);
+        EXPECT_TRUE(prompts.beeps.empty());
+    }
+    // The hit area lies strictly inside the card: its edges are no hit.
+    prompts.messages.clear();
+    for (const QPoint edge : {QPoint(expected->Left, expected->Top + 20), QPoint(expected->Right, expected->Top + 20),
+                              QPoint(expected->Left + 5, expected->Top),
+                              QPoint(expected->Left + 5, expected->Bottom + 45)})
+        pane.EvLButtonDown(edge);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(prompts.dialogs.size(), 1u) << "no answer was asked for";
+
+    prompts.QueueText("2");
+    pane.EvLButtonDown({expected->Left + 1, expected->Top + 1});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+    EXPECT_EQ(pane.MoleValues[3], 2.0f);
+}
+
+TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
+{
+    Pose(Sodium);
+    Give(CM_NEWMASS, "5", 0);
+    Start(0, Mass);
+    Goal(3, Mass);
+    const std::vector<TConvert*> path = pane.ExpectedPath;
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        pane.EvLButtonDown(Middle(*path[k]));
+        EXPECT_EQ(pane.Step, int(k + 1));
+    }
+    EXPECT_EQ(prompts.dialogs.size(), 1u) << "only the value so far";
+    EXPECT_EQ(pane.SetupItems.Count(), 5);  // the start, then " X " and a card twice
+    // The set-up line (y 350 to 375) shows the start and both cards.
+    std::string setupLine;
+    for (const DrawCall& call : Paint()->Texts())
+        if (call.y >= 350)
+            setupLine += call.text;
+    EXPECT_TRUE(Contains(setupLine, "5 grams Na"));
+    EXPECT_TRUE(Contains(setupLine, " X "));
+    EXPECT_TRUE(Contains(setupLine, " 1 mole Na"));
+    EXPECT_TRUE(Contains(setupLine, " 1 mole H2"));
+    prompts.QueueText("0.2170");
+    pane.EvLButtonDown(Middle(*path.back()));
+    EXPECT_EQ(prompts.dialogs.size(), 2u);
+    EXPECT_EQ(pane.MassValues[3], 0.217f);
+}
+
+TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
+{
+    Pose(Nitrogen);
+    Give(CM_NEWMASS, "5", 1);
+    Start(1, Mass);
+    // The other reaction comes after redraws of the one already posed; the chart is empty.
+    random.PushIndex(Nitrogen, 2);
+    random.PushIndex(Sodium, 2);
+    ASSERT_TRUE(pane.Execute(CM_NEXTREACTION));
+    EXPECT_EQ(pane.Current, pane.Reactions[Sodium]);
+    EXPECT_EQ(pane.MassValues[1], 0.0f);
+    EXPECT_EQ(pane.StartPicked, 0);
+    const auto fresh = Paint();
+    EXPECT_TRUE(TextsAt(*fresh, 5, 10).empty()) << "no prompt without a value";
+    EXPECT_TRUE(TextsAt(*fresh, 5, 5).empty());
+
+    EXPECT_EQ(pane.NextReaction(), 0);
+    ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{ReactionsDoneText});
+    EXPECT_EQ(prompts.messages[0].caption, "Information");
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(pane.Current, nullptr);
+    EXPECT_EQ(frame.quitReactions, 1);
+    EXPECT_TRUE(Paint()->Calls().empty()) << "the pane is blank without a reaction";
+    // After the frame's fresh cycle the next one poses again.
+    Pose(Sodium);
+}
+
+TEST_F(TavikWindowTest, ThePaneHandlesTheValueCommandsTheFrameEnablesItsButtonsFor)
+{
+    for (const int command : {CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_NEXTREACTION})
+        EXPECT_TRUE(pane.Handles(command)) << command;
+    EXPECT_FALSE(pane.Handles(CM_QUITREACTIONS)) << "the frame's";
+}
+
+TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacter)
+{
+    Pose(Sodium);
+    const QFont& font = pane.FormulaFont;
+    const auto width = [&font](std::string_view text) { return Fonts::TextWidth(font, text); };
+    // What the line is made of: '+' advances by a text's width without drawing it, '=' draws
+    // a text on the line, '_' draws it lowered by 5, '[' and ']' open and close a column.
+    struct Piece {
+        char what;
+        const char* text;
+    };
+    const Piece line[] = {
+        {'[', ""}, {'+', "  "}, {'=', "2"}, {'+', " "}, {'=', "N"}, {'=', "a"}, {'=', "("}, {'=', "s"}, {'=', ")"},
+        {'+', " "}, {']', ""}, {'=', "  +  "},
+        {'[', ""}, {'+', "  "}, {'=', "2"}, {'+', " "}, {'=', "H"}, {'_', "2"}, {'=', "O"}, {'=', "("}, {'=', "l"},
+        {'=', ")"}, {'+', " "}, {']', ""}, {'=', "  ->  "},
+        {'[', ""}, {'+', "  "}, {'=', "2"}, {'+', " "}, {'=', "N"}, {'=', "a"}, {'=', "O"}, {'=', "H"}, {'=', "("},
+        {'=', "a"}, {'=', "q"}, {'=', ")"}, {'+', " "}, {']', ""}, {'=', "  +  "},
+        {'[', ""}, {'+', "  "}, {'+', " "}, {'=', "H"}, {'_', "2"}, {'=', "("}, {'=', "g"}, {'=', ")"}, {'+', " "},
+        {']', ""},
+    };
+    std::vector<DrawCall> expected;
+    std::vector<int> left, right;
+    int x = 100;
+    for (const Piece& piece : line) {
+        switch (piece.what) {
+        case '[': left.push_back(x); break;
+        case ']': right.push_back(x); break;
+        case '+': x += width(piece.text); break;
+        default:
+            expected.push_back({DrawCall::Kind::Text, x, piece.what == '_' ? 45 : 40, 0, 0, piece.text, {}, {}, {}});
+            x += width(piece.text);
+        }
+    }
+    const auto dc = Paint();
+    std::vector<DrawCall> drawn;
+    for (const DrawCall& call : dc->Texts())
+        if (call.font == font)
+            drawn.push_back(call);
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(drawn[k].text, expected[k].text);
+        EXPECT_EQ(drawn[k].x, expected[k].x);
+        EXPECT_EQ(drawn[k].y, expected[k].y);
+        EXPECT_EQ(drawn[k].color, Colors::Blue);
+        EXPECT_EQ(drawn[k].mode, BkMode::Transparent);
+    }
+    EXPECT_EQ(std::vector<int>(pane.ColLeft, pane.ColLeft + 4), left);
+    EXPECT_EQ(std::vector<int>(pane.ColRight, pane.ColRight + 4), right);
+
+    // Three overlapping cells per column in the default black pen; "  XXXX" in red where the
+    // substance is no gas.
+    std::vector<DrawCall> cells;
+    for (const DrawCall& call : dc->Calls())
+        if (call.kind == DrawCall::Kind::Rectangle)
+            cells.push_back(call);
+    ASSERT_EQ(cells.size(), 12u);
+    for (int i = 0; i < 4; ++i) {
+        for (int band = 0; band < 3; ++band) {
+            const DrawCall& cell = cells[std::size_t(3 * i + band)];
+            EXPECT_EQ(cell.x, left[std::size_t(i)] - 2);
+            EXPECT_EQ(cell.x2, right[std::size_t(i)]);
+            EXPECT_EQ(cell.y, 70 + 30 * band);
+            EXPECT_EQ(cell.y2, 110 + 30 * band);
+            EXPECT_EQ(cell.color, Colors::Black);
+        }
+        const std::vector<std::string> volume = TextsAt(*dc, left[std::size_t(i)], 140);
+        EXPECT_EQ(volume, i == 3 ? std::vector<std::string>{} : std::vector<std::string>{"  XXXX"}) << i;
+    }
+    for (const DrawCall& call : dc->Texts()) {
+        if (call.text == "  XXXX" || call.text == "Volume(liters):") {
+            EXPECT_EQ(call.color, Colors::Red);
+        }
+        if (call.text == "Mass(grams):") {
+            EXPECT_EQ(call.color, Colors::Magenta);
+        }
+        if (call.text == "Moles:") {
+            EXPECT_EQ(call.color, Colors::Green);
+        }
+    }
+    EXPECT_EQ(TextsAt(*dc, 5, 80), std::vector<std::string>{"Mass(grams):"});
+    EXPECT_EQ(TextsAt(*dc, 5, 110), std::vector<std::string>{"Moles:"});
+    EXPECT_EQ(TextsAt(*dc, 5, 140), std::vector<std::string>{"Volume(liters):"});
+}
+
+TEST_F(TavikWindowTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
+{
+    Pose(Nitrogen);
+    EXPECT_FALSE(Contains(Paint()->AllText(), "XXXX"));
+}
+
+TEST_F(TavikWindowTest, PaintsValuesWithThreeDigitsInTheirRowColours)
+{
+    Pose(Nitrogen);
+    pane.MassValues[0] = 1230.0f;
+    pane.MoleValues[1] = 0.5f;
+    pane.VolumeValues[2] = 16.0f;
+    const auto dc = Paint();
+    EXPECT_EQ(TextsAt(*dc, pane.ColLeft[0], 80), std::vector<std::string>{"1.23e+03"});
+    EXPECT_EQ(TextsAt(*dc, pane.ColLeft[1], 110), std::vector<std::string>{"0.5"});
+    EXPECT_EQ(TextsAt(*dc, pane.ColLeft[2], 140), std::vector<std::string>{"16"});
+    for (const DrawCall& call : dc->Texts()) {
+        if (call.text == "1.23e+03") {
+            EXPECT_EQ(call.color, Colors::Magenta);
+        }
+        if (call.text == "0.5") {
+            EXPECT_EQ(call.color, Colors::Green);
+        }
+        if (call.text == "16") {
+            EXPECT_EQ(call.color, Colors::Red);
+        }
+        if (call.y == 10) {
+            EXPECT_EQ(call.color, Colors::Black);
+        }
+    }
+    // The state prompt comes once with every value.
+    EXPECT_EQ(Count(TextsAt(*dc, 5, 10), "Click the left mouse button on your starting quantity."), 3);
+}
+
+TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
+{
+    Pose(Sodium);
+    Give(CM_NEWMASS, "46", 0);
+    const auto idle = Paint();
+    EXPECT_EQ(TextsAt(*idle, 5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
+
+    Start(0, Mass);
+    const auto started = Paint();
+    EXPECT_EQ(TextsAt(*started, 5, 10), std::vector<std::string>{"Click the right mouse button on your goal."});
+    EXPECT_EQ(pane.CardsA.Count(), 1);
+    EXPECT_FALSE(Contains(started->AllText(), "Conversion factors")) << "the start's cards wait for the goal";
+    EXPECT_FALSE(Contains(started->AllText(), "46 grams Na"));
+
+    Goal(3, Moles);
+    const auto picking = Paint();
+    EXPECT_EQ(TextsAt(*picking, 5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
+    EXPECT_EQ(TextsAt(*picking, 5, 175), std::vector<std::string>{"Conversion factors are in blue below:"});
+    int cardBoxes = 0;
+    for (const DrawCall& call : picking->Calls()) {
+        if (call.kind == DrawCall::Kind::Rectangle && call.y >= 200) {
+            ++cardBoxes;
+            EXPECT_EQ(call.color, Colors::Blue);
+        }
+        if (call.kind == DrawCall::Kind::Text && call.y >= 350) {
+            EXPECT_EQ(call.color, Colors::Magenta) << "the set-up line";
+        }
+        if (call.kind == DrawCall::Kind::Text && (call.y == 315 || call.y == 320)) {
+            EXPECT_EQ(call.color, Colors::Black) << "the goal sentence";
+        }
+        if (call.kind == DrawCall::Kind::Line && call.y == 370) {
+            EXPECT_EQ(call.color, Colors::Black) << "the set-up line's fraction line";
+        }
+    }
+    EXPECT_EQ(cardBoxes, 2 * (pane.CardsA.Count()));
+    EXPECT_TRUE(Contains(picking->AllText(), "46 grams Na"));
+    EXPECT_TRUE(Contains(picking->AllText(), "Your goal is moles of H2(g)"));
+
+    // A new value ends the set-up: the objects go, and nothing of them is painted.
+    prompts.QueueText("3");
+    pane.CmNewMass();
+    const auto assigning = Paint();
+    EXPECT_FALSE(Contains(assigning->AllText(), "Conversion factors"));
+    EXPECT_TRUE(TextsAt(*assigning, 5, 10).empty());
+}
+
+TEST_F(TavikWindowTest, MouseButtonsReachTheHandlers)
+{
+    Pose(Sodium);
+    prompts.QueueText("46");
+    pane.CmNewMass();
+    QMouseEvent left(QEvent::MouseButtonPress, QPointF(Formula(0)), QPointF(Formula(0)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&pane, &left);
+    EXPECT_EQ(pane.MassValues[0], 46.0f);
+    random.Push({0});
+    QMouseEvent start(QEvent::MouseButtonPress, QPointF(Cell(0, Mass)), QPointF(Cell(0, Mass)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&pane, &start);
+    random.Push({0, 0, 0});
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(Cell(3, Moles)), QPointF(Cell(3, Moles)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&pane, &right);
+    EXPECT_EQ(pane.PickingFactors, 1);
+}
