@@ -4,7 +4,7 @@ SANITIZE ?= OFF
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitize package clean
+.PHONY: deps configure build run test test-sanitize package clean fuzz
 
 deps:
 	@bash scripts/install-deps
@@ -29,6 +29,27 @@ test-sanitize:
 # The Debian package, built by CPack into $(BUILD)/tavik_<version>_<arch>.deb.
 package: build
 	cmake --build $(BUILD) --target package
+
+# The libFuzzer targets, built with clang in build-fuzz and run FUZZ_TIME seconds each from the
+# corpus in fuzz/corpus; new inputs go to build-fuzz/corpus, a failing one to build-fuzz/artifacts.
+FUZZERS   = typed_text calculator_keys
+FUZZ_TIME ?= 20
+
+build-fuzz/build.ninja: | deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTAVIK_FUZZ=ON -DTAVIK_TESTS=OFF
+
+fuzz: deps build-fuzz/build.ninja
+	cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
+	@mkdir -p build-fuzz/artifacts
+	@for f in $(FUZZERS); do \
+	  mkdir -p build-fuzz/corpus/$$f; \
+	  if build-fuzz/fuzz/fuzz_$$f -max_total_time=$(FUZZ_TIME) -artifact_prefix=build-fuzz/artifacts/$$f- \
+	       build-fuzz/corpus/$$f fuzz/corpus/$$f >build-fuzz/fuzz_$$f.log 2>&1; then \
+	    echo "fuzz_$$f: $$(tail -n 1 build-fuzz/fuzz_$$f.log)"; \
+	  else \
+	    tail -n 40 build-fuzz/fuzz_$$f.log; echo "fuzz_$$f found a fault (build-fuzz/artifacts)" >&2; exit 1; \
+	  fi; \
+	done
 
 clean:
 	rm -rf build build-asan

@@ -164,6 +164,18 @@ void CalculatorEngine::ShowValue(double v)
     SetText(std::move(text));
 }
 
+// 1/x and +/- show their result without the range check. Digits typed after a result in
+// exponent form lengthen its exponent, so the display can hold a number beyond the doubles
+// ("-1 +0934") or one so small that its reciprocal is: neither has a value to show, and the key
+// ends the chain with "-Error-" as a result out of range does, instead of showing "inf" or 0.
+void CalculatorEngine::ShowUnchecked(double operand, double result)
+{
+    if (std::isfinite(operand) && std::isfinite(result))
+        ShowValue(result);
+    else
+        RangeError();
+}
+
 // A result the display cannot show (non-zero and below 1e-99, above 9.999e+99, or no number
 // at all) ends the chain with "-Error-". An exact zero is a proper result.
 bool CalculatorEngine::CheckRange(double r)
@@ -171,13 +183,18 @@ bool CalculatorEngine::CheckRange(double r)
     const double magnitude = std::abs(r);
     if (r == 0 || (magnitude >= SmallestMagnitude && magnitude <= LargestMagnitude))
         return true;
+    RangeError();
+    return false;
+}
+
+void CalculatorEngine::RangeError()
+{
     SetText(ErrorText);
     Beep();
     ClearPending();
     exponentEntry_ = false;
     finished_ = true;
     accumulator_ = 0.0;
-    return false;
 }
 
 // Before a typed digit or point: a shown result gives way to the new entry, and after '=' or
@@ -427,7 +444,7 @@ void CalculatorEngine::ChangeSignKey()
         Beep();
         return;
     }
-    ShowValue(-*v);
+    ShowUnchecked(*v, -*v);
 }
 
 void CalculatorEngine::ReciprocalKey()
@@ -437,7 +454,7 @@ void CalculatorEngine::ReciprocalKey()
         Beep();
         return;
     }
-    ShowValue(1 / *v);
+    ShowUnchecked(*v, 1 / *v);
 }
 
 void CalculatorEngine::ClearPending()

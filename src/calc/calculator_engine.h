@@ -73,7 +73,9 @@ private:
 
     std::optional<double> ReadDisplay() const;
     void ShowValue(double v);
+    void ShowUnchecked(double operand, double result);
     bool CheckRange(double r);
+    void RangeError();
     bool BeginEntry();
     bool ApplyPending(double v);
     void ApplyOperator(Operator op);

@@ -178,6 +178,10 @@ const KeyCase KeyCases[] = {
     {"ChainAfterErrorStartsFresh", "1 EE 9 9 sq 7 + 1 =", "8", 1},
     {"PointAfterDomainErrorStartsFresh", "5 + 2 sin-1 .", ".", 1, "A"},
 
+    {"SignChangeOfNumberBeyondTheDoublesIsAnError", "9 9 9 9 9 9 9 9 9 +/- 3 4 +/-", "-Error-", 1, "F"},
+    {"ReciprocalBeyondTheDoublesIsAnError", ". 0 0 0 0 0 0 0 1 sq sq 1 1/x", "-Error-", 1, "F"},
+    {"ReciprocalOfNumberBeyondTheDoublesIsAnError", "9 9 9 9 9 9 9 9 9 +/- 3 4 1/x", "-Error-", 1, "F"},
+
     // C from every state.
     {"ClearDuringEntry", "1 2 C", "", 0, ""},
     {"ClearWithOperatorPending", "5 + C", "", 0, ""},
