@@ -1,4 +1,4 @@
-// Drawing the reaction, its given quantity and each question's start and goal.
+// Drawing the given quantity and each question's start and goal.
 #include "problem_generator.h"
 
 #include "formula_text.h"
@@ -58,24 +58,6 @@ int TProblemGenerator::KindCount() const
 bool TProblemGenerator::HasCell(std::string_view unit, int i) const
 {
     return !HasUnit(unit, Units::Liters) || Substance(i).IsGas;
-}
-
-bool TProblemGenerator::DrawReaction(TReactionList& reactions)
-{
-    if (!reactions.FirstThat(IsPending))
-        return false;
-    int i;
-    do
-        i = random_.Below(reactions.Count());
-    while (reactions[i]->Used != 0);
-    setup_.Current = reactions[i];
-    setup_.Current->Used = 1;
-    for (float* cells : {setup_.MassValues, setup_.MoleValues, setup_.VolumeValues})
-        for (int k = 0; k < MaxSubstances; ++k)
-            cells[k] = 0.0f;
-    setup_.ClearSetup();
-    GenerateGivenQuantity();
-    return true;
 }
 
 void TProblemGenerator::GenerateGivenQuantity()

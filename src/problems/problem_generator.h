@@ -1,6 +1,6 @@
-// The word problems of Auto mode as a model: the next reaction of a cycle with one given
-// quantity, and question after question a known starting quantity and a missing goal, worded
-// as a question, with its cards, its first set-up item and its expected answer.
+// The word problems of Auto mode as a model: one given quantity for a new reaction, and
+// question after question a known starting quantity and a missing goal, worded as a
+// question, with its cards, its first set-up item and its expected answer.
 #pragma once
 
 #include "chemistry.h"
@@ -17,12 +17,8 @@ class TProblemGenerator {
 public:
     TProblemGenerator(TSetup& setup, Random& random);
 
-    // Picks at random a reaction of the list not yet posed in this cycle, marks it used,
-    // makes it Current, empties the chart and the set-up and gives the reaction one known
-    // quantity. False, with nothing changed, when every reaction has been posed.
-    bool DrawReaction(TReactionList& reactions);
-    // One known quantity of a random substance of Current: 1 to 100 grams, 0.1 to 5.0 moles,
-    // or, for a gas, 1 to 50 liters.
+    // One known quantity of a random substance of Current, in a chart that is otherwise
+    // empty: 1 to 100 grams, 0.1 to 5.0 moles, or, for a gas, 1 to 50 liters.
     void GenerateGivenQuantity();
 
     // The next question about Current: a known starting quantity whose reaction still misses

@@ -1,40 +1,66 @@
+// The word-problem pane's own part: a new reaction with its given quantity, the questions,
+// and what follows a right or a cancelled answer.
 #include "problem_window.h"
 
 #include "command_ids.h"
-#include "frame_link.h"
 #include "prompts.h"
-#include "random.h"
 
 TProblemWindow::TProblemWindow(QWidget* parent, Random& random, Prompts& prompts)
-    : TPane(parent), random_(random), prompts_(prompts)
+    : TStoichPane(parent, random, prompts), problems_(*this, random)
 {
-    BuildStoichiometryCatalogue(Reactions);
     Bind(CM_NEXTREACTION, [this] { CmNextReaction(); });
 }
 
 bool TProblemWindow::ChooseReaction()
 {
-    if (!Reactions.FirstThat(IsPending)) {
-        prompts_.Message(this, "You have completed all of the reactions. If you would like to do them again press F3.",
-                         "Information", MsgIcon::Information);
-        Current = nullptr;
-        MainFrame->CmQuitReactions();
+    if (!LoadReaction())
         return false;
-    }
-    TEquation* next;
-    do
-        next = Reactions[random_.Below(Reactions.Count())];
-    while (next->Used != 0);
-    Current = next;
-    Current->Used = 1;
+    ClearSetup();
+    problems_.GenerateGivenQuantity();
     update();
     return true;
 }
 
-void TProblemWindow::PoseQuestion() {}
+void TProblemWindow::PoseQuestion()
+{
+    problems_.PoseQuestion();
+    update();
+}
 
 void TProblemWindow::CmNextReaction()
 {
     if (ChooseReaction())
         PoseQuestion();
+}
+
+void TProblemWindow::EvLButtonDown(QPoint point)
+{
+    if (TConvert* card = CardAt(point))
+        PickFactor(*card);
+}
+
+void TProblemWindow::AnswerAccepted()
+{
+    prompts_.Message(this,
+                     "You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you "
+                     "click OK",
+                     "Information", MsgIcon::Exclamation);
+    Calc->hide();
+    // A complete chart keeps its last set-up on show; Step then runs past the path, so
+    // further cards are ignored until another reaction is chosen.
+    if (AnnounceIfComplete())
+        return;
+    ClearSetup();
+    PoseQuestion();
+    // The step advances once more when the check returns, to the first card of the new path.
+    Step = -1;
+}
+
+void TProblemWindow::AnswerCancelled()
+{
+    // Back to the starting quantity: the question, its cards and its answer stay.
+    while (SetupItems.Count() > 1)
+        SetupItems.DestroyLast();
+    Step = 0;
+    update();
 }

@@ -1,6 +1,6 @@
-// The word-problem generator: the reaction cycle and the given quantity, the wording of the
-// questions, declined starts and goals, a simulated student over many seeds, and the proof
-// that the generator's open-ended loops always end.
+// The word-problem generator: the given quantity, the wording of the questions, declined
+// starts and goals, a simulated student over many seeds, and the proof that the
+// generator's open-ended loops always end.
 #include "problem_generator.h"
 #include "scripted.h"
 
@@ -124,6 +124,13 @@ protected:
             scripted.PushIndex(draw.index, draw.of);
     }
     float* Cells(int kind) { return setup.ValuesFor(KindUnit[kind]); }
+    // A reaction on show with an empty chart and no set-up, as the pane hands it over.
+    void NewReaction(int reaction)
+    {
+        setup.Current = reactions[reaction];
+        Fill(setup, {});
+        setup.ClearSetup();
+    }
 
     ScriptedRandom scripted;
     TSetup setup{scripted};
@@ -131,30 +138,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(ScriptedGeneratorTest, DrawReactionTakesEachReactionOnceAndThenDeclines)
-{
-    setup.MassValues[2] = 7.0f;  // left over from an earlier reaction
-    setup.StartChem = reactions[0]->Chemicals[0];
-
-    Script({{1, 2}, {0, 3}, {1, 3}, {41, 100}});  // N2(g) + 3 H2(g), then 42 grams of H2
-    ASSERT_TRUE(generator.DrawReaction(reactions));
-    EXPECT_EQ(setup.Current, reactions[Ammonia]);
-    EXPECT_EQ(reactions[Ammonia]->Used, 1);
-    EXPECT_EQ(FilledCells(setup), (std::set<Cell>{{0, 1}}));
-    EXPECT_EQ(setup.MassValues[1], 42.0f);
-    EXPECT_EQ(setup.StartChem, nullptr);
-
-    Script({{1, 2}, {0, 2}, {1, 3}, {3, 4}, {0, 50}});  // the used one again, then sodium-water
-    ASSERT_TRUE(generator.DrawReaction(reactions));
-    EXPECT_EQ(setup.Current, reactions[SodiumWater]);
-    EXPECT_EQ(FilledCells(setup), (std::set<Cell>{{1, 3}}));
-
-    EXPECT_FALSE(generator.DrawReaction(reactions));
-    EXPECT_EQ(setup.Current, reactions[SodiumWater]);
-    EXPECT_EQ(setup.MoleValues[3], 0.1f);
-    EXPECT_EQ(scripted.Left(), 0u);
-}
 
 TEST_F(ScriptedGeneratorTest, GivenQuantityDrawsKindSubstanceAndAmountInOrder)
 {
@@ -180,8 +163,7 @@ TEST_F(ScriptedGeneratorTest, GivenQuantityDrawsKindSubstanceAndAmountInOrder)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        setup.Current = reactions[row.reaction];
-        Fill(setup, {});
+        NewReaction(row.reaction);
         scripted.Push({row.kindValue});
         for (int value : row.values)
             scripted.Push({value});
@@ -194,38 +176,44 @@ TEST_F(ScriptedGeneratorTest, GivenQuantityDrawsKindSubstanceAndAmountInOrder)
 
 TEST_F(ScriptedGeneratorTest, QuestionsAreWordedWithTheirConnectives)
 {
-    // Each row scripts one whole problem from the reaction draw on: the reaction, the given
-    // quantity (kind, substance, amount), the start (kind, substance, then one draw per card
-    // pair) and the goal (kind, substance, one draw per card pair).
+    // Each row scripts one whole problem on a new reaction: the given quantity (kind,
+    // substance, amount), the start (kind, substance, then one draw per card pair) and the
+    // goal (kind, substance, one draw per card pair).
     struct Row {
         const char* name;
+        int reaction;
         std::vector<Draw> draws;
         const char* question;
         float answer;
     };
     const Row rows[] = {
         {"reactant from reactant",
-         {{0, 2}, {0, 3}, {0, 4}, {9, 100}, {0, 3}, {0, 4}, {1, 2}, {0, 3}, {1, 4}, {0, 2}, {1, 2}},
+         SodiumWater,
+         {{0, 3}, {0, 4}, {9, 100}, {0, 3}, {0, 4}, {1, 2}, {0, 3}, {1, 4}, {0, 2}, {1, 2}},
          "How many grams of H2O(l) react with 10 grams of Na ?", 7.83f},
         {"reactant needed to produce a product",
-         {{1, 2}, {1, 3}, {2, 3}, {24, 50}, {1, 3}, {2, 3}, {1, 3}, {0, 3}, {0, 2}, {1, 2}, {0, 2}},
+         Ammonia,
+         {{1, 3}, {2, 3}, {24, 50}, {1, 3}, {2, 3}, {1, 3}, {0, 3}, {0, 2}, {1, 2}, {0, 2}},
          "How many moles of N2(g) are needed to produce 2.5 moles of NH3 ?", 1.25f},
         {"product made from a reactant",
-         {{0, 2}, {1, 3}, {0, 4}, {3, 50}, {1, 3}, {0, 4}, {2, 3}, {3, 4}, {1, 2}, {1, 2}, {0, 2}},
+         SodiumWater,
+         {{1, 3}, {0, 4}, {3, 50}, {1, 3}, {0, 4}, {2, 3}, {3, 4}, {1, 2}, {1, 2}, {0, 2}},
          "How many liters of H2(g) can be made from 0.4 moles of Na ?", 4.48f},
         {"product produced along with a product",
-         {{0, 2}, {2, 3}, {3, 4}, {11, 50}, {2, 3}, {3, 4}, {0, 2}, {0, 3}, {2, 4}, {0, 2}, {0, 2}, {1, 2}},
+         SodiumWater,
+         {{2, 3}, {3, 4}, {11, 50}, {2, 3}, {3, 4}, {0, 2}, {0, 3}, {2, 4}, {0, 2}, {0, 2}, {1, 2}},
          "How many grams of NaOH(aq) are produced along with 12 liters of H2 ?", 42.9f},
         {"a goal in liters from a start in grams",
-         {{0, 2}, {0, 3}, {0, 4}, {9, 100}, {0, 3}, {0, 4}, {1, 2}, {2, 3}, {3, 4}, {1, 2}, {1, 2}, {1, 2}},
+         SodiumWater,
+         {{0, 3}, {0, 4}, {9, 100}, {0, 3}, {0, 4}, {1, 2}, {2, 3}, {3, 4}, {1, 2}, {1, 2}, {1, 2}},
          "How many liters of H2(g) can be made from 10 grams of Na ?", 4.87f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        reactions.ForEach(ClearUsed);
+        NewReaction(row.reaction);
         for (const Draw& draw : row.draws)
             scripted.PushIndex(draw.index, draw.of);
-        ASSERT_TRUE(generator.DrawReaction(reactions));
+        generator.GenerateGivenQuantity();
         generator.PoseQuestion();
         EXPECT_EQ(setup.Goal.Text, row.question);
         EXPECT_EQ(setup.Answer, row.answer);
@@ -239,7 +227,7 @@ TEST_F(ScriptedGeneratorTest, DeclinedStartsAreDrawnAgain)
     // Sodium's grams are known, but every other substance has its moles and hydrogen its
     // liters: a question from sodium's grams could only ask for grams, so that start is
     // declined and another kind is drawn.
-    setup.Current = reactions[SodiumWater];
+    NewReaction(SodiumWater);
     Fill(setup, {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 3}});
     Script({{0, 3}, {0, 4},            // grams of Na: declined
             {1, 3}, {0, 4}, {1, 4},    // moles: Na's are empty, drawn again; H2O's pass
@@ -254,8 +242,7 @@ TEST_F(ScriptedGeneratorTest, DeclinedStartsAreDrawnAgain)
 
 TEST_F(ScriptedGeneratorTest, DeclinedGoalsAreDrawnAgain)
 {
-    setup.Current = reactions[SodiumWater];
-    Fill(setup, {});
+    NewReaction(SodiumWater);
     setup.MassValues[0] = 10.0f;
     Script({{2, 3},                    // no liters known: declined without a draw
             {0, 3}, {2, 4}, {0, 4},    // grams: NaOH's are empty, drawn again; Na's
@@ -352,10 +339,8 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
             ClockRandom random(seed);
             TSetup setup(random);
             TProblemGenerator generator(setup, random);
-            for (int r = 0; r < reactions.Count(); ++r)
-                reactions[r]->Used = r == reaction ? 0 : 1;
-            ASSERT_TRUE(generator.DrawReaction(reactions));
-            ASSERT_EQ(setup.Current, reactions[reaction]);
+            setup.Current = reactions[reaction];
+            generator.GenerateGivenQuantity();
             auto isGas = [&](int i) { return setup.Current->Chemicals[i]->IsGas != 0; };
 
             // The given quantity: whole grams 1..100, tenths of a mole 0.1..5.0, whole

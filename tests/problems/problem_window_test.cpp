@@ -1,0 +1,384 @@
+// The word-problem pane: what it paints, which clicks it takes, a cancelled and a repeated
+// answer, a chart answered to the end, the cycle through the reactions, and the pane inside
+// the real frame.
+#include "blank_window.h"
+#include "calculator.h"
+#include "command_ids.h"
+#include "frame_link.h"
+#include "help.h"
+#include "my_app.h"
+#include "numbers.h"
+#include "problem_window.h"
+#include "reaction_window.h"
+#include "recording_canvas.h"
+#include "scripted.h"
+
+#include <QAction>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const CorrectMessage =
+    "You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK";
+const char* const ChartDone =
+    "You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit "
+    "Reactions to quit.";
+const char* const CycleDone =
+    "You have completed all of the reactions. If you would like to do them again press F3.";
+const char* const WrongCard = "This is the incorrect conversion factor. The units will not work out!!";
+
+// Stands in for the frame: counts how often the pane hands control back.
+struct FakeFrame : TFrameLink {
+    int quits = 0;
+    void EndBalancing() override {}
+    void CmQuitReactions() override { ++quits; }
+};
+
+QPoint CentreOf(const TConvert& card)
+{
+    return {(card.Left + card.Right) / 2, card.Top + 22};
+}
+
+void ClickAt(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(&pane, button, {}, point);
+}
+
+// The texts drawn at one place, in order.
+std::vector<std::string> TextsAt(const RecordingCanvas& dc, int x, int y)
+{
+    std::vector<std::string> texts;
+    for (const DrawCall& call : dc.Texts())
+        if (call.x == x && call.y == y)
+            texts.push_back(call.text);
+    return texts;
+}
+
+// All fifteen chart cells.
+std::vector<float> ChartOf(const TProblemWindow& pane)
+{
+    std::vector<float> cells;
+    for (const float* row : {pane.MassValues, pane.MoleValues, pane.VolumeValues})
+        cells.insert(cells.end(), row, row + MaxSubstances);
+    return cells;
+}
+
+// Scripted prompts that also note whether the calculator is on show at each message.
+struct WatchingPrompts : ScriptedPrompts {
+    const QWidget* calculator = nullptr;
+    std::vector<bool> calculatorShown;
+    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override
+    {
+        calculatorShown.push_back(calculator && calculator->isVisible());
+        ScriptedPrompts::Message(owner, text, caption, icon);
+    }
+};
+
+// The other card of the pair that a card belongs to.
+const TConvert* PairMate(const TProblemWindow& pane, const TConvert* card)
+{
+    for (const auto* list : {&pane.CardsA, &pane.CardsB})
+        for (const auto& other : *list)
+            if (other.get() != card && other->Left == card->Left)
+                return other.get();
+    return nullptr;
+}
+
+class ProblemPane : public ::testing::Test {
+protected:
+    ProblemPane()
+    {
+        previousFrame = MainFrame;
+        MainFrame = &frame;
+        prompts.calculator = pane.Calc.get();
+        pane.resize(1000, 500);
+        pane.show();
+    }
+    ~ProblemPane() override { MainFrame = previousFrame; }
+
+    // What the frame's F3 does in Auto mode.
+    void Start()
+    {
+        ASSERT_TRUE(pane.ChooseReaction());
+        pane.PoseQuestion();
+    }
+
+    // A paint into a recording canvas; it also lays out the chart columns.
+    const RecordingCanvas& Painted()
+    {
+        canvas.Clear();
+        pane.Paint(canvas);
+        return canvas;
+    }
+
+    // Clicks the expected cards in order, the last one opening the answer dialog, whose
+    // reply must be queued first.
+    void ClickExpectedPath()
+    {
+        const std::vector<TConvert*> path = pane.ExpectedPath;  // the answer replaces it
+        for (const TConvert* card : path)
+            ClickAt(pane, CentreOf(*card));
+    }
+
+    void AnswerQuestion()
+    {
+        prompts.QueueText(ThreeDigitText(pane.Answer));
+        ClickExpectedPath();
+    }
+
+    int Count(const char* message) const
+    {
+        int count = 0;
+        for (const ShownMessage& shown : prompts.messages)
+            count += shown.text == message;
+        return count;
+    }
+
+    ClockRandom random{2024};
+    WatchingPrompts prompts;
+    FakeFrame frame;
+    TFrameLink* previousFrame = nullptr;
+    TProblemWindow pane{nullptr, random, prompts};
+    RecordingCanvas canvas;
+};
+
+}  // namespace
+
+TEST_F(ProblemPane, PaintsNothingBeforeTheFirstReaction)
+{
+    EXPECT_TRUE(Painted().Calls().empty());
+}
+
+TEST_F(ProblemPane, AQuestionIsOnShowWithItsStartingQuantityAndCards)
+{
+    Start();
+    const RecordingCanvas& dc = Painted();
+    EXPECT_EQ(TextsAt(dc, 5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
+    EXPECT_EQ(TextsAt(dc, 5, 175), std::vector<std::string>{"Conversion factors are in blue below:"});
+    EXPECT_TRUE(TextsAt(dc, 5, 5).empty()) << "no assignment prompt";
+    EXPECT_EQ(pane.Goal.Text.rfind("How many ", 0), 0u);
+    EXPECT_NE(dc.AllText().find(pane.Goal.Text), std::string::npos);
+    ASSERT_EQ(pane.SetupItems.Count(), 1);
+    EXPECT_NE(dc.AllText().find(pane.SetupItems[0]->NumText), std::string::npos);
+    EXPECT_EQ(pane.Step, 0);
+    EXPECT_FALSE(pane.ExpectedPath.empty());
+    EXPECT_FALSE(pane.Calc->isVisible());
+}
+
+TEST_F(ProblemPane, OnlyTheExpectedCardAnswersAClick)
+{
+    Start();
+    Painted();
+    const TConvert* expected = pane.ExpectedPath[0];
+    const TConvert* inverse = PairMate(pane, expected);
+    ASSERT_NE(inverse, nullptr);
+
+    ClickAt(pane, CentreOf(*inverse));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, WrongCard);
+    EXPECT_EQ(prompts.messages[0].caption, "Sorry Charlie");
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(pane.Step, 0);
+    EXPECT_EQ(pane.SetupItems.Count(), 1);
+
+    // The chart cells and formulas mean nothing here, and the right button does nothing.
+    const QPoint nothing[] = {{pane.ColLeft[0] + 5, 85}, {pane.ColLeft[0] + 10, 45}, {5, 330}};
+    for (QPoint point : nothing)
+        ClickAt(pane, point);
+    ClickAt(pane, CentreOf(*expected), Qt::RightButton);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.beeps.empty());
+    EXPECT_EQ(pane.Step, 0);
+    EXPECT_EQ(pane.SetupItems.Count(), 1);
+
+    if (pane.ExpectedPath.size() == 1)
+        prompts.QueueCancel();
+    ClickAt(pane, CentreOf(*expected));
+    EXPECT_EQ(prompts.beeps, std::vector<Sound>{Sound::Asterisk});
+    EXPECT_EQ(pane.SetupItems.Count(), pane.ExpectedPath.size() == 1 ? 1 : 3);
+}
+
+TEST_F(ProblemPane, CancelCutsTheSetupBackAndTheSameCardsReachTheAnswerAgain)
+{
+    Start();
+    const std::vector<TConvert*> path = pane.ExpectedPath;
+    const std::string question = pane.Goal.Text;
+    const float answer = pane.Answer;
+    const TChemical* goal = pane.GoalChem;
+    const float* goalCells = pane.ValuesFor(pane.GoalUnit);
+
+    prompts.QueueCancel();
+    ClickExpectedPath();
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs[0].kind, DialogKind::Answer);
+    EXPECT_EQ(pane.SetupItems.Count(), 1);
+    EXPECT_EQ(pane.Step, 0);
+    EXPECT_EQ(pane.ExpectedPath, path);
+    EXPECT_EQ(pane.Goal.Text, question);
+    EXPECT_EQ(pane.Answer, answer);
+    EXPECT_FALSE(pane.Calc->isVisible());
+    EXPECT_TRUE(prompts.messages.empty());
+
+    prompts.QueueText("0");  // not a number: asked again
+    AnswerQuestion();
+    ASSERT_EQ(prompts.dialogs.size(), 3u);
+    ASSERT_EQ(prompts.MessageTexts(), (std::vector<std::string>{"You must enter a number !!", CorrectMessage}));
+    EXPECT_EQ(prompts.messages[1].caption, "Information");
+    EXPECT_EQ(prompts.messages[1].icon, MsgIcon::Exclamation);
+    int position = 0;
+    while (pane.Current->Chemicals[position] != goal)
+        ++position;
+    EXPECT_EQ(goalCells[position], answer);
+    EXPECT_FALSE(pane.Calc->isVisible());
+
+    // The next question is on show at once, from its starting quantity, at its first card.
+    EXPECT_NE(pane.Goal.Text, question);
+    EXPECT_EQ(pane.SetupItems.Count(), 1);
+    EXPECT_EQ(pane.Step, 0);
+    EXPECT_TRUE(pane.CardsA.Contains(pane.ExpectedPath[0]) || pane.CardsB.Contains(pane.ExpectedPath[0]));
+}
+
+TEST_F(ProblemPane, AnsweringEveryQuestionCompletesTheChartAndFreezesTheLastSetup)
+{
+    Start();
+    int answers = 0;
+    while (!pane.ChartComplete() && answers < 20) {
+        AnswerQuestion();
+        ++answers;
+    }
+    EXPECT_EQ(answers, 8);
+    EXPECT_EQ(Count(CorrectMessage), 8);
+    EXPECT_EQ(Count(WrongCard), 0) << "each new question starts at its first card";
+    ASSERT_EQ(prompts.messages.back().text, ChartDone);
+    EXPECT_EQ(prompts.messages.back().caption, "Information");
+    EXPECT_EQ(Count(ChartDone), 1);
+    // The calculator stays beside the set-up while it is praised, and goes before the chart
+    // is announced complete.
+    const std::size_t last = prompts.messages.size() - 1;
+    EXPECT_TRUE(prompts.calculatorShown[last - 1]);
+    EXPECT_FALSE(prompts.calculatorShown[last]);
+    EXPECT_FALSE(pane.Calc->isVisible());
+
+    // The answered set-up stays on show with its result, and cards no longer answer.
+    EXPECT_EQ(pane.Step, int(pane.ExpectedPath.size()));
+    const int items = pane.SetupItems.Count();
+    EXPECT_EQ(pane.SetupItems.Last()->MidText.rfind(" = ", 0), 0u);
+    EXPECT_NE(Painted().AllText().find(pane.SetupItems.Last()->MidText), std::string::npos);
+    const std::size_t shown = prompts.messages.size();
+    ClickAt(pane, CentreOf(*pane.ExpectedPath[0]));
+    ClickAt(pane, CentreOf(*PairMate(pane, pane.ExpectedPath[0])));
+    EXPECT_EQ(prompts.messages.size(), shown);
+    EXPECT_EQ(pane.SetupItems.Count(), items);
+    EXPECT_TRUE(prompts.Drained());
+}
+
+TEST_F(ProblemPane, NextReactionMovesOnAndTheSecondOneEndsTheCycle)
+{
+    EXPECT_TRUE(pane.Handles(CM_NEXTREACTION));
+    for (int command : {CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_QUITREACTIONS})
+        EXPECT_FALSE(pane.Handles(command)) << command;
+
+    Start();
+    const TEquation* first = pane.Current;
+    ClickAt(pane, CentreOf(*pane.ExpectedPath[0]));  // a question in progress is dropped
+    pane.Execute(CM_NEXTREACTION);
+    ASSERT_NE(pane.Current, nullptr);
+    EXPECT_NE(pane.Current, first);
+    EXPECT_EQ(pane.SetupItems.Count(), 1);
+    EXPECT_EQ(pane.Step, 0);
+    EXPECT_EQ(pane.Goal.Text.rfind("How many ", 0), 0u);
+    int known = 0;
+    for (const float* cells : {pane.MassValues, pane.MoleValues, pane.VolumeValues})
+        for (int i = 0; i < MaxSubstances; ++i)
+            known += cells[i] != 0.0f;
+    EXPECT_EQ(known, 1);
+
+    pane.Execute(CM_NEXTREACTION);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, CycleDone);
+    EXPECT_EQ(prompts.messages[0].caption, "Information");
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(frame.quits, 1);
+    EXPECT_EQ(pane.Current, nullptr);
+    EXPECT_TRUE(Painted().Calls().empty());
+}
+
+namespace {
+
+struct SilentHelp : HelpEngine {
+    void WinHelp(std::string_view, HelpCommand) override {}
+};
+
+// The whole program around the pane, started without its title picture.
+class ProblemPaneInFrame : public ::testing::Test {
+protected:
+    ProblemPaneInFrame() : app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false})
+    {
+        app.InitInstance();
+        frame = app.MainWindow();
+        pane = frame->ProblemPane;
+    }
+
+    int UsedReactions() const
+    {
+        int used = 0;
+        pane->Reactions.ForEach([&used](const TEquation* e) { used += e->Used; });
+        return used;
+    }
+
+    ClockRandom random{77};
+    ScriptedPrompts prompts;
+    SilentHelp help;
+    TMyApp app;
+    TReactionWindow* frame = nullptr;
+    TProblemWindow* pane = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReaction)
+{
+    frame->Dispatch(CM_PROBLEMS);
+    ASSERT_EQ(frame->ClientWindow(), pane);
+    EXPECT_EQ(pane->Goal.Text.rfind("How many ", 0), 0u);
+    for (QAction* action : app.ControlBar->actions()) {
+        if (action->data().isValid()) {
+            EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+        }
+    }
+
+    // Random Value reaches no one while the word problems are on show.
+    const std::string question = pane->Goal.Text;
+    const std::vector<float> given = ChartOf(*pane);
+    frame->Dispatch(CM_RANDOMVALUE);
+    EXPECT_EQ(pane->Goal.Text, question);
+    EXPECT_EQ(ChartOf(*pane), given);
+
+    // One question answered in the frame, with the cards and the answer dialog.
+    prompts.QueueText(ThreeDigitText(pane->Answer));
+    const std::vector<TConvert*> path = pane->ExpectedPath;
+    for (const TConvert* card : path)
+        ClickAt(*pane, CentreOf(*card));
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectMessage});
+    EXPECT_NE(pane->Goal.Text, question);
+
+    frame->Dispatch(CM_NEXTREACTION);
+    EXPECT_EQ(frame->ClientWindow(), pane);
+    EXPECT_EQ(UsedReactions(), 2);
+    frame->Dispatch(CM_NEXTREACTION);
+    EXPECT_EQ(frame->ClientWindow(), frame->BlankPane);
+    EXPECT_EQ(prompts.messages.back().text, CycleDone);
+    EXPECT_EQ(UsedReactions(), 0);
+
+    frame->Dispatch(CM_PROBLEMS);
+    EXPECT_EQ(frame->ClientWindow(), pane);
+    EXPECT_EQ(UsedReactions(), 1);
+    EXPECT_EQ(pane->SetupItems.Count(), 1);
+    EXPECT_EQ(pane->Goal.Text.rfind("How many ", 0), 0u);
+}
