@@ -336,7 +336,8 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         for (int reaction : {SodiumWater, Ammonia, NoGas}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", reaction " + std::to_string(reaction));
-            ClockRandom random(seed);
+            // Seeds spread over the whole range: neighbouring small seeds start alike.
+            ClockRandom random(seed * 2654435761u);
             TSetup setup(random);
             TProblemGenerator generator(setup, random);
             setup.Current = reactions[reaction];
