@@ -4,7 +4,7 @@ SANITIZE ?= OFF
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitize package clean fuzz
+.PHONY: deps configure build run test test-sanitize package clean fuzz bench
 
 deps:
 	@bash scripts/install-deps
@@ -50,6 +50,19 @@ fuzz: deps build-fuzz/build.ninja
 	    tail -n 40 build-fuzz/fuzz_$$f.log; echo "fuzz_$$f found a fault (build-fuzz/artifacts)" >&2; exit 1; \
 	  fi; \
 	done
+
+# The benchmarks, built in release mode in build-bench: the start-up against a bare Qt window,
+# on a virtual X server and on the offscreen platform, then the paint of every pane.
+BENCH_RUNS ?= 15
+
+build-bench/build.ninja: | deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIK_BENCH=ON -DTAVIK_TESTS=OFF
+
+bench: deps build-bench/build.ninja
+	cmake --build build-bench -j $(JOBS) --target startup_bench paint_bench
+	xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bench/startup_bench $(BENCH_RUNS)
+	QT_QPA_PLATFORM=offscreen build-bench/bench/startup_bench $(BENCH_RUNS)
+	build-bench/bench/paint_bench --benchmark_color=false
 
 clean:
 	rm -rf build build-asan

@@ -1,0 +1,391 @@
+// The cost of painting each pane in its fullest state into an image the size of a screen, at
+// scale 1 and 2, beside the cost of drawing the same texts whole (one call per run of text
+// instead of one per character); prints Google Benchmark's table and then the medians with
+// their ratios.
+#include "balance_window.h"
+#include "canvas.h"
+#include "problem_window.h"
+#include "prompts.h"
+#include "qt_canvas.h"
+#include "random.h"
+#include "tavik_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every question answered with nothing: the states are built without dialogs.
+class SilentPrompts : public Prompts {
+public:
+    void Message(QWidget*, std::string_view, std::string_view, MsgIcon) override {}
+    void Beep(Sound) override {}
+    int CorrectDialog(QWidget*) override { return IDCANCEL; }
+    bool ValueDialog(QWidget*, std::string&) override { return false; }
+    bool AnswerDialog(QWidget*, std::string&) override { return false; }
+};
+
+// Chosen values first (the reaction to pose), then the program's own generator.
+class ChosenRandom : public Random {
+public:
+    // Queues the value whose draw below n gives index.
+    void Choose(int index, int n) { chosen_.push_back((index * 32768 + n - 1) / n); }
+    int Next() override
+    {
+        if (chosen_.empty())
+            return clock_.Next();
+        const int r = chosen_.front();
+        chosen_.pop_front();
+        return r;
+    }
+
+private:
+    std::deque<int> chosen_;
+    ClockRandom clock_;
+};
+
+// One drawing call with everything the canvas had selected for it.
+struct Op {
+    enum class Kind { Text, Rectangle, Line } kind;
+    int x, y, x2, y2;
+    std::string text;
+    QFont font;
+    QColor color;
+    BkMode mode;
+    QPen pen;
+};
+
+class OpRecorder : public Canvas {
+public:
+    std::vector<Op> ops;
+
+protected:
+    void DrawText(int x, int y, std::string_view text) override
+    {
+        ops.push_back({Op::Kind::Text, x, y, 0, 0, std::string(text), Font(), TextColor(), Mode(), Pen()});
+    }
+    void DrawRectangle(int left, int top, int right, int bottom) override
+    {
+        ops.push_back({Op::Kind::Rectangle, left, top, right, bottom, {}, Font(), TextColor(), Mode(), Pen()});
+    }
+    void DrawLine(int x1, int y1, int x2, int y2) override
+    {
+        ops.push_back({Op::Kind::Line, x1, y1, x2, y2, {}, Font(), TextColor(), Mode(), Pen()});
+    }
+};
+
+// The texts of a paint joined into runs: a text that starts where the run before it ends, in
+// the same colour and mode and within that run's line (a lowered subscript digit included),
+// continues the run, which is then drawn in one call in its first font at its first place.
+std::vector<Op> WholeTexts(const std::vector<Op>& ops)
+{
+    std::vector<Op> whole;
+    int runEnd = 0;
+    for (const Op& op : ops) {
+        if (op.kind == Op::Kind::Text && !whole.empty()) {
+            Op& run = whole.back();
+            const bool continues = run.kind == Op::Kind::Text && run.color == op.color && run.mode == op.mode
+                                   && op.x == runEnd && op.y >= run.y
+                                   && op.y < run.y + QFontMetrics(run.font).height();
+            if (continues) {
+                run.text += op.text;
+                runEnd += QFontMetrics(op.font).horizontalAdvance(QString::fromLatin1(op.text));
+                continue;
+            }
+        }
+        whole.push_back(op);
+        if (op.kind == Op::Kind::Text)
+            runEnd = op.x + QFontMetrics(op.font).horizontalAdvance(QString::fromLatin1(op.text));
+    }
+    return whole;
+}
+
+void Replay(Canvas& dc, const std::vector<Op>& ops)
+{
+    for (const Op& op : ops) {
+        dc.SelectFont(op.font);
+        dc.SetTextColor(op.color);
+        dc.SetBkMode(op.mode);
+        dc.SelectPen(op.pen);
+        switch (op.kind) {
+        case Op::Kind::Text:
+            dc.TextOut(op.x, op.y, op.text);
+            break;
+        case Op::Kind::Rectangle:
+            dc.Rectangle(op.x, op.y, op.x2, op.y2);
+            break;
+        case Op::Kind::Line:
+            dc.MoveTo(op.x, op.y);
+            dc.LineTo(op.x2, op.y2);
+            break;
+        }
+    }
+}
+
+int TextCalls(const std::vector<Op>& ops)
+{
+    int n = 0;
+    for (const Op& op : ops)
+        n += op.kind == Op::Kind::Text;
+    return n;
+}
+
+[[noreturn]] void Fail(const char* what)
+{
+    std::fprintf(stderr, "paint_bench: %s\n", what);
+    std::exit(1);
+}
+
+void Type(QWidget& pane, Qt::Key key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&pane, &press);
+}
+
+// The five-substance reaction with a digit typed into every blank.
+std::unique_ptr<TBalanceWindow> FullBalancing(ChosenRandom& random, Prompts& prompts)
+{
+    auto pane = std::make_unique<TBalanceWindow>(nullptr, random, prompts);
+    int five = -1;
+    for (int i = 0; i < pane->Reactions.Count(); ++i)
+        if (pane->Reactions[i]->Chemicals.Count() == MaxSubstances)
+            five = i;
+    if (five < 0)
+        Fail("no five-substance reaction to balance");
+    random.Choose(five, pane->Reactions.Count());
+    pane->NextReaction();
+    for (int i = 0; i < MaxSubstances; ++i) {
+        const int digit = 2 + i;
+        Type(*pane, Qt::Key(Qt::Key_0 + digit), QString::number(digit));
+        Type(*pane, Qt::Key_Tab, QStringLiteral("\t"));
+    }
+    return pane;
+}
+
+// The chart pane with the richest reaction, every cell of its chart filled, the start on the
+// gas's liters and the goal on the grams of another substance: four card pairs, and the set-up
+// line of the start item and three picked factors (seven items).
+// The reaction of a stoichiometry pane's catalogue that has a gas and the most substances.
+int RichestReaction(const TStoichPane& pane)
+{
+    int chosen = -1;
+    for (int i = 0; i < pane.Reactions.Count(); ++i) {
+        const auto& chemicals = pane.Reactions[i]->Chemicals;
+        bool gas = false;
+        for (const auto& chemical : chemicals)
+            gas = gas || chemical->IsGas;
+        if (gas && (chosen < 0 || chemicals.Count() > pane.Reactions[chosen]->Chemicals.Count()))
+            chosen = i;
+    }
+    if (chosen < 0)
+        Fail("no stoichiometry reaction with a gas");
+    return chosen;
+}
+
+// The first gas of the reaction on show, and another substance for the goal.
+struct StartAndGoal {
+    int gas;
+    int goal;
+};
+
+// Fills every cell of the chart but the goal's grams.
+StartAndGoal FillChart(TStoichPane& pane)
+{
+    const int n = pane.Current->Chemicals.Count();
+    int gas = 0;
+    while (!pane.Current->Chemicals[gas]->IsGas)
+        ++gas;
+    const int goal = gas == 0 ? 1 : 0;
+    for (int i = 0; i < n; ++i) {
+        pane.MassValues[i] = 123.0f + float(i);
+        pane.MoleValues[i] = 0.456f + float(i);
+        pane.VolumeValues[i] = pane.Current->Chemicals[i]->IsGas ? 78.9f + float(i) : 0.0f;
+    }
+    pane.MassValues[goal] = 0.0f;
+    return {gas, goal};
+}
+
+// Every card of the expected path picked, as the set-up line stands while the answer is asked
+// for; the last pick would open the answer dialog, so the model takes the picks.
+void PickWholePath(TStoichPane& pane)
+{
+    for (TConvert* card : pane.ExpectedPath) {
+        pane.AddFactorItems(*card);
+        ++pane.Step;
+    }
+}
+
+bool FourPairsSevenItems(const TStoichPane& pane)
+{
+    return pane.CardsA.Count() == 4 && pane.CardsB.Count() == 4 && pane.SetupItems.Count() == 7;
+}
+
+std::unique_ptr<TTavikWindow> FullChart(ChosenRandom& random, Prompts& prompts)
+{
+    auto pane = std::make_unique<TTavikWindow>(nullptr, random, prompts);
+    random.Choose(RichestReaction(*pane), pane->Reactions.Count());
+    pane->NextReaction();
+    const auto [gas, goal] = FillChart(*pane);
+
+    // A paint lays out the columns that the clicks find.
+    OpRecorder layout;
+    pane->Paint(layout);
+    pane->EvLButtonDown(QPoint(pane->ColLeft[gas] + 5, 140));
+    pane->EvRButtonDown(QPoint(pane->ColLeft[goal] + 5, 80));
+    PickWholePath(*pane);
+    pane->MassValues[goal] = pane->Answer;
+    if (pane->PickingFactors != 1 || !FourPairsSevenItems(*pane))
+        Fail("the chart's set-up is not four card pairs and seven items");
+    return pane;
+}
+
+// A word problem about the same reaction whose question leads from the gas's liters to the
+// grams of another substance, the one value the chart misses: four card pairs and, with the
+// whole path picked, seven items. The generator chooses the start, so questions are posed
+// until it takes the liters.
+std::unique_ptr<TProblemWindow> FullProblem(ChosenRandom& random, Prompts& prompts)
+{
+    auto pane = std::make_unique<TProblemWindow>(nullptr, random, prompts);
+    random.Choose(RichestReaction(*pane), pane->Reactions.Count());
+    pane->ChooseReaction();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        pane->ClearSetup();
+        FillChart(*pane);
+        pane->PoseQuestion();
+        if (pane->CardsA.Count() == 4) {
+            PickWholePath(*pane);
+            if (!FourPairsSevenItems(*pane))
+                Fail("the word problem's set-up is not four card pairs and seven items");
+            return pane;
+        }
+    }
+    Fail("the generator never started from liters");
+}
+
+struct Scene {
+    std::string name;
+    TPane* pane;
+};
+
+QImage ScreenImage(int scale)
+{
+    QImage image(1280 * scale, 1024 * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    return image;
+}
+
+void PaintPane(benchmark::State& state, TPane* pane, int scale)
+{
+    QImage image = ScreenImage(scale);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        pane->Paint(canvas);
+    }
+}
+
+void PaintOps(benchmark::State& state, const std::vector<Op>* ops, int scale)
+{
+    QImage image = ScreenImage(scale);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        Replay(canvas, *ops);
+    }
+}
+
+// Keeps the median of every benchmark, by name, besides printing the usual table.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medianUs;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medianUs[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    SilentPrompts prompts;
+    ChosenRandom random;
+    const auto balancing = FullBalancing(random, prompts);
+    const auto chart = FullChart(random, prompts);
+    const auto problem = FullProblem(random, prompts);
+    const std::vector<Scene> scenes = {
+        {"balancing, five substances, digits typed", balancing.get()},
+        {"chart, every cell, 4 pairs, 7 items", chart.get()},
+        {"word problem, 4 pairs, 7 items", problem.get()},
+    };
+
+    struct Row {
+        std::string scene;
+        int scale;
+        int perCharacterCalls;
+        int wholeCalls;
+        std::string paint, perCharacter, whole;
+    };
+    std::vector<Row> rows;
+    std::vector<std::unique_ptr<std::vector<Op>>> kept;
+    for (const Scene& scene : scenes) {
+        OpRecorder recorder;
+        scene.pane->Paint(recorder);
+        auto& perCharacter = *kept.emplace_back(std::make_unique<std::vector<Op>>(recorder.ops));
+        auto& whole = *kept.emplace_back(std::make_unique<std::vector<Op>>(WholeTexts(recorder.ops)));
+        for (const int scale : {1, 2}) {
+            const std::string tag = scene.name + " @" + std::to_string(scale) + "x";
+            Row row{scene.name, scale, TextCalls(perCharacter), TextCalls(whole), "pane: " + tag,
+                    "replayed per character: " + tag, "texts whole: " + tag};
+            for (const auto& [name, run] : std::vector<std::pair<std::string, std::function<void(benchmark::State&)>>>{
+                     {row.paint, [pane = scene.pane, scale](benchmark::State& s) { PaintPane(s, pane, scale); }},
+                     {row.perCharacter, [ops = &perCharacter, scale](benchmark::State& s) { PaintOps(s, ops, scale); }},
+                     {row.whole, [ops = &whole, scale](benchmark::State& s) { PaintOps(s, ops, scale); }},
+                 })
+                benchmark::RegisterBenchmark(name.c_str(), run)
+                    ->Unit(benchmark::kMicrosecond)
+                    ->Repetitions(7)
+                    ->ReportAggregatesOnly(true);
+            rows.push_back(row);
+        }
+    }
+
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\nPaint into a 1280x1024 image (scale 2: 2560x2048 at device pixel ratio 2), median per paint\n\n");
+    std::printf("| Pane state | Scale | Pane's paint | Its calls replayed | Texts drawn whole | Paint / whole | Text calls (per character / whole) |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+    for (const Row& row : rows) {
+        const double paint = reporter.medianUs[row.paint];
+        const double perCharacter = reporter.medianUs[row.perCharacter];
+        const double whole = reporter.medianUs[row.whole];
+        std::printf("| %s | %d | %.0f us | %.0f us | %.0f us | %.2f | %d / %d |\n", row.scene.c_str(), row.scale, paint,
+                    perCharacter, whole, whole > 0 ? paint / whole : 0.0, row.perCharacterCalls, row.wholeCalls);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

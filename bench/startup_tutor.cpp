@@ -1,0 +1,24 @@
+// The tutor's start-up as the program runs it, without the title picture's three-second
+// wait, ending right after the first paint of the welcome pane.
+#include "blank_window.h"
+#include "first_paint.h"
+#include "help.h"
+#include "my_app.h"
+#include "qt_prompts.h"
+#include "random.h"
+#include "reaction_window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    ClockRandom random;
+    QtPrompts prompts;
+    HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
+                      {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
+    TMyApp app({random, prompts, help, TitleClock::System(), /*showTitle=*/false});
+    FirstPaintProbe probe([&app]() -> QWidget* { return app.MainWindow() ? app.MainWindow()->BlankPane : nullptr; });
+    qt.installEventFilter(&probe);
+    return app.Run();
+}
