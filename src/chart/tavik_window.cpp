@@ -107,28 +107,32 @@ void TTavikWindow::CmNewVolume()
 
 void TTavikWindow::EnterValue(std::string_view kind)
 {
+    // A refused text must not become the value that waits for its substance: only an
+    // accepted one is stored, so Cancel after a refusal leaves the stage as it was.
+    float value;
     for (;;) {
         std::string buffer;  // every attempt starts with an empty box
         if (!prompts_.ValueDialog(this, buffer))
             return;
-        TypedValue = TextToValue(buffer);
-        if (TypedValue == 0.0f) {
+        value = TextToValue(buffer);
+        if (value == 0.0f) {
             prompts_.Message(this, "You must enter a number !!", "Warning", MsgIcon::Exclamation);
             continue;
         }
         // Only positive finite values may be rounded.
-        if (TypedValue < 0.0f || !std::isfinite(TypedValue)) {
+        if (value < 0.0f || !std::isfinite(value)) {
             prompts_.Message(this, RangeMessage, "Warning", MsgIcon::Exclamation);
             continue;
         }
         // The range holds for the value as it will be shown: 9999 rounds to 10000.
-        TypedValue = RoundSig(TypedValue, SignificantFigures);
-        if (TypedValue > LargestValue || TypedValue < SmallestValue) {
+        value = RoundSig(value, SignificantFigures);
+        if (value > LargestValue || value < SmallestValue) {
             prompts_.Message(this, RangeMessage, "Warning", MsgIcon::Exclamation);
             continue;
         }
         break;
     }
+    TypedValue = value;
     ValueKind = std::string(kind);
     BeginAssign();
 }

@@ -416,6 +416,26 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
     }
 }
 
+TEST_F(TavikWindowTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
+{
+    // Found by the monkey: a refused "1e999" or "-5" followed by Cancel used to leave the
+    // refused number as the waiting value, and the next click on a formula put it in the chart.
+    Pose(Sodium);
+    prompts.QueueText("7");
+    pane.CmNewMass();
+    for (const char* refused : {"1e999", "-5", "0"}) {
+        SCOPED_TRACE(refused);
+        prompts.QueueText(refused);
+        prompts.QueueCancel();
+        pane.CmNewMoles();
+        EXPECT_EQ(pane.TypedValue, 7.0f);
+        EXPECT_EQ(pane.ValueKind, "mass");
+        EXPECT_EQ(pane.AssigningValue, 1);
+    }
+    pane.EvLButtonDown(Formula(1));
+    EXPECT_EQ(pane.MassValues[1], 7.0f);
+}
+
 TEST_F(TavikWindowTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
