@@ -1,0 +1,229 @@
+// Drives the real frame with long random runs of what a student can do, while the prompts
+// answer at random, and checks after every event that the program is still in one piece.
+#include "balance_window.h"
+#include "blank_window.h"
+#include "command_ids.h"
+#include "help.h"
+#include "menus.h"
+#include "my_app.h"
+#include "numbers.h"
+#include "problem_window.h"
+#include "prompts.h"
+#include "random.h"
+#include "reaction_window.h"
+#include "tavik_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FixedRandom : ClockRandom {
+    using ClockRandom::ClockRandom;
+    void Seed(std::uint32_t) override {}
+};
+
+struct NoHelp : HelpEngine {
+    void WinHelp(std::string_view, HelpCommand) override {}
+};
+
+// Texts a student might type: numbers, near misses and nonsense.
+const char* const Typed[] = {
+    "12.5", "3", "0.5", "46", "100", "9990", "0.01", "abc", "0", "-5", "9999", "1e999", "nan", "0x10", "",
+    ".", "1234567890123456789", "  7 grams", "1,5", "inf",
+};
+
+// Prompts that answer at random: OK or Cancel, right answers, good and bad texts. While an
+// answer is asked for, the asking pane's calculator must be on show.
+class MonkeyPrompts : public Prompts {
+public:
+    explicit MonkeyPrompts(std::uint32_t seed) : random_(seed) {}
+
+    void Message(QWidget*, std::string_view, std::string_view, MsgIcon) override { ++messages; }
+    void Beep(Sound) override {}
+    int CorrectDialog(QWidget*) override { return random_.Below(4) == 0 ? IDCANCEL : IDOK; }
+    bool ValueDialog(QWidget*, std::string& buffer) override
+    {
+        if (random_.Below(5) == 0)
+            return false;
+        buffer = Typed[random_.Below(int(std::size(Typed)))];
+        return true;
+    }
+    bool AnswerDialog(QWidget* owner, std::string& buffer) override
+    {
+        auto* pane = dynamic_cast<TStoichPane*>(owner);
+        EXPECT_TRUE(pane && pane->Calc->isVisible()) << "the calculator is hidden while an answer is asked for";
+        answering = true;
+        const int pick = random_.Below(10);
+        if (pick < 2)
+            return false;
+        buffer = pick < 6 && pane ? ThreeDigitText(pane->Answer) : Typed[random_.Below(int(std::size(Typed)))];
+        return true;
+    }
+
+    int messages = 0;
+    bool answering = false;
+
+private:
+    ClockRandom random_;
+};
+
+class Monkey : public ::testing::TestWithParam<std::uint32_t> {
+protected:
+    Monkey()
+        : random(GetParam()),
+          prompts(GetParam() * 7919u + 1u),
+          app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false}),
+          dice(GetParam() ^ 0x5eedu)
+    {
+        app.InitInstance();
+        frame = app.MainWindow();
+    }
+
+    std::vector<TStoichPane*> StoichPanes() const { return {frame->ChartPane, frame->ProblemPane}; }
+
+    // A point for a click: anywhere, on a formula, on a chart cell, or on a card (most often
+    // the card expected next, so that set-ups get finished).
+    QPoint Target()
+    {
+        auto* pane = dynamic_cast<TStoichPane*>(frame->ClientWindow());
+        const int kind = dice.Below(4);
+        if (pane && pane->Current && kind > 0) {
+            const int n = pane->Current->Chemicals.Count();
+            const int column = dice.Below(n);
+            const int x = pane->ColLeft[column] + dice.Below(std::max(1, pane->ColRight[column] - pane->ColLeft[column] + 1));
+            if (kind == 1)
+                return {x, 35 + dice.Below(31)};
+            if (kind == 2)
+                return {x, 65 + dice.Below(100)};
+            const std::vector<TConvert*>& path = pane->ExpectedPath;
+            TConvert* card = nullptr;
+            if (!path.empty() && pane->Step >= 0 && pane->Step < int(path.size()) && dice.Below(3) > 0)
+                card = path[std::size_t(pane->Step)];
+            else if (pane->CardsA.Count() > 0)
+                card = (dice.Below(2) ? pane->CardsA : pane->CardsB)[dice.Below(pane->CardsA.Count())];
+            if (card && card->Right - card->Left > 2)
+                return {card->Left + 1 + dice.Below(card->Right - card->Left - 1), card->Top + 1 + dice.Below(44)};
+        }
+        return {dice.Below(1000), dice.Below(500)};
+    }
+
+    // One random event; its description for the failure messages.
+    std::string Event()
+    {
+        TPane* pane = frame->ClientWindow();
+        switch (dice.Below(12)) {
+        case 0: frame->Dispatch(CM_BALANCING); return "F2";
+        case 1: frame->Dispatch(CM_PROBLEMS); return "F3";
+        case 2:
+            frame->Dispatch(CM_EXITPROGRAM);
+            if (!frame->isVisible())
+                frame->show();  // the student starts the tutor again
+            return "Alt+X";
+        case 3: {
+            static const int commands[] = {CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_AUTO, CM_MANUAL,
+                                           CM_NEXTREACTION, CM_QUITREACTIONS, CM_RANDOMVALUE, CM_HELPINDEX, CM_USINGHELP};
+            const int command = commands[dice.Below(int(std::size(commands)))];
+            frame->Dispatch(command);
+            return "command " + std::to_string(command);
+        }
+        case 4: QTest::keyClick(pane, Qt::Key_Tab); return "Tab";
+        case 5: QTest::keyClick(pane, Qt::Key_Return); return "Enter";
+        case 6:
+        case 7: {
+            const char digit = char('0' + dice.Below(10));
+            QTest::keyClick(pane, digit);
+            return std::string("digit ") + digit;
+        }
+        case 8: {
+            const char letter = char('a' + dice.Below(26));
+            QTest::keyClick(pane, letter);
+            return std::string("letter ") + letter;
+        }
+        case 9: {
+            const QPoint at = Target();
+            QTest::mouseClick(pane, Qt::RightButton, {}, at);
+            return "right click at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        }
+        default: {
+            const QPoint at = Target();
+            QTest::mouseClick(pane, Qt::LeftButton, {}, at);
+            return "left click at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        }
+        }
+    }
+
+    void ExpectInvariants(const std::string& event)
+    {
+        SCOPED_TRACE(event);
+        const TPane* client = frame->ClientWindow();
+        int visible = 0;
+        for (const TPane* p : {static_cast<TPane*>(frame->BlankPane), static_cast<TPane*>(frame->BalancePane),
+                               static_cast<TPane*>(frame->ChartPane), static_cast<TPane*>(frame->ProblemPane)})
+            visible += p->isVisible();
+        ASSERT_EQ(visible, 1);
+        ASSERT_TRUE(client->isVisible());
+        const bool exercise = client == frame->ChartPane || client == frame->ProblemPane;
+        ASSERT_EQ(frame->AssignedMenu(), exercise ? MENU_EXERCISE : MENU_1);
+        for (QAction* action : app.ControlBar->actions())
+            if (action->data().isValid())
+                ASSERT_EQ(action->isEnabled(), client == frame->ChartPane);
+
+        for (const std::int16_t typed : frame->BalancePane->Typed)
+            ASSERT_TRUE(typed >= 1 && typed <= 9) << typed;
+
+        for (TStoichPane* pane : StoichPanes()) {
+            ASSERT_FALSE(pane->Calc->isVisible()) << "the calculator is on show outside the answer dialog";
+            ASSERT_GE(pane->Step, 0);
+            ASSERT_LE(pane->Step, int(pane->ExpectedPath.size()));
+            for (const TConvert* card : pane->ExpectedPath)
+                ASSERT_TRUE(pane->CardsA.Contains(card) || pane->CardsB.Contains(card));
+            for (const float* table : {pane->MassValues, pane->MoleValues, pane->VolumeValues})
+                for (int i = 0; i < MaxSubstances; ++i)
+                    ASSERT_TRUE(table[i] == 0.0f || (table[i] > 0.0f && std::isfinite(table[i]))) << table[i];
+        }
+    }
+
+    FixedRandom random;
+    MonkeyPrompts prompts;
+    NoHelp help;
+    TMyApp app;
+    ClockRandom dice;
+    TReactionWindow* frame = nullptr;
+};
+
+constexpr int EventsPerSeed = 12'500;
+
+TEST_P(Monkey, KeepsEveryInvariantThroughLongRandomRuns)
+{
+    int answered = 0;
+    for (int i = 0; i < EventsPerSeed; ++i) {
+        prompts.answering = false;
+        QElapsedTimer clock;
+        clock.start();
+        const std::string event = "event " + std::to_string(i) + ": " + Event();
+        QCoreApplication::processEvents();  // the paints the event asked for
+        // A handler that does not come back is a loop that cannot end.
+        ASSERT_LT(clock.elapsed(), 1000) << event << " took over a second";
+        answered += prompts.answering;
+        ExpectInvariants(event);
+        if (HasFatalFailure())
+            return;
+    }
+    // The run reached the interesting places: answers were asked for, messages shown.
+    EXPECT_GT(answered, 0);
+    EXPECT_GT(prompts.messages, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u));
+
+}  // namespace
