@@ -19,7 +19,6 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
-#include <ctime>
 
 TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help)
     : help_(help)
@@ -48,7 +47,7 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     }
 
     AutoMode = 1;
-    random.Seed(std::uint32_t(std::time(nullptr)));
+    random.Seed(SeedFromClock());
 
     Bind(CM_BALANCING, [this] { CmBalancing(); });
     Bind(CM_QUITREACTIONS, [this] { CmQuitReactions(); });

@@ -21,6 +21,13 @@ public:
     int Below(int n) { return DrawBelow(Next(), n); }
 };
 
+// A seed from the clock's seconds, mixed so that starts a second apart begin far apart: the
+// engine's first value follows its seed slowly, and a raw clock would pose the same first
+// reaction for more than an hour.
+std::uint32_t SeedFromClock();
+// The mixing step of SeedFromClock, for a given count of seconds.
+std::uint32_t MixSeed(std::uint64_t seconds);
+
 // A linear congruential engine of the classic C runtime kind.
 class ClockRandom : public Random {
 public:

@@ -58,3 +58,16 @@ TEST(OwningList, DestroysEachEntryOnce)
     }
     EXPECT_EQ(alive, 0);
 }
+
+TEST(SeedFromClock, StartsASecondApartDrawDifferentFirstValues)
+{
+    // Raw seconds s and s + 1 give first values about 3 apart out of 32768; mixed seeds must not.
+    int firstOnes = 0;
+    const std::uint64_t now = 1'798'000'000;
+    for (std::uint64_t second = now; second < now + 64; ++second) {
+        ClockRandom random(MixSeed(second));
+        firstOnes += random.Below(2);
+    }
+    EXPECT_GT(firstOnes, 16);
+    EXPECT_LT(firstOnes, 48);
+}
