@@ -16,6 +16,18 @@ namespace {
 constexpr int ReactionLineX = 100;
 constexpr int ReactionLineY = 40;
 constexpr int FormulaCellHeight = 20;
+constexpr int TextCellHeight = 14;
+
+const QFont& ChartTextFont()
+{
+    static const QFont font = Fonts::WithCellHeight(TextCellHeight);
+    return font;
+}
+
+int ChartTextWidth(std::string_view text)
+{
+    return Fonts::TextWidth(ChartTextFont(), text);
+}
 
 // The three bands of a column; each rectangle reaches 10 pixels into the next band, which
 // the next rectangle covers.
@@ -37,9 +49,10 @@ constexpr int CalculatorTop = 50;
 
 TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
     : TPane(parent),
-      TSetup(random),
+      TSetup(random, ChartTextWidth),
       Calc(std::make_unique<TCalculator>(prompts)),
       FormulaFont(Fonts::WithCellHeight(FormulaCellHeight)),
+      TextFont(ChartTextFont()),
       FactorPen(Colors::Blue, 1, Qt::SolidLine),
       prompts_(prompts),
       generator_(random)
@@ -59,6 +72,7 @@ void TStoichPane::Paint(Canvas& dc)
 {
     if (!Current)
         return;
+    dc.SelectFont(TextFont);
     PaintPrompt(dc);
 
     const QFont previous = dc.SelectFont(FormulaFont);

@@ -30,9 +30,9 @@ public:
     TStoichPane(QWidget* parent, Random& random, Prompts& prompts);
     ~TStoichPane() override;
 
-    // Nothing without a reaction; otherwise PaintPrompt, the reaction line in blue (which
-    // records ColLeft and ColRight), the chart with its labels and values, and, while
-    // SetupOnShow(), the set-up line, the cards and the goal sentence.
+    // Nothing without a reaction; otherwise, in TextFont, PaintPrompt, the reaction line in
+    // FormulaFont and blue (which records ColLeft and ColRight), the chart with its labels
+    // and values, and, while SetupOnShow(), the set-up line, the cards and the goal sentence.
     void Paint(Canvas& dc) override;
     // One chart value with three significant digits at (x, y), and the state prompt at
     // (5, 10) in black; the text colour is left as it was.
@@ -60,7 +60,11 @@ public:
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     std::unique_ptr<TCalculator> Calc;
     QFont FormulaFont;  // the reaction line
-    QPen FactorPen;     // the cards' boxes and lines
+    // Every other text: labels, values, prompts, cards, the set-up line and the goal; the
+    // model measures the cards and the set-up line in it. Narrow enough that the longest row
+    // label, "Volume(liters):" from x = 5, ends clear of the first column at x = 98.
+    QFont TextFont;
+    QPen FactorPen;  // the cards' boxes and lines
     std::int16_t ColLeft[MaxSubstances] = {};   // left x of each substance's column, from the last paint
     std::int16_t ColRight[MaxSubstances] = {};  // right x of each substance's column
 

@@ -74,7 +74,7 @@ void ExpectLayout(QDialog& dialog, const std::vector<Expected>& texts, const Exp
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->geometry(), units.Rect(edit.x, edit.y, edit.width, edit.height));
     EXPECT_EQ(line->maxLength(), EntryLimit);
-    EXPECT_TRUE(line->hasFocus());
+    EXPECT_EQ(dialog.focusWidget(), line) << "the edit box takes the typing";
     const auto buttons = dialog.findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 2);
     for (QPushButton* button : buttons) {
