@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
 
 #include <string_view>
 
@@ -19,5 +20,9 @@ int Ascent(const QFont& font);
 
 // Width of an ASCII text in the font, in pixels.
 int TextWidth(const QFont& font, std::string_view text);
+
+// The glyph of one ASCII character in the font, with its origin on the baseline, drawn as
+// the text of that character alone would be; empty when the font itself has no glyph for it.
+QGlyphRun CharacterGlyph(const QFont& font, char c);
 
 }  // namespace Fonts

@@ -9,12 +9,21 @@ QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {}
 
 void QtCanvas::DrawText(int x, int y, std::string_view text)
 {
-    const QString s = QString::fromLatin1(text.data(), qsizetype(text.size()));
     if (Mode() == BkMode::Opaque)
         painter_.fillRect(x, y, TextWidth(text), Fonts::CellHeight(Font()), Colors::White);
-    painter_.setFont(Font());
     painter_.setPen(TextColor());
-    painter_.drawText(x, y + Fonts::Ascent(Font()), s);
+    const int baseline = y + Fonts::Ascent(Font());
+    // A single character, as formulas and numbers are drawn, needs no text layout: its glyph
+    // is drawn straight away, the same picture at a fraction of the cost.
+    if (text.size() == 1) {
+        const QGlyphRun glyph = Fonts::CharacterGlyph(Font(), text[0]);
+        if (!glyph.isEmpty()) {
+            painter_.drawGlyphRun(QPointF(x, baseline), glyph);
+            return;
+        }
+    }
+    painter_.setFont(Font());
+    painter_.drawText(x, baseline, QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 
 void QtCanvas::DrawRectangle(int left, int top, int right, int bottom)

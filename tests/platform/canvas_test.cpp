@@ -36,6 +36,61 @@ TEST(Fonts, CellHeightsAreThoseAsked)
     EXPECT_LE(Fonts::CellHeight(Fonts::Pane()), 16);
 }
 
+TEST(Fonts, EachCellIsFilledByTheLargestSizeThatFits)
+{
+    for (const int height : {13, 16, 20, 30}) {
+        const QFont font = Fonts::WithCellHeight(height);
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + 1);
+        EXPECT_LE(Fonts::CellHeight(font), height);
+        EXPECT_GT(Fonts::CellHeight(larger), height) << "a cell of " << height << " fits pixel size "
+                                                     << larger.pixelSize();
+    }
+}
+
+// A text of one character, which the panes draw all the time, takes a short way to the
+// screen; it must leave exactly the picture and the width of the text drawn as text.
+TEST(QtCanvas, OneCharacterDrawsAndMeasuresAsItsText)
+{
+    const QFont fonts[] = {Fonts::Pane(), Fonts::WithCellHeight(13), Fonts::WithCellHeight(20),
+                           Fonts::WithCellHeight(30)};
+    for (const QFont& font : fonts) {
+        for (const int scale : {1, 2}) {
+            for (const BkMode mode : {BkMode::Transparent, BkMode::Opaque}) {
+                QImage drawn(700 * scale, 120 * scale, QImage::Format_ARGB32_Premultiplied);
+                drawn.setDevicePixelRatio(scale);
+                drawn.fill(Qt::gray);
+                QImage expected = drawn.copy();
+                {
+                    QPainter painter(&drawn);
+                    QtCanvas canvas(painter);
+                    canvas.SelectFont(font);
+                    canvas.SetTextColor(Colors::Blue);
+                    canvas.SetBkMode(mode);
+                    QPainter reference(&expected);
+                    reference.setFont(font);
+                    reference.setPen(Colors::Blue);
+                    const QFontMetrics metrics(font);
+                    int x = 2;
+                    for (char c = ' '; c < 127; ++c) {
+                        const std::string_view text(&c, 1);
+                        const QString s(QChar::fromLatin1(c));
+                        const int y = 2 + (c % 3) * 38;
+                        ASSERT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(s)) << "'" << c << "'";
+                        canvas.TextOut(x, y, text);
+                        if (mode == BkMode::Opaque)
+                            reference.fillRect(x, y, metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent(),
+                                               Colors::White);
+                        reference.drawText(x, y + metrics.ascent(), s);
+                        x += canvas.TextWidth(text) / 3 + 4;
+                    }
+                }
+                EXPECT_EQ(drawn, expected) << font.pixelSize() << " px at scale " << scale;
+            }
+        }
+    }
+}
+
 TEST(QtCanvas, TextHangsBelowItsTopLeftCorner)
 {
     QImage image = WhiteImage();
