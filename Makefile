@@ -62,7 +62,7 @@ bench: deps build-bench/build.ninja
 	cmake --build build-bench -j $(JOBS) --target startup_bench paint_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bench/startup_bench $(BENCH_RUNS)
 	QT_QPA_PLATFORM=offscreen build-bench/bench/startup_bench $(BENCH_RUNS)
-	build-bench/bench/paint_bench --benchmark_color=false
+	build-bench/bench/paint_bench
 
 clean:
 	rm -rf build build-asan

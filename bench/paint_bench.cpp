@@ -311,6 +311,8 @@ void PaintOps(benchmark::State& state, const std::vector<Op>* ops, int scale)
 // Keeps the median of every benchmark, by name, besides printing the usual table.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
     std::map<std::string, double> medianUs;
 
     void ReportRuns(const std::vector<Run>& runs) override

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,6 +25,9 @@ struct Sample {
     double peakRssMiB;
 };
 
+// Where a launched program's complaints go; shown only when it fails.
+std::string ErrorLog;
+
 // Launches the program, reads the clock it printed at its first paint and waits for it.
 Sample RunOnce(const char* program)
 {
@@ -35,6 +39,7 @@ Sample RunOnce(const char* program)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, ErrorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     char* argv[] = {const_cast<char*>(program), nullptr};
@@ -59,8 +64,13 @@ Sample RunOnce(const char* program)
     wait4(child, &status, 0, &usage);
     const long long painted = std::atoll(printed.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || painted <= launched) {
-        std::fprintf(stderr, "%s did not end after its first paint (status %d, output \"%s\")\n", program, status,
-                     printed.c_str());
+        std::fprintf(stderr, "%s did not end after its first paint (status %d, output \"%s\"); it said:\n", program,
+                     status, printed.c_str());
+        if (FILE* log = std::fopen(ErrorLog.c_str(), "r")) {
+            for (int c; (c = std::fgetc(log)) != EOF;)
+                std::fputc(c, stderr);
+            std::fclose(log);
+        }
         std::exit(1);
     }
     return {double(painted - launched) / 1e6, double(usage.ru_maxrss) / 1024.0};
@@ -85,6 +95,14 @@ int main(int argc, char** argv)
     const bool ownRuntime = !std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtime);
     if (ownRuntime)
         setenv("XDG_RUNTIME_DIR", runtime, 1);
+    char log[] = "/tmp/tavik-bench-log-XXXXXX";
+    const int logFile = mkstemp(log);
+    if (logFile < 0) {
+        std::perror("mkstemp");
+        return 1;
+    }
+    close(logFile);
+    ErrorLog = log;
 
     // One unmeasured launch each brings the libraries and fonts into the page cache.
     RunOnce(tutor);
@@ -112,6 +130,7 @@ int main(int argc, char** argv)
                 Median(tutorRss));
     std::printf("| Ratio tutor / bare (goal: 1.3 and 1.2) | %.2f | %.2f |\n", Median(tutorMs) / Median(bareMs),
                 Median(tutorRss) / Median(bareRss));
+    unlink(log);
     if (ownRuntime)
         rmdir(runtime);
     return 0;
