@@ -1,3 +1,4 @@
+// The two entry dialogs built from their layout tables, and running them with a caller's buffer.
 #include "entry_dialogs.h"
 
 #include "dialog_units.h"

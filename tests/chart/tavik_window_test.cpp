@@ -11,7 +11,9 @@
 #include "tavik_window.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,8 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     // and y = 50 of the screen.
     pane.resize(800, 600);
     pane.Calc->move(3, 7);
+    QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
+    ASSERT_EQ(pane.Calc->DisplayText(), "7") << "left from an earlier use";
     std::vector<bool> calculatorShown;
     prompts.onAnswer = [&] {
         calculatorShown.push_back(pane.Calc->isVisible());
@@ -216,9 +220,10 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     // While "You are correct" is open the set-up stands complete with its result.
     bool setupWithResult = false;
     prompts.onMessage = [&](const std::string& text) {
-        if (text == CorrectText)
-            setupWithResult = Contains(Paint()->AllText(), " = 0.217 grams H2")
-                              && Contains(Paint()->AllText(), "Conversion factors are in blue below:");
+        if (text == CorrectText) {
+            const std::string shown = Paint()->AllText();
+            setupWithResult = Contains(shown, " = 0.217 grams H2") && Contains(shown, "Conversion factors are in blue below:");
+        }
     };
     prompts.QueueText("0.2174");
     prompts.QueueText(".22");
@@ -309,7 +314,7 @@ TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
             if (k + 1 == chart.fills.size())
                 expected.push_back(ChartDoneText);
             ASSERT_EQ(prompts.MessageTexts(), expected);
-            EXPECT_TRUE(pane.ChartComplete() == (k + 1 == chart.fills.size()));
+            EXPECT_EQ(pane.ChartComplete(), k + 1 == chart.fills.size());
         }
         EXPECT_EQ(prompts.messages.back().caption, "Information");
         EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Exclamation);
@@ -550,7 +555,7 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     EXPECT_EQ(pane.CardsA.Count(), 1);
     // While the goal is awaited a left click does nothing.
     pane.EvLButtonDown(Cell(1, Mass));
-    EXPECT_TRUE(prompts.messages.size() == 2u);
+    EXPECT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(pane.StartChem, &Substance(0));
 }
 
