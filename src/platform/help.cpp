@@ -23,9 +23,14 @@ void HelpWindows::WinHelp(std::string_view file, HelpCommand command)
         window->setOpenLinks(true);
         window->setOpenExternalLinks(false);
         window->resize(640, 560);
+        // The title follows the page on show.
+        QTextBrowser* browser = window.get();
+        QObject::connect(browser, &QTextBrowser::sourceChanged, browser, [browser, name] {
+            browser->setWindowTitle(browser->documentTitle().isEmpty() ? QString::fromStdString(name)
+                                                                        : browser->documentTitle());
+        });
     }
     window->setSource(QUrl(book->second));
-    window->setWindowTitle(window->documentTitle().isEmpty() ? QString::fromStdString(name) : window->documentTitle());
     window->show();
     window->raise();
     window->activateWindow();

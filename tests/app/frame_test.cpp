@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -289,6 +290,10 @@ TEST(HelpWindows, OpenAtTheIndexAndCloseOnQuit)
     ASSERT_NE(help.Window("tavik.hlp"), nullptr);
     EXPECT_TRUE(help.Window("tavik.hlp")->isVisible());
     EXPECT_TRUE(help.Window("tavik.hlp")->toPlainText().contains("Balancing reactions"));
+    const QString indexTitle = help.Window("tavik.hlp")->windowTitle();
+    EXPECT_FALSE(indexTitle.isEmpty());
+    help.Window("tavik.hlp")->setSource(QUrl(QStringLiteral("qrc:/res/help/calculator.html")));
+    EXPECT_NE(help.Window("tavik.hlp")->windowTitle(), indexTitle) << "the title follows the page";
     EXPECT_EQ(help.Window("WINHELP.HLP"), nullptr);
     help.WinHelp("WINHELP.HLP", HelpCommand::Index);
     EXPECT_TRUE(help.Window("WINHELP.HLP")->toPlainText().contains("help window"));
