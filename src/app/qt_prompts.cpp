@@ -6,6 +6,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+// The set-up line of the stoichiometry panes ends above this pane y.
+constexpr int MessageTop = 410;
+}  // namespace
+
 void QtPrompts::Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon)
 {
     const QMessageBox::Icon shown = icon == MsgIcon::Stop          ? QMessageBox::Critical
@@ -13,6 +18,13 @@ void QtPrompts::Message(QWidget* owner, std::string_view text, std::string_view 
                                                                    : QMessageBox::Warning;
     QMessageBox box(shown, QString::fromLatin1(caption.data(), qsizetype(caption.size())),
                     QString::fromLatin1(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
+    if (owner) {
+        // Below the set-up line, which a message such as "You are correct" asks the student to
+        // copy; centred across the pane.
+        box.adjustSize();
+        const QPoint top = owner->mapToGlobal(QPoint(0, 0));
+        box.move(top.x() + (owner->width() - box.width()) / 2, top.y() + MessageTop);
+    }
     box.exec();
 }
 
