@@ -65,4 +65,4 @@ bench: deps build-bench/build.ninja
 	build-bench/bench/paint_bench
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz build-bench
