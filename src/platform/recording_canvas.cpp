@@ -18,6 +18,15 @@ std::string RecordingCanvas::AllText() const
     return all;
 }
 
+std::vector<std::string> RecordingCanvas::TextsAt(int x, int y) const
+{
+    std::vector<std::string> texts;
+    for (const DrawCall& call : calls_)
+        if (call.kind == DrawCall::Kind::Text && call.x == x && call.y == y)
+            texts.push_back(call.text);
+    return texts;
+}
+
 void RecordingCanvas::DrawText(int x, int y, std::string_view text)
 {
     calls_.push_back({DrawCall::Kind::Text, x, y, 0, 0, std::string(text), Font(), TextColor(), Mode()});

@@ -27,6 +27,8 @@ public:
     std::vector<DrawCall> Texts() const;
     // The texts drawn, concatenated in order.
     std::string AllText() const;
+    // The texts drawn with their cell's top-left corner at (x, y), in order.
+    std::vector<std::string> TextsAt(int x, int y) const;
 
 protected:
     void DrawText(int x, int y, std::string_view text) override;

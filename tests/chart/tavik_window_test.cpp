@@ -79,15 +79,6 @@ public:
     std::function<void()> onAnswer;
 };
 
-// The texts drawn at one point, in order.
-std::vector<std::string> TextsAt(const RecordingCanvas& dc, int x, int y)
-{
-    std::vector<std::string> texts;
-    for (const DrawCall& call : dc.Texts())
-        if (call.x == x && call.y == y)
-            texts.push_back(call.text);
-    return texts;
-}
 
 bool Contains(const std::string& text, const std::string& part)
 {
@@ -252,10 +243,10 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     EXPECT_EQ(pane.StartPicked, 0);
     EXPECT_EQ(pane.Step, 3);
     const auto dc = Paint();
-    EXPECT_EQ(TextsAt(*dc, pane.ColLeft[3], 80), std::vector<std::string>{"0.217"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], 80), std::vector<std::string>{"0.217"});
     EXPECT_FALSE(Contains(dc->AllText(), "Conversion factors"));
     EXPECT_FALSE(Contains(dc->AllText(), "grams H2"));
-    EXPECT_EQ(Count(TextsAt(*dc, 5, 10), "Click the left mouse button on your starting quantity."), 2);
+    EXPECT_EQ(Count(dc->TextsAt(5, 10), "Click the left mouse button on your starting quantity."), 2);
 }
 
 TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixteen)
@@ -273,7 +264,7 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
         PickPath();
         EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
         EXPECT_EQ(pane.VolumeValues[2], 16.0f);
-        EXPECT_EQ(TextsAt(*Paint(), pane.ColLeft[2], 140), std::vector<std::string>{"16"});
+        EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16"});
     }
 }
 
@@ -472,9 +463,9 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     pane.EvRButtonDown(Formula(3));
     EXPECT_EQ(pane.AssigningValue, 1);
     const auto assigning = Paint();
-    EXPECT_EQ(TextsAt(*assigning, 5, 5), std::vector<std::string>{"Click the left mouse button on the symbol of the substance"});
-    EXPECT_EQ(TextsAt(*assigning, 5, 20), std::vector<std::string>{"you want to assign the volume to."});
-    EXPECT_TRUE(TextsAt(*assigning, 5, 10).empty());
+    EXPECT_EQ(assigning->TextsAt(5, 5), std::vector<std::string>{"Click the left mouse button on the symbol of the substance"});
+    EXPECT_EQ(assigning->TextsAt(5, 20), std::vector<std::string>{"you want to assign the volume to."});
+    EXPECT_TRUE(assigning->TextsAt(5, 10).empty());
 
     // A volume for a substance that is no gas is dropped.
     pane.EvLButtonDown(Formula(0));
@@ -484,7 +475,7 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
     EXPECT_EQ(pane.AssigningValue, 0);
     EXPECT_EQ(pane.VolumeValues[0], 0.0f);
-    EXPECT_TRUE(TextsAt(*Paint(), 5, 5).empty());
+    EXPECT_TRUE(Paint()->TextsAt(5, 5).empty());
 
     // The first and last pixel of a column count.
     prompts.QueueText("7");
@@ -721,8 +712,8 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     EXPECT_EQ(pane.MassValues[1], 0.0f);
     EXPECT_EQ(pane.StartPicked, 0);
     const auto fresh = Paint();
-    EXPECT_TRUE(TextsAt(*fresh, 5, 10).empty()) << "no prompt without a value";
-    EXPECT_TRUE(TextsAt(*fresh, 5, 5).empty());
+    EXPECT_TRUE(fresh->TextsAt(5, 10).empty()) << "no prompt without a value";
+    EXPECT_TRUE(fresh->TextsAt(5, 5).empty());
 
     EXPECT_EQ(pane.NextReaction(), 0);
     ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{ReactionsDoneText});
@@ -809,7 +800,7 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
             EXPECT_EQ(cell.y2, 110 + 30 * band);
             EXPECT_EQ(cell.color, Colors::Black);
         }
-        const std::vector<std::string> volume = TextsAt(*dc, left[std::size_t(i)], 140);
+        const std::vector<std::string> volume = dc->TextsAt(left[std::size_t(i)], 140);
         EXPECT_EQ(volume, i == 3 ? std::vector<std::string>{} : std::vector<std::string>{"  XXXX"}) << i;
     }
     for (const DrawCall& call : dc->Texts()) {
@@ -823,9 +814,9 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
             EXPECT_EQ(call.color, Colors::Green);
         }
     }
-    EXPECT_EQ(TextsAt(*dc, 5, 80), std::vector<std::string>{"Mass(grams):"});
-    EXPECT_EQ(TextsAt(*dc, 5, 110), std::vector<std::string>{"Moles:"});
-    EXPECT_EQ(TextsAt(*dc, 5, 140), std::vector<std::string>{"Volume(liters):"});
+    EXPECT_EQ(dc->TextsAt(5, 80), std::vector<std::string>{"Mass(grams):"});
+    EXPECT_EQ(dc->TextsAt(5, 110), std::vector<std::string>{"Moles:"});
+    EXPECT_EQ(dc->TextsAt(5, 140), std::vector<std::string>{"Volume(liters):"});
 }
 
 TEST_F(TavikWindowTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
@@ -841,9 +832,9 @@ TEST_F(TavikWindowTest, PaintsValuesWithThreeDigitsInTheirRowColours)
     pane.MoleValues[1] = 0.5f;
     pane.VolumeValues[2] = 16.0f;
     const auto dc = Paint();
-    EXPECT_EQ(TextsAt(*dc, pane.ColLeft[0], 80), std::vector<std::string>{"1.23e+03"});
-    EXPECT_EQ(TextsAt(*dc, pane.ColLeft[1], 110), std::vector<std::string>{"0.5"});
-    EXPECT_EQ(TextsAt(*dc, pane.ColLeft[2], 140), std::vector<std::string>{"16"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[0], 80), std::vector<std::string>{"1.23e+03"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<std::string>{"0.5"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16"});
     for (const DrawCall& call : dc->Texts()) {
         if (call.text == "1.23e+03") {
             EXPECT_EQ(call.color, Colors::Magenta);
@@ -859,7 +850,7 @@ TEST_F(TavikWindowTest, PaintsValuesWithThreeDigitsInTheirRowColours)
         }
     }
     // The state prompt comes once with every value.
-    EXPECT_EQ(Count(TextsAt(*dc, 5, 10), "Click the left mouse button on your starting quantity."), 3);
+    EXPECT_EQ(Count(dc->TextsAt(5, 10), "Click the left mouse button on your starting quantity."), 3);
 }
 
 TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
@@ -867,19 +858,19 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
     Pose(Sodium);
     Give(CM_NEWMASS, "46", 0);
     const auto idle = Paint();
-    EXPECT_EQ(TextsAt(*idle, 5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
+    EXPECT_EQ(idle->TextsAt(5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
 
     Start(0, Mass);
     const auto started = Paint();
-    EXPECT_EQ(TextsAt(*started, 5, 10), std::vector<std::string>{"Click the right mouse button on your goal."});
+    EXPECT_EQ(started->TextsAt(5, 10), std::vector<std::string>{"Click the right mouse button on your goal."});
     EXPECT_EQ(pane.CardsA.Count(), 1);
     EXPECT_FALSE(Contains(started->AllText(), "Conversion factors")) << "the start's cards wait for the goal";
     EXPECT_FALSE(Contains(started->AllText(), "46 grams Na"));
 
     Goal(3, Moles);
     const auto picking = Paint();
-    EXPECT_EQ(TextsAt(*picking, 5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
-    EXPECT_EQ(TextsAt(*picking, 5, 175), std::vector<std::string>{"Conversion factors are in blue below:"});
+    EXPECT_EQ(picking->TextsAt(5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
+    EXPECT_EQ(picking->TextsAt(5, 175), std::vector<std::string>{"Conversion factors are in blue below:"});
     int cardBoxes = 0;
     for (const DrawCall& call : picking->Calls()) {
         if (call.kind == DrawCall::Kind::Rectangle && call.y >= 200) {
@@ -905,7 +896,7 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
     pane.CmNewMass();
     const auto assigning = Paint();
     EXPECT_FALSE(Contains(assigning->AllText(), "Conversion factors"));
-    EXPECT_TRUE(TextsAt(*assigning, 5, 10).empty());
+    EXPECT_TRUE(assigning->TextsAt(5, 10).empty());
 }
 
 TEST_F(TavikWindowTest, MouseButtonsReachTheHandlers)

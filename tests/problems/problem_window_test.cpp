@@ -50,15 +50,6 @@ void ClickAt(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
     QTest::mouseClick(&pane, button, {}, point);
 }
 
-// The texts drawn at one place, in order.
-std::vector<std::string> TextsAt(const RecordingCanvas& dc, int x, int y)
-{
-    std::vector<std::string> texts;
-    for (const DrawCall& call : dc.Texts())
-        if (call.x == x && call.y == y)
-            texts.push_back(call.text);
-    return texts;
-}
 
 // All fifteen chart cells.
 std::vector<float> ChartOf(const TProblemWindow& pane)
@@ -159,9 +150,9 @@ TEST_F(ProblemPane, AQuestionIsOnShowWithItsStartingQuantityAndCards)
 {
     Start();
     const RecordingCanvas& dc = Painted();
-    EXPECT_EQ(TextsAt(dc, 5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
-    EXPECT_EQ(TextsAt(dc, 5, 175), std::vector<std::string>{"Conversion factors are in blue below:"});
-    EXPECT_TRUE(TextsAt(dc, 5, 5).empty()) << "no assignment prompt";
+    EXPECT_EQ(dc.TextsAt(5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
+    EXPECT_EQ(dc.TextsAt(5, 175), std::vector<std::string>{"Conversion factors are in blue below:"});
+    EXPECT_TRUE(dc.TextsAt(5, 5).empty()) << "no assignment prompt";
     EXPECT_EQ(pane.Goal.Text.rfind("How many ", 0), 0u);
     EXPECT_NE(dc.AllText().find(pane.Goal.Text), std::string::npos);
     ASSERT_EQ(pane.SetupItems.Count(), 1);
