@@ -1,11 +1,40 @@
+// The welcome pane's two lines, drawn and told.
 #include "blank_window.h"
 
 #include "canvas.h"
 
-TBlankWindow::TBlankWindow(QWidget* parent) : TPane(parent) {}
+#include <string_view>
+
+namespace {
+
+struct Line {
+    int y;
+    std::string_view text;
+};
+constexpr Line Lines[] = {
+    {55, "Press F2 to balance chemical equations."},
+    {75, "Press F3 to do stoichiometry problems."},
+};
+constexpr int LineX = 10;
+
+}  // namespace
+
+TBlankWindow::TBlankWindow(QWidget* parent) : TPane(parent)
+{
+    setAccessibleName(QStringLiteral("Welcome"));
+    UpdateAccessibleText();
+}
 
 void TBlankWindow::Paint(Canvas& dc)
 {
-    dc.TextOut(10, 55, "Press F2 to balance chemical equations.");
-    dc.TextOut(10, 75, "Press F3 to do stoichiometry problems.");
+    for (const Line& line : Lines)
+        dc.TextOut(LineX, line.y, line.text);
+}
+
+std::string TBlankWindow::AccessibleText() const
+{
+    std::string text;
+    for (const Line& line : Lines)
+        AddLine(text, line.text);
+    return text;
 }

@@ -8,4 +8,6 @@ class TBlankWindow : public TPane {
 public:
     explicit TBlankWindow(QWidget* parent);
     void Paint(Canvas& dc) override;
+    // The two lines.
+    std::string AccessibleText() const override;
 };

@@ -22,6 +22,17 @@ constexpr int BlankOffset = 10;
 constexpr int DigitOffset = 5;
 constexpr std::string_view Marker = " _ ";
 
+struct Instruction {
+    int y;
+    std::string_view text;
+};
+constexpr int InstructionX = 10;
+constexpr Instruction Instructions[] = {
+    {250, "Use the tab key to move from compound to compound."},
+    {280, "When completed press the enter key."},
+    {310, "Type the number required to balance each compound."},
+};
+
 // Measures without drawing: lays the equation out exactly as a paint would.
 class MeasuringCanvas : public Canvas {
 protected:
@@ -39,6 +50,7 @@ TBalanceWindow::TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts
       random_(random),
       prompts_(prompts)
 {
+    setAccessibleName(QStringLiteral("Balancing"));
     BuildBalancingCatalogue(Reactions);
 }
 
@@ -59,7 +71,7 @@ std::int16_t TBalanceWindow::NextReaction()
         MeasuringCanvas layout;
         layout.SelectFont(BigFont);
         DrawEquation(layout);
-        update();
+        Invalidate();
         return 1;
     }
     prompts_.Message(this,
@@ -68,7 +80,7 @@ std::int16_t TBalanceWindow::NextReaction()
     DoneCount = 0;
     Current = nullptr;
     Reactions.ForEach(ClearUsed);
-    update();
+    Invalidate();
     if (MainFrame)
         MainFrame->EndBalancing();
     return 0;
@@ -105,13 +117,7 @@ void TBalanceWindow::DrawEquation(Canvas& dc)
         x += dc.TextWidth("  ");
         DrawFormula(dc, chemical.Formula, x);
         x += dc.TextWidth(" ");
-        std::string_view separator;
-        if (chemical.IsReactant) {
-            const bool nextIsReactant = i + 1 < n && Current->Chemicals[i + 1]->IsReactant;
-            separator = nextIsReactant ? "  +  " : "  ->  ";
-        } else if (i < n - 1) {
-            separator = "  +  ";
-        }
+        const std::string_view separator = SeparatorAfter(*Current, i);
         if (!separator.empty()) {
             dc.TextOut(x, EquationY, separator);
             x += dc.TextWidth(separator);
@@ -137,10 +143,30 @@ void TBalanceWindow::Paint(Canvas& dc)
 
     dc.SetTextColor(Colors::Blue);
     dc.SelectFont(SmallFont);
-    dc.TextOut(10, 250, "Use the tab key to move from compound to compound.");
-    dc.TextOut(10, 280, "When completed press the enter key.");
-    dc.TextOut(10, 310, "Type the number required to balance each compound.");
+    for (const Instruction& instruction : Instructions)
+        dc.TextOut(InstructionX, instruction.y, instruction.text);
     dc.SelectFont(previous);
+}
+
+std::string TBalanceWindow::AccessibleText() const
+{
+    if (!Current)
+        return {};
+    const int n = SubstanceCount();
+    std::string text;
+    AddLine(text, "Reaction: " + EquationWords(*Current, false));
+    std::string typed = "Coefficients typed:";
+    for (int i = 0; i < n; ++i) {
+        typed += i == 0 ? " " : ", ";
+        typed += Current->Chemicals[i]->Formula + ' ';
+        typed += Typed[i] == 1 ? std::string("empty") : std::to_string(Typed[i]);
+    }
+    AddLine(text, typed);
+    AddLine(text, "Marked blank: " + std::to_string(CurrentBlank + 1) + " of " + std::to_string(n) + ", before "
+                      + Current->Chemicals[CurrentBlank]->Formula);
+    for (const Instruction& instruction : Instructions)
+        AddLine(text, instruction.text);
+    return text;
 }
 
 void TBalanceWindow::EvChar(int key)
@@ -149,11 +175,11 @@ void TBalanceWindow::EvChar(int key)
     if (Current && key == KeyTab) {
         CurrentBlank = CurrentBlank + 1 < SubstanceCount() ? CurrentBlank + 1 : 0;
         MarkerX = BlankX[CurrentBlank];
-        update();
+        Invalidate();
     } else if (Current && key >= '1' && key <= '9') {
         // One digit per blank: a new digit replaces the old one, and '1' empties the blank.
         Typed[CurrentBlank] = std::int16_t(key - '0');
-        update();
+        Invalidate();
     } else if (Current && key == KeyEnter) {
         CheckCoefficients();
     } else {
@@ -170,7 +196,7 @@ void TBalanceWindow::CheckCoefficients()
         if (Current->Chemicals[i]->Coefficient != Typed[i])
             AllCorrect = 0;
     // The student sees the digits just typed while the answer is up.
-    repaint();
+    RepaintNow();
     if (AllCorrect) {
         if (prompts_.CorrectDialog(this) == IDOK)
             NextReaction();

@@ -9,6 +9,7 @@
 #include <QFont>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class Prompts;
@@ -23,6 +24,8 @@ public:
     // (MainFrame->EndBalancing()) and returns 0.
     std::int16_t NextReaction();
     void Paint(Canvas& dc) override;
+    // The reaction, the coefficient typed in each blank, the marked blank and the instructions.
+    std::string AccessibleText() const override;
     // Compares every typed coefficient with the reaction's and answers the student: the
     // congratulation (whose OK poses the next reaction) or a warning that keeps the digits.
     void CheckCoefficients();

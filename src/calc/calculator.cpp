@@ -14,42 +14,44 @@
 
 namespace {
 
+// Each key with its label, the name assistive technology reads for it, and its place.
 struct ButtonLayout {
     CalcKey key;
     const char* label;
+    const char* spoken;
     int x, y, width, height;
 };
 
 constexpr ButtonLayout Buttons[] = {
-    {CalcKey::Digit0, "0", 98, 74, 13, 14},
-    {CalcKey::Digit1, "1", 98, 57, 13, 14},
-    {CalcKey::Digit2, "2", 116, 57, 13, 14},
-    {CalcKey::Digit3, "3", 134, 57, 13, 14},
-    {CalcKey::Digit4, "4", 98, 39, 13, 14},
-    {CalcKey::Digit5, "5", 116, 39, 13, 14},
-    {CalcKey::Digit6, "6", 134, 39, 13, 14},
-    {CalcKey::Digit7, "7", 98, 21, 13, 14},
-    {CalcKey::Digit8, "8", 116, 21, 13, 14},
-    {CalcKey::Digit9, "9", 134, 21, 13, 14},
-    {CalcKey::Plus, "+", 158, 21, 13, 14},
-    {CalcKey::Minus, "-", 158, 39, 13, 14},
-    {CalcKey::Times, "x", 158, 57, 13, 14},
-    {CalcKey::Divide, "/", 158, 74, 13, 14},
-    {CalcKey::Equals, "=", 134, 74, 13, 14},
-    {CalcKey::Clear, "C", 160, 3, 13, 14},
-    {CalcKey::Sin, "sin", 7, 28, 25, 14},
-    {CalcKey::Cos, "cos", 37, 28, 25, 14},
-    {CalcKey::Tan, "tan", 66, 28, 25, 14},
-    {CalcKey::ArcSin, "sin-1", 7, 47, 25, 14},
-    {CalcKey::ArcCos, "cos-1", 37, 47, 25, 14},
-    {CalcKey::ArcTan, "tan-1", 67, 47, 25, 14},
-    {CalcKey::Square, "square", 9, 68, 30, 14},
-    {CalcKey::SquareRoot, "square root", 45, 68, 45, 14},
-    {CalcKey::Point, ".", 116, 74, 13, 14},
-    {CalcKey::ClearEntry, "CE", 142, 3, 14, 14},
-    {CalcKey::Exponent, "EE", 6, 5, 18, 14},
-    {CalcKey::ChangeSign, "+/-", 28, 5, 18, 14},
-    {CalcKey::Reciprocal, "1/x", 120, 3, 18, 14},
+    {CalcKey::Digit0, "0", "0", 98, 74, 13, 14},
+    {CalcKey::Digit1, "1", "1", 98, 57, 13, 14},
+    {CalcKey::Digit2, "2", "2", 116, 57, 13, 14},
+    {CalcKey::Digit3, "3", "3", 134, 57, 13, 14},
+    {CalcKey::Digit4, "4", "4", 98, 39, 13, 14},
+    {CalcKey::Digit5, "5", "5", 116, 39, 13, 14},
+    {CalcKey::Digit6, "6", "6", 134, 39, 13, 14},
+    {CalcKey::Digit7, "7", "7", 98, 21, 13, 14},
+    {CalcKey::Digit8, "8", "8", 116, 21, 13, 14},
+    {CalcKey::Digit9, "9", "9", 134, 21, 13, 14},
+    {CalcKey::Plus, "+", "plus", 158, 21, 13, 14},
+    {CalcKey::Minus, "-", "minus", 158, 39, 13, 14},
+    {CalcKey::Times, "x", "times", 158, 57, 13, 14},
+    {CalcKey::Divide, "/", "divided by", 158, 74, 13, 14},
+    {CalcKey::Equals, "=", "equals", 134, 74, 13, 14},
+    {CalcKey::Clear, "C", "clear", 160, 3, 13, 14},
+    {CalcKey::Sin, "sin", "sine", 7, 28, 25, 14},
+    {CalcKey::Cos, "cos", "cosine", 37, 28, 25, 14},
+    {CalcKey::Tan, "tan", "tangent", 66, 28, 25, 14},
+    {CalcKey::ArcSin, "sin-1", "inverse sine", 7, 47, 25, 14},
+    {CalcKey::ArcCos, "cos-1", "inverse cosine", 37, 47, 25, 14},
+    {CalcKey::ArcTan, "tan-1", "inverse tangent", 67, 47, 25, 14},
+    {CalcKey::Square, "square", "square", 9, 68, 30, 14},
+    {CalcKey::SquareRoot, "square root", "square root", 45, 68, 45, 14},
+    {CalcKey::Point, ".", "decimal point", 116, 74, 13, 14},
+    {CalcKey::ClearEntry, "CE", "clear entry", 142, 3, 14, 14},
+    {CalcKey::Exponent, "EE", "exponent entry", 6, 5, 18, 14},
+    {CalcKey::ChangeSign, "+/-", "change sign", 28, 5, 18, 14},
+    {CalcKey::Reciprocal, "1/x", "reciprocal", 120, 3, 18, 14},
 };
 
 struct Box {
@@ -99,9 +101,11 @@ TCalculator::TCalculator(Prompts& prompts)
     display_->setBackgroundRole(QPalette::Base);
     display_->setAutoFillBackground(true);
     display_->setGeometry(Place(units, DisplayBox));
+    display_->setAccessibleName(QStringLiteral("display"));
 
     for (const ButtonLayout& layout : Buttons) {
         auto* button = new QPushButton(QString::fromLatin1(layout.label), this);
+        button->setAccessibleName(QString::fromLatin1(layout.spoken));
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setGeometry(units.Rect(layout.x, layout.y, layout.width, layout.height));
@@ -151,5 +155,8 @@ void TCalculator::Press(CalcKey key)
 
 void TCalculator::ShowDisplay()
 {
-    display_->setText(QString::fromStdString(engine_.Display()));
+    const QString text = QString::fromStdString(engine_.Display());
+    display_->setText(text);
+    // Read out as it stands; a reader that hears nothing cannot tell an empty display.
+    display_->setAccessibleDescription(text.isEmpty() ? QStringLiteral("empty") : text);
 }

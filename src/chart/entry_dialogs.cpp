@@ -61,6 +61,7 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
         move(owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y))));
 
     QWidget* focus = nullptr;
+    QLabel* lastText = nullptr;
     for (int i = 0; i < layout.count; ++i) {
         const Control& c = layout.controls[i];
         const QRect place = units.Rect(c.x, c.y, c.width, c.height);
@@ -69,7 +70,7 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
         case Kind::Text: {
             auto* label = new QLabel(QString::fromLatin1(c.text), this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = label;
+            widget = lastText = label;
             break;
         }
         case Kind::Frame: {
@@ -81,6 +82,9 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
         case Kind::Edit:
             edit_ = new QLineEdit(this);
             edit_->setMaxLength(EntryLimit);
+            // The text just above the box says what to type; it names the box for readers.
+            if (lastText)
+                lastText->setBuddy(edit_);
             widget = focus = edit_;
             break;
         case Kind::Ok: {

@@ -34,13 +34,49 @@ int ChartTextWidth(std::string_view text)
 constexpr int CellTops[] = {70, 100, 130};
 constexpr int CellHeight = 40;
 constexpr int LabelX = 5;
-constexpr int MassRowY = 80;
-constexpr int MolesRowY = 110;
-constexpr int VolumeRowY = 140;
 
+// The rows of the chart as painted and told: label, colour, the values, and whether only a
+// gas has a cell there (any other substance shows NotAGasMark).
+struct ChartRow {
+    std::string_view label;
+    int y;
+    const QColor* color;
+    float (TSetup::*values)[MaxSubstances];
+    bool gasOnly;
+};
+constexpr ChartRow ChartRows[] = {
+    {"Mass(grams):", 80, &Colors::Magenta, &TSetup::MassValues, false},
+    {"Moles:", 110, &Colors::Green, &TSetup::MoleValues, false},
+    {"Volume(liters):", 140, &Colors::Red, &TSetup::VolumeValues, true},
+};
+constexpr std::string_view NotAGasMark = "  XXXX";
+
+constexpr int PromptLinesX = 5;
+constexpr int PromptLinesTop = 5;
+constexpr int PromptLineStep = 15;
 constexpr int PromptX = 5;
 constexpr int PromptY = 10;
 constexpr int CardsHeadingY = 175;
+constexpr std::string_view CardsHeading = "Conversion factors are in blue below:";
+
+// A card's or an item's text as read out: its words with single blanks between them.
+std::string Words(std::string_view text)
+{
+    std::string words;
+    for (const char c : text) {
+        if (c == ' ' && (words.empty() || words.back() == ' '))
+            continue;
+        words += c;
+    }
+    if (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return words;
+}
+
+std::string FractionWords(std::string_view numerator, std::string_view denominator)
+{
+    return Words(numerator) + " over " + Words(denominator);
+}
 
 // Where the calculator's top edge goes on the screen.
 constexpr int CalculatorTop = 50;
@@ -73,7 +109,11 @@ void TStoichPane::Paint(Canvas& dc)
     if (!Current)
         return;
     dc.SelectFont(TextFont);
-    PaintPrompt(dc);
+    int y = PromptLinesTop;
+    for (const std::string& line : PromptLines()) {
+        dc.TextOut(PromptLinesX, y, line);
+        y += PromptLineStep;
+    }
 
     const QFont previous = dc.SelectFont(FormulaFont);
     dc.SetBkMode(BkMode::Transparent);
@@ -94,7 +134,7 @@ void TStoichPane::Paint(Canvas& dc)
         DrawCard(dc, *card);
     for (const auto& card : CardsB)
         DrawCard(dc, *card);
-    dc.TextOut(LabelX, CardsHeadingY, "Conversion factors are in blue below:");
+    dc.TextOut(LabelX, CardsHeadingY, CardsHeading);
     dc.SetTextColor(Colors::Black);
     DrawGoal(dc, Goal);
 }
@@ -110,9 +150,8 @@ void TStoichPane::PaintReactionLine(Canvas& dc)
         DrawSubstance(dc, x, ReactionLineY, substance);
         x += dc.TextWidth(" ");
         ColRight[i] = std::int16_t(x);
-        if (i + 1 < n) {
-            const bool arrow = substance.IsReactant && !Current->Chemicals[i + 1]->IsReactant;
-            const std::string_view separator = arrow ? "  ->  " : "  +  ";
+        const std::string_view separator = SeparatorAfter(*Current, i);
+        if (!separator.empty()) {
             dc.TextOut(x, ReactionLineY, separator);
             x += dc.TextWidth(separator);
         }
@@ -126,26 +165,76 @@ void TStoichPane::PaintChart(Canvas& dc)
         for (const int top : CellTops)
             dc.Rectangle(ColLeft[i] - 2, top, ColRight[i], top + CellHeight);
 
-    dc.SetTextColor(Colors::Magenta);
-    dc.TextOut(LabelX, MassRowY, "Mass(grams):");
-    for (int i = 0; i < n; ++i)
-        if (MassValues[i] != 0.0f)
-            DrawValue(dc, MassValues[i], ColLeft[i], MassRowY);
-
-    dc.SetTextColor(Colors::Green);
-    dc.TextOut(LabelX, MolesRowY, "Moles:");
-    for (int i = 0; i < n; ++i)
-        if (MoleValues[i] != 0.0f)
-            DrawValue(dc, MoleValues[i], ColLeft[i], MolesRowY);
-
-    dc.SetTextColor(Colors::Red);
-    dc.TextOut(LabelX, VolumeRowY, "Volume(liters):");
-    for (int i = 0; i < n; ++i) {
-        if (Current->Chemicals[i]->IsGas == 0)
-            dc.TextOut(ColLeft[i], VolumeRowY, "  XXXX");
-        else if (VolumeValues[i] != 0.0f)
-            DrawValue(dc, VolumeValues[i], ColLeft[i], VolumeRowY);
+    for (const ChartRow& row : ChartRows) {
+        dc.SetTextColor(*row.color);
+        dc.TextOut(LabelX, row.y, row.label);
+        const float* values = this->*row.values;
+        for (int i = 0; i < n; ++i) {
+            if (row.gasOnly && Current->Chemicals[i]->IsGas == 0)
+                dc.TextOut(ColLeft[i], row.y, NotAGasMark);
+            else if (values[i] != 0.0f)
+                DrawValue(dc, values[i], ColLeft[i], row.y);
+        }
     }
+}
+
+std::string TStoichPane::AccessibleText() const
+{
+    if (!Current)
+        return {};
+    const int n = SubstanceCount();
+    std::string text;
+    for (const std::string& line : PromptLines())
+        AddLine(text, line);
+
+    std::string chart;
+    bool valueOnShow = false;
+    for (const ChartRow& row : ChartRows) {
+        std::string line(row.label);
+        const float* values = this->*row.values;
+        for (int i = 0; i < n; ++i) {
+            line += i == 0 ? " " : ", ";
+            line += Current->Chemicals[i]->Formula + ' ';
+            if (row.gasOnly && Current->Chemicals[i]->IsGas == 0) {
+                line += "not a gas";
+            } else if (values[i] != 0.0f) {
+                line += ThreeDigitText(values[i]);
+                valueOnShow = true;
+            } else {
+                line += "blank";
+            }
+        }
+        AddLine(chart, line);
+    }
+    // The state prompt goes with the chart values, as on the picture.
+    if (valueOnShow)
+        AddLine(text, StatePrompt());
+    AddLine(text, "Reaction: " + EquationWords(*Current, true));
+    AddLine(text, chart);
+
+    if (!SetupOnShow())
+        return text;
+    if (!Goal.Text.empty())
+        AddLine(text, Goal.Text);
+    AddLine(text, CardsHeading);
+    // Each pair stands in one column, one card in each row.
+    for (int k = 0; k < std::min(CardsA.Count(), CardsB.Count()); ++k) {
+        const TConvert* upper = CardsA[k]->Top <= CardsB[k]->Top ? CardsA[k] : CardsB[k];
+        const TConvert* lower = upper == CardsA[k] ? CardsB[k] : CardsA[k];
+        AddLine(text, "Card pair " + std::to_string(k + 1) + ": upper " + FractionWords(upper->NumText, upper->DenText)
+                          + ", lower " + FractionWords(lower->NumText, lower->DenText));
+    }
+    std::string setupLine = "Set-up line:";
+    for (const auto& item : SetupItems) {
+        const std::string mid = Words(item->MidText);
+        if (mid.empty())
+            setupLine += ' ' + FractionWords(item->NumText, item->DenText);
+        else
+            setupLine += ' ' + (mid == "X" ? std::string("times") : mid);
+    }
+    if (SetupItems.Count() > 0)
+        AddLine(text, setupLine);
+    return text;
 }
 
 void TStoichPane::DrawValue(Canvas& dc, float value, int x, int y)
@@ -189,7 +278,7 @@ void TStoichPane::PickFactor(TConvert& card)
         return;
     }
     ++Step;
-    update();
+    Invalidate();
 }
 
 void TStoichPane::ShowCalculator()
@@ -205,7 +294,7 @@ int TStoichPane::CheckSetup()
 {
     // The whole set-up, its last card included, stands on the screen while the answer is
     // asked for.
-    repaint();
+    RepaintNow();
     ShowCalculator();
     std::string buffer;  // kept between attempts: the dialog shows the text typed last
     for (;;) {
@@ -227,7 +316,7 @@ int TStoichPane::CheckSetup()
     }
     AddResultItem();
     // The set-up with its result must be on the screen before the next message opens.
-    repaint();
+    RepaintNow();
     AnswerAccepted();
     Calc->hide();
     return IDOK;
@@ -263,7 +352,7 @@ bool TStoichPane::LoadReaction()
         prompts_.Message(this, "You have completed all of the reactions. If you would like to do them again press F3.",
                          "Information", MsgIcon::Information);
         Current = nullptr;
-        update();
+        Invalidate();
         if (MainFrame)
             MainFrame->CmQuitReactions();
         return false;

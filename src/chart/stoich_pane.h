@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Prompts;
 class Random;
@@ -30,10 +31,14 @@ public:
     TStoichPane(QWidget* parent, Random& random, Prompts& prompts);
     ~TStoichPane() override;
 
-    // Nothing without a reaction; otherwise, in TextFont, PaintPrompt, the reaction line in
-    // FormulaFont and blue (which records ColLeft and ColRight), the chart with its labels
+    // Nothing without a reaction; otherwise, in TextFont, the PromptLines(), the reaction line
+    // in FormulaFont and blue (which records ColLeft and ColRight), the chart with its labels
     // and values, and, while SetupOnShow(), the set-up line, the cards and the goal sentence.
     void Paint(Canvas& dc) override;
+    // The same in words: the prompts, the reaction, each row of the chart substance by
+    // substance, and, while SetupOnShow(), the goal sentence, the cards pair by pair and the
+    // set-up line.
+    std::string AccessibleText() const override;
     // One chart value with three significant digits at (x, y), and the state prompt at
     // (5, 10) in black; the text colour is left as it was.
     void DrawValue(Canvas& dc, float value, int x, int y);
@@ -76,8 +81,9 @@ protected:
     // The substances of Current that the per-substance tables hold.
     int SubstanceCount() const;
 
-    // Drawn first, in the canvas's default font and colour.
-    virtual void PaintPrompt(Canvas&) {}
+    // The lines drawn first, from (5, 5) down, in the canvas's default colour; none unless
+    // the pane has something to say before the chart.
+    virtual std::vector<std::string> PromptLines() const { return {}; }
     // The prompt that DrawValue writes at (5, 10).
     virtual std::string_view StatePrompt() const = 0;
     // Whether the set-up line, the cards and the goal sentence are painted.

@@ -72,6 +72,7 @@ constexpr std::string_view RangeMessage = "The value must be between 0.01 and 99
 
 TTavikWindow::TTavikWindow(QWidget* parent, Random& random, Prompts& prompts) : TStoichPane(parent, random, prompts)
 {
+    setAccessibleName(QStringLiteral("Stoichiometry chart"));
     Bind(CM_NEWMASS, [this] { CmNewMass(); });
     Bind(CM_NEWMOLES, [this] { CmNewMoles(); });
     Bind(CM_NEWVOLUME, [this] { CmNewVolume(); });
@@ -86,7 +87,7 @@ std::int16_t TTavikWindow::NextReaction()
     AssigningValue = 0;
     StartPicked = 0;
     PickingFactors = 0;
-    update();
+    Invalidate();
     return 1;
 }
 
@@ -176,7 +177,7 @@ void TTavikWindow::BeginAssign()
     StartPicked = 0;
     PickingFactors = 0;
     ClearSetup();
-    update();
+    Invalidate();
 }
 
 int TTavikWindow::ColumnAt(int x) const
@@ -200,7 +201,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
         else if (float* cells = ValuesFor(unit))
             cells[i] = TypedValue;
         AssigningValue = 0;
-        update();
+        Invalidate();
         return;
     }
 
@@ -215,7 +216,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
             if (value == 0.0f) {
                 prompts_.Message(this, "A value must exist to start with!!", "Warning", MsgIcon::Stop);
                 // A start the mass row took on the shared line stays and must show.
-                update();
+                Invalidate();
                 return;
             }
             ClearSetup();
@@ -227,7 +228,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
             AddStartCards();
             StartPicked = 1;
         }
-        update();
+        Invalidate();
     }
 
     if (PickingFactors == 1)
@@ -240,7 +241,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
     if (PickingFactors == 1)
         return;
     if (StartPicked == 0) {
-        update();
+        Invalidate();
         return;
     }
     const int y = point.y();
@@ -265,15 +266,15 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         ComputeAnswer();
         break;
     }
-    update();
+    Invalidate();
 }
 
-void TTavikWindow::PaintPrompt(Canvas& dc)
+std::vector<std::string> TTavikWindow::PromptLines() const
 {
     if (AssigningValue != 1)
-        return;
-    dc.TextOut(5, 5, "Click the left mouse button on the symbol of the substance");
-    dc.TextOut(5, 20, "you want to assign the " + ValueKind + " to.");
+        return {};
+    return {"Click the left mouse button on the symbol of the substance",
+            "you want to assign the " + ValueKind + " to."};
 }
 
 std::string_view TTavikWindow::StatePrompt() const
@@ -300,5 +301,5 @@ void TTavikWindow::AnswerCancelled()
 {
     PickingFactors = 0;
     StartPicked = 0;
-    update();
+    Invalidate();
 }

@@ -47,7 +47,8 @@ public:
     std::string ValueKind;  // "mass", "moles" or "volume": the kind of the waiting value
 
 protected:
-    void PaintPrompt(Canvas& dc) override;
+    // While a value waits for its substance: where to click for it.
+    std::vector<std::string> PromptLines() const override;
     std::string_view StatePrompt() const override;
     bool SetupOnShow() const override { return PickingFactors == 1; }
     void PathAlreadyDone() override { PickingFactors = 0; }

@@ -7,6 +7,29 @@ TChemical::TChemical(std::int16_t coefficient, std::int16_t isReactant, std::str
 {
 }
 
+std::string_view SeparatorAfter(const TEquation& equation, int i)
+{
+    if (i + 1 >= equation.Chemicals.Count())
+        return {};
+    const bool arrow = equation.Chemicals[i]->IsReactant && !equation.Chemicals[i + 1]->IsReactant;
+    return arrow ? ArrowSeparator : PlusSeparator;
+}
+
+std::string EquationWords(const TEquation& equation, bool withCoefficients)
+{
+    std::string words;
+    for (int i = 0; i < equation.Chemicals.Count(); ++i) {
+        const TChemical& substance = *equation.Chemicals[i];
+        if (withCoefficients && substance.Coefficient != 1)
+            words += std::to_string(substance.Coefficient) + ' ';
+        words += substance.Formula;
+        const std::string_view separator = SeparatorAfter(equation, i);
+        if (!separator.empty())
+            words += separator == ArrowSeparator ? " yields " : " + ";
+    }
+    return words;
+}
+
 bool IsPending(const TEquation* equation)
 {
     return equation->Used == 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // One substance of one reaction. Digits in the formula stand for subscripts; in the
 // stoichiometry catalogue the physical state follows in parentheses, as in "NaOH(aq)".
@@ -35,6 +36,17 @@ using TReactionList = TIArray<TEquation>;
 
 // The largest reaction any pane handles; panes keep per-substance tables of this size.
 inline constexpr int MaxSubstances = 5;
+
+// The separators of the written equation.
+inline constexpr std::string_view PlusSeparator = "  +  ";
+inline constexpr std::string_view ArrowSeparator = "  ->  ";
+// What the written equation puts after substance i: PlusSeparator between two substances of
+// one side, ArrowSeparator between the last reactant and the first product, nothing after
+// the last.
+std::string_view SeparatorAfter(const TEquation& equation, int i);
+// The equation in words, for a reader that cannot see it: the formulas (each with its
+// coefficient in front, unless 1, when `withCoefficients`) joined by "+" and "yields".
+std::string EquationWords(const TEquation& equation, bool withCoefficients);
 
 // True when the reaction has not been posed in the current cycle.
 bool IsPending(const TEquation* equation);

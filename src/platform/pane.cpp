@@ -16,6 +16,35 @@ TPane::TPane(QWidget* parent) : QWidget(parent)
 }
 
 void TPane::Paint(Canvas&) {}
+
+std::string TPane::AccessibleText() const
+{
+    return {};
+}
+
+void TPane::Invalidate()
+{
+    update();
+    UpdateAccessibleText();
+}
+
+void TPane::RepaintNow()
+{
+    UpdateAccessibleText();
+    repaint();
+}
+
+void TPane::UpdateAccessibleText()
+{
+    setAccessibleDescription(QString::fromStdString(AccessibleText()));
+}
+
+void TPane::AddLine(std::string& text, std::string_view line)
+{
+    if (!text.empty())
+        text += '\n';
+    text += line;
+}
 void TPane::EvChar(int) {}
 void TPane::EvLButtonDown(QPoint) {}
 void TPane::EvRButtonDown(QPoint) {}

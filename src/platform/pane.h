@@ -1,10 +1,14 @@
-// A pane of the frame: a child window on a white background that paints itself on a Canvas
-// and receives typed characters and mouse clicks in pane pixels.
+// A pane of the frame: a child window on a white background that paints itself on a Canvas,
+// receives typed characters and mouse clicks in pane pixels, and tells assistive technology
+// in words what its picture shows.
 #pragma once
 
 #include "commands.h"
 
 #include <QWidget>
+
+#include <string>
+#include <string_view>
 
 class Canvas;
 
@@ -15,6 +19,9 @@ public:
 
     // Draws the whole pane.
     virtual void Paint(Canvas& dc);
+    // What the picture shows, in words, one line per part: the pane's accessible description.
+    // Empty while the pane shows nothing.
+    virtual std::string AccessibleText() const;
 
     // Key codes that EvChar receives besides printable characters.
     static constexpr int KeyBackspace = 8;
@@ -23,6 +30,15 @@ public:
     static constexpr int KeyEscape = 27;
 
 protected:
+    // The pane's state has changed: it repaints soon, and its accessible description follows.
+    void Invalidate();
+    // The same, painted at once: for a picture that must be on the screen before a modal box.
+    void RepaintNow();
+    // Hands AccessibleText() to assistive technology, which Qt tells when it has changed.
+    void UpdateAccessibleText();
+    // Appends one line to an accessible text.
+    static void AddLine(std::string& text, std::string_view line);
+
     // One typed character, by its code; keys without a character are not passed on.
     virtual void EvChar(int key);
     virtual void EvLButtonDown(QPoint point);

@@ -8,6 +8,7 @@
 TProblemWindow::TProblemWindow(QWidget* parent, Random& random, Prompts& prompts)
     : TStoichPane(parent, random, prompts), problems_(*this, random)
 {
+    setAccessibleName(QStringLiteral("Word problem"));
     Bind(CM_NEXTREACTION, [this] { CmNextReaction(); });
 }
 
@@ -17,14 +18,14 @@ bool TProblemWindow::ChooseReaction()
         return false;
     ClearSetup();
     problems_.GenerateGivenQuantity();
-    update();
+    Invalidate();
     return true;
 }
 
 void TProblemWindow::PoseQuestion()
 {
     problems_.PoseQuestion();
-    update();
+    Invalidate();
 }
 
 void TProblemWindow::CmNextReaction()
@@ -62,5 +63,5 @@ void TProblemWindow::AnswerCancelled()
     while (SetupItems.Count() > 1)
         SetupItems.DestroyLast();
     Step = 0;
-    update();
+    Invalidate();
 }

@@ -1,0 +1,97 @@
+// What the frame's panes and prompts tell assistive technology: the welcome pane's two lines,
+// the current pane's state once the frame has switched to it, and the caption and text of the
+// message boxes and the congratulation dialog, which keep Qt's own accessible texts.
+#include "balance_window.h"
+#include "blank_window.h"
+#include "command_ids.h"
+#include "help.h"
+#include "my_app.h"
+#include "problem_window.h"
+#include "qt_prompts.h"
+#include "reaction_window.h"
+#include "scripted.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+QString AccessibleText(QObject* object, QAccessible::Text kind)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(kind) : QString();
+}
+
+struct IdleHelp : HelpEngine {
+    void WinHelp(std::string_view, HelpCommand) override {}
+};
+
+// Reads the modal window Qt opens, then closes it.
+void ReadModalAndClose(QString& name, QString& value, QStringList& labels)
+{
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        name = AccessibleText(modal, QAccessible::Name);
+        value = AccessibleText(modal, QAccessible::Value);
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            labels << AccessibleText(label, QAccessible::Name);
+        modal->close();
+    });
+}
+
+}  // namespace
+
+TEST(WelcomePane, IsNamedAndDescribedByItsTwoLines)
+{
+    TBlankWindow pane(nullptr);
+    EXPECT_EQ(AccessibleText(&pane, QAccessible::Name), "Welcome");
+    EXPECT_EQ(AccessibleText(&pane, QAccessible::Description),
+              "Press F2 to balance chemical equations.\nPress F3 to do stoichiometry problems.");
+}
+
+TEST(FramePanes, ThePaneTheFrameSwitchesToDescribesItsReaction)
+{
+    ClockRandom random(7);
+    ScriptedPrompts prompts;
+    IdleHelp help;
+    TMyApp app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
+    app.InitInstance();
+    TReactionWindow* frame = app.MainWindow();
+
+    frame->Dispatch(CM_BALANCING);
+    ASSERT_EQ(frame->ClientWindow(), static_cast<TPane*>(frame->BalancePane));
+    EXPECT_EQ(AccessibleText(frame->ClientWindow(), QAccessible::Name), "Balancing");
+    EXPECT_TRUE(AccessibleText(frame->ClientWindow(), QAccessible::Description).startsWith("Reaction: "));
+
+    frame->Dispatch(CM_PROBLEMS);
+    ASSERT_EQ(frame->ClientWindow(), static_cast<TPane*>(frame->ProblemPane));
+    EXPECT_EQ(AccessibleText(frame->ClientWindow(), QAccessible::Name), "Word problem");
+    EXPECT_TRUE(AccessibleText(frame->ClientWindow(), QAccessible::Description)
+                    .startsWith("Click on the conversion factors you want to use.\nReaction: "));
+}
+
+TEST(Prompts, MessageBoxesAndTheCongratulationKeepQtsAccessibleTexts)
+{
+    QtPrompts prompts;
+    QString name;
+    QString value;
+    QStringList labels;
+    ReadModalAndClose(name, value, labels);
+    prompts.Message(nullptr, "You are incorrect!!!", "Sorry", MsgIcon::Exclamation);
+    EXPECT_EQ(name, "Sorry");
+    EXPECT_EQ(value, "You are incorrect!!!");
+
+    labels.clear();
+    ReadModalAndClose(name, value, labels);
+    prompts.CorrectDialog(nullptr);
+    EXPECT_EQ(name, "Ta Da !!!!!");
+    EXPECT_TRUE(labels.contains("You are correct !!!"));
+    EXPECT_TRUE(labels.contains("Don't forget to copy this equation."));
+}

@@ -1,0 +1,143 @@
+// What the balancing pane tells assistive technology: the reaction, the coefficient in each
+// blank, the marked blank and the instructions, following every key.
+#include "balance_window.h"
+#include "frame_link.h"
+#include "scripted.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Sodium = 0;     // Na + H2O -> NaOH + H2
+constexpr int Carbonate = 1;  // CaCO3 + HCl -> CO2 + CaCl2 + H2O
+
+const std::vector<std::string> Instructions = {
+    "Use the tab key to move from compound to compound.",
+    "When completed press the enter key.",
+    "Type the number required to balance each compound.",
+};
+
+class IgnoringFrame : public TFrameLink {
+public:
+    void EndBalancing() override {}
+    void CmQuitReactions() override {}
+};
+
+std::vector<std::string> Lines(const QString& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text.toStdString());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class BalanceAccessibleTest : public ::testing::Test {
+protected:
+    void SetUp() override { MainFrame = &frame; }
+    void TearDown() override { MainFrame = nullptr; }
+
+    void Pose(int index)
+    {
+        random.PushIndex(index, pane.Reactions.Count());
+        ASSERT_EQ(pane.NextReaction(), 1);
+    }
+
+    QString Text(QAccessible::Text kind)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pane);
+        return accessible ? accessible->text(kind) : QString();
+    }
+    std::vector<std::string> Described() { return Lines(Text(QAccessible::Description)); }
+
+    IgnoringFrame frame;
+    ScriptedRandom random;
+    ScriptedPrompts prompts;
+    TBalanceWindow pane{nullptr, random, prompts};
+};
+
+}  // namespace
+
+TEST_F(BalanceAccessibleTest, NamesThePaneAndDescribesNothingBeforeTheFirstReaction)
+{
+    EXPECT_EQ(Text(QAccessible::Name), "Balancing");
+    EXPECT_TRUE(Described().empty());
+}
+
+TEST_F(BalanceAccessibleTest, DescribesTheReactionWithEmptyBlanksAndTheInstructions)
+{
+    struct Case {
+        const char* name;
+        int reaction;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"sodium and water",
+         Sodium,
+         {"Reaction: Na + H2O yields NaOH + H2", "Coefficients typed: Na empty, H2O empty, NaOH empty, H2 empty",
+          "Marked blank: 1 of 4, before Na"}},
+        {"calcium carbonate and hydrochloric acid",
+         Carbonate,
+         {"Reaction: CaCO3 + HCl yields CO2 + CaCl2 + H2O",
+          "Coefficients typed: CaCO3 empty, HCl empty, CO2 empty, CaCl2 empty, H2O empty",
+          "Marked blank: 1 of 5, before CaCO3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pane.Reactions.ForEach(ClearUsed);
+        pane.DoneCount = 0;
+        Pose(c.reaction);
+        std::vector<std::string> expected = c.lines;
+        expected.insert(expected.end(), Instructions.begin(), Instructions.end());
+        EXPECT_EQ(Described(), expected);
+    }
+}
+
+TEST_F(BalanceAccessibleTest, FollowsTheTypedDigitsAndTheMarkerKeyByKey)
+{
+    Pose(Sodium);
+    struct Step {
+        const char* name;
+        char key;
+        const char* typed;
+        const char* marked;
+    };
+    const Step steps[] = {
+        {"a digit fills the marked blank", '2', "Na 2, H2O empty, NaOH empty, H2 empty", "1 of 4, before Na"},
+        {"tab moves the marker", '\t', "Na 2, H2O empty, NaOH empty, H2 empty", "2 of 4, before H2O"},
+        {"a digit in the second blank", '4', "Na 2, H2O 4, NaOH empty, H2 empty", "2 of 4, before H2O"},
+        {"a new digit replaces the old", '2', "Na 2, H2O 2, NaOH empty, H2 empty", "2 of 4, before H2O"},
+        {"to the third blank", '\t', "Na 2, H2O 2, NaOH empty, H2 empty", "3 of 4, before NaOH"},
+        {"to the last blank", '\t', "Na 2, H2O 2, NaOH empty, H2 empty", "4 of 4, before H2"},
+        {"tab wraps to the first", '\t', "Na 2, H2O 2, NaOH empty, H2 empty", "1 of 4, before Na"},
+        {"1 empties a blank", '1', "Na empty, H2O 2, NaOH empty, H2 empty", "1 of 4, before Na"},
+        {"a refused key changes nothing", '0', "Na empty, H2O 2, NaOH empty, H2 empty", "1 of 4, before Na"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.key == '\t')
+            QTest::keyClick(&pane, Qt::Key_Tab);
+        else
+            QTest::keyClick(&pane, step.key);
+        const std::vector<std::string> lines = Described();
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[1], std::string("Coefficients typed: ") + step.typed);
+        EXPECT_EQ(lines[2], std::string("Marked blank: ") + step.marked);
+    }
+}
+
+TEST_F(BalanceAccessibleTest, DescribesNothingOnceTheCycleIsComplete)
+{
+    Pose(Sodium);
+    random.PushIndex(Carbonate, pane.Reactions.Count());
+    ASSERT_EQ(pane.NextReaction(), 1);
+    ASSERT_EQ(pane.NextReaction(), 0);
+    EXPECT_TRUE(Described().empty());
+}

@@ -1,0 +1,187 @@
+// What the chart pane tells assistive technology through a whole exercise: the prompts, the
+// reaction, the chart row by row, the goal, the cards pair by pair and the set-up line; and
+// the names of the entry dialogs' boxes.
+#include "command_ids.h"
+#include "entry_dialogs.h"
+#include "frame_link.h"
+#include "recording_canvas.h"
+#include "scripted.h"
+#include "tavik_window.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Sodium = 0;    // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)
+constexpr int Nitrogen = 1;  // N2(g) + 3 H2(g) -> 2 NH3(g)
+
+class IgnoringFrame : public TFrameLink {
+public:
+    void EndBalancing() override {}
+    void CmQuitReactions() override {}
+};
+
+// Scripted prompts that let the test read the pane while the answer dialog or a message is up.
+class WatchedPrompts : public ScriptedPrompts {
+public:
+    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override
+    {
+        ScriptedPrompts::Message(owner, text, caption, icon);
+        if (onMessage)
+            onMessage();
+    }
+    bool AnswerDialog(QWidget* owner, std::string& buffer) override
+    {
+        if (onAnswer)
+            onAnswer();
+        return ScriptedPrompts::AnswerDialog(owner, buffer);
+    }
+    std::function<void()> onMessage;
+    std::function<void()> onAnswer;
+};
+
+std::vector<std::string> Lines(const QString& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text.toStdString());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+QString AccessibleText(QWidget* widget, QAccessible::Text kind)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(kind) : QString();
+}
+
+const std::vector<std::string> EmptySodiumChart = {
+    "Reaction: 2 Na(s) + 2 H2O(l) yields 2 NaOH(aq) + H2(g)",
+    "Mass(grams): Na(s) blank, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
+    "Moles: Na(s) blank, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
+    "Volume(liters): Na(s) not a gas, H2O(l) not a gas, NaOH(aq) not a gas, H2(g) blank",
+};
+
+class TavikAccessibleTest : public ::testing::Test {
+protected:
+    TavikAccessibleTest() { MainFrame = &frame; }
+    ~TavikAccessibleTest() override { MainFrame = nullptr; }
+
+    void Pose(int index)
+    {
+        random.PushIndex(index, pane.Reactions.Count());
+        ASSERT_EQ(pane.NextReaction(), 1);
+        // The columns the mouse finds are those of the last paint.
+        RecordingCanvas dc;
+        pane.Paint(dc);
+    }
+    std::vector<std::string> Described() { return Lines(AccessibleText(&pane, QAccessible::Description)); }
+    QPoint Column(int i, int y) const { return {(pane.ColLeft[i] + pane.ColRight[i]) / 2, y}; }
+    static QPoint Middle(const TConvert& card) { return {(card.Left + card.Right) / 2, card.Top + 22}; }
+
+    IgnoringFrame frame;
+    ScriptedRandom random;
+    WatchedPrompts prompts;
+    TTavikWindow pane{nullptr, random, prompts};
+};
+
+}  // namespace
+
+TEST_F(TavikAccessibleTest, DescribesTheReactionAndItsEmptyChartOnceOneIsOnShow)
+{
+    EXPECT_EQ(AccessibleText(&pane, QAccessible::Name), "Stoichiometry chart");
+    EXPECT_TRUE(Described().empty());
+
+    Pose(Sodium);
+    EXPECT_EQ(Described(), EmptySodiumChart);
+
+    Pose(Nitrogen);
+    EXPECT_EQ(Described(), (std::vector<std::string>{
+                               "Reaction: N2(g) + 3 H2(g) yields 2 NH3(g)",
+                               "Mass(grams): N2(g) blank, H2(g) blank, NH3(g) blank",
+                               "Moles: N2(g) blank, H2(g) blank, NH3(g) blank",
+                               "Volume(liters): N2(g) blank, H2(g) blank, NH3(g) blank",
+                           }));
+}
+
+TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStage)
+{
+    Pose(Sodium);
+
+    prompts.QueueText("5");
+    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    std::vector<std::string> expected = {"Click the left mouse button on the symbol of the substance",
+                                         "you want to assign the mass to."};
+    expected.insert(expected.end(), EmptySodiumChart.begin(), EmptySodiumChart.end());
+    EXPECT_EQ(Described(), expected);
+
+    pane.EvLButtonDown(Column(0, 50));
+    const std::string startPrompt = "Click the left mouse button on your starting quantity.";
+    const std::string massWithFive = "Mass(grams): Na(s) 5, H2O(l) blank, NaOH(aq) blank, H2(g) blank";
+    expected = EmptySodiumChart;
+    expected[1] = massWithFive;
+    expected.insert(expected.begin(), startPrompt);
+    EXPECT_EQ(Described(), expected);
+
+    random.Push({0});  // the molar-mass pair of the start: its first card in the lower row
+    pane.EvLButtonDown(Column(0, 85));
+    expected[0] = "Click the right mouse button on your goal.";
+    EXPECT_EQ(Described(), expected);
+
+    random.Push({32767, 32767, 32767});  // the other pairs: their first cards in the upper row
+    pane.EvRButtonDown(Column(3, 85));
+    expected[0] = "Click on the conversion factors you want to use.";
+    const std::vector<std::string> setup = {
+        "Your goal is mass of H2(g)",
+        "Conversion factors are in blue below:",
+        "Card pair 1: upper 1 mole Na over 23 grams Na, lower 23 grams Na over 1 mole Na",
+        "Card pair 2: upper 22.4 liters over 1 mole, lower 1 mole over 22.4 liters",
+        "Card pair 3: upper 2 mole Na over 1 mole H2, lower 1 mole H2 over 2 mole Na",
+        "Card pair 4: upper 2 grams H2 over 1 mole H2, lower 1 mole H2 over 2 grams H2",
+    };
+    std::vector<std::string> picking = expected;
+    picking.insert(picking.end(), setup.begin(), setup.end());
+    picking.push_back("Set-up line: 5 grams Na over 1");
+    EXPECT_EQ(Described(), picking);
+
+    const std::vector<TConvert*> path = pane.ExpectedPath;
+    ASSERT_EQ(path.size(), 3u);
+    pane.EvLButtonDown(Middle(*path[0]));
+    picking.back() = "Set-up line: 5 grams Na over 1 times 1 mole Na over 23 grams Na";
+    EXPECT_EQ(Described(), picking);
+
+    // While the answer is asked for, and while "You are correct" is up, the whole set-up is told.
+    std::string whileAsked;
+    std::string whileCorrect;
+    prompts.onAnswer = [&] { whileAsked = Described().back(); };
+    prompts.onMessage = [&] { whileCorrect = Described().back(); };
+    prompts.QueueText("0.217");
+    pane.EvLButtonDown(Middle(*path[1]));
+    pane.EvLButtonDown(Middle(*path[2]));
+    const std::string fullSetup =
+        "Set-up line: 5 grams Na over 1 times 1 mole Na over 23 grams Na times 1 mole H2 over 2 mole Na times 2 grams "
+        "H2 over 1 mole H2";
+    EXPECT_EQ(whileAsked, fullSetup);
+    EXPECT_EQ(whileCorrect, fullSetup + " = 0.217 grams H2");
+
+    // The set-up vanishes and the answer stands in the chart.
+    expected[0] = startPrompt;
+    expected[2] = "Mass(grams): Na(s) 5, H2O(l) blank, NaOH(aq) blank, H2(g) 0.217";
+    EXPECT_EQ(Described(), expected);
+}
+
+TEST_F(TavikAccessibleTest, TheEntryDialogsNameTheirBoxByTheTextAboveIt)
+{
+    TInputDialog value(nullptr);
+    EXPECT_EQ(AccessibleText(value.Edit(), QAccessible::Name), "Enter the value below :");
+    TAnswerDialog answer(nullptr);
+    EXPECT_EQ(AccessibleText(answer.Edit(), QAccessible::Name), "Enter the answer to 3 significant figures.");
+}

@@ -1,0 +1,108 @@
+// What the word-problem pane tells assistive technology: the prompt, the reaction, the
+// chart, the question, the cards and the set-up line, from the first question through a
+// cancelled answer and a right one to the next question.
+#include "frame_link.h"
+#include "problem_window.h"
+#include "scripted.h"
+
+#include <QAccessible>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Sodium = 0;  // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)
+
+class IgnoringFrame : public TFrameLink {
+public:
+    void EndBalancing() override {}
+    void CmQuitReactions() override {}
+};
+
+class ProblemAccessibleTest : public ::testing::Test {
+protected:
+    ProblemAccessibleTest() { MainFrame = &frame; }
+    ~ProblemAccessibleTest() override { MainFrame = nullptr; }
+
+    QString Text(QAccessible::Text kind)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pane);
+        return accessible ? accessible->text(kind) : QString();
+    }
+    std::vector<std::string> Described()
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(Text(QAccessible::Description).toStdString());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    void ClickPath()
+    {
+        const std::vector<TConvert*> path = pane.ExpectedPath;
+        for (const TConvert* card : path)
+            pane.EvLButtonDown({(card->Left + card->Right) / 2, card->Top + 22});
+    }
+
+    IgnoringFrame frame;
+    ScriptedRandom random;
+    ScriptedPrompts prompts;
+    TProblemWindow pane{nullptr, random, prompts};
+};
+
+}  // namespace
+
+TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWorks)
+{
+    EXPECT_EQ(Text(QAccessible::Name), "Word problem");
+    EXPECT_TRUE(Described().empty());
+
+    // Sodium and water, given 10 grams of Na; the question asks for the grams of H2O. The
+    // molar-mass pair of the start puts its first card in the lower row, the other pairs in
+    // the upper row.
+    random.PushIndex(Sodium, 2);
+    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(0, 4), ScriptedRandom::For(9, 100)});
+    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(0, 4), 0});
+    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(1, 4), 32767, 32767});
+    ASSERT_TRUE(pane.ChooseReaction());
+    pane.PoseQuestion();
+
+    std::vector<std::string> expected = {
+        "Click on the conversion factors you want to use.",
+        "Reaction: 2 Na(s) + 2 H2O(l) yields 2 NaOH(aq) + H2(g)",
+        "Mass(grams): Na(s) 10, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
+        "Moles: Na(s) blank, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
+        "Volume(liters): Na(s) not a gas, H2O(l) not a gas, NaOH(aq) not a gas, H2(g) blank",
+        "How many grams of H2O(l) react with 10 grams of Na ?",
+        "Conversion factors are in blue below:",
+        "Card pair 1: upper 1 mole Na over 23 grams Na, lower 23 grams Na over 1 mole Na",
+        "Card pair 2: upper 2 mole Na over 2 mole H2O, lower 2 mole H2O over 2 mole Na",
+        "Card pair 3: upper 18 grams H2O over 1 mole H2O, lower 1 mole H2O over 18 grams H2O",
+        "Set-up line: 10 grams Na over 1",
+    };
+    EXPECT_EQ(Described(), expected);
+
+    // A cancelled answer cuts the set-up line back to the starting quantity.
+    prompts.QueueCancel();
+    ClickPath();
+    EXPECT_EQ(Described(), expected);
+
+    // A right answer enters 7.83 grams of H2O and poses the next question at once: from
+    // those grams to the moles of NaOH.
+    random.Push({ScriptedRandom::For(1, 3), ScriptedRandom::For(0, 3), ScriptedRandom::For(1, 4), 0});
+    random.Push({ScriptedRandom::For(1, 3), ScriptedRandom::For(2, 4), 32767, 32767});
+    prompts.QueueText("7.83");
+    ClickPath();
+    expected[2] = "Mass(grams): Na(s) 10, H2O(l) 7.83, NaOH(aq) blank, H2(g) blank";
+    expected[5] = "How many moles of NaOH(aq) can be made from 7.83 grams of H2O ?";
+    expected[7] = "Card pair 1: upper 1 mole H2O over 18 grams H2O, lower 18 grams H2O over 1 mole H2O";
+    expected[8] = "Card pair 2: upper 2 mole H2O over 2 mole NaOH, lower 2 mole NaOH over 2 mole H2O";
+    expected[9] = "Card pair 3: upper 40 grams NaOH over 1 mole NaOH, lower 1 mole NaOH over 40 grams NaOH";
+    expected[10] = "Set-up line: 7.83 grams H2O over 1";
+    EXPECT_EQ(Described(), expected);
+    EXPECT_EQ(random.Left(), 0u);
+}
