@@ -7,6 +7,7 @@
 #include "tavik_window.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QIcon>
 #include <QPixmap>
 
@@ -24,7 +25,7 @@ TMyApp::~TMyApp()
 void TMyApp::InitMainWindow()
 {
     if (surroundings_.showTitle)
-        ShowTitlePicture(QPixmap(QStringLiteral(":/res/title.png")), surroundings_.clock);
+        ShowTitlePicture(TitlePicture(QGuiApplication::primaryScreen()->devicePixelRatio()), surroundings_.clock);
 
     frame_ = std::make_unique<TReactionWindow>(QStringLiteral("Stoichiometry"), surroundings_.random,
                                                surroundings_.prompts, surroundings_.help);

@@ -22,11 +22,21 @@ void WaitWholeSeconds(int seconds, const TitleClock& clock)
         clock.Pause();
 }
 
+QPixmap TitlePicture(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0)
+        return QPixmap(QStringLiteral(":/res/title.png"));
+    QPixmap twice(QStringLiteral(":/res/title@2x.png"));
+    twice.setDevicePixelRatio(2.0);
+    return twice;
+}
+
 QRect ShowTitlePicture(const QPixmap& picture, const TitleClock& clock)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect place(screen.width() / 2 - picture.width() / 2, screen.height() / 2 - picture.height() / 2,
-                      picture.width(), picture.height());
+    const QSize size = picture.deviceIndependentSize().toSize();
+    const QRect place(screen.width() / 2 - size.width() / 2, screen.height() / 2 - size.height() / 2, size.width(),
+                      size.height());
 
     QLabel title;
     title.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

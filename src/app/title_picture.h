@@ -16,6 +16,10 @@ struct TitleClock {
 // Reads the clock in a loop until `seconds` whole seconds have passed since the first reading.
 void WaitWholeSeconds(int seconds, const TitleClock& clock);
 
+// The 200x200 title picture for a screen of the given device pixel ratio: above 1 the
+// drawing of twice the size, marked with a ratio of 2, so that it stays sharp at 200x200.
+QPixmap TitlePicture(qreal devicePixelRatio);
+
 // Shows the picture centred on the primary screen, waits, and takes it away again; returns
-// the rectangle it covered.
+// the rectangle it covered, in the screen's (device-independent) pixels.
 QRect ShowTitlePicture(const QPixmap& picture, const TitleClock& clock);

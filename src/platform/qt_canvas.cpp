@@ -26,18 +26,28 @@ void QtCanvas::DrawText(int x, int y, std::string_view text)
     painter_.drawText(x, baseline, QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 
+// Outlines and lines run through the middle of their pixels, so that a pen of one pane pixel
+// covers exactly the pixels it names at any device pixel ratio (through a pixel's edge, a
+// pen two device pixels wide would cover half of each neighbour).
+namespace {
+QPointF Middle(int x, int y)
+{
+    return {x + 0.5, y + 0.5};
+}
+}  // namespace
+
 void QtCanvas::DrawRectangle(int left, int top, int right, int bottom)
 {
     if (right - left < 1 || bottom - top < 1)
         return;
     painter_.setPen(Pen());
     painter_.setBrush(Colors::White);
-    painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
+    painter_.drawRect(QRectF(Middle(left, top), Middle(right - 1, bottom - 1)));
     painter_.setBrush(Qt::NoBrush);
 }
 
 void QtCanvas::DrawLine(int x1, int y1, int x2, int y2)
 {
     painter_.setPen(Pen());
-    painter_.drawLine(x1, y1, x2, y2);
+    painter_.drawLine(Middle(x1, y1), Middle(x2, y2));
 }

@@ -1,3 +1,5 @@
+// The title picture: its wait by the clock, its place at the centre of the screen, and its
+// drawing of twice the size for a screen of pixel ratio 2.
 #include "title_picture.h"
 
 #include <QGuiApplication>
@@ -6,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -51,4 +54,46 @@ TEST(TitlePicture, IsCentredOnTheScreen)
     EXPECT_EQ(place.left(), screen.width() / 2 - 100);
     EXPECT_EQ(place.top(), screen.height() / 2 - 100);
     EXPECT_GE(clock.readings, 4);
+}
+
+TEST(TitlePicture, HasTwiceThePixelsOnAScreenOfRatioTwoAndTheSamePlace)
+{
+    const QPixmap single = TitlePicture(1.0);
+    EXPECT_EQ(single.size(), QSize(200, 200));
+    EXPECT_EQ(single.devicePixelRatio(), 1.0);
+
+    const QPixmap twice = TitlePicture(2.0);
+    EXPECT_EQ(twice.size(), QSize(400, 400));
+    EXPECT_EQ(twice.devicePixelRatio(), 2.0);
+    EXPECT_EQ(twice.deviceIndependentSize(), QSizeF(200, 200));
+    // The same drawing: each 2x2 block of the large one averages to the pixel of the small one.
+    const QImage small = single.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage large = twice.toImage().convertToFormat(QImage::Format_RGB32);
+    int far = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            int sum = 0;
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                sum += qGray(large.pixel(2 * x + d.x(), 2 * y + d.y()));
+            far += std::abs(sum / 4 - qGray(small.pixel(x, y))) > 96;
+        }
+    EXPECT_LT(far, 200 * 200 / 50) << "pixels of the 2x drawing far from the 1x one";
+
+    SteppingClock clock{.step = 1000};
+    const QRect place = ShowTitlePicture(twice, clock.Clock());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(place, QRect(screen.width() / 2 - 100, screen.height() / 2 - 100, 200, 200));
+}
+
+TEST(Pictures, EachHasItsTwiceAsLargeDrawing)
+{
+    for (const char* name : {"title", "rxn", "glyph_802", "glyph_803", "glyph_804"}) {
+        SCOPED_TRACE(name);
+        const QImage single(QStringLiteral(":/res/%1.png").arg(QLatin1String(name)));
+        const QImage twice(QStringLiteral(":/res/%1@2x.png").arg(QLatin1String(name)));
+        ASSERT_FALSE(single.isNull());
+        ASSERT_FALSE(twice.isNull());
+        EXPECT_EQ(twice.size(), 2 * single.size());
+        EXPECT_EQ(twice.hasAlphaChannel(), single.hasAlphaChannel());
+    }
 }
