@@ -174,9 +174,11 @@ protected:
         ASSERT_TRUE(client->isVisible());
         const bool exercise = client == frame->ChartPane || client == frame->ProblemPane;
         ASSERT_EQ(frame->AssignedMenu(), exercise ? MENU_EXERCISE : MENU_1);
-        for (QAction* action : app.ControlBar->actions())
-            if (action->data().isValid())
+        for (QAction* action : app.ControlBar->actions()) {
+            if (action->data().isValid()) {
                 ASSERT_EQ(action->isEnabled(), client == frame->ChartPane);
+            }
+        }
 
         for (const std::int16_t typed : frame->BalancePane->Typed)
             ASSERT_TRUE(typed >= 1 && typed <= 9) << typed;
