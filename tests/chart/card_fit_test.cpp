@@ -1,0 +1,83 @@
+// The cards and the set-up line hold what is drawn in them: every character of a card's
+// texts ends inside the card's own width, and every item's texts inside the item, in both
+// reactions (their boxes and fraction lines are laid out from those widths).
+#include "command_ids.h"
+#include "fonts.h"
+#include "frame_link.h"
+#include "recording_canvas.h"
+#include "scripted.h"
+#include "tavik_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+class IgnoringFrame : public TFrameLink {
+public:
+    void EndBalancing() override {}
+    void CmQuitReactions() override {}
+};
+
+// The right end of the texts drawn from `left` on the rows top .. top + 35.
+int DrawnRight(const RecordingCanvas& dc, int left, int right, int top)
+{
+    int end = left;
+    for (const DrawCall& call : dc.Texts())
+        if (call.y >= top && call.y <= top + 35 && call.x >= left && call.x < right + 3)
+            end = std::max(end, call.x + Fonts::TextWidth(call.font, call.text));
+    return end;
+}
+
+}  // namespace
+
+TEST(CardFit, TextsEndInsideTheirCardsAndItems)
+{
+    struct Case {
+        const char* name;
+        int reaction;
+        int goalColumn;
+    };
+    const Case cases[] = {
+        {"grams of sodium to grams of hydrogen", 0, 3},
+        {"grams of nitrogen to grams of ammonia", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IgnoringFrame frame;
+        MainFrame = &frame;
+        ScriptedRandom random;
+        ScriptedPrompts prompts;
+        TTavikWindow pane(nullptr, random, prompts);
+        random.PushIndex(c.reaction, pane.Reactions.Count());
+        ASSERT_EQ(pane.NextReaction(), 1);
+        RecordingCanvas layout;
+        pane.Paint(layout);
+        const auto column = [&](int i, int y) { return QPoint((pane.ColLeft[i] + pane.ColRight[i]) / 2, y); };
+        prompts.QueueText("15.5");
+        ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+        pane.EvLButtonDown(column(0, 50));
+        random.Push({0});
+        pane.EvLButtonDown(column(0, 85));
+        random.Push({0, 0, 0});
+        pane.EvRButtonDown(column(c.goalColumn, 85));
+        ASSERT_EQ(pane.PickingFactors, 1);
+        const std::vector<TConvert*> path = pane.ExpectedPath;
+        pane.EvLButtonDown({(path[0]->Left + path[0]->Right) / 2, path[0]->Top + 22});
+        pane.EvLButtonDown({(path[1]->Left + path[1]->Right) / 2, path[1]->Top + 22});
+        ASSERT_EQ(pane.SetupItems.Count(), 5);
+
+        RecordingCanvas dc;
+        pane.Paint(dc);
+        for (const auto* cards : {&pane.CardsA, &pane.CardsB})
+            for (const auto& card : *cards)
+                EXPECT_LE(DrawnRight(dc, card->Left, card->Right, card->Top), card->Right)
+                    << card->NumText << " / " << card->DenText;
+        for (const auto& item : pane.SetupItems)
+            EXPECT_LE(DrawnRight(dc, item->X, item->Right, item->Y), item->Right)
+                << item->NumText << item->MidText << " / " << item->DenText;
+        MainFrame = nullptr;
+    }
+}
