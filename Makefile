@@ -4,7 +4,7 @@ SANITIZE ?= OFF
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitize package clean fuzz bench
+.PHONY: deps configure build run test test-sanitize package screenshots clean fuzz bench
 
 deps:
 	@bash scripts/install-deps
@@ -29,6 +29,14 @@ test-sanitize:
 # The Debian package, built by CPack into $(BUILD)/tavik_<version>_<arch>.deb.
 package: build
 	cmake --build $(BUILD) --target package
+
+# The README's pictures in docs/screenshots, taken from the real program on a virtual X server
+# driven by xdotool (scripts/screenshots installs both when they are missing); SCALE=2 takes
+# them at a scale factor of 2 into $(BUILD)/screenshots@2x instead.
+SCALE ?= 1
+
+screenshots: build
+	SCALE=$(SCALE) bash scripts/screenshots $(BUILD)
 
 # The libFuzzer targets, built with clang in build-fuzz and run FUZZ_TIME seconds each from the
 # corpus in fuzz/corpus; new inputs go to build-fuzz/corpus, a failing one to build-fuzz/artifacts.
