@@ -4,7 +4,7 @@
 #include "balance_window.h"
 #include "blank_window.h"
 #include "command_ids.h"
-#include "frame_link.h"
+#include "frame_fakes.h"
 #include "problem_window.h"
 #include "random.h"
 #include "scripted.h"
@@ -22,11 +22,6 @@
 
 namespace {
 
-class IgnoringFrame : public TFrameLink {
-public:
-    void EndBalancing() override {}
-    void CmQuitReactions() override {}
-};
 
 constexpr QSize PaneSize(900, 450);
 
@@ -83,8 +78,6 @@ int Unmatched(const std::vector<bool>& from, const std::vector<bool>& to, int& t
 
 class HighDpi : public ::testing::Test {
 protected:
-    HighDpi() { MainFrame = &frame; }
-    ~HighDpi() override { MainFrame = nullptr; }
 
     void ExpectSameLayoutAtRatioTwo(QWidget& pane)
     {

@@ -1,7 +1,7 @@
 // What the balancing pane tells assistive technology: the reaction, the coefficient in each
 // blank, the marked blank and the instructions, following every key.
 #include "balance_window.h"
-#include "frame_link.h"
+#include "frame_fakes.h"
 #include "scripted.h"
 
 #include <QAccessible>
@@ -24,25 +24,10 @@ const std::vector<std::string> Instructions = {
     "Type the number required to balance each compound.",
 };
 
-class IgnoringFrame : public TFrameLink {
-public:
-    void EndBalancing() override {}
-    void CmQuitReactions() override {}
-};
 
-std::vector<std::string> Lines(const QString& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text.toStdString());
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 class BalanceAccessibleTest : public ::testing::Test {
 protected:
-    void SetUp() override { MainFrame = &frame; }
-    void TearDown() override { MainFrame = nullptr; }
 
     void Pose(int index)
     {

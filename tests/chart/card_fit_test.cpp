@@ -3,7 +3,7 @@
 // reactions (their boxes and fraction lines are laid out from those widths).
 #include "command_ids.h"
 #include "fonts.h"
-#include "frame_link.h"
+#include "frame_fakes.h"
 #include "recording_canvas.h"
 #include "scripted.h"
 #include "tavik_window.h"
@@ -15,11 +15,6 @@
 
 namespace {
 
-class IgnoringFrame : public TFrameLink {
-public:
-    void EndBalancing() override {}
-    void CmQuitReactions() override {}
-};
 
 // The right end of the texts drawn from `left` on the rows top .. top + 35.
 int DrawnRight(const RecordingCanvas& dc, int left, int right, int top)
@@ -47,7 +42,6 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         IgnoringFrame frame;
-        MainFrame = &frame;
         ScriptedRandom random;
         ScriptedPrompts prompts;
         TTavikWindow pane(nullptr, random, prompts);
@@ -78,6 +72,5 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
         for (const auto& item : pane.SetupItems)
             EXPECT_LE(DrawnRight(dc, item->X, item->Right, item->Y), item->Right)
                 << item->NumText << item->MidText << " / " << item->DenText;
-        MainFrame = nullptr;
     }
 }

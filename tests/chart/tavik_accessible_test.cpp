@@ -3,7 +3,7 @@
 // the names of the entry dialogs' boxes.
 #include "command_ids.h"
 #include "entry_dialogs.h"
-#include "frame_link.h"
+#include "frame_fakes.h"
 #include "recording_canvas.h"
 #include "scripted.h"
 #include "tavik_window.h"
@@ -23,11 +23,6 @@ namespace {
 constexpr int Sodium = 0;    // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)
 constexpr int Nitrogen = 1;  // N2(g) + 3 H2(g) -> 2 NH3(g)
 
-class IgnoringFrame : public TFrameLink {
-public:
-    void EndBalancing() override {}
-    void CmQuitReactions() override {}
-};
 
 // Scripted prompts that let the test read the pane while the answer dialog or a message is up.
 class WatchedPrompts : public ScriptedPrompts {
@@ -48,14 +43,6 @@ public:
     std::function<void()> onAnswer;
 };
 
-std::vector<std::string> Lines(const QString& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text.toStdString());
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 QString AccessibleText(QWidget* widget, QAccessible::Text kind)
 {
@@ -72,8 +59,6 @@ const std::vector<std::string> EmptySodiumChart = {
 
 class TavikAccessibleTest : public ::testing::Test {
 protected:
-    TavikAccessibleTest() { MainFrame = &frame; }
-    ~TavikAccessibleTest() override { MainFrame = nullptr; }
 
     void Pose(int index)
     {

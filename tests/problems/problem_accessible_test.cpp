@@ -1,7 +1,7 @@
 // What the word-problem pane tells assistive technology: the prompt, the reaction, the
 // chart, the question, the cards and the set-up line, from the first question through a
 // cancelled answer and a right one to the next question.
-#include "frame_link.h"
+#include "frame_fakes.h"
 #include "problem_window.h"
 #include "scripted.h"
 
@@ -17,16 +17,9 @@ namespace {
 
 constexpr int Sodium = 0;  // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)
 
-class IgnoringFrame : public TFrameLink {
-public:
-    void EndBalancing() override {}
-    void CmQuitReactions() override {}
-};
 
 class ProblemAccessibleTest : public ::testing::Test {
 protected:
-    ProblemAccessibleTest() { MainFrame = &frame; }
-    ~ProblemAccessibleTest() override { MainFrame = nullptr; }
 
     QString Text(QAccessible::Text kind)
     {

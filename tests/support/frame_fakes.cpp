@@ -1,0 +1,12 @@
+#include "frame_fakes.h"
+
+#include <sstream>
+
+std::vector<std::string> Lines(const QString& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text.toStdString());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
