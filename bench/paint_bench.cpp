@@ -8,6 +8,8 @@
 #include "prompts.h"
 #include "qt_canvas.h"
 #include "random.h"
+#include "recording_canvas.h"
+#include "scripted.h"
 #include "tavik_window.h"
 
 #include <benchmark/benchmark.h>
@@ -28,16 +30,6 @@
 
 namespace {
 
-// Every question answered with nothing: the states are built without dialogs.
-class SilentPrompts : public Prompts {
-public:
-    void Message(QWidget*, std::string_view, std::string_view, MsgIcon) override {}
-    void Beep(Sound) override {}
-    int CorrectDialog(QWidget*) override { return IDCANCEL; }
-    bool ValueDialog(QWidget*, std::string&) override { return false; }
-    bool AnswerDialog(QWidget*, std::string&) override { return false; }
-};
-
 // Chosen values first (the reaction to pose), then the program's own generator.
 class ChosenRandom : public Random {
 public:
@@ -57,35 +49,7 @@ private:
     ClockRandom clock_;
 };
 
-// One drawing call with everything the canvas had selected for it.
-struct Op {
-    enum class Kind { Text, Rectangle, Line } kind;
-    int x, y, x2, y2;
-    std::string text;
-    QFont font;
-    QColor color;
-    BkMode mode;
-    QPen pen;
-};
-
-class OpRecorder : public Canvas {
-public:
-    std::vector<Op> ops;
-
-protected:
-    void DrawText(int x, int y, std::string_view text) override
-    {
-        ops.push_back({Op::Kind::Text, x, y, 0, 0, std::string(text), Font(), TextColor(), Mode(), Pen()});
-    }
-    void DrawRectangle(int left, int top, int right, int bottom) override
-    {
-        ops.push_back({Op::Kind::Rectangle, left, top, right, bottom, {}, Font(), TextColor(), Mode(), Pen()});
-    }
-    void DrawLine(int x1, int y1, int x2, int y2) override
-    {
-        ops.push_back({Op::Kind::Line, x1, y1, x2, y2, {}, Font(), TextColor(), Mode(), Pen()});
-    }
-};
+using Op = DrawCall;
 
 // The texts of a paint joined into runs: a text that starts where the run before it ends, in
 // the same colour and mode and within that run's line (a lowered subscript digit included),
@@ -241,7 +205,7 @@ std::unique_ptr<TTavikWindow> FullChart(ChosenRandom& random, Prompts& prompts)
     const auto [gas, goal] = FillChart(*pane);
 
     // A paint lays out the columns that the clicks find.
-    OpRecorder layout;
+    MeasuringCanvas layout;
     pane->Paint(layout);
     pane->EvLButtonDown(QPoint(pane->ColLeft[gas] + 5, 140));
     pane->EvRButtonDown(QPoint(pane->ColLeft[goal] + 5, 80));
@@ -354,10 +318,10 @@ int main(int argc, char** argv)
     std::vector<Row> rows;
     std::vector<std::unique_ptr<std::vector<Op>>> kept;
     for (const Scene& scene : scenes) {
-        OpRecorder recorder;
+        RecordingCanvas recorder;
         scene.pane->Paint(recorder);
-        auto& perCharacter = *kept.emplace_back(std::make_unique<std::vector<Op>>(recorder.ops));
-        auto& whole = *kept.emplace_back(std::make_unique<std::vector<Op>>(WholeTexts(recorder.ops)));
+        auto& perCharacter = *kept.emplace_back(std::make_unique<std::vector<Op>>(recorder.Calls()));
+        auto& whole = *kept.emplace_back(std::make_unique<std::vector<Op>>(WholeTexts(recorder.Calls())));
         for (const int scale : {1, 2}) {
             const std::string tag = scene.name + " @" + std::to_string(scale) + "x";
             Row row{scene.name, scale, TextCalls(perCharacter), TextCalls(whole), "pane: " + tag,

@@ -33,14 +33,6 @@ constexpr Instruction Instructions[] = {
     {310, "Type the number required to balance each compound."},
 };
 
-// Measures without drawing: lays the equation out exactly as a paint would.
-class MeasuringCanvas : public Canvas {
-protected:
-    void DrawText(int, int, std::string_view) override {}
-    void DrawRectangle(int, int, int, int) override {}
-    void DrawLine(int, int, int, int) override {}
-};
-
 }  // namespace
 
 TBalanceWindow::TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts)

@@ -62,3 +62,12 @@ private:
     int penX_ = 0;
     int penY_ = 0;
 };
+
+// Lays out without drawing: widths in the selected font, nothing painted. For a pane that must
+// know where its paint puts things before it first paints.
+class MeasuringCanvas : public Canvas {
+protected:
+    void DrawText(int, int, std::string_view) override {}
+    void DrawRectangle(int, int, int, int) override {}
+    void DrawLine(int, int, int, int) override {}
+};

@@ -4,6 +4,7 @@
 #include "balance_window.h"
 #include "blank_window.h"
 #include "command_ids.h"
+#include "frame_fakes.h"
 #include "help.h"
 #include "my_app.h"
 #include "problem_window.h"
@@ -27,10 +28,6 @@ QString AccessibleText(QObject* object, QAccessible::Text kind)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     return accessible ? accessible->text(kind) : QString();
 }
-
-struct IdleHelp : HelpEngine {
-    void WinHelp(std::string_view, HelpCommand) override {}
-};
 
 // Reads the modal window Qt opens, then closes it.
 void ReadModalAndClose(QString& name, QString& value, QStringList& labels)
@@ -60,7 +57,7 @@ TEST(FramePanes, ThePaneTheFrameSwitchesToDescribesItsReaction)
 {
     ClockRandom random(7);
     ScriptedPrompts prompts;
-    IdleHelp help;
+    NoHelp help;
     TMyApp app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
     app.InitInstance();
     TReactionWindow* frame = app.MainWindow();

@@ -23,12 +23,6 @@
 
 namespace {
 
-// The generator with a fixed start: the frame's seeding from the clock leaves it alone.
-struct FixedRandom : ClockRandom {
-    FixedRandom() : ClockRandom(4242) {}
-    void Seed(std::uint32_t) override {}
-};
-
 struct RecordingHelp : HelpEngine {
     std::vector<std::pair<std::string, HelpCommand>> calls;
     void WinHelp(std::string_view file, HelpCommand command) override { calls.emplace_back(file, command); }
@@ -94,7 +88,7 @@ protected:
         ExpectButtons(pane == Pane::Chart);
     }
 
-    FixedRandom random;
+    FixedRandom random{4242};
     ScriptedPrompts prompts;
     RecordingHelp help;
     TMyApp app;

@@ -42,7 +42,7 @@ protected:
     }
     std::vector<std::string> Described() { return Lines(Text(QAccessible::Description)); }
 
-    IgnoringFrame frame;
+    StandInFrame frame;
     ScriptedRandom random;
     ScriptedPrompts prompts;
     TBalanceWindow pane{nullptr, random, prompts};

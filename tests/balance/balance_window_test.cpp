@@ -2,7 +2,7 @@
 // being handed control back: the drawing, the keys, the check and the cycle.
 #include "balance_window.h"
 #include "fonts.h"
-#include "frame_link.h"
+#include "frame_fakes.h"
 #include "recording_canvas.h"
 #include "scripted.h"
 
@@ -18,23 +18,13 @@ namespace {
 constexpr int Sodium = 0;     // Na + H2O -> NaOH + H2, balanced 2, 2, 2, 1
 constexpr int Carbonate = 1;  // CaCO3 + HCl -> CO2 + CaCl2 + H2O, balanced 1, 2, 1, 1, 1
 
-class RecordingFrame : public TFrameLink {
-public:
-    void EndBalancing() override { ++endBalancing; }
-    void CmQuitReactions() override { ++quitReactions; }
-    int endBalancing = 0;
-    int quitReactions = 0;
-};
-
 const std::string CompletionText =
     "You have completed all of the reactions. If you would like to do them again press F2.";
 
 class BalanceWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { MainFrame = &frame; }
     void TearDown() override
     {
-        MainFrame = nullptr;
         EXPECT_EQ(random.Left(), 0u) << "scripted draws left over";
         EXPECT_TRUE(prompts.Drained()) << "scripted dialogs left over";
     }
@@ -71,7 +61,7 @@ protected:
 
     std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::end(pane.Typed)}; }
 
-    RecordingFrame frame;
+    StandInFrame frame;
     ScriptedRandom random;
     ScriptedPrompts prompts;
     TBalanceWindow pane{nullptr, random, prompts};

@@ -41,7 +41,7 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        IgnoringFrame frame;
+        StandInFrame frame;
         ScriptedRandom random;
         ScriptedPrompts prompts;
         TTavikWindow pane(nullptr, random, prompts);

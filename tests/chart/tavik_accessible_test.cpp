@@ -72,7 +72,7 @@ protected:
     QPoint Column(int i, int y) const { return {(pane.ColLeft[i] + pane.ColRight[i]) / 2, y}; }
     static QPoint Middle(const TConvert& card) { return {(card.Left + card.Right) / 2, card.Top + 22}; }
 
-    IgnoringFrame frame;
+    StandInFrame frame;
     ScriptedRandom random;
     WatchedPrompts prompts;
     TTavikWindow pane{nullptr, random, prompts};

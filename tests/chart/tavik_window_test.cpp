@@ -4,7 +4,7 @@
 #include "canvas.h"
 #include "command_ids.h"
 #include "fonts.h"
-#include "frame_link.h"
+#include "frame_fakes.h"
 #include "numbers.h"
 #include "recording_canvas.h"
 #include "scripted.h"
@@ -45,20 +45,6 @@ const std::string RangeText = "The value must be between 0.01 and 9999 !!";
 const std::string IncorrectText = "You are incorrect!!!!!  Try again";
 const std::string WrongCardText = "This is the incorrect conversion factor. The units will not work out!!";
 
-// A frame that starts a new cycle when the pane hands it back, as the real one does.
-class RecordingFrame : public TFrameLink {
-public:
-    void EndBalancing() override {}
-    void CmQuitReactions() override
-    {
-        ++quitReactions;
-        if (pane)
-            pane->Reactions.ForEach(ClearUsed);
-    }
-    TTavikWindow* pane = nullptr;
-    int quitReactions = 0;
-};
-
 // Scripted prompts that also let a test look at the pane while a message or the answer
 // dialog is open.
 class WatchedPrompts : public ScriptedPrompts {
@@ -94,10 +80,9 @@ class TavikWindowTest : public ::testing::Test {
 protected:
     TavikWindowTest()
     {
-        frame.pane = &pane;
-        MainFrame = &frame;
+        // The frame starts a new cycle when the pane hands it back, as the real one does.
+        frame.onQuitReactions = [this] { pane.Reactions.ForEach(ClearUsed); };
     }
-    ~TavikWindowTest() override { MainFrame = nullptr; }
     void TearDown() override
     {
         EXPECT_EQ(random.Left(), 0u) << "scripted draws left over";
@@ -176,7 +161,7 @@ protected:
         PickPath();
     }
 
-    RecordingFrame frame;
+    StandInFrame frame;
     ScriptedRandom random;
     WatchedPrompts prompts;
     TTavikWindow pane{nullptr, random, prompts};

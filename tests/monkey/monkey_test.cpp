@@ -3,6 +3,7 @@
 #include "balance_window.h"
 #include "blank_window.h"
 #include "command_ids.h"
+#include "frame_fakes.h"
 #include "help.h"
 #include "menus.h"
 #include "my_app.h"
@@ -11,6 +12,7 @@
 #include "prompts.h"
 #include "random.h"
 #include "reaction_window.h"
+#include "scripted.h"
 #include "tavik_window.h"
 
 #include <QAction>
@@ -26,15 +28,6 @@
 #include <vector>
 
 namespace {
-
-struct FixedRandom : ClockRandom {
-    using ClockRandom::ClockRandom;
-    void Seed(std::uint32_t) override {}
-};
-
-struct NoHelp : HelpEngine {
-    void WinHelp(std::string_view, HelpCommand) override {}
-};
 
 // Texts a student might type: numbers, near misses and nonsense.
 const char* const Typed[] = {

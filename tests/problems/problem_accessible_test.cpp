@@ -41,7 +41,7 @@ protected:
             pane.EvLButtonDown({(card->Left + card->Right) / 2, card->Top + 22});
     }
 
-    IgnoringFrame frame;
+    StandInFrame frame;
     ScriptedRandom random;
     ScriptedPrompts prompts;
     TProblemWindow pane{nullptr, random, prompts};

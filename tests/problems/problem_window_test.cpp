@@ -4,7 +4,7 @@
 #include "blank_window.h"
 #include "calculator.h"
 #include "command_ids.h"
-#include "frame_link.h"
+#include "frame_fakes.h"
 #include "help.h"
 #include "my_app.h"
 #include "numbers.h"
@@ -32,13 +32,6 @@ const char* const ChartDone =
 const char* const CycleDone =
     "You have completed all of the reactions. If you would like to do them again press F3.";
 const char* const WrongCard = "This is the incorrect conversion factor. The units will not work out!!";
-
-// Stands in for the frame: counts how often the pane hands control back.
-struct FakeFrame : TFrameLink {
-    int quits = 0;
-    void EndBalancing() override {}
-    void CmQuitReactions() override { ++quits; }
-};
 
 QPoint CentreOf(const TConvert& card)
 {
@@ -85,13 +78,10 @@ class ProblemPane : public ::testing::Test {
 protected:
     ProblemPane()
     {
-        previousFrame = MainFrame;
-        MainFrame = &frame;
         prompts.calculator = pane.Calc.get();
         pane.resize(1000, 500);
         pane.show();
     }
-    ~ProblemPane() override { MainFrame = previousFrame; }
 
     // What the frame's F3 does in Auto mode.
     void Start()
@@ -133,8 +123,7 @@ protected:
 
     ClockRandom random{2024};
     WatchingPrompts prompts;
-    FakeFrame frame;
-    TFrameLink* previousFrame = nullptr;
+    StandInFrame frame;
     TProblemWindow pane{nullptr, random, prompts};
     RecordingCanvas canvas;
 };
@@ -295,16 +284,12 @@ TEST_F(ProblemPane, NextReactionMovesOnAndTheSecondOneEndsTheCycle)
     EXPECT_EQ(prompts.messages[0].text, CycleDone);
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Information);
-    EXPECT_EQ(frame.quits, 1);
+    EXPECT_EQ(frame.quitReactions, 1);
     EXPECT_EQ(pane.Current, nullptr);
     EXPECT_TRUE(Painted().Calls().empty());
 }
 
 namespace {
-
-struct SilentHelp : HelpEngine {
-    void WinHelp(std::string_view, HelpCommand) override {}
-};
 
 // The whole program around the pane, started without its title picture.
 class ProblemPaneInFrame : public ::testing::Test {
@@ -325,7 +310,7 @@ protected:
 
     ClockRandom random{77};
     ScriptedPrompts prompts;
-    SilentHelp help;
+    NoHelp help;
     TMyApp app;
     TReactionWindow* frame = nullptr;
     TProblemWindow* pane = nullptr;

@@ -2,6 +2,24 @@
 
 #include <sstream>
 
+StandInFrame::StandInFrame() : previous_(MainFrame)
+{
+    MainFrame = this;
+}
+
+StandInFrame::~StandInFrame()
+{
+    if (MainFrame == this)
+        MainFrame = previous_;
+}
+
+void StandInFrame::CmQuitReactions()
+{
+    ++quitReactions;
+    if (onQuitReactions)
+        onQuitReactions();
+}
+
 std::vector<std::string> Lines(const QString& text)
 {
     std::vector<std::string> lines;

@@ -1,26 +1,40 @@
-// Stand-ins for the main frame and small text helpers shared by the pane tests.
+// Stand-ins for the frame and its help engine, and small text helpers shared by the pane tests.
 #pragma once
 
 #include "frame_link.h"
+#include "help.h"
 
 #include <QString>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Takes the panes' hand-backs without acting on them; it is MainFrame while it lives.
-class IgnoringFrame : public TFrameLink {
+// Stands in for the main frame: it is MainFrame while it lives (the one before comes back
+// after it) and counts the panes' hand-backs. onQuitReactions, when set, runs on each
+// CmQuitReactions, as the real frame's next cycle would.
+class StandInFrame : public TFrameLink {
 public:
-    IgnoringFrame() { MainFrame = this; }
-    ~IgnoringFrame() override
-    {
-        if (MainFrame == this)
-            MainFrame = nullptr;
-    }
-    IgnoringFrame(const IgnoringFrame&) = delete;
-    IgnoringFrame& operator=(const IgnoringFrame&) = delete;
-    void EndBalancing() override {}
-    void CmQuitReactions() override {}
+    StandInFrame();
+    ~StandInFrame() override;
+    StandInFrame(const StandInFrame&) = delete;
+    StandInFrame& operator=(const StandInFrame&) = delete;
+
+    void EndBalancing() override { ++endBalancing; }
+    void CmQuitReactions() override;
+
+    int endBalancing = 0;
+    int quitReactions = 0;
+    std::function<void()> onQuitReactions;
+
+private:
+    TFrameLink* previous_;
+};
+
+// A help engine that opens nothing.
+struct NoHelp : HelpEngine {
+    void WinHelp(std::string_view, HelpCommand) override {}
 };
 
 // The lines of a text, without their line breaks.

@@ -29,15 +29,15 @@ std::vector<std::string> RecordingCanvas::TextsAt(int x, int y) const
 
 void RecordingCanvas::DrawText(int x, int y, std::string_view text)
 {
-    calls_.push_back({DrawCall::Kind::Text, x, y, 0, 0, std::string(text), Font(), TextColor(), Mode()});
+    calls_.push_back({DrawCall::Kind::Text, x, y, 0, 0, std::string(text), Font(), TextColor(), Mode(), Pen()});
 }
 
 void RecordingCanvas::DrawRectangle(int left, int top, int right, int bottom)
 {
-    calls_.push_back({DrawCall::Kind::Rectangle, left, top, right, bottom, {}, Font(), Pen().color(), Mode()});
+    calls_.push_back({DrawCall::Kind::Rectangle, left, top, right, bottom, {}, Font(), Pen().color(), Mode(), Pen()});
 }
 
 void RecordingCanvas::DrawLine(int x1, int y1, int x2, int y2)
 {
-    calls_.push_back({DrawCall::Kind::Line, x1, y1, x2, y2, {}, Font(), Pen().color(), Mode()});
+    calls_.push_back({DrawCall::Kind::Line, x1, y1, x2, y2, {}, Font(), Pen().color(), Mode(), Pen()});
 }

@@ -1,5 +1,5 @@
-// A canvas that keeps every drawing call, for tests: where, what, in which font, colour,
-// mode and pen. It measures with the same font metrics as the painting canvas.
+// A canvas that keeps every drawing call, for tests and the paint benchmark: where, what, in
+// which font, colour, mode and pen. It measures with the same font metrics as the painting canvas.
 #pragma once
 
 #include "canvas.h"
@@ -16,6 +16,7 @@ struct DrawCall {
     QFont font;
     QColor color;  // text colour for texts, pen colour for rectangles and lines
     BkMode mode;
+    QPen pen{};  // the whole pen selected, for a replay
 };
 
 class RecordingCanvas : public Canvas {

@@ -1,5 +1,6 @@
-// Test stand-ins for the program's surroundings: a generator that returns scripted values
-// and prompts that answer from a queue and record what was shown.
+// Test stand-ins for the program's surroundings: generators that return scripted values or
+// ignore the frame's seeding, prompts that answer from a queue and record what was shown, and
+// prompts that answer nothing.
 #pragma once
 
 #include "prompts.h"
@@ -23,6 +24,23 @@ public:
 
 private:
     std::deque<int> values_;
+};
+
+// The program's generator from a fixed seed; the frame's seeding from the clock leaves it alone.
+class FixedRandom : public ClockRandom {
+public:
+    using ClockRandom::ClockRandom;
+    void Seed(std::uint32_t) override {}
+};
+
+// Shows nothing and cancels every dialog.
+class SilentPrompts : public Prompts {
+public:
+    void Message(QWidget*, std::string_view, std::string_view, MsgIcon) override {}
+    void Beep(Sound) override {}
+    int CorrectDialog(QWidget*) override { return IDCANCEL; }
+    bool ValueDialog(QWidget*, std::string&) override { return false; }
+    bool AnswerDialog(QWidget*, std::string&) override { return false; }
 };
 
 struct ShownMessage {
