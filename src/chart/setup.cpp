@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int TextCellHeight = 14;
+
 std::int16_t Pixels(int value)
 {
     return std::int16_t(value);
@@ -45,9 +47,18 @@ std::string UnitWithBlank(std::string_view unit)
 
 }  // namespace
 
-int PaneTextWidth(std::string_view text)
+const QFont& ChartTextFont()
 {
-    return Fonts::TextWidth(Fonts::Pane(), text);
+    static const QFont font = Fonts::WithCellHeight(TextCellHeight);
+    return font;
+}
+
+int ChartTextWidth(std::string_view text)
+{
+    int width = 0;
+    for (const char c : text)
+        width += Fonts::TextWidth(ChartTextFont(), std::string_view(&c, 1));
+    return width;
 }
 
 TSetup::TSetup(Random& random, TextWidthFunction textWidth) : random_(random), textWidth_(std::move(textWidth)) {}

@@ -7,6 +7,8 @@
 #include "owning_list.h"
 #include "random.h"
 
+#include <QFont>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -90,19 +92,25 @@ public:
     std::string Text;
 };
 
-// Width of a text in the panes' default font.
-int PaneTextWidth(std::string_view text);
+// The stoichiometry panes' text font: labels, values, prompts, cards, the set-up line and the
+// goal. Narrow enough that the longest row label, "Volume(liters):" from x = 5, ends clear of
+// the first column at x = 98.
+const QFont& ChartTextFont();
+// Width of a text in ChartTextFont as the formula drawing draws it, one character at a time:
+// with fractional advances a run of characters can be a pixel wider than the same text
+// measured whole, which would put its last character on a card's edge.
+int ChartTextWidth(std::string_view text);
 
 // The set-up state a stoichiometry pane holds, and the operations that build a set-up.
 // The pane sets Current, the chart values, the start (StartChem, StartValue, StartUnit)
 // and the goal (GoalChem, GoalUnit); the model files the cards, fixes the expected path,
 // computes the answer and lays out the set-up line. Widths are measured with the text-width
-// function handed in, which measures in the pane's default font.
+// function handed in: the panes hand in ChartTextWidth.
 class TSetup {
 public:
     using TextWidthFunction = std::function<int(std::string_view)>;
 
-    explicit TSetup(Random& random, TextWidthFunction textWidth = PaneTextWidth);
+    TSetup(Random& random, TextWidthFunction textWidth);
     virtual ~TSetup() = default;
     TSetup(const TSetup&) = delete;
     TSetup& operator=(const TSetup&) = delete;

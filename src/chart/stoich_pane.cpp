@@ -16,24 +16,6 @@ namespace {
 constexpr int ReactionLineX = 100;
 constexpr int ReactionLineY = 40;
 constexpr int FormulaCellHeight = 20;
-constexpr int TextCellHeight = 14;
-
-const QFont& ChartTextFont()
-{
-    static const QFont font = Fonts::WithCellHeight(TextCellHeight);
-    return font;
-}
-
-// The model measures the cards and the set-up line as the formula drawing draws them, one
-// character at a time: with fractional advances a run of characters can be a pixel wider
-// than the same text measured whole, which would put its last character on the card's edge.
-int ChartTextWidth(std::string_view text)
-{
-    int width = 0;
-    for (const char c : text)
-        width += Fonts::TextWidth(ChartTextFont(), std::string_view(&c, 1));
-    return width;
-}
 
 // The three bands of a column; each rectangle reaches 10 pixels into the next band, which
 // the next rectangle covers.

@@ -65,10 +65,7 @@ public:
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     std::unique_ptr<TCalculator> Calc;
     QFont FormulaFont;  // the reaction line
-    // Every other text: labels, values, prompts, cards, the set-up line and the goal; the
-    // model measures the cards and the set-up line in it. Narrow enough that the longest row
-    // label, "Volume(liters):" from x = 5, ends clear of the first column at x = 98.
-    QFont TextFont;
+    QFont TextFont;  // every other text: ChartTextFont, in which the model measures
     QPen FactorPen;  // the cards' boxes and lines
     std::int16_t ColLeft[MaxSubstances] = {};   // left x of each substance's column, from the last paint
     std::int16_t ColRight[MaxSubstances] = {};  // right x of each substance's column

@@ -660,7 +660,7 @@ TEST_F(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
     const QString book = BookText();
     for (const WorkedExample& example : examples) {
         SCOPED_TRACE(example.name);
-        TSetup setup(random);
+        TSetup setup(random, ChartTextWidth);
         setup.Current = reactions[example.reaction];
         setup.StartChem = setup.Current->Chemicals[example.start];
         setup.StartValue = example.startValue;

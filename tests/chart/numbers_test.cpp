@@ -115,7 +115,7 @@ TEST(AppendNumber, WritesThreeDigitsInTheGeneralFormatAndOneBlank)
         {"more digits are rounded", 2.2222223f, "2.22"},
     };
     ClockRandom random;
-    TSetup setup(random);
+    TSetup setup(random, ChartTextWidth);
     for (const Row& row : rows) {
         std::string text = "x";
         setup.AppendNumber(text, row.value);
@@ -149,7 +149,7 @@ TEST(NumberText, IsTheSameUnderADesktopLocaleWithADecimalComma)
     EXPECT_EQ(TextToValue("12.5"), 12.5f);
     EXPECT_EQ(TextToValue("0,217"), 0.0f);
     ClockRandom random;
-    TSetup setup(random);
+    TSetup setup(random, ChartTextWidth);
     std::string text;
     setup.AppendNumber(text, 0.217f);
     setup.AppendNumber(text, 1230.0f);

@@ -56,7 +56,7 @@ int BlockWidth(std::string_view text)
 // The stoichiometry catalogue and a set-up over it.
 class SetupTest : public ::testing::Test {
 protected:
-    explicit SetupTest(TSetup::TextWidthFunction width = PaneTextWidth) : setup(random, std::move(width))
+    explicit SetupTest(TSetup::TextWidthFunction width = ChartTextWidth) : setup(random, std::move(width))
     {
         BuildStoichiometryCatalogue(reactions);
     }
@@ -138,7 +138,7 @@ TEST_F(SetupTest, ScenariosGiveTheirCardsPathAndAnswer)
          {h2Mass, molarVolume, h2Mass},
          {"1 mole H2 / 2 grams H2", molarVolume}},
     };
-    const int blank = PaneTextWidth(" ");
+    const int blank = ChartTextWidth(" ");
     for (const ScenarioRow& row : rows) {
         SCOPED_TRACE(row.name);
         ChooseStart(row.reaction, row.start, row.startUnit, row.startValue);
@@ -159,7 +159,7 @@ TEST_F(SetupTest, ScenariosGiveTheirCardsPathAndAnswer)
             EXPECT_EQ(a.Top + b.Top, CardRowTop + CardRowBottom);
             EXPECT_TRUE(a.Top == CardRowTop || a.Top == CardRowBottom);
             for (const TConvert* card : {&a, &b}) {
-                const int num = PaneTextWidth(card->NumText), den = PaneTextWidth(card->DenText);
+                const int num = ChartTextWidth(card->NumText), den = ChartTextWidth(card->DenText);
                 EXPECT_EQ(card->Bottom, card->Top);
                 EXPECT_EQ(card->Right, card->Left + std::max(num, den)) << Face(*card);
                 EXPECT_LE(std::abs(num - den), blank) << Face(*card);
@@ -215,7 +215,7 @@ TEST_F(BlockSetupTest, CardTextsArePaddedWithWholeBlanks)
 TEST_F(SetupTest, ADrawOfOnePutsThePairsFirstCardOnTop)
 {
     ScriptedRandom scripted;
-    TSetup own(scripted);
+    TSetup own(scripted, ChartTextWidth);
     own.Current = reactions[0];
     own.StartChem = Substance(0, 1);  // water: a molar-mass pair and a mole-ratio pair
     own.StartUnit = "grams";

@@ -133,7 +133,7 @@ protected:
     }
 
     ScriptedRandom scripted;
-    TSetup setup{scripted};
+    TSetup setup{scripted, ChartTextWidth};
     TProblemGenerator generator{setup, scripted};
 };
 
@@ -338,7 +338,7 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
             SCOPED_TRACE("seed " + std::to_string(seed) + ", reaction " + std::to_string(reaction));
             // Seeds spread over the whole range: neighbouring small seeds start alike.
             ClockRandom random(seed * 2654435761u);
-            TSetup setup(random);
+            TSetup setup(random, ChartTextWidth);
             TProblemGenerator generator(setup, random);
             setup.Current = reactions[reaction];
             generator.GenerateGivenQuantity();
