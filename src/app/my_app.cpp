@@ -17,6 +17,7 @@ TMyApp::TMyApp(Surroundings surroundings) : surroundings_(std::move(surroundings
     Bind(CM_EXITPROGRAM, [this] { CmExit(); });
 }
 
+// The frame is MainFrame from its building to the application's end.
 TMyApp::~TMyApp()
 {
     MainFrame = nullptr;
@@ -53,9 +54,8 @@ int TMyApp::Run()
 
 void TMyApp::CmExit()
 {
-    auto* frame = static_cast<TReactionWindow*>(MainFrame);
-    const TPane* current = frame->ClientWindow();
-    if (current == frame->ChartPane || current == frame->ProblemPane)
+    const TPane* current = frame_->ClientWindow();
+    if (current == frame_->ChartPane || current == frame_->ProblemPane)
         return;
-    frame->close();
+    frame_->close();
 }

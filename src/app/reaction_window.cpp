@@ -58,12 +58,6 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     Bind(CM_USINGHELP, [this] { CmUsingHelp(); });
 }
 
-TReactionWindow::~TReactionWindow()
-{
-    if (MainFrame == this)
-        MainFrame = nullptr;
-}
-
 void TReactionWindow::SetupWindow()
 {
     showMaximized();

@@ -27,7 +27,6 @@ class TReactionWindow : public QMainWindow, public TFrameLink, public CommandTar
     Q_OBJECT
 public:
     TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help);
-    ~TReactionWindow() override;
 
     // Runs once the frame exists: shows it, makes the welcome pane current, checks "&Auto".
     void SetupWindow();

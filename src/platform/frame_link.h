@@ -11,5 +11,6 @@ public:
     virtual void CmQuitReactions() = 0;
 };
 
-// The one frame of the program, set when the frame is built.
+// The one frame of the program: the application sets it when it builds the frame and clears
+// it when it ends; a test sets its stand-in.
 extern TFrameLink* MainFrame;
