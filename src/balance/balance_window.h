@@ -16,6 +16,7 @@ class Prompts;
 class Random;
 
 class TBalanceWindow : public TPane {
+    Q_OBJECT
 public:
     TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts);
 
