@@ -5,6 +5,7 @@
 #include "canvas.h"
 #include "fonts.h"
 #include "frame_link.h"
+#include "messages.h"
 #include "prompts.h"
 #include "random.h"
 
@@ -66,9 +67,7 @@ std::int16_t TBalanceWindow::NextReaction()
         Invalidate();
         return 1;
     }
-    prompts_.Message(this,
-                     "You have completed all of the reactions. If you would like to do them again press F2.",
-                     "Information", MsgIcon::Exclamation);
+    prompts_.Show(this, MessageId::BalancingDone);
     DoneCount = 0;
     Current = nullptr;
     Reactions.ForEach(ClearUsed);
@@ -193,6 +192,6 @@ void TBalanceWindow::CheckCoefficients()
         if (prompts_.CorrectDialog(this) == IDOK)
             NextReaction();
     } else {
-        prompts_.Message(this, "You are incorrect!!!", "Sorry", MsgIcon::Exclamation);
+        prompts_.Show(this, MessageId::BalanceIncorrect);
     }
 }

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "formula_drawing.h"
 #include "frame_link.h"
+#include "messages.h"
 #include "numbers.h"
 #include "prompts.h"
 #include "random.h"
@@ -255,8 +256,7 @@ void TStoichPane::PickFactor(TConvert& card)
         return;
     }
     if (ExpectedPath[std::size_t(Step)] != &card) {
-        prompts_.Message(this, "This is the incorrect conversion factor. The units will not work out!!",
-                         "Sorry Charlie", MsgIcon::Exclamation);
+        prompts_.Show(this, MessageId::WrongFactor);
         return;
     }
     AddFactorItems(card);
@@ -292,12 +292,12 @@ int TStoichPane::CheckSetup()
         }
         TypedValue = TextToValue(buffer);
         if (TypedValue == 0.0f) {
-            prompts_.Message(this, "You must enter a number !!", "Warning", MsgIcon::Exclamation);
+            prompts_.Show(this, MessageId::NotANumber);
             continue;
         }
         // No tolerance: only a text that reads as the very float of the rounded answer.
         if (TypedValue != Answer) {
-            prompts_.Message(this, "You are incorrect!!!!!  Try again", "Sorry", MsgIcon::Stop);
+            prompts_.Show(this, MessageId::AnswerIncorrect);
             continue;
         }
         break;
@@ -327,18 +327,14 @@ bool TStoichPane::AnnounceIfComplete()
 {
     if (!ChartComplete())
         return false;
-    prompts_.Message(this,
-                     "You have completed the chart for this reaction. Be sure to copy it and select Next Reaction "
-                     "or Quit Reactions to quit.",
-                     "Information", MsgIcon::Exclamation);
+    prompts_.Show(this, MessageId::ChartComplete);
     return true;
 }
 
 bool TStoichPane::LoadReaction()
 {
     if (!Reactions.FirstThat(IsPending)) {
-        prompts_.Message(this, "You have completed all of the reactions. If you would like to do them again press F3.",
-                         "Information", MsgIcon::Information);
+        prompts_.Show(this, MessageId::StoichiometryDone);
         Current = nullptr;
         Invalidate();
         if (MainFrame)

@@ -5,6 +5,7 @@
 #include "canvas.h"
 #include "command_ids.h"
 #include "formula_text.h"
+#include "messages.h"
 #include "numbers.h"
 #include "prompts.h"
 #include "random.h"
@@ -66,7 +67,6 @@ std::string_view UnitOfKind(std::string_view kind)
 // 0.01, and a student who types the bound the message names must not be refused.
 constexpr float LargestValue = 9999.0f;
 constexpr float SmallestValue = 0.01f;
-constexpr std::string_view RangeMessage = "The value must be between 0.01 and 9999 !!";
 
 }  // namespace
 
@@ -117,18 +117,18 @@ void TTavikWindow::EnterValue(std::string_view kind)
             return;
         value = TextToValue(buffer);
         if (value == 0.0f) {
-            prompts_.Message(this, "You must enter a number !!", "Warning", MsgIcon::Exclamation);
+            prompts_.Show(this, MessageId::NotANumber);
             continue;
         }
         // Only positive finite values may be rounded.
         if (value < 0.0f || !std::isfinite(value)) {
-            prompts_.Message(this, RangeMessage, "Warning", MsgIcon::Exclamation);
+            prompts_.Show(this, MessageId::ValueOutOfRange);
             continue;
         }
         // The range holds for the value as it will be shown: 9999 rounds to 10000.
         value = RoundSig(value, SignificantFigures);
         if (value > LargestValue || value < SmallestValue) {
-            prompts_.Message(this, RangeMessage, "Warning", MsgIcon::Exclamation);
+            prompts_.Show(this, MessageId::ValueOutOfRange);
             continue;
         }
         break;
@@ -197,7 +197,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
             return;
         const std::string_view unit = UnitOfKind(ValueKind);
         if (unit == Units::Liters && Current->Chemicals[i]->IsGas == 0)
-            prompts_.Message(this, "This substance is not a gas!!!!", "Warning", MsgIcon::Stop);
+            prompts_.Show(this, MessageId::NotAGas);
         else if (float* cells = ValuesFor(unit))
             cells[i] = TypedValue;
         AssigningValue = 0;
@@ -214,7 +214,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
                 continue;
             const float value = ValuesFor(row.unit)[i];
             if (value == 0.0f) {
-                prompts_.Message(this, "A value must exist to start with!!", "Warning", MsgIcon::Stop);
+                prompts_.Show(this, MessageId::NoStartValue);
                 // A start the mass row took on the shared line stays and must show.
                 Invalidate();
                 return;
@@ -253,7 +253,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         // A volume cell of a substance that is no gas shows "  XXXX" and is never blank.
         const bool blank = ValuesFor(row.unit)[i] == 0.0f && (row.unit != Units::Liters || goal->IsGas != 0);
         if (!blank) {
-            prompts_.Message(this, "A goal value must be blank!!", "Warning", MsgIcon::Stop);
+            prompts_.Show(this, MessageId::GoalNotBlank);
             return;
         }
         GoalUnit = std::string(row.unit);
@@ -288,10 +288,7 @@ std::string_view TTavikWindow::StatePrompt() const
 
 void TTavikWindow::AnswerAccepted()
 {
-    prompts_.Message(this,
-                     "You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you "
-                     "click OK",
-                     "Information", MsgIcon::Exclamation);
+    prompts_.Show(this, MessageId::ChartAnswerCorrect);
     AnnounceIfComplete();
     PickingFactors = 0;
     StartPicked = 0;

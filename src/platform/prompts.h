@@ -6,6 +6,7 @@
 #include <string_view>
 
 class QWidget;
+enum class MessageId;  // messages.h
 
 enum class MsgIcon { Exclamation, Stop, Information };
 enum class Sound { Hand, Exclamation, Asterisk };
@@ -23,6 +24,8 @@ public:
 
     // A message box with one OK button.
     virtual void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) = 0;
+    // The message box of an entry of the program's table of messages.
+    void Show(QWidget* owner, MessageId id);
     virtual void Beep(Sound sound) = 0;
 
     // "Ta Da !!!!!" after a balanced equation; the id of the button (or close) that ended it.

@@ -3,6 +3,7 @@
 #include "problem_window.h"
 
 #include "command_ids.h"
+#include "messages.h"
 #include "prompts.h"
 
 TProblemWindow::TProblemWindow(QWidget* parent, Random& random, Prompts& prompts)
@@ -42,10 +43,7 @@ void TProblemWindow::EvLButtonDown(QPoint point)
 
 void TProblemWindow::AnswerAccepted()
 {
-    prompts_.Message(this,
-                     "You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you "
-                     "click OK",
-                     "Information", MsgIcon::Exclamation);
+    prompts_.Show(this, MessageId::ProblemAnswerCorrect);
     Calc->hide();
     // A complete chart keeps its last set-up on show; Step then runs past the path, so
     // further cards are ignored until another reaction is chosen.

@@ -1,0 +1,7 @@
+#include "messages.h"
+
+void Prompts::Show(QWidget* owner, MessageId id)
+{
+    const MessageText& message = TextOf(id);
+    Message(owner, message.text, message.caption, message.icon);
+}

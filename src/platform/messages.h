@@ -1,0 +1,82 @@
+// Every message box the program shows, in one table: its text, its caption and its icon. A
+// pane names the entry it shows (prompts.Show(this, MessageId::NotANumber)); the help book
+// quotes every text of the table, which its test checks.
+#pragma once
+
+#include "prompts.h"
+
+#include <cstddef>
+#include <string_view>
+
+enum class MessageId {
+    // The balancing pane.
+    BalancingDone,
+    BalanceIncorrect,
+    // The chart pane.
+    ValueOutOfRange,
+    NotAGas,
+    NoStartValue,
+    GoalNotBlank,
+    ChartAnswerCorrect,
+    // Both stoichiometry panes.
+    NotANumber,
+    WrongFactor,
+    AnswerIncorrect,
+    ChartComplete,
+    StoichiometryDone,
+    // The word-problem pane.
+    ProblemAnswerCorrect,
+};
+
+struct MessageText {
+    MessageId id;
+    std::string_view text;
+    std::string_view caption;
+    MsgIcon icon;
+};
+
+// The texts stand exactly as the students have always read them, blanks and marks included:
+// the chart's "You are correct" has two blanks after "paper." and the word problem's has one.
+// The help book quotes each text; change both together or not at all.
+inline constexpr MessageText Messages[] = {
+    {MessageId::BalancingDone,
+     "You have completed all of the reactions. If you would like to do them again press F2.", "Information",
+     MsgIcon::Exclamation},
+    {MessageId::BalanceIncorrect, "You are incorrect!!!", "Sorry", MsgIcon::Exclamation},
+    {MessageId::ValueOutOfRange, "The value must be between 0.01 and 9999 !!", "Warning", MsgIcon::Exclamation},
+    {MessageId::NotAGas, "This substance is not a gas!!!!", "Warning", MsgIcon::Stop},
+    {MessageId::NoStartValue, "A value must exist to start with!!", "Warning", MsgIcon::Stop},
+    {MessageId::GoalNotBlank, "A goal value must be blank!!", "Warning", MsgIcon::Stop},
+    {MessageId::ChartAnswerCorrect,
+     "You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK",
+     "Information", MsgIcon::Exclamation},
+    {MessageId::NotANumber, "You must enter a number !!", "Warning", MsgIcon::Exclamation},
+    {MessageId::WrongFactor, "This is the incorrect conversion factor. The units will not work out!!",
+     "Sorry Charlie", MsgIcon::Exclamation},
+    {MessageId::AnswerIncorrect, "You are incorrect!!!!!  Try again", "Sorry", MsgIcon::Stop},
+    {MessageId::ChartComplete,
+     "You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit "
+     "Reactions to quit.",
+     "Information", MsgIcon::Exclamation},
+    {MessageId::StoichiometryDone,
+     "You have completed all of the reactions. If you would like to do them again press F3.", "Information",
+     MsgIcon::Information},
+    {MessageId::ProblemAnswerCorrect,
+     "You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK",
+     "Information", MsgIcon::Exclamation},
+};
+
+// Each row stands at the place of its id, so that an id finds its row by index.
+constexpr bool RowsInIdOrder()
+{
+    for (std::size_t i = 0; i < std::size(Messages); ++i)
+        if (Messages[i].id != MessageId(i))
+            return false;
+    return std::size(Messages) == std::size_t(MessageId::ProblemAnswerCorrect) + 1;
+}
+static_assert(RowsInIdOrder(), "one row of Messages for each MessageId, in the order of the ids");
+
+constexpr const MessageText& TextOf(MessageId id)
+{
+    return Messages[std::size_t(id)];
+}
