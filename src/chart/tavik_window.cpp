@@ -84,11 +84,16 @@ std::int16_t TTavikWindow::NextReaction()
 {
     if (!LoadReaction())
         return 0;
-    AssigningValue = 0;
-    StartPicked = 0;
-    PickingFactors = 0;
+    SetStage(Stage::Idle);
     Invalidate();
     return 1;
+}
+
+void TTavikWindow::SetStage(Stage stage)
+{
+    AssigningValue = stage == Stage::AssigningValue;
+    StartPicked = stage == Stage::StartPicked;
+    PickingFactors = stage == Stage::PickingFactors;
 }
 
 void TTavikWindow::CmNewMass()
@@ -173,9 +178,7 @@ void TTavikWindow::BeginAssign()
     std::fill(std::begin(MassValues), std::end(MassValues), 0.0f);
     std::fill(std::begin(MoleValues), std::end(MoleValues), 0.0f);
     std::fill(std::begin(VolumeValues), std::end(VolumeValues), 0.0f);
-    AssigningValue = 1;
-    StartPicked = 0;
-    PickingFactors = 0;
+    SetStage(Stage::AssigningValue);
     ClearSetup();
     Invalidate();
 }
@@ -200,7 +203,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
             prompts_.Show(this, MessageId::NotAGas);
         else if (float* cells = ValuesFor(unit))
             cells[i] = TypedValue;
-        AssigningValue = 0;
+        SetStage(Stage::Idle);
         Invalidate();
         return;
     }
@@ -220,13 +223,12 @@ void TTavikWindow::EvLButtonDown(QPoint point)
                 return;
             }
             ClearSetup();
-            PickingFactors = 0;
             StartValue = value;
             StartUnit = std::string(row.unit);
             StartChem = Current->Chemicals[i];
             AddStartItem();
             AddStartCards();
-            StartPicked = 1;
+            SetStage(Stage::StartPicked);
         }
         Invalidate();
     }
@@ -261,8 +263,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         AddGoalCards();
         Goal.Text = std::string(row.sentence);
         AppendFullFormula(Goal.Text, *goal);
-        StartPicked = 0;
-        PickingFactors = 1;
+        SetStage(Stage::PickingFactors);
         ComputeAnswer();
         break;
     }
@@ -290,13 +291,11 @@ void TTavikWindow::AnswerAccepted()
 {
     prompts_.Show(this, MessageId::ChartAnswerCorrect);
     AnnounceIfComplete();
-    PickingFactors = 0;
-    StartPicked = 0;
+    SetStage(Stage::Idle);
 }
 
 void TTavikWindow::AnswerCancelled()
 {
-    PickingFactors = 0;
-    StartPicked = 0;
+    SetStage(Stage::Idle);
     Invalidate();
 }

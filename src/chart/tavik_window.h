@@ -12,12 +12,14 @@
 class Prompts;
 class Random;
 
-// The pane's stage lives in three flags: a typed value waiting for its substance
+// The pane's stage shows in three flags: a typed value waiting for its substance
 // (AssigningValue), a start chosen and the goal awaited (StartPicked), cards being picked
-// (PickingFactors). At most one is 1; all 0 is the idle stage.
+// (PickingFactors); all 0 is the idle stage. SetStage alone sets them, so at most one is 1.
 class TTavikWindow : public TStoichPane {
     Q_OBJECT
 public:
+    enum class Stage { Idle, AssigningValue, StartPicked, PickingFactors };
+
     TTavikWindow(QWidget* parent, Random& random, Prompts& prompts);
 
     // Puts the next reaction of the cycle on show with an empty chart and the idle stage
@@ -41,6 +43,9 @@ public:
     void EvLButtonDown(QPoint point) override;
     void EvRButtonDown(QPoint point) override;
 
+    // Sets the flag of the stage to 1 and the others to 0.
+    void SetStage(Stage stage);
+
     std::int16_t AssigningValue = 0;
     std::int16_t StartPicked = 0;
     std::int16_t PickingFactors = 0;
@@ -51,7 +56,7 @@ protected:
     std::vector<std::string> PromptLines() const override;
     std::string_view StatePrompt() const override;
     bool SetupOnShow() const override { return PickingFactors == 1; }
-    void PathAlreadyDone() override { PickingFactors = 0; }
+    void PathAlreadyDone() override { SetStage(Stage::Idle); }
     void AnswerAccepted() override;
     void AnswerCancelled() override;
 

@@ -362,8 +362,7 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
         prompts.messages.clear();
         prompts.dialogs.clear();
         // A chart under way and a set-up in progress, which a taken value wipes.
-        pane.AssigningValue = 0;
-        pane.StartPicked = 0;
+        pane.SetStage(TTavikWindow::Stage::Idle);
         pane.MoleValues[1] = 4.0f;
         pane.MassValues[0] = 5.0f;
         Start(0, Mass);
@@ -547,7 +546,7 @@ TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
     EXPECT_EQ(pane.StartUnit, "grams");
 
     // With both filled the moles row, tested second, has the last word.
-    pane.StartPicked = 0;
+    pane.SetStage(TTavikWindow::Stage::Idle);
     pane.MoleValues[0] = 2.0f;
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 100});

@@ -176,6 +176,15 @@ protected:
         for (const std::int16_t typed : frame->BalancePane->Typed)
             ASSERT_TRUE(typed >= 1 && typed <= 9) << typed;
 
+        // The chart pane is in one stage at a time: at most one of its flags is set.
+        const TTavikWindow& chart = *frame->ChartPane;
+        int stages = 0;
+        for (const std::int16_t flag : {chart.AssigningValue, chart.StartPicked, chart.PickingFactors}) {
+            ASSERT_TRUE(flag == 0 || flag == 1) << flag;
+            stages += flag;
+        }
+        ASSERT_LE(stages, 1);
+
         for (TStoichPane* pane : StoichPanes()) {
             ASSERT_FALSE(pane->Calc->isVisible()) << "the calculator is on show outside the answer dialog";
             ASSERT_GE(pane->Step, 0);
