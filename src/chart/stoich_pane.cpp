@@ -261,11 +261,12 @@ void TStoichPane::PickFactor(TConvert& card)
     }
     AddFactorItems(card);
     prompts_.Beep(Sound::Asterisk);
-    if (Step == n - 1 && CheckSetup() == IDCANCEL) {
+    if (Step < n - 1) {
+        ++Step;
+    } else if (CheckSetup() == IDCANCEL) {
         AnswerCancelled();
         return;
     }
-    ++Step;
     Invalidate();
 }
 
@@ -303,6 +304,8 @@ int TStoichPane::CheckSetup()
         break;
     }
     AddResultItem();
+    // The whole path is picked: the step stands past its last card.
+    Step = std::int16_t(ExpectedPath.size());
     // The set-up with its result must be on the screen before the next message opens.
     RepaintNow();
     AnswerAccepted();

@@ -52,8 +52,8 @@ public:
     // goes to PathAlreadyDone().
     void PickFactor(TConvert& card);
     // Asks for the answer with the calculator beside the pane until the typed number equals
-    // Answer in single precision (IDOK, after AnswerAccepted()) or the student cancels
-    // (IDCANCEL). The calculator is hidden on return.
+    // Answer in single precision (IDOK, with the step past the path, after AnswerAccepted())
+    // or the student cancels (IDCANCEL). The calculator is hidden on return.
     int CheckSetup();
     // Every substance of Current has its grams and moles and, if a gas, its liters.
     bool ChartComplete() const;
@@ -88,8 +88,8 @@ protected:
     // A card clicked when the whole expected path has been picked.
     virtual void PathAlreadyDone() {}
     // After a right answer: AddResultItem has entered it into the chart and the set-up line,
-    // and the complete set-up is on screen. The pane tells the student and moves on; the
-    // step then advances past the last card and the pane repaints.
+    // the step stands past the last card, and the complete set-up is on screen. The pane
+    // tells the student and moves on; it repaints afterwards.
     virtual void AnswerAccepted() = 0;
     // After Cancel in the answer dialog; the step is left on the last card.
     virtual void AnswerCancelled() = 0;

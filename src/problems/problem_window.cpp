@@ -45,14 +45,13 @@ void TProblemWindow::AnswerAccepted()
 {
     prompts_.Show(this, MessageId::ProblemAnswerCorrect);
     Calc->hide();
-    // A complete chart keeps its last set-up on show; Step then runs past the path, so
-    // further cards are ignored until another reaction is chosen.
+    // A complete chart keeps its last set-up on show with the step past the path, so further
+    // cards are ignored until another reaction is chosen.
     if (AnnounceIfComplete())
         return;
+    // The next question, from its first card (ClearSetup resets the step).
     ClearSetup();
     PoseQuestion();
-    // The step advances once more when the check returns, to the first card of the new path.
-    Step = -1;
 }
 
 void TProblemWindow::AnswerCancelled()
