@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 TEST(DrawBelow, MapsTheWholeRangeOntoTheIndices)
 {
@@ -29,11 +31,32 @@ TEST(ClockRandom, StaysInRangeAndReachesBothEnds)
     EXPECT_EQ(halves.size(), 2u);
 }
 
-TEST(ClockRandom, SameSeedSameSequence)
+// The first values of the classic C runtime engine, x' = x * 214013 + 2531011 (mod 2^32), each
+// value bits 16 to 30 of x': computed from that definition apart from the program, not taken from a run.
+TEST(ClockRandom, FirstValuesAreThoseOfTheClassicEngine)
 {
-    ClockRandom a(7), b(7);
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(a.Next(), b.Next());
+    struct Row {
+        const char* name;
+        std::function<void(ClockRandom&)> start;
+        std::vector<int> first;
+    };
+    const Row rows[] = {
+        {"unseeded", [](ClockRandom&) {}, {41, 18467, 6334, 26500, 19169}},
+        {"seeded with 12345", [](ClockRandom& r) { r.Seed(12345); }, {7584, 19164, 25795, 22125, 5828}},
+        {"seeded anew after drawing", [](ClockRandom& r) { r.Next(); r.Next(); r.Seed(7); },
+         {61, 17422, 15215, 7040, 15521}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClockRandom random;
+        row.start(random);
+        std::vector<int> drawn;
+        for (std::size_t i = 0; i < row.first.size(); ++i)
+            drawn.push_back(random.Next());
+        EXPECT_EQ(drawn, row.first);
+    }
+    ClockRandom constructed(12345);
+    EXPECT_EQ(constructed.Next(), 7584) << "a seed given at construction starts the same sequence";
 }
 
 namespace {
