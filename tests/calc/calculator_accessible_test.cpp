@@ -1,5 +1,5 @@
-// What the calculator tells assistive technology: a spoken name for every key, and a display
-// named "display" whose description is the text on show.
+// What the calculator tells assistive technology: a spoken name for every key, which says
+// what the key does, and a display named "display" whose description is the text on show.
 #include "calculator.h"
 
 #include "scripted.h"
@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,43 +23,6 @@ QString AccessibleText(QWidget* widget, QAccessible::Text kind)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(kind) : QString();
 }
-
-struct KeyName {
-    int id;
-    const char* name;
-};
-
-const std::vector<KeyName> KeyNames = {
-    {200, "0"},
-    {201, "1"},
-    {202, "2"},
-    {203, "3"},
-    {204, "4"},
-    {205, "5"},
-    {206, "6"},
-    {207, "7"},
-    {208, "8"},
-    {209, "9"},
-    {210, "plus"},
-    {211, "minus"},
-    {212, "times"},
-    {213, "divided by"},
-    {214, "equals"},
-    {215, "clear"},
-    {216, "sine"},
-    {217, "cosine"},
-    {218, "tangent"},
-    {219, "inverse sine"},
-    {220, "inverse cosine"},
-    {221, "inverse tangent"},
-    {222, "square"},
-    {223, "square root"},
-    {224, "decimal point"},
-    {226, "clear entry"},
-    {227, "exponent entry"},
-    {228, "change sign"},
-    {229, "reciprocal"},
-};
 
 class CalculatorAccessible : public testing::Test {
 protected:
@@ -77,15 +42,58 @@ protected:
 
 }  // namespace
 
-TEST_F(CalculatorAccessible, EveryKeyHasItsSpokenName)
+// A screen-reader user finds the keys by their spoken names and presses them: each sequence
+// gives what the keys' names promise, and together the sequences use every key.
+TEST_F(CalculatorAccessible, EveryKeyIsPressedByItsSpokenName)
 {
-    for (const KeyName& key : KeyNames) {
-        SCOPED_TRACE(key.id);
-        QPushButton* button = calc.Button(key.id);
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(AccessibleText(button, QAccessible::Name), key.name);
+    std::map<QString, QAccessibleInterface*> keys;
+    for (QPushButton* button : calc.findChildren<QPushButton*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_TRUE(keys.emplace(accessible->text(QAccessible::Name), accessible).second)
+            << "two keys are called " << accessible->text(QAccessible::Name).toStdString();
     }
-    EXPECT_EQ(calc.findChildren<QPushButton*>().size(), qsizetype(KeyNames.size()));
+    struct Sequence {
+        std::vector<const char*> names;
+        const char* display;
+    };
+    const Sequence sequences[] = {
+        {{"2", "plus", "3", "equals"}, "5"},
+        {{"2", "minus", "3", "equals"}, "-1"},
+        {{"7", "times", "8", "equals"}, "56"},
+        {{"2", "divided by", "3", "equals"}, "0.66666667"},
+        {{"2", "plus", "3", "clear entry", "4", "equals"}, "6"},
+        {{"1", "0", "clear"}, ""},
+        {{"3", "0", "sine"}, "0.5"},
+        {{"6", "0", "cosine"}, "0.5"},
+        {{"4", "5", "tangent"}, "1"},
+        {{"1", "inverse sine"}, "90"},
+        {{"1", "inverse cosine"}, "0"},
+        {{"1", "inverse tangent"}, "45"},
+        {{"3", "square"}, "9"},
+        {{"9", "square root"}, "3"},
+        {{"decimal point", "5"}, ".5"},
+        {{"2", "exponent entry"}, "2 +00"},
+        {{"2", "change sign"}, "-2"},
+        {{"4", "reciprocal"}, "0.25"},
+    };
+    std::set<QString> pressed;
+    for (const Sequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.display);
+        calc.ClearAll();
+        for (const char* name : sequence.names) {
+            const auto key = keys.find(QString::fromLatin1(name));
+            ASSERT_NE(key, keys.end()) << "no key is called " << name;
+            QAccessibleActionInterface* action = key->second->actionInterface();
+            ASSERT_TRUE(action && action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            // The press action clicks after a delay; the click itself, at once.
+            QTest::mouseClick(qobject_cast<QPushButton*>(key->second->object()), Qt::LeftButton);
+            pressed.insert(key->first);
+        }
+        EXPECT_EQ(calc.DisplayText(), sequence.display);
+    }
+    EXPECT_EQ(pressed.size(), keys.size()) << "a key no sequence presses";
+    EXPECT_TRUE(prompts.beeps.empty());
     EXPECT_EQ(AccessibleText(&calc, QAccessible::Name), "Calculator");
 }
 

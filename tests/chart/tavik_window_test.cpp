@@ -710,11 +710,39 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     Pose(Sodium);
 }
 
-TEST_F(TavikWindowTest, ThePaneHandlesTheValueCommandsTheFrameEnablesItsButtonsFor)
+// The control bar's buttons and the menu send their commands along the route: the pane
+// does what each value button promises, and Quit Reactions goes on to the frame.
+TEST_F(TavikWindowTest, TheRouteTakesTheValueCommandsToThePaneAndQuitReactionsOnToTheFrame)
 {
-    for (const int command : {CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_NEXTREACTION})
-        EXPECT_TRUE(pane.Handles(command)) << command;
-    EXPECT_FALSE(pane.Handles(CM_QUITREACTIONS)) << "the frame's";
+    CommandLog frameCommands{CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_NEXTREACTION, CM_QUITREACTIONS};
+    const auto send = [&](int command) { return RouteCommand({&pane, &frameCommands}, command); };
+    Pose(Sodium);
+    const std::pair<int, std::string> entries[] = {{CM_NEWMASS, "mass"}, {CM_NEWMOLES, "moles"}, {CM_NEWVOLUME, "volume"}};
+    for (const auto& [command, kind] : entries) {
+        SCOPED_TRACE(kind);
+        prompts.QueueText("2");
+        ASSERT_TRUE(send(command));
+        EXPECT_EQ(pane.AssigningValue, 1);
+        EXPECT_EQ(pane.ValueKind, kind);
+        EXPECT_EQ(pane.TypedValue, 2.0f);
+    }
+    EXPECT_EQ(prompts.dialogs.size(), 3u);
+
+    // The first substance, a mass, of 5 grams.
+    random.Push({0, 0, ScriptedRandom::For(5, 100)});
+    ASSERT_TRUE(send(CM_RANDOMVALUE));
+    EXPECT_EQ(pane.ValueKind, "mass");
+    EXPECT_EQ(pane.TypedValue, 5.0f);
+
+    random.PushIndex(Nitrogen, pane.Reactions.Count());
+    ASSERT_TRUE(send(CM_NEXTREACTION));
+    EXPECT_EQ(pane.Current, pane.Reactions[Nitrogen]);
+    EXPECT_EQ(pane.AssigningValue, 0);
+
+    EXPECT_TRUE(frameCommands.taken.empty());
+    ASSERT_TRUE(send(CM_QUITREACTIONS));
+    EXPECT_EQ(frameCommands.taken, std::vector<int>{CM_QUITREACTIONS});
+    EXPECT_EQ(pane.Current, pane.Reactions[Nitrogen]);
 }
 
 TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacter)

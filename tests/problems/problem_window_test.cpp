@@ -260,14 +260,23 @@ TEST_F(ProblemPane, AnsweringEveryQuestionCompletesTheChartAndFreezesTheLastSetu
 
 TEST_F(ProblemPane, NextReactionMovesOnAndTheSecondOneEndsTheCycle)
 {
-    EXPECT_TRUE(pane.Handles(CM_NEXTREACTION));
-    for (int command : {CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_QUITREACTIONS})
-        EXPECT_FALSE(pane.Handles(command)) << command;
+    // Along the route the chart's value commands and Quit Reactions pass the pane by, on to
+    // the frame; Next Reaction is the pane's.
+    const std::vector<int> passedOn = {CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_QUITREACTIONS};
+    CommandLog frameCommands{CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_QUITREACTIONS, CM_NEXTREACTION};
+    const auto send = [&](int command) { ASSERT_TRUE(RouteCommand({&pane, &frameCommands}, command)); };
 
     Start();
     const TEquation* first = pane.Current;
     ClickAt(pane, CentreOf(*pane.ExpectedPath[0]));  // a question in progress is dropped
-    pane.Execute(CM_NEXTREACTION);
+    const int items = pane.SetupItems.Count();
+    for (const int command : passedOn)
+        send(command);
+    EXPECT_EQ(frameCommands.taken, passedOn);
+    EXPECT_EQ(pane.Current, first);
+    EXPECT_EQ(pane.SetupItems.Count(), items);
+    send(CM_NEXTREACTION);
+    EXPECT_EQ(frameCommands.taken, passedOn);
     ASSERT_NE(pane.Current, nullptr);
     EXPECT_NE(pane.Current, first);
     EXPECT_EQ(pane.SetupItems.Count(), 1);
@@ -279,7 +288,7 @@ TEST_F(ProblemPane, NextReactionMovesOnAndTheSecondOneEndsTheCycle)
             known += cells[i] != 0.0f;
     EXPECT_EQ(known, 1);
 
-    pane.Execute(CM_NEXTREACTION);
+    send(CM_NEXTREACTION);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, CycleDone);
     EXPECT_EQ(prompts.messages[0].caption, "Information");

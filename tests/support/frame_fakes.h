@@ -1,6 +1,7 @@
 // Stand-ins for the frame and its help engine, and small text helpers shared by the pane tests.
 #pragma once
 
+#include "commands.h"
 #include "frame_link.h"
 #include "help.h"
 
@@ -30,6 +31,18 @@ public:
 
 private:
     TFrameLink* previous_;
+};
+
+// The next stop of a command route after a pane: it takes the commands it lists and keeps
+// them, in order.
+class CommandLog : public CommandTarget {
+public:
+    explicit CommandLog(std::initializer_list<int> commands)
+    {
+        for (const int command : commands)
+            Bind(command, [this, command] { taken.push_back(command); });
+    }
+    std::vector<int> taken;
 };
 
 // A help engine that opens nothing.
