@@ -23,11 +23,7 @@ const std::string CompletionText =
 
 class BalanceWindowTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        EXPECT_EQ(random.Left(), 0u) << "scripted draws left over";
-        EXPECT_TRUE(prompts.Drained()) << "scripted dialogs left over";
-    }
+    void TearDown() override { ExpectScriptsUsedUp(random, prompts); }
 
     // Poses the reaction of the catalogue at index (the generator draws it at once).
     void Pose(int index)

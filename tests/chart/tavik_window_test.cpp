@@ -83,11 +83,7 @@ protected:
         // The frame starts a new cycle when the pane hands it back, as the real one does.
         frame.onQuitReactions = [this] { pane.Reactions.ForEach(ClearUsed); };
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(random.Left(), 0u) << "scripted draws left over";
-        EXPECT_TRUE(prompts.Drained()) << "scripted dialogs left over";
-    }
+    void TearDown() override { ExpectScriptsUsedUp(random, prompts); }
 
     // Puts the reaction of the catalogue at index on show and paints it once, so that the
     // columns are known as they are on the screen before the first click.

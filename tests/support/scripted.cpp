@@ -66,3 +66,9 @@ std::vector<std::string> ScriptedPrompts::MessageTexts() const
         texts.push_back(m.text);
     return texts;
 }
+
+void ExpectScriptsUsedUp(const ScriptedRandom& random, const ScriptedPrompts& prompts)
+{
+    EXPECT_EQ(random.Left(), 0u) << "scripted draws left over";
+    EXPECT_TRUE(prompts.Drained()) << "scripted dialogs left over";
+}

@@ -89,3 +89,6 @@ private:
     std::deque<int> correct_;
     std::deque<Reply> texts_;
 };
+
+// Fails the test when scripted draws or dialog replies were left unused.
+void ExpectScriptsUsedUp(const ScriptedRandom& random, const ScriptedPrompts& prompts);
