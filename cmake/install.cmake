@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where `cmake --install` puts the tutor so that a Linux desktop finds it, and the Debian package that
 # CPack builds from the same rules (`make package`).
 include(GNUInstallDirs)

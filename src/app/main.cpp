@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the tutor.
 #include "help.h"
 #include "my_app.h"

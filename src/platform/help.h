@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help engine: opens a help book at its index and closes it again. The windows form
 // shows each book in a browser window of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance_window.h"
 #include "blank_window.h"
 #include "command_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test stand-ins for the program's surroundings: a generator that returns scripted values
 // and prompts that answer from a queue and record what was shown.
 #pragma once
