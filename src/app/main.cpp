@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the tutor.
+#include "command_line.h"
 #include "help.h"
 #include "my_app.h"
 #include "qt_prompts.h"
@@ -7,9 +8,15 @@
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char** argv)
 {
+    if (const auto status = AnswerCommandLine({argv, std::size_t(argc)}, std::cout))
+        return *status;
+    DisplayConnection connecting;
     QApplication qt(argc, argv);
+    connecting.Done();
     QGuiApplication::setDesktopFileName(QStringLiteral("tavik"));
     ClockRandom random;
     QtPrompts prompts;
