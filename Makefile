@@ -27,9 +27,10 @@ test: build
 test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON
 
-# The Debian package, built by CPack into $(BUILD)/tavik_<version>_<arch>.deb.
-package: build
-	cmake --build $(BUILD) --target package
+# The Debian source and binary packages, built from debian/ by dpkg-buildpackage in
+# $(BUILD)/package; the binary package is copied to $(BUILD)/tavik_<version>_<arch>.deb.
+package: deps
+	bash scripts/build-package $(BUILD) $(JOBS)
 
 # The README's pictures in docs/screenshots, taken from the real program on a virtual X server
 # driven by xdotool (scripts/screenshots installs both when they are missing); SCALE=2 takes

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     DisplayConnection connecting;
     QApplication qt(argc, argv);
     connecting.Done();
-    QGuiApplication::setDesktopFileName(QStringLiteral("tavik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
     ClockRandom random;
     QtPrompts prompts;
     HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
