@@ -1,13 +1,20 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over CMake: `make run` and `make test` do all the set-up on a fresh Debian 12.
 BUILD    ?= build
 SANITIZE ?= OFF
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitize package screenshots clean fuzz bench
+.PHONY: deps deps-test deps-fuzz deps-bench deps-package configure build run test test-sanitize package \
+	screenshots clean fuzz bench
 
+# The Debian packages of each purpose, as scripts/install-deps groups them: `make run` installs only
+# what building and running need, each other target adds its own.
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps build
+
+deps-test deps-fuzz deps-bench deps-package:
+	@bash scripts/install-deps $(@:deps-%=%)
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DTAVIK_SANITIZE=$(SANITIZE) $(CMAKE_FLAGS)
@@ -20,15 +27,19 @@ build: configure
 run: build
 	./$(BUILD)/src/app/tavik
 
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+# Configured again, so that a build folder made by `make run` finds GoogleTest once it is installed.
+test: deps-test configure
+	cmake -S . -B $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure -j $(JOBS)
 
 test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON
 
-# The Debian package, built by CPack into $(BUILD)/tavik_<version>_<arch>.deb.
-package: build
-	cmake --build $(BUILD) --target package
+# The Debian source and binary packages, built from debian/ by dpkg-buildpackage in
+# $(BUILD)/package; the binary package is copied to $(BUILD)/tavik_<version>_<arch>.deb.
+package: deps-package
+	bash scripts/build-package $(BUILD) $(JOBS)
 
 # The README's pictures in docs/screenshots, taken from the real program on a virtual X server
 # driven by xdotool (scripts/screenshots installs both when they are missing); SCALE=2 takes
@@ -43,10 +54,10 @@ screenshots: build
 FUZZERS   = typed_text calculator_keys
 FUZZ_TIME ?= 20
 
-build-fuzz/build.ninja: | deps
+build-fuzz/build.ninja: | deps-fuzz
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTAVIK_FUZZ=ON -DTAVIK_TESTS=OFF
 
-fuzz: deps build-fuzz/build.ninja
+fuzz: deps-fuzz build-fuzz/build.ninja
 	cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
 	@mkdir -p build-fuzz/artifacts
 	@for f in $(FUZZERS); do \
@@ -63,10 +74,10 @@ fuzz: deps build-fuzz/build.ninja
 # on a virtual X server and on the offscreen platform, then the paint of every pane.
 BENCH_RUNS ?= 15
 
-build-bench/build.ninja: | deps
+build-bench/build.ninja: | deps-bench
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIK_BENCH=ON -DTAVIK_TESTS=OFF
 
-bench: deps build-bench/build.ninja
+bench: deps-bench build-bench/build.ninja
 	cmake --build build-bench -j $(JOBS) --target startup_bench paint_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bench/startup_bench $(BENCH_RUNS)
 	QT_QPA_PLATFORM=offscreen build-bench/bench/startup_bench $(BENCH_RUNS)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches every event of the application for the first paint of the target widget.
 #include "first_paint.h"
 

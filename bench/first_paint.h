@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moment a start-up is over: the first paint of the window the user sees first. The
 // probe prints the monotonic clock at that moment and ends the event loop, so that a parent
 // process can time the start-up of a whole program from its launch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of painting each pane in its fullest state into an image the size of a screen, at
 // scale 1 and 2, beside the cost of drawing the same texts whole (one call per run of text
 // instead of one per character); prints Google Benchmark's table and then the medians with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up: a bare Qt main window with the tutor's menu items, a tool
 // bar of three 32x32 icons and an empty client, placed as the tutor's frame is, ending right
 // after the first paint of its client.

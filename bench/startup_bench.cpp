@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the tutor against a bare Qt window, as whole processes: launched side by side in
 // alternating order, each timed from its launch to its first paint, with its peak resident
 // memory; prints the medians and their ratios as a table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutor's start-up as the program runs it, without the title picture's three-second
 // wait, ending right after the first paint of the welcome pane.
 #include "blank_window.h"

@@ -1,10 +1,11 @@
-# Where `cmake --install` puts the tutor so that a Linux desktop finds it, and the Debian package that
-# CPack builds from the same rules (`make package`).
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Where `cmake --install` puts the tutor so that a Linux desktop finds it; debian/ packages the same
+# rules (`make package`).
 include(GNUInstallDirs)
 
 # Without the program there is nothing worth installing; a package of icons alone would be a broken one.
 if(NOT TARGET tavik)
-  message(STATUS "The program is not built in this tree: no install rules and no package")
+  message(STATUS "The program is not built in this tree: no install rules")
   return()
 endif()
 
@@ -15,12 +16,13 @@ set(TAVIK_ICON_SIZES 16 22 24 32 48 64 128 256)
 set_target_properties(tavik PROPERTIES INSTALL_RPATH "")
 install(TARGETS tavik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(FILES ${TAVIK_DATA_DIR}/tavik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-
-# AppStream finds the metadata by the component id, so the installed file carries it in its name.
+# Desktops and software centres find the entry and the metadata by the application id in their names.
+install(FILES ${TAVIK_DATA_DIR}/tavik.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+  RENAME ${TAVIK_APP_ID}.desktop)
 install(FILES ${TAVIK_DATA_DIR}/tavik.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-  RENAME org.example.tavik.metainfo.xml)
+  RENAME ${TAVIK_APP_ID}.metainfo.xml)
 
 foreach(size IN LISTS TAVIK_ICON_SIZES)
   install(FILES ${TAVIK_DATA_DIR}/icons/${size}x${size}/tavik.png
@@ -28,38 +30,9 @@ foreach(size IN LISTS TAVIK_ICON_SIZES)
 endforeach()
 install(FILES ${TAVIK_DATA_DIR}/icons/tavik.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Debian installs manual pages compressed, with no name or time stamp in the gzip header.
-set(TAVIK_MANPAGE ${PROJECT_BINARY_DIR}/data/tavik.6.gz)
-add_custom_command(OUTPUT ${TAVIK_MANPAGE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/data
-  COMMAND gzip -9 -n -c ${TAVIK_DATA_DIR}/tavik.6 > ${TAVIK_MANPAGE}
-  DEPENDS ${TAVIK_DATA_DIR}/tavik.6
-  COMMENT "Compressing the manual page"
-  VERBATIM)
-add_custom_target(tavik_manpage ALL DEPENDS ${TAVIK_MANPAGE})
-install(FILES ${TAVIK_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${TAVIK_DATA_DIR}/tavik.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-set(TAVIK_PACKAGE_MAINTAINER "Tavik maintainers <tavik@example.org>"
-  CACHE STRING "Maintainer field of the Debian package")
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME tavik)
-set(CPACK_PACKAGE_VENDOR "Tavik maintainers")
-set(CPACK_PACKAGE_CONTACT "${TAVIK_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tutor for balancing chemical equations and stoichiometry")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Tavik is a desktop chemistry tutor. It trains two skills on a set of
-reactions built into it: balancing chemical equations by typing the
-coefficients, and stoichiometry, turning grams, moles or liters of gas of
-one substance into a quantity of another by picking conversion-factor
-cards in the right order and working the number out on a built-in
-scientific calculator. In Manual mode the student sets up each question
-on a chart; in Auto mode the tutor poses word problems.")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# dpkg-shlibdeps (dpkg-dev) reads the libraries the program links; the panes draw with DejaVu Sans,
-# which no library pulls in.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-include(CPack)
+# The program as these rules lay it out, run without a display: in the suite, and in the package build
+# (which builds no other test).
+add_test(NAME InstalledProgram.CommandLineWithoutADisplay
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/installed_command_line ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})

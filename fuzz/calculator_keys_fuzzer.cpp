@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary key sequences on the calculator, one key per input byte: after every key the
 // display fits its control and shows only what the calculator writes, at most one operator
 // is pending, and with none pending the accumulator is 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary typed text through the number reading of the entry dialogs: the value must be
 // the one an independent reading gives, never NaN, and every value the set-up keeps must
 // read back exactly from its own three-digit text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome pane's two lines, drawn and told.
 #include "blank_window.h"
 

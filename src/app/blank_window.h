@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle pane: two lines telling the student which key starts which exercise.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control bar: the three value buttons New Mass, New Moles and New Vol.
 #pragma once
 

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the tutor.
+#include "command_line.h"
 #include "help.h"
 #include "my_app.h"
 #include "qt_prompts.h"
@@ -6,10 +8,16 @@
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char** argv)
 {
+    if (const auto status = AnswerCommandLine({argv, std::size_t(argc)}, std::cout))
+        return *status;
+    DisplayConnection connecting;
     QApplication qt(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("tavik"));
+    connecting.Done();
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
     ClockRandom random;
     QtPrompts prompts;
     HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},

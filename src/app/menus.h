@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two menus of the frame, as tables: the main menu with its three pop-ups and the
 // exercise menu whose items stand directly on the menu bar.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prompts as the student sees them: Qt message boxes, the system beep and the real dialogs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame: menus, accelerators and the control bar around one current pane. It
 // decides which pane becomes current, keeps the Auto/Manual mode and opens the help books.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title picture of the start: drawn at the centre of the screen and held, with nothing
 // else processed, until three whole seconds have passed by the clock.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The balancing pane: posing reactions in random order once per cycle, drawing the equation
 // with its blanks, one-digit entry and the check.
 #include "balance_window.h"

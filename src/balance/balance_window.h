@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The balancing exercise: one reaction at a time, drawn as a line of text with a coefficient
 // blank in front of every substance, filled one digit per blank from the keyboard and
 // checked on Enter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The congratulation dialog, laid out from its table in dialog units.
 #include "correct_dialog.h"
 

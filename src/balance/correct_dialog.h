@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The congratulation after a balanced equation, "Ta Da !!!!!": two lines of text and one
 // button that confirms it and moves on to the next reaction.
 #pragma once

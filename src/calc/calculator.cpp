@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window: its buttons and display laid out in dialog units, each button
 // pressing its key of the engine.
 #include "calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modeless calculator window that a stoichiometry pane shows beside its answer dialog.
 #pragma once
 

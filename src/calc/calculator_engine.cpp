@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's keys as operations on the display text and a handful of flags.
 #include "calculator_engine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of the pocket scientific calculator: keys in, display text out, with the
 // display text itself serving as the entry buffer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two entry dialogs built from their layout tables, and running them with a caller's buffer.
 #include "entry_dialogs.h"
 

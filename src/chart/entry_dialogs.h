@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two small entry dialogs of the stoichiometry panes: "Enter Value" for a quantity and
 // "Correct Setup !!!" for the answer. Each holds one edit box of at most 19 characters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two subscript rules and the drawing of substances, cards, set-up items and the goal.
 #include "formula_drawing.h"
 

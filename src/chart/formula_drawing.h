@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formulas drawn with subscripts: every character is drawn on its own, and a digit that
 // counts atoms is drawn 5 pixels lower than its neighbours in the same font.
 #pragma once

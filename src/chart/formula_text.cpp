@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formula texts with and without the state marker.
 #include "formula_text.h"
 

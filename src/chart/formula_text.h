@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula of a substance as cards, the set-up line and the goal sentence write it.
 #pragma once
 

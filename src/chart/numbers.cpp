@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding, formatting and reading of the set-up's numbers.
 #include "numbers.h"
 

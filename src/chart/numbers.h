@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of a stoichiometry set-up as the student sees and types them: rounding to
 // significant figures in single precision, the three-digit text, and typed text to a value.
 #pragma once

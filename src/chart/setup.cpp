@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filing the cards, fixing the expected path, computing the answer and laying out the
 // set-up line.
 #include "setup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion-factor model behind both stoichiometry panes: the cards the student picks
 // from, the set-up line being built, the goal sentence, the expected path of cards and the
 // expected answer, all for one starting quantity and one goal in the reaction on show.

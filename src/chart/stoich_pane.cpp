@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart paint, the card picking and the answer check that both stoichiometry panes use.
 #include "stoich_pane.h"
 

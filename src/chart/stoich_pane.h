@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two stoichiometry panes (the Manual-mode chart and the Auto-mode word problems)
 // have in common: the reaction on show with its chart of grams, moles and liters, the
 // conversion-factor cards, the set-up line and the goal sentence, the picking of the cards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart pane's own part: value entry and random values, giving a value to a substance,
 // the start and the goal by mouse, and what it tells the student after an answer.
 #include "tavik_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stoichiometry chart pane of Manual mode: the student enters a value, gives it to a
 // substance of the reaction, picks a filled cell as the start and a blank one as the goal,
 // then builds the set-up from the conversion-factor cards and types the answer.

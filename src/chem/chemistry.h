@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The substances and reactions the tutor teaches, and the two built-in catalogues of them.
 #pragma once
 

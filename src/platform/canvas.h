@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface every pane paints on: text at a point, text widths, colours, the
 // background mode, fonts, pens, rectangles and lines, in pane pixels.
 #pragma once

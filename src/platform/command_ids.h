@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command numbers that menus, keys and control-bar buttons send.
 #pragma once
 

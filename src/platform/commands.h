@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command numbers travel along a route of windows (the current pane, the frame, the
 // application); the first whose table lists a command handles it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog layouts are given in dialog units: a quarter of the dialog font's average character
 // width across, an eighth of its height down. This is the one conversion to pixels.
 #pragma once

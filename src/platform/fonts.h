@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the panes: one sans-serif face, chosen by the height of its text cell.
 #pragma once
 

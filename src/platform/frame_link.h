@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the exercise panes may ask of the main frame: handing control back when a cycle of
 // reactions is complete.
 #pragma once

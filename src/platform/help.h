@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help engine: opens a help book at its index and closes it again. The windows form
-// shows each book in a browser window of its own.
+// shows each book in a help window of its own: a browser with Back, Forward and Home.
 #pragma once
 
+#include <QMainWindow>
 #include <QString>
 
 #include <map>
@@ -19,6 +21,21 @@ public:
     virtual void WinHelp(std::string_view file, HelpCommand command) = 0;
 };
 
+// One book's window: a tool bar with Back, Forward and Home (also Alt+Left, Alt+Right and Alt+Home)
+// over the browser showing the page. The title names the page and the program.
+class HelpWindow : public QMainWindow {
+public:
+    explicit HelpWindow(QString home);
+
+    QTextBrowser* Browser() const { return browser_; }
+    // Shows the book's first page, added to the way back.
+    void ShowHome();
+
+private:
+    QString home_;
+    QTextBrowser* browser_;
+};
+
 class HelpWindows : public HelpEngine {
 public:
     // books maps a help file name to the address of its index page.
@@ -27,9 +44,9 @@ public:
 
     void WinHelp(std::string_view file, HelpCommand command) override;
     // The window of an open book, or null.
-    QTextBrowser* Window(std::string_view file) const;
+    HelpWindow* Window(std::string_view file) const;
 
 private:
     std::map<std::string, QString> books_;
-    std::map<std::string, std::unique_ptr<QTextBrowser>, std::less<>> windows_;
+    std::map<std::string, std::unique_ptr<HelpWindow>, std::less<>> windows_;
 };

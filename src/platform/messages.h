@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message box the program shows, in one table: its text, its caption and its icon. A
 // pane names the entry it shows (prompts.Show(this, MessageId::NotANumber)); the help book
 // quotes every text of the table, which its test checks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers to text and back, the same on every desktop whatever its locale: a point for the
 // decimal separator, the C library's general format, and plain decimal numbers only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An ordered list that owns its entries: insertion order, indexed access, the first entry
 // that passes a test, an operation on every entry; destroying the list destroys the entries.
 #pragma once

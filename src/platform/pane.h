@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pane of the frame: a child window on a white background that paints itself on a Canvas,
 // receives typed characters and mouse clicks in pane pixels, and tells assistive technology
 // in words what its picture shows.

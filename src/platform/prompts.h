@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the panes ask of the student through modal windows: message boxes, beeps and the
 // three small dialogs. The windows answer through the real dialogs, tests through a script.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas that draws with a QPainter, used by the panes' paint events.
 #pragma once
 

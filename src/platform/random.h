@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one pseudo-random generator: values 0 to 32767, and the draw below n that
 // every random choice of the program makes from them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the given quantity and each question's start and goal.
 #include "problem_generator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word problems of Auto mode as a model: one given quantity for a new reaction, and
 // question after question a known starting quantity and a missing goal, worded as a
 // question, with its cards, its first set-up item and its expected answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-problem pane's own part: a new reaction with its given quantity, the questions,
 // and what follows a right or a cancelled answer.
 #include "problem_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-problem pane of Auto mode: generated questions about one reaction at a time,
 // answered with conversion-factor cards until the reaction's chart is complete.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the frame's panes and prompts tell assistive technology: the welcome pane's two lines,
 // the current pane's state once the frame has switched to it, and the caption and text of the
 // message boxes and the congratulation dialog, which keep Qt's own accessible texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance_window.h"
 #include "blank_window.h"
 #include "command_ids.h"
@@ -283,14 +284,14 @@ TEST(HelpWindows, OpenAtTheIndexAndCloseOnQuit)
     help.WinHelp("tavik.hlp", HelpCommand::Index);
     ASSERT_NE(help.Window("tavik.hlp"), nullptr);
     EXPECT_TRUE(help.Window("tavik.hlp")->isVisible());
-    EXPECT_TRUE(help.Window("tavik.hlp")->toPlainText().contains("Balancing reactions"));
+    EXPECT_TRUE(help.Window("tavik.hlp")->Browser()->toPlainText().contains("Balancing reactions"));
     const QString indexTitle = help.Window("tavik.hlp")->windowTitle();
     EXPECT_FALSE(indexTitle.isEmpty());
-    help.Window("tavik.hlp")->setSource(QUrl(QStringLiteral("qrc:/res/help/calculator.html")));
+    help.Window("tavik.hlp")->Browser()->setSource(QUrl(QStringLiteral("qrc:/res/help/calculator.html")));
     EXPECT_NE(help.Window("tavik.hlp")->windowTitle(), indexTitle) << "the title follows the page";
     EXPECT_EQ(help.Window("WINHELP.HLP"), nullptr);
     help.WinHelp("WINHELP.HLP", HelpCommand::Index);
-    EXPECT_TRUE(help.Window("WINHELP.HLP")->toPlainText().contains("help window"));
+    EXPECT_TRUE(help.Window("WINHELP.HLP")->Browser()->toPlainText().contains("help window"));
     help.WinHelp("tavik.hlp", HelpCommand::Quit);
     EXPECT_EQ(help.Window("tavik.hlp"), nullptr);
     EXPECT_NE(help.Window("WINHELP.HLP"), nullptr);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help book as the student reads it in the help window: every page loads with a title,
 // every link leads to a page and a place that exist, every message the program shows is quoted
 // in it, and its worked examples and calculator examples give what the program really gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panes at a device pixel ratio of 2: every pane, in a full state, draws an image of
 // twice the size whose ink lands where the ink of the same pane at ratio 1 lands, doubled;
 // so the layout is the same and nothing is drawn at the wrong scale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the balancing pane tells assistive technology: the reaction, the coefficient in each
 // blank, the marked blank and the instructions, following every key.
 #include "balance_window.h"

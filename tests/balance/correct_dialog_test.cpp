@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real "Ta Da !!!!!" dialog, driven through the keyboard, its button and its close
 // button while it runs modally.
 #include "correct_dialog.h"

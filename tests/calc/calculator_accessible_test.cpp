@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculator tells assistive technology: a spoken name for every key, which says
 // what the key does, and a display named "display" whose description is the text on show.
 #include "calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window: its buttons reach their keys, its display follows the engine, and the
 // pane can show, move, hide and clear it while Enter and Escape leave it alone.
 #include "calculator.h"

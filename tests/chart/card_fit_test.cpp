@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cards and the set-up line hold what is drawn in them: every character of a card's
 // texts ends inside the card's own width, and every item's texts inside the item, in both
 // reactions (their boxes and fraction lines are laid out from those widths).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Enter Value" and "Correct Setup !!!" dialogs as the student meets them: placed and
 // laid out from their tables, every text readable in full, at most 19 characters typed,
 // Enter pressing OK, and Cancel handing nothing back.

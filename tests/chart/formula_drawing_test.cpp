@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formulas drawn character by character, with the atom counts lowered by 5 pixels.
 #include "fonts.h"
 #include "formula_drawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding to three figures, the three-digit text and typed text, on any desktop locale.
 #include "numbers.h"
 #include "numeric_text.h"

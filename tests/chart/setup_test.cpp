@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion-factor model: card texts and padding, the random order of a pair, the
 // cards, expected path and answer of a set-up, the set-up line and clearing it.
 #include "formula_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the chart pane tells assistive technology through a whole exercise: the prompts, the
 // reaction, the chart row by row, the goal, the cards pair by pair and the set-up line; and
 // the names of the entry dialogs' boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real frame with long random runs of what a student can do, while the prompts
 // answer at random, and checks after every event that the program is still in one piece.
 #include "balance_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the word-problem pane tells assistive technology: the prompt, the reaction, the
 // chart, the question, the cards and the set-up line, from the first question through a
 // cancelled answer and a right one to the next question.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-problem generator: the given quantity, the wording of the questions, declined
 // starts and goals, a simulated student over many seeds, and the proof that the
 // generator's open-ended loops always end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-problem pane: what it paints, which clicks it takes, a cancelled and a repeated
 // answer, a chart answered to the end, the cycle through the reactions, and the pane inside
 // the real frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the frame and its help engine, and small text helpers shared by the pane tests.
 #pragma once
 

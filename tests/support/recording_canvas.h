@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that keeps every drawing call, for tests and the paint benchmark: where, what, in
 // which font, colour, mode and pen. It measures with the same font metrics as the painting canvas.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test stand-ins for the program's surroundings: generators that return scripted values or
 // ignore the frame's seeding, prompts that answer from a queue and record what was shown, and
 // prompts that answer nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every test with a QApplication on the offscreen platform unless one is chosen.
 #include <QApplication>
 

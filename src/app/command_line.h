@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program does before it opens a window: --help and --version answered without a display,
+// and a plain message instead of an abort when no display can be opened.
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+#include <ostream>
+#include <span>
+
+// The exit status when the arguments ask for the help text or the version, which go to out;
+// nothing when the program should start (every other argument is left to Qt).
+std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostream& out);
+
+// Holds back Qt's messages while the application connects to the display. When no platform can be
+// opened, Qt would end the process with a fatal message and abort(); instead one line saying why goes
+// to standard error and the process ends with status 1. Done() (or the destructor) hands the messages
+// held back to the handler that was there before.
+class DisplayConnection {
+public:
+    DisplayConnection();
+    ~DisplayConnection();
+    DisplayConnection(const DisplayConnection&) = delete;
+    DisplayConnection& operator=(const DisplayConnection&) = delete;
+
+    void Done();
+
+private:
+    bool done_ = false;
+};
