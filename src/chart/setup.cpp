@@ -75,6 +75,11 @@ float* TSetup::ValuesFor(std::string_view unit)
     return nullptr;
 }
 
+const float* TSetup::ValuesFor(std::string_view unit) const
+{
+    return const_cast<TSetup*>(this)->ValuesFor(unit);
+}
+
 void TSetup::AppendNumber(std::string& text, float value)
 {
     NumberText = ThreeDigitText(value);

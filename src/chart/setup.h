@@ -140,6 +140,7 @@ public:
 
     // The chart table of a unit word (MassValues, MoleValues or VolumeValues), or null.
     float* ValuesFor(std::string_view unit);
+    const float* ValuesFor(std::string_view unit) const;
 
     // Appends value with three significant digits and one blank, through NumberText.
     void AppendNumber(std::string& text, float value);

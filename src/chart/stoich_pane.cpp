@@ -3,6 +3,7 @@
 #include "stoich_pane.h"
 
 #include "canvas.h"
+#include "chart_layout.h"
 #include "fonts.h"
 #include "formula_drawing.h"
 #include "frame_link.h"
@@ -15,31 +16,7 @@
 
 namespace {
 
-constexpr int ReactionLineX = 100;
-constexpr int ReactionLineY = 40;
 constexpr int FormulaCellHeight = 20;
-
-// The three bands of a column; each rectangle reaches 10 pixels into the next band, which
-// the next rectangle covers.
-constexpr int CellTops[] = {70, 100, 130};
-constexpr int CellHeight = 40;
-constexpr int LabelX = 5;
-
-// The rows of the chart as painted and told: label, colour, the values, and whether only a
-// gas has a cell there (any other substance shows NotAGasMark).
-struct ChartRow {
-    std::string_view label;
-    int y;
-    const QColor* color;
-    float (TSetup::*values)[MaxSubstances];
-    bool gasOnly;
-};
-constexpr ChartRow ChartRows[] = {
-    {"Mass(grams):", 80, &Colors::Magenta, &TSetup::MassValues, false},
-    {"Moles:", 110, &Colors::Green, &TSetup::MoleValues, false},
-    {"Volume(liters):", 140, &Colors::Red, &TSetup::VolumeValues, true},
-};
-constexpr std::string_view NotAGasMark = "  XXXX";
 
 constexpr int PromptLinesX = 5;
 constexpr int PromptLinesTop = 5;
@@ -124,7 +101,7 @@ void TStoichPane::Paint(Canvas& dc)
         DrawCard(dc, *card);
     for (const auto& card : CardsB)
         DrawCard(dc, *card);
-    dc.TextOut(LabelX, CardsHeadingY, CardsHeading);
+    dc.TextOut(ChartLayout::LabelX, CardsHeadingY, CardsHeading);
     dc.SetTextColor(Colors::Black);
     DrawGoal(dc, Goal);
 }
@@ -132,17 +109,17 @@ void TStoichPane::Paint(Canvas& dc)
 void TStoichPane::PaintReactionLine(Canvas& dc)
 {
     const int n = SubstanceCount();
-    int x = ReactionLineX;
+    int x = ChartLayout::ReactionLineX;
     for (int i = 0; i < n; ++i) {
         const TChemical& substance = *Current->Chemicals[i];
         ColLeft[i] = std::int16_t(x);
         x += dc.TextWidth("  ");
-        DrawSubstance(dc, x, ReactionLineY, substance);
+        DrawSubstance(dc, x, ChartLayout::ReactionLineY, substance);
         x += dc.TextWidth(" ");
         ColRight[i] = std::int16_t(x);
         const std::string_view separator = SeparatorAfter(*Current, i);
         if (!separator.empty()) {
-            dc.TextOut(x, ReactionLineY, separator);
+            dc.TextOut(x, ChartLayout::ReactionLineY, separator);
             x += dc.TextWidth(separator);
         }
     }
@@ -150,21 +127,32 @@ void TStoichPane::PaintReactionLine(Canvas& dc)
 
 void TStoichPane::PaintChart(Canvas& dc)
 {
+    using namespace ChartLayout;
     const int n = SubstanceCount();
     for (int i = 0; i < n; ++i)
-        for (const int top : CellTops)
-            dc.Rectangle(ColLeft[i] - 2, top, ColRight[i], top + CellHeight);
+        for (const Row& row : Rows)
+            dc.Rectangle(ColLeft[i] - OutlineMargin, row.outline.top, ColRight[i], row.outline.bottom);
 
-    for (const ChartRow& row : ChartRows) {
+    bool valueOnShow = false;
+    for (const Row& row : Rows) {
         dc.SetTextColor(*row.color);
-        dc.TextOut(LabelX, row.y, row.label);
-        const float* values = this->*row.values;
+        dc.TextOut(LabelX, row.textY, row.label);
+        const float* values = ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
-            if (row.gasOnly && Current->Chemicals[i]->IsGas == 0)
-                dc.TextOut(ColLeft[i], row.y, NotAGasMark);
-            else if (values[i] != 0.0f)
-                DrawValue(dc, values[i], ColLeft[i], row.y);
+            if (row.gasOnly && Current->Chemicals[i]->IsGas == 0) {
+                dc.TextOut(ColLeft[i], row.textY, NotAGasMark);
+            } else if (values[i] != 0.0f) {
+                DrawValue(dc, values[i], ColLeft[i], row.textY);
+                valueOnShow = true;
+            }
         }
+    }
+    // The state prompt goes with the values, but is drawn once: drawn again over itself, its
+    // smoothed edges would darken with every value.
+    if (valueOnShow) {
+        const QColor previous = dc.SetTextColor(Colors::Black);
+        dc.TextOut(PromptX, PromptY, StatePrompt());
+        dc.SetTextColor(previous);
     }
 }
 
@@ -179,9 +167,9 @@ std::string TStoichPane::AccessibleText() const
 
     std::string chart;
     bool valueOnShow = false;
-    for (const ChartRow& row : ChartRows) {
+    for (const ChartLayout::Row& row : ChartLayout::Rows) {
         std::string line(row.label);
-        const float* values = this->*row.values;
+        const float* values = ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
             line += i == 0 ? " " : ", ";
             line += Current->Chemicals[i]->Formula + ' ';
@@ -229,13 +217,16 @@ std::string TStoichPane::AccessibleText() const
 
 void TStoichPane::DrawValue(Canvas& dc, float value, int x, int y)
 {
-    const QColor previous = dc.TextColor();
     NumberText = ThreeDigitText(value);
     dc.TextOut(x, y, NumberText);
-    // Drawn with every value, always at the same place: on show exactly when a value is.
-    dc.SetTextColor(Colors::Black);
-    dc.TextOut(PromptX, PromptY, StatePrompt());
-    dc.SetTextColor(previous);
+}
+
+int TStoichPane::ColumnAt(int x) const
+{
+    for (int i = 0; i < SubstanceCount(); ++i)
+        if (ColLeft[i] <= x && x <= ColRight[i])
+            return i;
+    return -1;
 }
 
 TConvert* TStoichPane::CardAt(QPoint point) const

@@ -40,9 +40,11 @@ public:
     // substance, and, while SetupOnShow(), the goal sentence, the cards pair by pair and the
     // set-up line.
     std::string AccessibleText() const override;
-    // One chart value with three significant digits at (x, y), and the state prompt at
-    // (5, 10) in black; the text colour is left as it was.
+    // One chart value with three significant digits at (x, y). The chart draws the state
+    // prompt at (5, 10) in black once it has drawn a value.
     void DrawValue(Canvas& dc, float value, int x, int y);
+    // The column of Current whose ColLeft..ColRight holds x (the first, from the left), or -1.
+    int ColumnAt(int x) const;
 
     // The card under the point, CardsA before CardsB, strictly inside Left < x < Right and
     // Top < y < Bottom + 45; null when there is none.

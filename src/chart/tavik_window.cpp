@@ -4,6 +4,7 @@
 #include "tavik_window.h"
 
 #include "canvas.h"
+#include "chart_layout.h"
 #include "command_ids.h"
 #include "formula_text.h"
 #include "messages.h"
@@ -16,50 +17,12 @@
 
 namespace {
 
-// The rows of the chart as the mouse finds them (inclusive) and the unit word each holds.
-// The goal's mass row stops at y = 95: a right click on the lowest pixels of the mass cell
-// does nothing.
-struct StartRow {
-    std::string_view unit;
-    int top, bottom;
-};
-constexpr StartRow StartRows[] = {
-    {Units::Grams, 70, 100},
-    {Units::Moles, 100, 125},
-    {Units::Liters, 130, 160},
-};
-
-struct GoalRow {
-    std::string_view unit;
-    int top, bottom;
-    std::string_view sentence;
-};
-constexpr GoalRow GoalRows[] = {
-    {Units::Grams, 70, 95, "Your goal is mass of "},
-    {Units::Moles, 100, 125, "Your goal is moles of "},
-    {Units::Liters, 130, 160, "Your goal is volume of "},
-};
-
-// The formulas on the reaction line.
-constexpr int FormulaTop = 35;
-constexpr int FormulaBottom = 65;
-
-// The kind words of value entry and the unit words of the chart rows they fill.
-struct ValueKindUnit {
-    std::string_view kind;
-    std::string_view unit;
-};
-constexpr ValueKindUnit Kinds[] = {
-    {"mass", Units::Grams},
-    {"moles", Units::Moles},
-    {"volume", Units::Liters},
-};
-
+// The unit word of the chart row that a value of the kind fills.
 std::string_view UnitOfKind(std::string_view kind)
 {
-    for (const ValueKindUnit& entry : Kinds)
-        if (HasUnit(kind, entry.kind))
-            return entry.unit;
+    for (const ChartLayout::Row& row : ChartLayout::Rows)
+        if (HasUnit(kind, row.kind))
+            return row.unit;
     return {};
 }
 
@@ -184,19 +147,11 @@ void TTavikWindow::BeginAssign()
     Invalidate();
 }
 
-int TTavikWindow::ColumnAt(int x) const
-{
-    for (int i = 0; i < SubstanceCount(); ++i)
-        if (ColLeft[i] <= x && x <= ColRight[i])
-            return i;
-    return -1;
-}
-
 void TTavikWindow::EvLButtonDown(QPoint point)
 {
     const int y = point.y();
     if (AssigningValue == 1) {
-        const int i = y >= FormulaTop && y <= FormulaBottom ? ColumnAt(point.x()) : -1;
+        const int i = ChartLayout::Formulas.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             return;
         const std::string_view unit = UnitOfKind(ValueKind);
@@ -212,8 +167,8 @@ void TTavikWindow::EvLButtonDown(QPoint point)
     if (StartPicked == 0) {
         // Each row is tested on its own: a click on the line y = 100 is taken by the mass
         // row and then again by the moles row.
-        for (const StartRow& row : StartRows) {
-            const int i = y >= row.top && y <= row.bottom ? ColumnAt(point.x()) : -1;
+        for (const ChartLayout::Row& row : ChartLayout::Rows) {
+            const int i = row.start.Holds(y) ? ColumnAt(point.x()) : -1;
             if (i < 0)
                 continue;
             const float value = ValuesFor(row.unit)[i];
@@ -248,8 +203,10 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         return;
     }
     const int y = point.y();
-    for (const GoalRow& row : GoalRows) {
-        const int i = y >= row.top && y <= row.bottom ? ColumnAt(point.x()) : -1;
+    // The goal's mass row stops at y = 95: a right click on the lowest pixels of the mass
+    // cell does nothing.
+    for (const ChartLayout::Row& row : ChartLayout::Rows) {
+        const int i = row.goal.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             continue;
         TChemical* goal = Current->Chemicals[i];
@@ -262,7 +219,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         GoalUnit = std::string(row.unit);
         GoalChem = goal;
         AddGoalCards();
-        Goal.Text = std::string(row.sentence);
+        Goal.Text = "Your goal is " + std::string(row.kind) + " of ";
         AppendFullFormula(Goal.Text, *goal);
         SetStage(Stage::PickingFactors);
         ComputeAnswer();

@@ -63,6 +63,4 @@ protected:
 
 private:
     void EnterValue(std::string_view kind);
-    // The column of Current whose ColLeft..ColRight holds x (the first, from the left), or -1.
-    int ColumnAt(int x) const;
 };

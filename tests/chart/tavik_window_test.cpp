@@ -3,15 +3,19 @@
 // typed value to the accepted answer, value entry and random values, the mouse's hit areas,
 // the card picks, the answer check with its calculator, and the paint.
 #include "canvas.h"
+#include "chart_layout.h"
 #include "command_ids.h"
 #include "fonts.h"
 #include "frame_fakes.h"
 #include "numbers.h"
+#include "qt_canvas.h"
 #include "recording_canvas.h"
 #include "scripted.h"
 #include "tavik_window.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -70,11 +75,6 @@ public:
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
-}
-
-int Count(const std::vector<std::string>& texts, const std::string& text)
-{
-    return int(std::count(texts.begin(), texts.end(), text));
 }
 
 class TavikWindowTest : public ::testing::Test {
@@ -228,7 +228,7 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], 80), std::vector<std::string>{"0.217"});
     EXPECT_FALSE(Contains(dc->AllText(), "Conversion factors"));
     EXPECT_FALSE(Contains(dc->AllText(), "grams H2"));
-    EXPECT_EQ(Count(dc->TextsAt(5, 10), "Click the left mouse button on your starting quantity."), 2);
+    EXPECT_EQ(dc->TextsAt(5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
 }
 
 TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixteen)
@@ -553,6 +553,48 @@ TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
     EXPECT_EQ(pane.CardsA.Count(), 0) << "a start in moles has no card pair";
 }
 
+TEST_F(TavikWindowTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
+{
+    // All three substances are gases and every cell is filled, so a left click anywhere in a
+    // start row takes a start; the painted outlines and the rows the mouse finds come from
+    // the same table and end on the same row.
+    Pose(Nitrogen);
+    for (int i = 0; i < 3; ++i) {
+        pane.MassValues[i] = 1.0f;
+        pane.MoleValues[i] = 2.0f;
+        pane.VolumeValues[i] = 3.0f;
+    }
+    int lowestOutline = 0;
+    const auto dc = Paint();
+    for (const DrawCall& call : dc->Calls())
+        if (call.kind == DrawCall::Kind::Rectangle)
+            lowestOutline = std::max(lowestOutline, call.y2);
+    EXPECT_EQ(lowestOutline, 160);
+    EXPECT_EQ(lowestOutline, ChartLayout::Rows[Volume].start.bottom);
+    EXPECT_EQ(lowestOutline, ChartLayout::Rows[Volume].goal.bottom);
+
+    for (int y = 60; y <= 180; ++y) {
+        SCOPED_TRACE(y);
+        // On a shared line each row takes the start in turn, the lower one last; a start in
+        // grams or liters draws its card pair.
+        const ChartLayout::Row* last = nullptr;
+        for (const ChartLayout::Row& row : ChartLayout::Rows) {
+            if (!row.start.Holds(y))
+                continue;
+            last = &row;
+            if (row.unit != Units::Moles)
+                random.Push({0});
+        }
+        pane.StartPicked = 0;
+        pane.EvLButtonDown({ColumnMiddle(1), y});
+        ASSERT_EQ(pane.StartPicked, last ? 1 : 0);
+        if (last) {
+            EXPECT_EQ(pane.StartUnit, last->unit);
+        }
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
 {
     Pose(Sodium);
@@ -793,8 +835,12 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
     EXPECT_EQ(std::vector<int>(pane.ColLeft, pane.ColLeft + 4), left);
     EXPECT_EQ(std::vector<int>(pane.ColRight, pane.ColRight + 4), right);
 
-    // Three overlapping cells per column in the default black pen; "  XXXX" in red where the
-    // substance is no gas.
+    // Three overlapping cells per column in the default black pen, the last one ending where
+    // the mouse stops finding it; "  XXXX" in red where the substance is no gas.
+    struct Outline {
+        int top, bottom;
+    };
+    const Outline outlines[] = {{70, 110}, {100, 140}, {130, 160}};
     std::vector<DrawCall> cells;
     for (const DrawCall& call : dc->Calls())
         if (call.kind == DrawCall::Kind::Rectangle)
@@ -805,8 +851,10 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
             const DrawCall& cell = cells[std::size_t(3 * i + band)];
             EXPECT_EQ(cell.x, left[std::size_t(i)] - 2);
             EXPECT_EQ(cell.x2, right[std::size_t(i)]);
-            EXPECT_EQ(cell.y, 70 + 30 * band);
-            EXPECT_EQ(cell.y2, 110 + 30 * band);
+            EXPECT_EQ(cell.y, outlines[band].top);
+            EXPECT_EQ(cell.y2, outlines[band].bottom);
+            EXPECT_EQ(cell.y, ChartLayout::Rows[band].outline.top);
+            EXPECT_EQ(cell.y2, ChartLayout::Rows[band].outline.bottom);
             EXPECT_EQ(cell.color, Colors::Black);
         }
         const std::vector<std::string> volume = dc->TextsAt(left[std::size_t(i)], 140);
@@ -858,8 +906,66 @@ TEST_F(TavikWindowTest, PaintsValuesWithThreeDigitsInTheirRowColours)
             EXPECT_EQ(call.color, Colors::Black);
         }
     }
-    // The state prompt comes once with every value.
-    EXPECT_EQ(Count(dc->TextsAt(5, 10), "Click the left mouse button on your starting quantity."), 3);
+    // The state prompt comes with the values, once however many are on show.
+    EXPECT_EQ(dc->TextsAt(5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
+}
+
+// The top of the pane as the student sees it, prompts and all, above the reaction line.
+QImage PromptPicture(TStoichPane& pane)
+{
+    QImage image(600, 35, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtCanvas canvas(painter);
+    pane.Paint(canvas);
+    return image;
+}
+
+TEST_F(TavikWindowTest, ThePromptLooksTheSameWithOneValueAndWithNine)
+{
+    Pose(Nitrogen);
+    pane.MassValues[0] = 10.0f;
+    const QImage one = PromptPicture(pane);
+    for (int i = 0; i < 3; ++i) {
+        pane.MassValues[i] = 10.0f;
+        pane.MoleValues[i] = 1.0f;
+        pane.VolumeValues[i] = 22.4f;
+    }
+    const QImage nine = PromptPicture(pane);
+    int ink = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            ink += one.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(ink, 100) << "the prompt is on the picture";
+    EXPECT_TRUE(one == nine) << "the prompt darkens as values are added";
+}
+
+TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
+{
+    // Smoothed text drawn again over itself darkens: no paint may draw the same text twice
+    // at the same place in the same font.
+    const auto expectEachOnce = [this](const char* stage) {
+        SCOPED_TRACE(stage);
+        std::vector<std::tuple<int, int, std::string, QString>> seen;
+        const auto dc = Paint();
+        for (const DrawCall& call : dc->Texts()) {
+            const auto key = std::make_tuple(call.x, call.y, call.text, call.font.key());
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << call.text << " at " << call.x << ", " << call.y;
+            seen.push_back(key);
+        }
+    };
+    Pose(Sodium);
+    Give(CM_NEWMASS, "46", 0);
+    pane.MoleValues[1] = 2.0f;
+    pane.MassValues[2] = 80.0f;
+    expectEachOnce("idle, three values");
+    Start(0, Mass);
+    expectEachOnce("start chosen");
+    Goal(3, Volume);
+    expectEachOnce("picking");
+    prompts.QueueText("3");
+    pane.CmNewMass();
+    expectEachOnce("assigning");
 }
 
 TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)

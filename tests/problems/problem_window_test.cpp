@@ -251,6 +251,8 @@ TEST_F(ProblemPane, AnsweringEveryQuestionCompletesTheChartAndFreezesTheLastSetu
     const int items = pane.SetupItems.Count();
     EXPECT_EQ(pane.SetupItems.Last()->MidText.rfind(" = ", 0), 0u);
     EXPECT_NE(Painted().AllText().find(pane.SetupItems.Last()->MidText), std::string::npos);
+    // With all nine values on show the state prompt is still drawn once.
+    EXPECT_EQ(Painted().TextsAt(5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
     const std::size_t shown = prompts.messages.size();
     ClickAt(pane, CentreOf(*pane.ExpectedPath[0]));
     ClickAt(pane, CentreOf(*PairMate(pane, pane.ExpectedPath[0])));

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the chart of a stoichiometry pane stands: the reaction line with its formulas, the
+// columns under them, and the three rows of cells with their labels. The paint draws from
+// this table and the mouse finds the cells by it, so the two cannot disagree.
+#pragma once
+
+#include "canvas.h"
+#include "setup.h"
+
+#include <QColor>
+
+#include <string_view>
+
+namespace ChartLayout {
+
+// A band of pane rows from top to bottom, both included.
+struct Band {
+    int top;
+    int bottom;
+    constexpr bool Holds(int y) const { return top <= y && y <= bottom; }
+};
+
+// One row of the chart: grams, moles or liters.
+struct Row {
+    std::string_view unit;   // the unit word of the quantities in this row
+    std::string_view kind;   // the kind word of a value for this row ("mass", "moles", "volume")
+    std::string_view label;  // drawn at LabelX
+    const QColor* color;     // label and values
+    int textY;               // top of the label's and the values' text cells
+    // The outline drawn for each substance. Each outline but the last reaches 10 pixels into
+    // the next row, whose outline covers that part: the cells on show are the bands from one
+    // outline's top to the next one's, and the last outline's own band.
+    Band outline;
+    Band start;             // a left click here takes the cell as the starting quantity
+    Band goal;              // a right click here takes the cell as the goal
+    bool gasOnly;           // only a gas has a quantity here; any other substance shows NotAGasMark
+};
+
+inline constexpr Row Rows[] = {
+    {Units::Grams, "mass", "Mass(grams):", &Colors::Magenta, 80, {70, 110}, {70, 100}, {70, 95}, false},
+    {Units::Moles, "moles", "Moles:", &Colors::Green, 110, {100, 140}, {100, 125}, {100, 125}, false},
+    {Units::Liters, "volume", "Volume(liters):", &Colors::Red, 140, {130, 160}, {130, 160}, {130, 160}, true},
+};
+
+inline constexpr std::string_view NotAGasMark = "  XXXX";
+
+// The reaction line starts here; each substance's column runs from the start of its leading
+// blanks (ColLeft) to the end of its trailing blank (ColRight), both included.
+inline constexpr int ReactionLineX = 100;
+inline constexpr int ReactionLineY = 40;
+// A click in these rows over a column is a click on that substance's formula.
+inline constexpr Band Formulas{35, 65};
+// The outlines start this far left of their column.
+inline constexpr int OutlineMargin = 2;
+// The row labels' left edge.
+inline constexpr int LabelX = 5;
+
+}  // namespace ChartLayout
