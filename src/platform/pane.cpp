@@ -70,20 +70,39 @@ void TPane::paintEvent(QPaintEvent*)
     Paint(canvas);
 }
 
-void TPane::keyPressEvent(QKeyEvent* event)
+int TypedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    switch (event->key()) {
-    case Qt::Key_Tab: EvChar(KeyTab); return;
+    // Alt with a key belongs to the menus.
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return -1;
+    const bool control = modifiers & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return control ? -1 : TPane::KeyTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: EvChar(KeyEnter); return;
-    case Qt::Key_Backspace: EvChar(KeyBackspace); return;
-    case Qt::Key_Escape: EvChar(KeyEscape); return;
+    case Qt::Key_Enter: return control ? '\n' : TPane::KeyEnter;
+    case Qt::Key_Backspace: return control ? 0x7f : TPane::KeyBackspace;
+    case Qt::Key_Escape: return TPane::KeyEscape;
     default: break;
     }
-    const QString text = event->text();
-    if (text.size() == 1 && text.at(0).unicode() >= 0x20 && text.at(0).unicode() < 0x7f
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        EvChar(text.at(0).unicode());
+    if (control) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return key - Qt::Key_A + 1;
+        if (key == Qt::Key_BracketLeft || key == Qt::Key_Backslash || key == Qt::Key_BracketRight)
+            return key - Qt::Key_BracketLeft + TPane::KeyEscape;
+        // Ctrl with a digit or a sign types nothing.
+        return -1;
+    }
+    if (text.size() == 1 && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f)
+        return text.at(0).unicode();
+    return -1;
+}
+
+void TPane::keyPressEvent(QKeyEvent* event)
+{
+    const int character = TypedCharacter(event->key(), event->modifiers(), event->text());
+    if (character >= 0) {
+        EvChar(character);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -13,6 +13,12 @@
 
 class Canvas;
 
+// The character a key press types, as the keyboard's character message carries it: Tab
+// (Shift+Tab too), Enter, Backspace, Escape, the character of a printable key, and the
+// control character of Ctrl with a letter (Ctrl+A is 1) or a bracket. -1 for a key that types
+// nothing: a key without a character, Alt or Meta with a key, Ctrl with a digit or Tab.
+int TypedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
 class TPane : public QWidget, public CommandTarget {
     Q_OBJECT
 public:
@@ -40,7 +46,8 @@ protected:
     // Appends one line to an accessible text.
     static void AddLine(std::string& text, std::string_view line);
 
-    // One typed character, by its code; keys without a character are not passed on.
+    // One typed character, by its code (TypedCharacter); keys without a character are not
+    // passed on.
     virtual void EvChar(int key);
     virtual void EvLButtonDown(QPoint point);
     virtual void EvRButtonDown(QPoint point);

@@ -7,6 +7,8 @@
 #include "recording_canvas.h"
 #include "scripted.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -280,6 +282,53 @@ TEST_F(BalanceWindowTest, KeysSetTheBlanksMoveTheMarkerOrBeep)
         EXPECT_EQ(pane.MarkerX, pane.BlankX[row.blank]) << row.name;
         EXPECT_EQ(prompts.beeps, std::vector<Sound>(std::size_t(row.beeps), Sound::Hand)) << row.name;
         EXPECT_TRUE(prompts.messages.empty()) << row.name;
+    }
+}
+
+TEST_F(BalanceWindowTest, KeysAreJudgedByTheCharacterTheyType)
+{
+    // Each key is pressed once after '2' was typed into the first blank of Na + H2O.
+    struct Press {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;  // as the keyboard reports it (UTF-8)
+        std::vector<int> typed;
+        int blank;
+        int beeps;
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Press presses[] = {
+        {"Shift+Tab types Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", {2, 1, 1, 1, 1}, 1, 0},
+        {"Shift+Tab with its Tab character", Qt::Key_Backtab, Qt::ShiftModifier, "\t", {2, 1, 1, 1, 1}, 1, 0},
+        {"Ctrl+A types a control character", Qt::Key_A, Qt::ControlModifier, "\x01", {2, 1, 1, 1, 1}, 0, 1},
+        {"Ctrl+Q reported without its character", Qt::Key_Q, Qt::ControlModifier, "", {2, 1, 1, 1, 1}, 0, 1},
+        {"Ctrl+H types Backspace", Qt::Key_H, Qt::ControlModifier, "\b", {2, 1, 1, 1, 1}, 0, 1},
+        {"Ctrl+[ types Escape", Qt::Key_BracketLeft, Qt::ControlModifier, "\x1b", {2, 1, 1, 1, 1}, 0, 1},
+        {"Ctrl+I types Tab", Qt::Key_I, Qt::ControlModifier, "\t", {2, 1, 1, 1, 1}, 1, 0},
+        {"Ctrl+Enter types a line feed", Qt::Key_Return, Qt::ControlModifier, "\n", {2, 1, 1, 1, 1}, 0, 1},
+        {"Ctrl+Backspace types Delete", Qt::Key_Backspace, Qt::ControlModifier, "\x7f", {2, 1, 1, 1, 1}, 0, 1},
+        {"Ctrl+3 types nothing", Qt::Key_3, Qt::ControlModifier, "", {2, 1, 1, 1, 1}, 0, 0},
+        {"Ctrl+Tab types nothing", Qt::Key_Tab, Qt::ControlModifier, "\t", {2, 1, 1, 1, 1}, 0, 0},
+        {"Alt+A belongs to the menus", Qt::Key_A, Qt::AltModifier, "a", {2, 1, 1, 1, 1}, 0, 0},
+        {"F5 types nothing", Qt::Key_F5, none, "", {2, 1, 1, 1, 1}, 0, 0},
+        {"a letter outside ASCII is no digit", Qt::Key_Eacute, none, "\u00e9", {2, 1, 1, 1, 1}, 0, 1},
+        {"a keypad digit is a digit", Qt::Key_7, Qt::KeypadModifier, "7", {7, 1, 1, 1, 1}, 0, 0},
+        {"a digit typed with Shift is a digit", Qt::Key_4, Qt::ShiftModifier, "4", {4, 1, 1, 1, 1}, 0, 0},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        StartOver();
+        Pose(Sodium);
+        Type("2");
+        prompts.beeps.clear();
+        QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers, QString::fromUtf8(press.text));
+        QCoreApplication::sendEvent(&pane, &event);
+        EXPECT_EQ(TypedEntries(), press.typed);
+        EXPECT_EQ(pane.CurrentBlank, press.blank);
+        EXPECT_EQ(pane.MarkerX, pane.BlankX[press.blank]);
+        EXPECT_EQ(prompts.beeps, std::vector<Sound>(std::size_t(press.beeps), Sound::Hand));
+        EXPECT_TRUE(prompts.messages.empty());
     }
 }
 
