@@ -27,7 +27,9 @@ constexpr StaticText Texts[] = {
     {"You are correct !!!", {31, 15, 59, 8}},
     {"Don't forget to copy this equation.", {6, 29, 111, 8}},
 };
-constexpr const char* ButtonText = "Button";
+// The button that ends the dialog with IDOK is the standard OK button, whatever text the
+// layout gives it.
+constexpr const char* ButtonText = "OK";
 constexpr Placement Button{47, 48, 32, 20};
 
 QRect ToPixels(const DialogUnits& units, const Placement& place)
@@ -56,6 +58,7 @@ TCorrectDialog::TCorrectDialog(QWidget* owner)
     }
 
     auto* button = new QPushButton(QString::fromLatin1(ButtonText), this);
+    button->setAccessibleName(QString::fromLatin1(ButtonText));
     button->setGeometry(ToPixels(units, Button));
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, [this] { done(IDOK); });

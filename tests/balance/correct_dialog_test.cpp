@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "prompts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -81,7 +82,7 @@ TEST(CorrectDialog, ShowsTheTableAndAnswersByTheWayItWasClosed)
         EXPECT_EQ(RunCorrectDialog(&owner), row.result) << row.name;
         EXPECT_EQ(seen.caption, "Ta Da !!!!!") << row.name;
         EXPECT_EQ(seen.texts, (QStringList{"You are correct !!!", "Don't forget to copy this equation."})) << row.name;
-        EXPECT_EQ(seen.buttons, QStringList{"Button"}) << row.name;
+        EXPECT_EQ(seen.buttons, QStringList{"OK"}) << row.name;
         EXPECT_TRUE(seen.defaultButton) << row.name;
         EXPECT_EQ(seen.size, QSize(units.X(123), units.Y(76))) << row.name;
         EXPECT_EQ(seen.position, origin) << row.name;
@@ -99,5 +100,10 @@ TEST(CorrectDialog, LaysOutItsControlsInDialogUnits)
     const auto* button = dialog.findChild<QPushButton*>();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->geometry(), units.Rect(47, 48, 32, 20));
+    // Screen readers name it as it reads.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QPushButton*>(button));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "OK");
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
     EXPECT_EQ(dialog.font(), Fonts::Pane());
 }
