@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 namespace {
 
@@ -38,13 +39,33 @@ constexpr TEntryDialog::Control AnswerControls[] = {
 constexpr TEntryDialog::Layout AnswerLayout{"Correct Setup !!!", 4, 24, 142, 92, AnswerControls,
                                             int(std::size(AnswerControls))};
 
+// Takes control characters out of the text as they arrive: a paste may bring line breaks or
+// tabs, which the box would not show but the number would be read with.
+class PrintableOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override
+    {
+        for (qsizetype i = input.size(); i-- > 0;) {
+            if (input.at(i).category() != QChar::Other_Control)
+                continue;
+            input.remove(i, 1);
+            if (i < position)
+                --position;
+        }
+        return Acceptable;
+    }
+};
+
+// The buffer holds the text exactly as typed, in UTF-8, whatever the characters: the student
+// gets back what they typed, and the number is read from it as it stands.
 bool Run(TEntryDialog& dialog, std::string& buffer)
 {
-    dialog.Edit()->setText(QString::fromLatin1(buffer.c_str()));
+    dialog.Edit()->setText(QString::fromStdString(buffer));
     dialog.Edit()->selectAll();
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    buffer = dialog.Edit()->text().toLatin1().left(EntryLimit).toStdString();
+    buffer = dialog.Edit()->text().left(EntryLimit).toStdString();
     return true;
 }
 
@@ -83,6 +104,7 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
         case Kind::Edit:
             edit_ = new QLineEdit(this);
             edit_->setMaxLength(EntryLimit);
+            edit_->setValidator(new PrintableOnly(edit_));
             // The text just above the box says what to type; it names the box for readers.
             if (lastText)
                 lastText->setBuddy(edit_);

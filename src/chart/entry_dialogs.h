@@ -46,6 +46,7 @@ public:
     explicit TAnswerDialog(QWidget* owner);
 };
 
-// Run the dialog with the buffer's text in its edit box; on OK the buffer takes the typed text.
+// Run the dialog with the buffer's text (UTF-8) in its edit box; on OK the buffer takes the
+// typed text, unchanged but for control characters, which the box takes out as they arrive.
 bool RunInputDialog(QWidget* owner, std::string& buffer);
 bool RunAnswerDialog(QWidget* owner, std::string& buffer);

@@ -57,3 +57,15 @@ float TextToValue(std::string_view text)
 {
     return float(ReadDecimal(text));
 }
+
+TypedFault FaultOfTyped(std::string_view text)
+{
+    const std::size_t end = DecimalEnd(text);
+    const std::size_t next = text.find_first_not_of(DecimalBlanks, end);
+    if (next == std::string_view::npos)
+        return TypedFault::None;
+    if (text[next] == ',')
+        return TypedFault::DecimalComma;
+    const std::size_t start = text.find_first_not_of(DecimalBlanks);
+    return end > start ? TypedFault::TextAfterNumber : TypedFault::None;
+}

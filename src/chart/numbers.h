@@ -22,3 +22,12 @@ std::string ThreeDigitText(float value);
 // A typed text as a value: the leading decimal number (blanks, sign, digits, point,
 // exponent), 0 when the text does not begin with one.
 float TextToValue(std::string_view text);
+
+// What keeps a typed text from being taken as the number it begins with: TextToValue would
+// stop at the first character that is no part of a number and silently drop the rest.
+enum class TypedFault {
+    None,             // nothing but blanks after the number, or no number at all (which reads as 0)
+    DecimalComma,     // a comma where the reading stops: "2,5" would be read as 2
+    TextAfterNumber,  // anything else after the number: "8 9", "0.217€", "12.5 grams"
+};
+TypedFault FaultOfTyped(std::string_view text);

@@ -283,6 +283,8 @@ int TStoichPane::CheckSetup()
             Calc->hide();
             return IDCANCEL;
         }
+        if (RefuseCutShort(buffer))
+            continue;
         TypedValue = TextToValue(buffer);
         if (TypedValue == 0.0f) {
             prompts_.Show(this, MessageId::NotANumber);
@@ -303,6 +305,20 @@ int TStoichPane::CheckSetup()
     AnswerAccepted();
     Calc->hide();
     return IDOK;
+}
+
+bool TStoichPane::RefuseCutShort(std::string_view text)
+{
+    switch (FaultOfTyped(text)) {
+    case TypedFault::None: return false;
+    case TypedFault::DecimalComma:
+        prompts_.Show(this, MessageId::DecimalComma);
+        return true;
+    case TypedFault::TextAfterNumber:
+        prompts_.Show(this, MessageId::NotANumber);
+        return true;
+    }
+    return false;
 }
 
 bool TStoichPane::ChartComplete() const

@@ -80,6 +80,9 @@ protected:
     bool LoadReaction();
     // The substances of Current that the per-substance tables hold.
     int SubstanceCount() const;
+    // Refuses a typed text that holds more than its number (FaultOfTyped) and tells the
+    // student why; true when it did. The caller leaves the text in the box to be mended.
+    bool RefuseCutShort(std::string_view text);
 
     // The lines drawn first, from (5, 5) down, in the canvas's default colour; none unless
     // the pane has something to say before the chart.

@@ -80,11 +80,16 @@ void TTavikWindow::EnterValue(std::string_view kind)
     // A refused text must not become the value that waits for its substance: only an
     // accepted one is stored, so Cancel after a refusal leaves the stage as it was.
     float value;
+    std::string buffer;
     for (;;) {
-        std::string buffer;  // every attempt starts with an empty box
         if (!prompts_.ValueDialog(this, buffer))
             return;
+        // A text the reading would cut short comes back to be mended; after any other
+        // refusal the box is empty again.
+        if (RefuseCutShort(buffer))
+            continue;
         value = TextToValue(buffer);
+        buffer.clear();
         if (value == 0.0f) {
             prompts_.Show(this, MessageId::NotANumber);
             continue;

@@ -21,6 +21,7 @@ enum class MessageId {
     ChartAnswerCorrect,
     // Both stoichiometry panes.
     NotANumber,
+    DecimalComma,
     WrongFactor,
     AnswerIncorrect,
     ChartComplete,
@@ -52,6 +53,7 @@ inline constexpr MessageText Messages[] = {
      "You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK",
      "Information", MsgIcon::Exclamation},
     {MessageId::NotANumber, "You must enter a number !!", "Warning", MsgIcon::Exclamation},
+    {MessageId::DecimalComma, "Use a decimal point, as in 2.5", "Warning", MsgIcon::Exclamation},
     {MessageId::WrongFactor, "This is the incorrect conversion factor. The units will not work out!!",
      "Sorry Charlie", MsgIcon::Exclamation},
     {MessageId::AnswerIncorrect, "You are incorrect!!!!!  Try again", "Sorry", MsgIcon::Stop},

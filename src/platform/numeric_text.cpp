@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numeric_text.h"
 
-#include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
@@ -61,15 +61,18 @@ locale_t CLocale()
 
 }  // namespace
 
+std::size_t DecimalEnd(std::string_view text)
+{
+    const std::size_t start = std::min(text.find_first_not_of(DecimalBlanks), text.size());
+    return start + NumberLength(text.substr(start));
+}
+
 double ReadDecimal(std::string_view text)
 {
-    std::size_t start = 0;
-    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
-        ++start;
-    const std::string_view rest = text.substr(start);
-    const std::size_t length = NumberLength(rest);
-    if (length == 0)
+    const std::size_t start = std::min(text.find_first_not_of(DecimalBlanks), text.size());
+    const std::size_t end = DecimalEnd(text);
+    if (end == start)
         return 0.0;
-    const std::string number(rest.substr(0, length));
+    const std::string number(text.substr(start, end - start));
     return strtod_l(number.c_str(), nullptr, CLocale());
 }

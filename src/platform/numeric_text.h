@@ -3,6 +3,7 @@
 // decimal separator, the C library's general format, and plain decimal numbers only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,10 @@ std::string FormatGeneral(double value, int precision);
 // Anything else, hexadecimal, "inf" and "nan" included, ends the number; a text that does
 // not begin with one gives 0. Too large a number gives an infinity, as C's strtod does.
 double ReadDecimal(std::string_view text);
+
+// Where the reading of ReadDecimal stops in text: the index just past its leading blanks and
+// the number after them (past the blanks alone when no number follows them).
+std::size_t DecimalEnd(std::string_view text);
+
+// The blanks that ReadDecimal skips before a number.
+inline constexpr std::string_view DecimalBlanks = " \t\n\v\f\r";

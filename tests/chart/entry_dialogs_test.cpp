@@ -8,6 +8,7 @@
 #include "prompts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,4 +161,57 @@ TEST_F(EntryDialogs, CorrectSetupShowsTheTextTypedLastAndCancelHandsNothingBack)
     });
     EXPECT_TRUE(RunAnswerDialog(&owner, buffer));
     EXPECT_EQ(buffer, ".217");
+}
+
+TEST_F(EntryDialogs, TheTextComesBackExactlyAsTypedWhateverItsCharacters)
+{
+    // The box shows a refused text again as the student typed it, characters outside
+    // Latin-1 included, and OK hands back what the box shows.
+    for (const std::string typed : {"0.217€", "Ω 5", "½", "2,5 ℓ"}) {
+        SCOPED_TRACE(typed);
+        std::string buffer = typed;
+        QString shown;
+        WhenOpen([&shown](QDialog& dialog) {
+            shown = dialog.findChild<QLineEdit*>()->text();
+            dialog.accept();
+        });
+        EXPECT_TRUE(RunAnswerDialog(&owner, buffer));
+        EXPECT_EQ(shown, QString::fromStdString(typed));
+        EXPECT_EQ(buffer, typed);
+    }
+}
+
+TEST_F(EntryDialogs, ControlCharactersArrivingInTheBoxAreTakenOut)
+{
+    struct Paste {
+        const char* name;
+        const char* text;
+        const char* shown;
+    };
+    const Paste pastes[] = {
+        {"a line break", "8\n9", "89"},
+        {"a tab", "0.2\t17", "0.217"},
+        {"line ends around a number", "\r\n12\r\n", "12"},
+        {"a delete character", "1\x7f" "5", "15"},
+        {"nothing but control characters", "\n\t", ""},
+        {"plain text", "2.5 g", "2.5 g"},
+    };
+    for (const Paste& paste : pastes) {
+        SCOPED_TRACE(paste.name);
+        std::string buffer;
+        QString shown;
+        int cursor = -1;
+        WhenOpen([&](QDialog& dialog) {
+            auto* line = dialog.findChild<QLineEdit*>();
+            QApplication::clipboard()->setText(QString::fromUtf8(paste.text));
+            line->paste();
+            shown = line->text();
+            cursor = line->cursorPosition();
+            dialog.accept();
+        });
+        EXPECT_TRUE(RunInputDialog(&owner, buffer));
+        EXPECT_EQ(shown, QString::fromUtf8(paste.shown));
+        EXPECT_EQ(cursor, shown.size()) << "the cursor stands after what was pasted";
+        EXPECT_EQ(buffer, paste.shown);
+    }
 }

@@ -143,6 +143,27 @@ TEST(TextToValue, ReadsTheLeadingDecimalNumber)
     EXPECT_TRUE(std::isinf(TextToValue("1e39"))) << "beyond the float range";
 }
 
+TEST(FaultOfTyped, RefusesWhatTheReadingWouldDrop)
+{
+    struct Row {
+        const char* text;
+        TypedFault fault;
+    };
+    const TypedFault none = TypedFault::None;
+    const TypedFault comma = TypedFault::DecimalComma;
+    const TypedFault after = TypedFault::TextAfterNumber;
+    const Row rows[] = {
+        {"12.5", none},         {"  12.5  ", none},    {"12.5\t\n", none},  {"1.6e1", none},
+        {"-5", none},           {"", none},             {"   ", none},         {"grams", none},
+        {"nan", none},          {"2,5", comma},         {"5,0", comma},        {"0,217", comma},
+        {"1 ,5", comma},        {",5", comma},          {"2,", comma},         {"12.5 grams", after},
+        {"8\n9", after},        {"8 9", after},         {"0.217\u20ac", after}, {"0x10", after},
+        {"2.5e", after},        {"1e5e5", after},       {"1.2.3", after},      {"+-1", none},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(FaultOfTyped(row.text), row.fault) << '"' << row.text << '"';
+}
+
 TEST(NumberText, IsTheSameUnderADesktopLocaleWithADecimalComma)
 {
     GermanLocale german;

@@ -231,6 +231,41 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     EXPECT_EQ(dc->TextsAt(5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
 }
 
+TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyped)
+{
+    Pose(Sodium);
+    Give(CM_NEWMASS, "5", 0);
+    Start(0, Mass);
+    Goal(3, Mass);
+    ASSERT_EQ(pane.Answer, 0.217f);
+    struct Attempt {
+        const char* text;
+        const char* message;
+    };
+    const Attempt attempts[] = {
+        {"0,217", "Use a decimal point, as in 2.5"},
+        {"0.217\u20ac", "You must enter a number !!"},
+        {"0.217 grams", "You must enter a number !!"},
+        {"0.217\n5", "You must enter a number !!"},
+        {"\u00bd", "You must enter a number !!"},
+        {" 0.217 ", CorrectText.c_str()},
+    };
+    for (const Attempt& attempt : attempts)
+        prompts.QueueText(attempt.text);
+    PickPath();
+    ASSERT_EQ(prompts.messages.size(), std::size(attempts));
+    for (std::size_t k = 0; k < std::size(attempts); ++k) {
+        SCOPED_TRACE(attempts[k].text);
+        EXPECT_EQ(prompts.messages[k].text, attempts[k].message);
+        EXPECT_EQ(prompts.messages[k].caption, k + 1 < std::size(attempts) ? "Warning" : "Information");
+        // The next attempt opens with this text, exactly as typed.
+        if (k + 1 < std::size(attempts)) {
+            EXPECT_EQ(prompts.dialogs[k + 2].buffer, attempts[k].text);
+        }
+    }
+    EXPECT_EQ(pane.MassValues[3], 0.217f);
+}
+
 TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixteen)
 {
     Pose(Nitrogen);
@@ -332,12 +367,14 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
         const char* text;
         const char* message;  // the refusal, or null when taken
         float value;          // the value taken
+        bool kept = false;    // a refused text comes back in the box to be mended
     };
+    const char* const comma = "Use a decimal point, as in 2.5";
     const Entry entries[] = {
         {"letters only", "abc", "You must enter a number !!", 0},
         {"zero", "0", "You must enter a number !!", 0},
         {"nan is no number", "nan", "You must enter a number !!", 0},
-        {"hex reads as its leading zero", "0x10", "You must enter a number !!", 0},
+        {"hex: letters after its leading zero", "0x10", "You must enter a number !!", 0, true},
         {"a minus sign", "-5", "The value must be between 0.01 and 9999 !!", 0},
         {"9999 rounds to 10000", "9999", "The value must be between 0.01 and 9999 !!", 0},
         {"too large for a float", "1e999", "The value must be between 0.01 and 9999 !!", 0},
@@ -348,9 +385,17 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
         {"12.345 rounds to 12.3", "12.345", nullptr, 12.3f},
         {"the smallest value, although its float lies below the decimal 0.01", "0.01", nullptr, 0.01f},
         {"just below the smallest", "0.00999", "The value must be between 0.01 and 9999 !!", 0},
-        {"a unit after the number", "  12.5 grams", nullptr, 12.5f},
-        {"a decimal comma ends the number", "1,5", nullptr, 1.0f},
+        {"blanks around the number", "  12.5  ", nullptr, 12.5f},
+        {"a unit after the number", "  12.5 grams", "You must enter a number !!", 0, true},
+        {"a decimal comma", "2,5", comma, 0, true},
+        {"a decimal comma after a whole number", "5,0", comma, 0, true},
+        {"a comma after a blank", "1 ,5", comma, 0, true},
+        {"a comma before any digit", ",5", comma, 0, true},
+        {"a second number after a line break", "8\n9", "You must enter a number !!", 0, true},
+        {"a second number after a blank", "8 9", "You must enter a number !!", 0, true},
+        {"a sign outside Latin-1", "0.217\u20ac", "You must enter a number !!", 0, true},
         {"exponent form", "2.5e2", nullptr, 250.0f},
+        {"an exponent without digits", "2.5e", "You must enter a number !!", 0, true},
         {"at the length limit", "0000000000000012.34", nullptr, 12.3f},
     };
     Pose(Sodium);
@@ -374,7 +419,7 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
             EXPECT_EQ(prompts.messages[0].caption, "Warning");
             EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
             ASSERT_EQ(prompts.dialogs.size(), 2u);
-            EXPECT_EQ(prompts.dialogs[1].buffer, "") << "asked again with an empty box";
+            EXPECT_EQ(prompts.dialogs[1].buffer, entry.kept ? entry.text : "") << "asked again";
             // Cancel leaves the chart and the stage as they were.
             EXPECT_EQ(pane.StartPicked, 1);
             EXPECT_EQ(pane.MoleValues[1], 4.0f);
@@ -422,11 +467,12 @@ TEST_F(TavikWindowTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
     pane.CmNewVolume();
     const float typed = pane.TypedValue;
     prompts.QueueText("1,5");
-    pane.CmNewVolume();
-    const float comma = pane.TypedValue;
+    prompts.QueueCancel();
+    pane.CmNewMass();
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(typed, 12.3f);
-    EXPECT_EQ(comma, 1.0f);
+    EXPECT_EQ(pane.TypedValue, 12.3f) << "the locale's comma is no decimal sign here";
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Use a decimal point, as in 2.5"});
 }
 
 TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
