@@ -149,20 +149,23 @@ std::optional<double> CalculatorEngine::ReadDisplay() const
 
 // Eight significant digits where they fit the display, four with a blank for the exponent
 // letter otherwise. Floating point gives -0 for zero times a negative number; it shows as 0.
-void CalculatorEngine::ShowValue(double v)
+std::string CalculatorEngine::ValueText(double v)
 {
     if (v == 0)
         v = 0.0;
     const double magnitude = std::abs(v);
-    if (magnitude >= 1e-07 && magnitude <= 99999999) {
-        SetText(FormatGeneral(v, 8));
-        return;
-    }
+    if (magnitude >= 1e-07 && magnitude <= 99999999)
+        return FormatGeneral(v, 8);
     std::string text = FormatGeneral(v, 4);
     for (char& c : text)
         if (c == 'e')
             c = ' ';
-    SetText(std::move(text));
+    return text;
+}
+
+void CalculatorEngine::ShowValue(double v)
+{
+    SetText(ValueText(v));
 }
 
 // 1/x and +/- show their result without the range check. Digits typed after a result in

@@ -52,6 +52,9 @@ public:
     void ClearAll();
 
     const std::string& Display() const { return display_; }
+    // The display text of a result: eight significant digits from 1e-07 to 99999999, four
+    // with a blank for the exponent letter outside ("1.235 +08").
+    static std::string ValueText(double v);
 
     bool AddPending() const { return addPending_; }
     bool SubtractPending() const { return subtractPending_; }

@@ -5,6 +5,7 @@
 #include "numeric_text.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -46,6 +47,51 @@ float RoundSig(float value, int n)
         x = float(double(x) * PowerOfTen(k));
     }
     return x;
+}
+
+std::string RoundShownFigures(std::string_view shown, int n)
+{
+    std::size_t i = 0;
+    std::string sign;
+    if (i < shown.size() && (shown[i] == '-' || shown[i] == '+')) {
+        if (shown[i] == '-')
+            sign = "-";
+        ++i;
+    }
+    // The number is 0.digits x 10^scale.
+    std::string digits;
+    int point = -1;
+    for (; i < shown.size() && ((shown[i] >= '0' && shown[i] <= '9') || shown[i] == '.'); ++i) {
+        if (shown[i] == '.')
+            point = int(digits.size());
+        else
+            digits += shown[i];
+    }
+    int scale = point < 0 ? int(digits.size()) : point;
+    if (i < shown.size() && (shown[i] == 'e' || shown[i] == 'E' || shown[i] == ' '))
+        scale += std::atoi(std::string(shown.substr(i + 1)).c_str());
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos || n < 1)
+        return "0";
+    digits.erase(0, first);
+    scale -= int(first);
+
+    if (digits.size() > std::size_t(n)) {
+        const bool up = digits[std::size_t(n)] >= '5';
+        digits.resize(std::size_t(n));
+        int k = n - 1;
+        for (; up && k >= 0 && digits[std::size_t(k)] == '9'; --k)
+            digits[std::size_t(k)] = '0';
+        if (up && k >= 0) {
+            ++digits[std::size_t(k)];
+        } else if (up) {
+            // 999 rounds up to 1000, one more place in front.
+            digits.insert(0, "1");
+            digits.resize(std::size_t(n));
+            ++scale;
+        }
+    }
+    return sign + "0." + digits + "e" + std::to_string(scale);
 }
 
 std::string ThreeDigitText(float value)

@@ -15,6 +15,11 @@ inline constexpr int SignificantFigures = 3;
 // positive are returned unchanged.
 float RoundSig(float value, int n);
 
+// A decimal number written as the calculator shows it ("0.1085", "1.5e-05", "1.235 +08")
+// rounded to n significant figures as a student rounds the digits shown: halves away from
+// zero. The result is a decimal text in exponent form ("0.109e0"); "0" for a zero.
+std::string RoundShownFigures(std::string_view shown, int n);
+
 // value with three significant digits in the general format ("23", "0.217", "1.23e+03"),
 // the same on every desktop.
 std::string ThreeDigitText(float value);

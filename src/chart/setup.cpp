@@ -3,9 +3,11 @@
 // set-up line.
 #include "setup.h"
 
+#include "calculator_engine.h"
 #include "fonts.h"
 #include "formula_text.h"
 #include "numbers.h"
+#include "numeric_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,37 +183,40 @@ void TSetup::AddGoalCards()
         ExpectedPath.push_back(litersPerMole);
 }
 
+namespace {
+
+// A number as the set-up line and the cards show it, and as the student keys it in.
+double Shown(float value)
+{
+    return ReadDecimal(ThreeDigitText(value));
+}
+
+}  // namespace
+
 void TSetup::ComputeAnswer()
 {
     if (!StartChem || !GoalChem)
         return;
-    // Products and quotients in extended precision, stored as floats where a student's
-    // single-precision calculator would store them.
-    using Wide = long double;
+    // What the student gets with the calculator beside the set-up: the start and each card's
+    // numbers as shown, multiplied by the numerators and divided by the denominators from
+    // left to right in double precision, read off the display and rounded to three figures.
     const TChemical& start = *StartChem;
     const TChemical& goal = *GoalChem;
-    const Wide startCoefficient = start.Coefficient;
-    const Wide goalCoefficient = goal.Coefficient;
-
-    float moles = 0.0f;
-    if (HasUnit(StartUnit, Units::Grams)) {
-        const float t = float(Wide(StartValue) / Wide(start.MolarMass));
-        moles = float(goalCoefficient * Wide(t) / startCoefficient);
-    } else if (HasUnit(StartUnit, Units::Moles)) {
-        moles = float(Wide(StartValue) * goalCoefficient / startCoefficient);
-    } else if (HasUnit(StartUnit, Units::Liters)) {
-        const float t = float(Wide(StartValue) / Wide(MolarVolume));
-        moles = float(goalCoefficient * Wide(t) / startCoefficient);
+    double value = Shown(StartValue);
+    if (HasUnit(StartUnit, Units::Grams))
+        value /= Shown(start.MolarMass);
+    else if (HasUnit(StartUnit, Units::Liters))
+        value /= MolarVolume;
+    if (&start != &goal) {
+        value *= goal.Coefficient;
+        value /= start.Coefficient;
     }
-
-    float answer = 0.0f;
     if (HasUnit(GoalUnit, Units::Grams))
-        answer = float(Wide(goal.MolarMass) * Wide(moles));
-    else if (HasUnit(GoalUnit, Units::Moles))
-        answer = moles;
+        value *= Shown(goal.MolarMass);
     else if (HasUnit(GoalUnit, Units::Liters))
-        answer = float(Wide(moles) * Wide(MolarVolume));
-    Answer = RoundSig(answer, SignificantFigures);
+        value *= MolarVolume;
+    // The rounded decimal read as a typed answer is read, so that typing it matches exactly.
+    Answer = TextToValue(RoundShownFigures(CalculatorEngine::ValueText(value), SignificantFigures));
 }
 
 void TSetup::ClearSetup()

@@ -160,9 +160,11 @@ public:
     // Files the 22.4-liter pair (a gas involved), the mole-ratio pair (two substances) and
     // the goal's molar-mass pair, and completes ExpectedPath. Call after the goal fields.
     void AddGoalCards();
-    // Answer from the start and the goal by the formula, not the cards: products and
-    // quotients in extended precision, stored as floats after the moles of the start, the
-    // moles of the goal and the goal's quantity, then rounded to three figures.
+    // Answer from the start and the goal by the formula, not the cards, as the calculator
+    // works it out: the start, the molar masses, the coefficients and 22.4 as they are shown,
+    // multiplied and divided in double precision in the order of the set-up, the result read
+    // at the calculator's display digits and rounded to three figures, halves away from
+    // zero. Answer is then the float a student's text of those three figures reads as.
     void ComputeAnswer();
     // Discards the set-up: the path, the items, the goal text, the cards, the substances
     // and the step.

@@ -135,6 +135,8 @@ TEST_F(SetupTest, ScenariosGiveTheirCardsPathAndAnswer)
         {"1 gram of H2O to grams of NaOH, no gas involved", 0, 1, "grams", 1.0f, 2, "grams", 2.22f,
          {"18 grams H2O / 1 mole H2O", "2 mole H2O / 2 mole NaOH", "40 grams NaOH / 1 mole NaOH"},
          {"1 mole H2O / 18 grams H2O", "2 mole NaOH / 2 mole H2O", "40 grams NaOH / 1 mole NaOH"}},
+        {"0.217 grams of H2 to moles of it: the calculator shows 0.1085, which rounds up", 0, 3, "grams", 0.217f, 3,
+         "moles", 0.109f, {h2Mass, molarVolume, h2Mass}, {"1 mole H2 / 2 grams H2"}},
         {"grams of H2 to liters of the same H2, no mole ratio", 0, 3, "grams", 4.0f, 3, "liters", 44.8f,
          {h2Mass, molarVolume, h2Mass},
          {"1 mole H2 / 2 grams H2", molarVolume}},
