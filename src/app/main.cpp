@@ -5,6 +5,7 @@
 #include "my_app.h"
 #include "qt_prompts.h"
 #include "random.h"
+#include "sounds.h"
 
 #include <QApplication>
 
@@ -19,7 +20,8 @@ int main(int argc, char** argv)
     connecting.Done();
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
     ClockRandom random;
-    QtPrompts prompts;
+    CanberraSounds sounds(TAVIK_APP_ID);
+    QtPrompts prompts(sounds);
     HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
                       {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
     TMyApp app({random, prompts, help, TitleClock::System()});

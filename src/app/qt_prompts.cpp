@@ -3,6 +3,7 @@
 
 #include "correct_dialog.h"
 #include "entry_dialogs.h"
+#include "sounds.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,9 +30,9 @@ void QtPrompts::Message(QWidget* owner, std::string_view text, std::string_view 
     box.exec();
 }
 
-void QtPrompts::Beep(Sound)
+void QtPrompts::Beep(Sound sound)
 {
-    QApplication::beep();
+    PlaySound(sounds_, sound, [] { QApplication::beep(); });
 }
 
 int QtPrompts::CorrectDialog(QWidget* owner)

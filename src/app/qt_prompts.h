@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The prompts as the student sees them: Qt message boxes, the system beep and the real dialogs.
+// The prompts as the student sees them: Qt message boxes, the desktop's event sounds and the
+// real dialogs.
 #pragma once
 
 #include "prompts.h"
 
+class SoundEvents;
+
 class QtPrompts : public Prompts {
 public:
+    // Beeps play through sounds, the plain bell where they cannot.
+    explicit QtPrompts(SoundEvents& sounds) : sounds_(sounds) {}
+
     void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override;
     void Beep(Sound sound) override;
     int CorrectDialog(QWidget* owner) override;
     bool ValueDialog(QWidget* owner, std::string& buffer) override;
     bool AnswerDialog(QWidget* owner, std::string& buffer) override;
+
+private:
+    SoundEvents& sounds_;
 };

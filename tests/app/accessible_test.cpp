@@ -10,6 +10,7 @@
 #include "my_app.h"
 #include "problem_window.h"
 #include "qt_prompts.h"
+#include "sounds.h"
 #include "reaction_window.h"
 #include "scripted.h"
 
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,9 +77,29 @@ TEST(FramePanes, ThePaneTheFrameSwitchesToDescribesItsReaction)
                     .startsWith("Click on the conversion factors you want to use.\nReaction: "));
 }
 
+TEST(Prompts, BeepsPlayTheDesktopEventOfTheirKind)
+{
+    struct Recording : SoundEvents {
+        std::vector<std::string> played;
+        bool Play(const SoundEvent& event) override
+        {
+            played.emplace_back(event.id);
+            return true;
+        }
+    } sounds;
+    QtPrompts prompts(sounds);
+    prompts.Beep(Sound::Hand);
+    prompts.Beep(Sound::Exclamation);
+    prompts.Beep(Sound::Asterisk);
+    EXPECT_EQ(sounds.played, (std::vector<std::string>{"dialog-error", "dialog-warning", "dialog-information"}));
+}
+
 TEST(Prompts, MessageBoxesAndTheCongratulationKeepQtsAccessibleTexts)
 {
-    QtPrompts prompts;
+    struct Silent : SoundEvents {
+        bool Play(const SoundEvent&) override { return false; }
+    } sounds;
+    QtPrompts prompts(sounds);
     QString name;
     QString value;
     QStringList labels;

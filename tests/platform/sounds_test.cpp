@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which desktop event each kind of beep plays, and the bell where the event cannot be played.
+#include "sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the events asked for and answers whether they could be played.
+class RecordingSounds : public SoundEvents {
+public:
+    explicit RecordingSounds(bool playable) : playable_(playable) {}
+    bool Play(const SoundEvent& event) override
+    {
+        played.emplace_back(event.id);
+        return playable_;
+    }
+    std::vector<std::string> played;
+
+private:
+    bool playable_;
+};
+
+}  // namespace
+
+TEST(Sounds, EachKindOfBeepIsItsSoundThemeEventAndTheBellOnlyWhereItCannotPlay)
+{
+    struct Row {
+        Sound sound;
+        const char* event;
+    };
+    const Row rows[] = {
+        {Sound::Hand, "dialog-error"},               // a key refused in balancing
+        {Sound::Exclamation, "dialog-warning"},      // the calculator's warning
+        {Sound::Asterisk, "dialog-information"},     // a right card
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.event);
+        EXPECT_FALSE(SoundEventOf(row.sound).description.empty());
+        for (const bool playable : {true, false}) {
+            RecordingSounds sounds(playable);
+            int bells = 0;
+            PlaySound(sounds, row.sound, [&bells] { ++bells; });
+            EXPECT_EQ(sounds.played, std::vector<std::string>{row.event});
+            EXPECT_EQ(bells, playable ? 0 : 1);
+        }
+    }
+}
