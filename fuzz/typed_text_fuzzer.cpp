@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary typed text through the number reading of the entry dialogs: the value must be
-// the one an independent reading gives, never NaN, and every value the set-up keeps must
-// read back exactly from its own three-digit text.
+// the one an independent reading gives, never NaN, the text refused exactly when more than
+// blanks follows its number, and every value the set-up keeps must read back exactly from
+// its own three-digit text.
 #include "numbers.h"
 #include "numeric_text.h"
 
@@ -176,6 +177,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Finite values survive their own shortest exact text.
     if (std::isfinite(read) && !SameValue(ReadDecimal(FormatGeneral(read, 17)), read))
         Fail(text, "does not read back from its 17-digit text", ReadDecimal(FormatGeneral(read, 17)), read);
+
+    // A text is refused when anything but blanks follows the point where the reading stops:
+    // with the comma message when that is a comma.
+    const bool number = span.end > 0;
+    std::size_t next = number ? span.end : 0;
+    while (next < text.size() && IsBlank(text[next]))
+        ++next;
+    TypedFault fault = TypedFault::None;
+    if (next < text.size())
+        fault = text[next] == ',' ? TypedFault::DecimalComma : number ? TypedFault::TextAfterNumber : TypedFault::None;
+    if (FaultOfTyped(text) != fault)
+        Fail(text, "refused or taken against the reading", double(FaultOfTyped(text)), double(fault));
 
     // The typed value as the set-up keeps it: rounded to three figures it must stay put under
     // rounding and read back exactly from the text the panes show for it.

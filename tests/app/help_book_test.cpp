@@ -213,6 +213,29 @@ TEST_F(HelpBook, EveryMessageOfTheProgramIsQuotedInTheBook)
     }
 }
 
+TEST_F(HelpBook, SaysWhereEachFactHoldsAndWhatIsHeardAndSeen)
+{
+    struct Row {
+        const char* name;
+        const char* sentence;
+        bool present;  // the book holds it, or must not
+    };
+    const Row rows[] = {
+        {"the molar volume holds at standard temperature and pressure",
+         "At 0 °C and 1 atm (standard temperature and pressure, STP), one mole of any gas takes 22.4 liters", true},
+        {"the three sounds are the desktop's", "The tutor plays the sounds of your desktop's sound theme, three kinds", true},
+        {"a right card plays the information sound", "you hear the desktop's information sound", true},
+        {"no sound is a chime", "chime", false},
+        {"the calculator stands at half the pane's width over the chart",
+         "It stands over the chart, near the top of the screen, with its left edge at half the pane's width", true},
+        {"the calculator is not beside the pane", "beside the pane", false},
+        {"the congratulation's button reads OK", "labelled \"Button\"", false},
+    };
+    const QString book = BookText();
+    for (const Row& row : rows)
+        EXPECT_EQ(book.contains(QString::fromUtf8(row.sentence)), row.present) << row.name;
+}
+
 // Presses the keys of a Keys cell: key labels between blanks, and a number such as 6.02 typed
 // digit by digit. None when a word is no key of the calculator.
 std::optional<std::vector<CalcKey>> KeysOf(QString text)
