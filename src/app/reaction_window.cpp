@@ -21,7 +21,7 @@
 
 
 TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help)
-    : help_(help)
+    : help_(help), menus_(this, [this](int command) { Dispatch(command); })
 {
     setWindowTitle(title);
     AssignMenu(MENU_1);
@@ -47,6 +47,7 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     }
 
     AutoMode = 1;
+    ShowMode();
     random.Seed(SeedFromClock());
 
     Bind(CM_BALANCING, [this] { CmBalancing(); });
@@ -68,7 +69,6 @@ void TReactionWindow::SetupWindow()
 {
     showMaximized();
     SetClientWindow(BlankPane);
-    CheckMenuItem(CM_AUTO, true);
 }
 
 void TReactionWindow::InsertControlBar(QToolBar* bar)
@@ -147,7 +147,6 @@ void TReactionWindow::CmQuitReactions()
         ProblemPane->Reactions.ForEach(ClearUsed);
     }
     AssignMenu(MENU_1);
-    ReapplyMode();
     SetClientWindow(BlankPane);
 }
 
@@ -156,29 +155,24 @@ void TReactionWindow::EndBalancing()
     if (ClientWindow() == BalancePane)
         BalancePane->hide();
     SetClientWindow(BlankPane);
-    ReapplyMode();
-}
-
-void TReactionWindow::ReapplyMode()
-{
-    if (AutoMode == 1)
-        CmAuto();
-    else
-        CmManual();
 }
 
 void TReactionWindow::CmAuto()
 {
     AutoMode = 1;
-    CheckMenuItem(CM_AUTO, true);
-    CheckMenuItem(CM_MANUAL, false);
+    ShowMode();
 }
 
 void TReactionWindow::CmManual()
 {
     AutoMode = 0;
-    CheckMenuItem(CM_AUTO, false);
-    CheckMenuItem(CM_MANUAL, true);
+    ShowMode();
+}
+
+void TReactionWindow::ShowMode()
+{
+    // The pair is an exclusive group: checking one item takes the mark off the other.
+    menus_.Item(AutoMode == 1 ? CM_AUTO : CM_MANUAL)->setChecked(true);
 }
 
 void TReactionWindow::CmHelpIndex()
@@ -225,61 +219,18 @@ void TReactionWindow::SetClientWindow(TPane* pane)
 
 void TReactionWindow::AssignMenu(int menu)
 {
+    if (menu == menu_)
+        return;
     menu_ = menu;
     QMenuBar* bar = menuBar();
-    // The old items go; a pop-up takes its own items with it.
-    for (QAction* action : bar->actions()) {
-        if (QMenu* popup = action->menu())
-            delete popup;
-        else
-            delete action;
-    }
-    QMenu* popup = nullptr;
-    const char* popupTitle = nullptr;
-    for (const MenuItem& item : MenuTable(menu)) {
-        QWidget* into = bar;
-        if (item.popup) {
-            if (!popupTitle || std::string_view(popupTitle) != item.popup) {
-                popup = bar->addMenu(QString::fromLatin1(item.popup));
-                popupTitle = item.popup;
-            }
-            into = popup;
-        }
-        if (!item.text) {
-            popup->addSeparator();
-            continue;
-        }
-        auto* action = new QAction(QString::fromLatin1(item.text), into);
-        action->setData(item.command);
-        action->setCheckable(item.command == CM_AUTO || item.command == CM_MANUAL);
-        connect(action, &QAction::triggered, this, [this, command = item.command] { Dispatch(command); });
-        into->addAction(action);
-    }
-}
-
-namespace {
-QAction* FindMenuAction(QMenuBar* bar, int command)
-{
-    for (QAction* action : bar->actions()) {
-        if (action->data().isValid() && action->data().toInt() == command)
-            return action;
-        if (QMenu* menu = action->menu())
-            for (QAction* item : menu->actions())
-                if (item->data().isValid() && item->data().toInt() == command)
-                    return item;
-    }
-    return nullptr;
-}
-}  // namespace
-
-void TReactionWindow::CheckMenuItem(int command, bool checked)
-{
-    if (QAction* action = FindMenuAction(menuBar(), command))
-        action->setChecked(checked);
+    // Only taken off the bar: the pop-up whose item asked for the switch may still be
+    // handling that key or click.
+    bar->clear();
+    bar->addActions(menus_.BarActions(menu));
 }
 
 bool TReactionWindow::IsMenuItemChecked(int command) const
 {
-    const QAction* action = FindMenuAction(menuBar(), command);
+    const QAction* action = menus_.Item(command);
     return action && action->isChecked();
 }

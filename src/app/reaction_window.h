@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "frame_link.h"
+#include "menus.h"
 
 #include <QMainWindow>
 
@@ -29,7 +30,7 @@ public:
     TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help);
     ~TReactionWindow() override;
 
-    // Runs once the frame exists: shows it, makes the welcome pane current, checks "&Auto".
+    // Runs once the frame exists: shows it and makes the welcome pane current.
     void SetupWindow();
     // The last stop of the command route.
     void SetApplication(CommandTarget* application) { application_ = application; }
@@ -54,10 +55,10 @@ public:
 
     TPane* ClientWindow() const;
     void SetClientWindow(TPane* pane);
+    // Shows menu MENU_1 or MENU_EXERCISE on the menu bar.
     void AssignMenu(int menu);
     int AssignedMenu() const { return menu_; }
-    // Sets the check mark of an item of the assigned menu; does nothing when it has none.
-    void CheckMenuItem(int command, bool checked);
+    // Whether the item that sends this command carries a check mark (shown or not).
     bool IsMenuItemChecked(int command) const;
 
     TTavikWindow* ChartPane;
@@ -74,9 +75,11 @@ protected:
 private:
     // Enables each control-bar button exactly while some window on the route handles it.
     void UpdateCommandEnabling();
-    void ReapplyMode();
+    // The check mark on "&Auto" or "&Manual", whichever AutoMode names.
+    void ShowMode();
 
     HelpEngine& help_;
+    FrameMenus menus_;
     QStackedWidget* client_;
     QToolBar* controlBar_ = nullptr;
     CommandTarget* application_ = nullptr;

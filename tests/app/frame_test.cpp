@@ -15,7 +15,9 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
 
@@ -232,6 +234,61 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     for (QAction* action : frame->menuBar()->actions())
         bar.push_back(action->text().toStdString());
     EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value"}));
+}
+
+TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)
+{
+    // The pop-up that delivered the key of "Stoichiometry &Problems" is still handling it
+    // when the command switches menus: switching must leave it, and every item, alive.
+    std::vector<QPointer<QAction>> bar;
+    std::vector<QPointer<QMenu>> popups;
+    for (QAction* action : frame->menuBar()->actions()) {
+        bar.emplace_back(action);
+        popups.emplace_back(action->menu());
+    }
+    QAction* problems = popups[0]->actions()[1];
+    ASSERT_EQ(problems->text(), "Stoichiometry &Problems ... F3");
+    problems->trigger();
+    ASSERT_EQ(Current(), Pane::Problems);
+    for (const QPointer<QMenu>& popup : popups)
+        EXPECT_FALSE(popup.isNull());
+    const QList<QAction*> exercise = frame->menuBar()->actions();
+    const QPointer<QAction> quit = exercise[1];
+    quit->trigger();  // "&Quit Reactions", from the bar itself
+    ASSERT_EQ(Current(), Pane::Welcome);
+    EXPECT_FALSE(quit.isNull());
+    const QList<QAction*> shown = frame->menuBar()->actions();
+    const std::vector<QPointer<QAction>> again(shown.begin(), shown.end());
+    EXPECT_EQ(again, bar) << "the same menus come back";
+    frame->Dispatch(CM_PROBLEMS);
+    EXPECT_EQ(frame->menuBar()->actions(), exercise);
+}
+
+TEST_F(Frame, AutoAndManualCarryOneCheckMarkBetweenThem)
+{
+    QMenu* mode = frame->menuBar()->actions()[1]->menu();
+    QAction* autoItem = mode->actions()[0];
+    QAction* manualItem = mode->actions()[1];
+    const struct {
+        const char* pick;
+        QAction* item;
+        int autoMode;
+    } rows[] = {
+        {"Manual", manualItem, 0}, {"Manual again", manualItem, 0}, {"Auto", autoItem, 1}, {"Auto again", autoItem, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pick);
+        row.item->trigger();
+        EXPECT_EQ(frame->AutoMode, row.autoMode);
+        EXPECT_EQ(autoItem->isChecked(), row.autoMode == 1);
+        EXPECT_EQ(manualItem->isChecked(), row.autoMode == 0);
+    }
+    // The marks stay through a stoichiometry pane and back.
+    manualItem->trigger();
+    frame->Dispatch(CM_PROBLEMS);
+    frame->Dispatch(CM_QUITREACTIONS);
+    EXPECT_TRUE(manualItem->isChecked());
+    EXPECT_FALSE(autoItem->isChecked());
 }
 
 TEST_F(Frame, ClosingQuitsOnlyTheHelpBooksThatWereOpened)
