@@ -4,6 +4,7 @@
 #include "blank_window.h"
 #include "command_ids.h"
 #include "help.h"
+#include "pane.h"
 #include "menus.h"
 #include "problem_window.h"
 #include "random.h"
@@ -11,10 +12,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QEvent>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -26,16 +29,16 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     setWindowTitle(title);
     AssignMenu(MENU_1);
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int x = screen.width() / 9;
-    move(x, 0);
-    resize(7 * x, screen.height());
-
     HelpOpened = 0;
     HelpOnHelpOpened = 0;
 
-    client_ = new QStackedWidget(this);
-    setCentralWidget(client_);
+    // The panes draw at fixed places; a frame smaller than a pane's picture scrolls it.
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    client_ = new QStackedWidget(scroller);
+    scroller->setWidget(client_);
+    setCentralWidget(scroller);
     BlankPane = new TBlankWindow(client_);
     BalancePane = new TBalanceWindow(client_, random, prompts);
     ChartPane = new TTavikWindow(client_, random, prompts);
@@ -45,6 +48,8 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
         pane->hide();
         client_->addWidget(pane);
     }
+
+    Place();
 
     AutoMode = 1;
     ShowMode();
@@ -67,8 +72,57 @@ TReactionWindow::~TReactionWindow()
 
 void TReactionWindow::SetupWindow()
 {
-    showMaximized();
+    // Shown once, normal, at the placement: showing it maximized first would race the
+    // window manager, which may leave it maximized.
+    Place();
+    placing_ = true;
+    show();
     SetClientWindow(BlankPane);
+}
+
+QRect TReactionWindow::Placement(const QRect& screen, int needed)
+{
+    int x = screen.width() / 9;
+    int width = 7 * x;
+    if (width < needed) {
+        width = std::min(needed, screen.width());
+        x = std::min(x, screen.width() - width);
+    }
+    return {screen.x() + x, screen.y(), width, screen.height()};
+}
+
+bool TReactionWindow::Place()
+{
+    const QSize decorations = frameGeometry().size() - size();
+    const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QRect target = Placement(screen, ChartPane->WidestChart() + TPane::NeededMargin + decorations.width());
+    if (frameGeometry() == target)
+        return true;
+    move(target.topLeft());
+    resize(target.size() - decorations);
+    return false;
+}
+
+bool TReactionWindow::event(QEvent* event)
+{
+    // A click on the frame while a dialog is modal for it ("Enter Value", "Correct Setup !!!")
+    // makes the window manager give the frame the keyboard, where every key is refused: it
+    // goes straight back to the dialog. The calculator, a window of its own, keeps it.
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->window() != this && modal->windowModality() == Qt::WindowModal)
+            QMetaObject::invokeMethod(modal, [modal] { modal->activateWindow(); }, Qt::QueuedConnection);
+    }
+    const bool handled = QMainWindow::event(event);
+    // The window manager frames the window after it is shown, which moves the client area:
+    // then the decorations are known and the frame is sized to hold them.
+    if (placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && frameGeometry() != geometry()) {
+        constexpr int MaxTries = 5;
+        placing_ = false;
+        if (!Place() && ++placingTries_ < MaxTries)
+            placing_ = true;
+    }
+    return handled;
 }
 
 void TReactionWindow::InsertControlBar(QToolBar* bar)
@@ -159,6 +213,8 @@ void TReactionWindow::EndBalancing()
 
 void TReactionWindow::CmAuto()
 {
+    Place();
+
     AutoMode = 1;
     ShowMode();
 }

@@ -7,6 +7,7 @@
 #include "menus.h"
 
 #include <QMainWindow>
+#include <QRect>
 
 #include <cstdint>
 
@@ -53,6 +54,12 @@ public:
     // Asked before the frame closes: closes the help books that were opened.
     bool CanClose();
 
+    // Where the frame goes on a screen, decorations included: one ninth of the screen's width
+    // from its left edge, at the top, seven ninths wide and as tall as the screen; where that
+    // is narrower than needed, as wide as needed (the whole screen at most) and moved left
+    // as far as that takes.
+    static QRect Placement(const QRect& screen, int needed);
+
     TPane* ClientWindow() const;
     void SetClientWindow(TPane* pane);
     // Shows menu MENU_1 or MENU_EXERCISE on the menu bar.
@@ -71,12 +78,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Enables each control-bar button exactly while some window on the route handles it.
     void UpdateCommandEnabling();
     // The check mark on "&Auto" or "&Manual", whichever AutoMode names.
     void ShowMode();
+    // Puts the frame at its Placement, sized so that its decorations, once the window
+    // manager has added them, lie inside that rectangle too; true when it stands there.
+    bool Place();
 
     HelpEngine& help_;
     FrameMenus menus_;
@@ -84,4 +95,8 @@ private:
     QToolBar* controlBar_ = nullptr;
     CommandTarget* application_ = nullptr;
     int menu_ = 0;
+    // Left at the placement until the window manager has framed the window and the frame
+    // stands where it belongs, then the student's to move.
+    int placingTries_ = 0;
+    bool placing_ = false;
 };

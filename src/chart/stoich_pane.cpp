@@ -147,21 +147,47 @@ void TStoichPane::Paint(Canvas& dc)
 
 void TStoichPane::PaintReactionLine(Canvas& dc)
 {
-    const int n = SubstanceCount();
+    LayOutReactionLine(dc, *Current, SubstanceCount(), ColLeft, ColRight);
+}
+
+void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right)
+{
     int x = ReactionLineX;
     for (int i = 0; i < n; ++i) {
-        const TChemical& substance = *Current->Chemicals[i];
-        ColLeft[i] = std::int16_t(x);
+        const TChemical& substance = *equation.Chemicals[i];
+        left[i] = std::int16_t(x);
         x += dc.TextWidth("  ");
         DrawSubstance(dc, x, ReactionLineY, substance);
         x += dc.TextWidth(" ");
-        ColRight[i] = std::int16_t(x);
-        const std::string_view separator = SeparatorAfter(*Current, i);
+        right[i] = std::int16_t(x);
+        const std::string_view separator = SeparatorAfter(equation, i);
         if (!separator.empty()) {
             dc.TextOut(x, ReactionLineY, separator);
             x += dc.TextWidth(separator);
         }
     }
+}
+
+int TStoichPane::WidestChart() const
+{
+    // The reaction lines drawn nowhere, only measured as the paint draws them.
+    struct Measure : Canvas {
+        void DrawText(int, int, std::string_view) override {}
+        void DrawRectangle(int, int, int, int) override {}
+        void DrawLine(int, int, int, int) override {}
+    } dc;
+    dc.SelectFont(FormulaFont);
+    int widest = 0;
+    std::int16_t left[MaxSubstances];
+    std::int16_t right[MaxSubstances];
+    for (int r = 0; r < Reactions.Count(); ++r) {
+        const TEquation& equation = *Reactions[r];
+        const int n = std::min(equation.Chemicals.Count(), MaxSubstances);
+        LayOutReactionLine(dc, equation, n, left, right);
+        if (n > 0)
+            widest = std::max(widest, int(right[n - 1]));
+    }
+    return widest;
 }
 
 void TStoichPane::PaintChart(Canvas& dc)

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -119,10 +121,82 @@ TEST_F(Frame, StartsOnTheWelcomePaneInAutoMode)
     EXPECT_EQ(frame->AutoMode, 1);
     EXPECT_EQ(MainFrame, frame);
     ExpectConsistent();
+    // The whole window, decorations included, stands at its place.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(frame->x(), screen.width() / 9);
-    EXPECT_EQ(frame->y(), 0);
-    EXPECT_EQ(frame->width(), 7 * (screen.width() / 9));
+    const QRect placed = frame->frameGeometry();
+    EXPECT_EQ(placed.x(), screen.width() / 9);
+    EXPECT_EQ(placed.y(), 0);
+    EXPECT_EQ(placed.width(), 7 * (screen.width() / 9));
+    EXPECT_EQ(placed.height(), screen.height());
+    EXPECT_FALSE(frame->isMaximized());
+}
+
+TEST_F(Frame, APaneLargerThanTheFrameScrolls)
+{
+    frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_PROBLEMS);
+    frame->resize(300, 200);
+    TPane* pane = frame->ChartPane;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    pane->repaint();
+    RecordingCanvas dc;
+    pane->Paint(dc);
+    const QSize needed(dc.Drawn().right() + 1 + TPane::NeededMargin, dc.Drawn().bottom() + 1 + TPane::NeededMargin);
+    EXPECT_EQ(pane->minimumSizeHint(), needed);
+    // The layout requests travel up to the scroll area through the event loop.
+    QTest::qWaitFor([&] { return pane->width() >= needed.width(); }, 2000);
+    EXPECT_GE(pane->width(), needed.width()) << "the pane keeps its drawing's size inside the scroll area";
+    EXPECT_GE(pane->height(), needed.height());
+    auto* scroller = qobject_cast<QScrollArea*>(frame->centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    // Back on the welcome pane the chart no longer holds the area open.
+    frame->Dispatch(CM_QUITREACTIONS);
+    frame->resize(900, 700);
+    QTest::qWaitFor([&] { return !scroller->horizontalScrollBar()->isVisible(); }, 2000);
+    EXPECT_TRUE(pane->minimumSizeHint().isEmpty());
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+}
+
+TEST(FramePlacement, SevenNinthsOfTheScreenOrWhatTheWidestChartNeeds)
+{
+    const struct {
+        const char* screen;
+        QRect geometry;
+        int needed;
+        QRect placed;
+    } rows[] = {
+        {"1280 x 1024, the chart fits", {0, 0, 1280, 1024}, 700, {142, 0, 994, 1024}},
+        {"1920 x 1080", {0, 0, 1920, 1080}, 700, {213, 0, 1491, 1080}},
+        {"a screen right of another", {1280, 0, 1280, 1024}, 700, {1422, 0, 994, 1024}},
+        {"640 x 480, widened and moved left to fit", {0, 0, 640, 480}, 620, {20, 0, 620, 480}},
+        {"640 x 480, widened in place", {0, 0, 640, 480}, 540, {71, 0, 540, 480}},
+        {"wider than the screen: the whole screen", {0, 0, 640, 480}, 900, {0, 0, 640, 480}},
+        {"exactly seven ninths", {0, 0, 900, 600}, 700, {100, 0, 700, 600}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.screen);
+        EXPECT_EQ(TReactionWindow::Placement(row.geometry, row.needed), row.placed);
+    }
+}
+
+TEST_F(Frame, WidestChartHoldsEveryReactionLine)
+{
+    // Each reaction's line, painted, ends inside the widest chart; one of them at it.
+    const int widest = frame->ChartPane->WidestChart();
+    bool reached = false;
+    frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_PROBLEMS);
+    for (int i = 0; i < frame->ChartPane->Reactions.Count(); ++i) {
+        RecordingCanvas dc;
+        frame->ChartPane->Paint(dc);
+        const int n = frame->ChartPane->Current->Chemicals.Count();
+        EXPECT_LE(frame->ChartPane->ColRight[n - 1], widest);
+        reached = reached || frame->ChartPane->ColRight[n - 1] == widest;
+        EXPECT_LE(dc.Drawn().right(), widest) << "the chart's cells end at the last column's edge";
+        frame->Dispatch(CM_NEXTREACTION);
+    }
+    EXPECT_TRUE(reached);
 }
 
 TEST_F(Frame, FollowsItsStateTable)
