@@ -4,7 +4,7 @@ SANITIZE ?= OFF
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitize package screenshots clean fuzz bench
+.PHONY: deps configure build run test test-desktop test-sanitize package screenshots clean fuzz bench
 
 deps:
 	@bash scripts/install-deps
@@ -21,7 +21,15 @@ run: build
 	./$(BUILD)/src/app/tavik
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE desktop
+
+# The real program on virtual X servers with openbox, xfwm4 and metacity, driven by xdotool, and
+# once under valgrind's memcheck; screenshots of each group go to $(BUILD)/desktop-shots.
+DESKTOP_JOBS ?= 4
+
+test-desktop: build
+	@bash scripts/install-desktop-deps
+	cd $(BUILD) && ctest --output-on-failure -j $(DESKTOP_JOBS) -L desktop
 
 test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON

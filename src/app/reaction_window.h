@@ -90,13 +90,14 @@ private:
     bool Place();
 
     HelpEngine& help_;
+    // Kept at the placement until the window manager has framed the window and the frame
+    // stands where it belongs, then the student's to move. Before the menus, which send the
+    // frame events while they are built.
+    bool placing_ = false;
+    int placingTries_ = 0;
     FrameMenus menus_;
     QStackedWidget* client_;
     QToolBar* controlBar_ = nullptr;
     CommandTarget* application_ = nullptr;
     int menu_ = 0;
-    // Left at the placement until the window manager has framed the window and the frame
-    // stands where it belongs, then the student's to move.
-    int placingTries_ = 0;
-    bool placing_ = false;
 };

@@ -6,6 +6,7 @@
 #include "formula_drawing.h"
 #include "frame_link.h"
 #include "numbers.h"
+#include "on_screen.h"
 #include "prompts.h"
 #include "random.h"
 
@@ -317,6 +318,7 @@ void TStoichPane::ShowCalculator()
 {
     Calc->hide();
     Calc->move(width() / 2, CalculatorTop);
+    KeepOnScreen(Calc.get());
     Calc->ClearAll();
     Calc->show();
     Calc->raise();
