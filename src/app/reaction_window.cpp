@@ -105,12 +105,12 @@ bool TReactionWindow::Place()
 
 bool TReactionWindow::event(QEvent* event)
 {
-    // A click on the frame while a dialog is modal for it ("Enter Value", "Correct Setup !!!")
-    // makes the window manager give the frame the keyboard, where every key is refused: it
-    // goes straight back to the dialog. The calculator, a window of its own, keeps it.
+    // A click on the frame while a dialog or message box is modal for it ("Enter Value",
+    // "Correct Setup !!!") makes the window manager give the frame the keyboard, where every
+    // key is refused: it goes straight back to the dialog. The calculator, a window of its
+    // own, keeps the keyboard when it is clicked.
     if (event->type() == QEvent::WindowActivate) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->window() != this && modal->windowModality() == Qt::WindowModal)
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
             QMetaObject::invokeMethod(modal, [modal] { modal->activateWindow(); }, Qt::QueuedConnection);
     }
     const bool handled = QMainWindow::event(event);

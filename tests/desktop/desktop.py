@@ -193,20 +193,16 @@ class Chart:
         self.frame = (fx, fy, fw, fh)
         shot = tutor.desktop.pixels((fx, fy, fw, min(fh, 400 * scale)))
         s = scale
-        # The first row with a black run of 50 pixels is the top edge of the first cell.
-        top = None
-        for y, row in enumerate(shot):
-            black = [x for x, p in enumerate(row) if p == BLACK]
-            runs = _runs(black)
-            if any(b - a >= 50 * s for a, b in runs):
-                top = y
-                left = next(a for a, b in runs if b - a >= 50 * s)
-                break
+        # The first row with a black run of 50 pixels is the top edge of the first cell; the
+        # first black pixel of a row through the mass cells is the first cell's left edge.
+        top = next((y for y, row in enumerate(shot)
+                    if any(b - a >= 50 * s for a, b in _runs([x for x, p in enumerate(row) if p == BLACK]))), None)
         if top is None:
             raise Failure("no chart on show")
+        through = [x for x, p in enumerate(shot[top + 15 * s]) if p == BLACK]
         self.y0 = fy + top - 70 * s
-        self.x0 = fx + left - 96 * s  # the cell's outline starts 2 pixels left of its column
-        self.columns = len(_runs([x for x, p in enumerate(shot[top + 15 * s]) if p == BLACK])) // 2
+        self.x0 = fx + through[0] - 98 * s
+        self.columns = len(_runs(through)) // 2
 
     def at(self, x, y):
         return self.x0 + x * self.scale, self.y0 + y * self.scale
@@ -229,6 +225,17 @@ def _runs(xs):
     return [tuple(r) for r in runs]
 
 
+def new_mass_button(tutor, chart, scale=1):
+    """A point on the New Mass button: the glyph is green with blue words."""
+    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+    bar = tutor.desktop.pixels((fx, fy, fw, chart.y0 - fy))
+    for y, row in enumerate(bar):
+        runs = [(a, b) for a, b in _runs([x for x, p in enumerate(row) if p == GREEN]) if b - a >= 10 * scale]
+        if runs:
+            return fx + runs[0][0] + 4 * scale, fy + y + 4 * scale
+    raise Failure("no New Mass button")
+
+
 def open_answer_dialog(tutor, scale=1):
     """Manual mode, a chart, 5 grams of its first substance as the start, the second
     substance's mass as the goal, and the right cards up to the answer dialog."""
@@ -236,13 +243,7 @@ def open_answer_dialog(tutor, scale=1):
     tutor.keys("alt+m", "m")
     tutor.keys("F3")
     chart = Chart(tutor, scale)
-    # New Mass: the control-bar button with the green glyph.
-    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
-    bar = tutor.desktop.pixels((fx, fy, fw, chart.y0 - fy))
-    spot = next(((x, y) for y, row in enumerate(bar) for x, p in enumerate(row) if p == GREEN), None)
-    if spot is None:
-        raise Failure("no New Mass button")
-    tutor.click(fx + spot[0] + 8 * scale, fy + spot[1] + 8 * scale)
+    tutor.click(*new_mass_button(tutor, chart, scale))
     tutor.activate(tutor.window("Enter Value"))
     tutor.type("5")
     tutor.keys("Return")

@@ -244,9 +244,7 @@ def check_dialogs(args):
             tutor.keys("alt+r")  # Random Value: the value waits for its substance
             chart = desktop.Chart(tutor)
             fx, fy, fw, fh = tutor.client_rect(tutor.frame)
-            bar = d.pixels((fx, fy, fw, chart.y0 - fy))
-            spot = next(((x, y) for y, r in enumerate(bar) for x, p in enumerate(r) if p == GREEN))
-            tutor.click(fx + spot[0] + 8, fy + spot[1] + 8)
+            tutor.click(*desktop.new_mass_button(tutor, chart))
             entry = tutor.window("Enter Value")
             tutor.click(fx + fw - 60, fy + fh - 60)  # the blocked frame, clear of the dialog
             time.sleep(0.5)
@@ -290,7 +288,13 @@ def check_dialogs(args):
                 tutor.focused() == answer)
             tutor.type("1")
             tutor.keys("Return")
-            row("keys typed after the click reach the answer dialog", tutor.showing("Sorry") or tutor.showing("Information"))
+            row("keys typed after the click reach the answer dialog", tutor.showing("Sorry"))
+            # The message box that refused the answer keeps the keyboard through a click too.
+            tutor.click(fx + fw - 60, fy + fh - 60)
+            time.sleep(0.8)
+            tutor.keys("Return")
+            row("Enter after a click on the frame closes the message box", not tutor.showing("Sorry"))
+            row("and the answer dialog is back", tutor.showing("Correct Setup !!!"))
             if args.shots:
                 d.screenshot(os.path.join(args.shots, f"dialogs-{args.wm}.png"))
         finally:
