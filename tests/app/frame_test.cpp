@@ -15,7 +15,10 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QApplication>
+#include <QIcon>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollArea>
@@ -363,6 +366,28 @@ TEST_F(Frame, AutoAndManualCarryOneCheckMarkBetweenThem)
     frame->Dispatch(CM_QUITREACTIONS);
     EXPECT_TRUE(manualItem->isChecked());
     EXPECT_FALSE(autoItem->isChecked());
+}
+
+TEST_F(Frame, EveryWindowCarriesTheProgramsIcon)
+{
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(32).toImage(), QIcon(QStringLiteral(":/res/rxn.png")).pixmap(32).toImage());
+    HelpWindows books({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")}});
+    books.WinHelp("tavik.hlp", HelpCommand::Index);
+    QMessageBox box;
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"the frame", frame},
+        {"the chart's calculator", frame->ChartPane->Calc.get()},
+        {"the word problems' calculator", frame->ProblemPane->Calc.get()},
+        {"a help window", books.Window("tavik.hlp")},
+        {"a message box", &box},
+    };
+    for (const auto& [name, window] : windows) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey());
+    }
 }
 
 TEST_F(Frame, ClosingQuitsOnlyTheHelpBooksThatWereOpened)

@@ -265,6 +265,9 @@ def check_dialogs(args):
             # The answer dialog with the calculator beside it.
             answer, calculator, chart = open_answer_dialog(tutor)
             time.sleep(0.5)
+            for title, window in (("the frame", tutor.frame), ("the answer dialog", answer), ("the calculator", calculator)):
+                icon = desktop.run(["xprop", "-id", str(window), "_NET_WM_ICON"], d.env, check=False)
+                row(f"{title} carries the program's icon", "=" in icon)
             row("the calculator opens above the frame", stacked_above(tutor, calculator, tutor.frame))
             # A click on the frame, clear of both windows.
             tutor.click(fx + fw - 60, fy + fh - 60)
