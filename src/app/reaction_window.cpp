@@ -4,16 +4,16 @@
 #include "blank_window.h"
 #include "command_ids.h"
 #include "help.h"
-#include "pane.h"
 #include "menus.h"
+#include "pane.h"
 #include "problem_window.h"
 #include "random.h"
 #include "tavik_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,6 +21,8 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolBar>
+
+#include <algorithm>
 
 
 TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help)
@@ -74,7 +76,6 @@ void TReactionWindow::SetupWindow()
 {
     // Shown once, normal, at the placement: showing it maximized first would race the
     // window manager, which may leave it maximized.
-    Place();
     placing_ = true;
     show();
     SetClientWindow(BlankPane);
