@@ -77,7 +77,8 @@ QRect Place(const DialogUnits& units, const Box& box)
 }  // namespace
 
 TCalculator::TCalculator(Prompts& prompts)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), prompts_(prompts)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+      prompts_(prompts)
 {
     setWindowTitle(QStringLiteral("Calculator"));
     // The pane decides when the calculator goes; it never keeps the program running.

@@ -15,7 +15,9 @@ class QPushButton;
 
 // A fixed-size window of 29 push buttons and a display over a CalculatorEngine. It has no Qt
 // parent: its pane owns it and moves, shows and hides it, and a parent would let the pane's
-// modal answer dialog block it. Enter and Escape do nothing: the dialog has no OK or Cancel
+// modal answer dialog block it. Without a parent a window manager may stack it under the frame
+// while the answer dialog is open, so it asks to stay on top: it is on show only while that
+// dialog is. Enter and Escape do nothing: the dialog has no OK or Cancel
 // for them to press, and the pane must find the window as it left it.
 class TCalculator : public QDialog {
 public:

@@ -4,6 +4,7 @@
 
 #include "dialog_units.h"
 #include "fonts.h"
+#include "on_screen.h"
 #include "prompts.h"
 
 #include <QFrame>
@@ -79,8 +80,10 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     setFont(Fonts::Pane());
     const DialogUnits units(Fonts::Pane());
     setFixedSize(units.X(layout.width), units.Y(layout.height));
-    if (owner)
+    if (owner) {
         move(owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y))));
+        KeepOnScreen(this);
+    }
 
     QWidget* focus = nullptr;
     QLabel* lastText = nullptr;

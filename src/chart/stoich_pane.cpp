@@ -9,6 +9,7 @@
 #include "frame_link.h"
 #include "messages.h"
 #include "numbers.h"
+#include "on_screen.h"
 #include "prompts.h"
 #include "random.h"
 
@@ -108,21 +109,43 @@ void TStoichPane::Paint(Canvas& dc)
 
 void TStoichPane::PaintReactionLine(Canvas& dc)
 {
-    const int n = SubstanceCount();
+    LayOutReactionLine(dc, *Current, SubstanceCount(), ColLeft, ColRight);
+}
+
+void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right)
+{
     int x = ChartLayout::ReactionLineX;
     for (int i = 0; i < n; ++i) {
-        const TChemical& substance = *Current->Chemicals[i];
-        ColLeft[i] = std::int16_t(x);
+        const TChemical& substance = *equation.Chemicals[i];
+        left[i] = std::int16_t(x);
         x += dc.TextWidth("  ");
         DrawSubstance(dc, x, ChartLayout::ReactionLineY, substance);
         x += dc.TextWidth(" ");
-        ColRight[i] = std::int16_t(x);
-        const std::string_view separator = SeparatorAfter(*Current, i);
+        right[i] = std::int16_t(x);
+        const std::string_view separator = SeparatorAfter(equation, i);
         if (!separator.empty()) {
             dc.TextOut(x, ChartLayout::ReactionLineY, separator);
             x += dc.TextWidth(separator);
         }
     }
+}
+
+int TStoichPane::WidestChart() const
+{
+    // The reaction lines drawn nowhere, only measured as the paint draws them.
+    MeasuringCanvas dc;
+    dc.SelectFont(FormulaFont);
+    int widest = 0;
+    std::int16_t left[MaxSubstances];
+    std::int16_t right[MaxSubstances];
+    for (int r = 0; r < Reactions.Count(); ++r) {
+        const TEquation& equation = *Reactions[r];
+        const int n = std::min(equation.Chemicals.Count(), MaxSubstances);
+        LayOutReactionLine(dc, equation, n, left, right);
+        if (n > 0)
+            widest = std::max(widest, int(right[n - 1]));
+    }
+    return widest;
 }
 
 void TStoichPane::PaintChart(Canvas& dc)
@@ -266,6 +289,7 @@ void TStoichPane::ShowCalculator()
 {
     Calc->hide();
     Calc->move(width() / 2, CalculatorTop);
+    KeepOnScreen(Calc.get());
     Calc->ClearAll();
     Calc->show();
     Calc->raise();

@@ -62,6 +62,8 @@ public:
     bool ChartComplete() const;
     // Tells the student when the chart is complete; true if it was.
     bool AnnounceIfComplete();
+    // The right edge of the widest chart of this pane's reactions, in pane pixels.
+    int WidestChart() const;
 
     static constexpr std::string_view PickFactorsPrompt = "Click on the conversion factors you want to use.";
 
@@ -105,6 +107,9 @@ protected:
 
 private:
     void PaintReactionLine(Canvas& dc);
+    // Draws the first n substances of the equation with their separators from ReactionLineX
+    // and records where each substance's column begins and ends.
+    static void LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right);
     void PaintChart(Canvas& dc);
     // Left edge at half the pane's width and top at y = 50 on the screen, emptied, shown.
     void ShowCalculator();
