@@ -63,7 +63,7 @@ PLACES = {
     "Index": (2, 0), "Using help": (2, 1),
     "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None),
 }
-HELP_TITLES = {"Index": "Stoichiometry tutor help", "Using help": "Using help"}
+HELP_TITLES = {"Index": "Stoichiometry tutor help - Tavik Help", "Using help": "Using help - Tavik Help"}
 
 # Every item in every pane state, with the state it leads to. A run starts on the welcome
 # pane in Auto mode; each row's item is picked in the state the row before left.
