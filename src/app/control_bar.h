@@ -1,4 +1,5 @@
-// The control bar: the three value buttons New Mass, New Moles and New Vol.
+// The control bar: the three value buttons New Mass, New Moles and New Vol., also on
+// Ctrl+1, Ctrl+2 and Ctrl+3 (their tool tips say so).
 #pragma once
 
 class QToolBar;

@@ -3,6 +3,7 @@
 #include "tavik_window.h"
 
 #include "canvas.h"
+#include "chart_bands.h"
 #include "command_ids.h"
 #include "formula_text.h"
 #include "numbers.h"
@@ -13,34 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// The rows of the chart as the mouse finds them (inclusive) and the unit word each holds.
-// The goal's mass row stops at y = 95: a right click on the lowest pixels of the mass cell
-// does nothing.
-struct StartRow {
-    std::string_view unit;
-    int top, bottom;
-};
-constexpr StartRow StartRows[] = {
-    {Units::Grams, 70, 100},
-    {Units::Moles, 100, 125},
-    {Units::Liters, 130, 160},
-};
-
-struct GoalRow {
-    std::string_view unit;
-    int top, bottom;
-    std::string_view sentence;
-};
-constexpr GoalRow GoalRows[] = {
-    {Units::Grams, 70, 95, "Your goal is mass of "},
-    {Units::Moles, 100, 125, "Your goal is moles of "},
-    {Units::Liters, 130, 160, "Your goal is volume of "},
-};
-
-// The formulas on the reaction line.
-constexpr int FormulaTop = 35;
-constexpr int FormulaBottom = 65;
 
 // The kind words of value entry and the unit words of the chart rows they fill.
 struct ValueKindUnit {
