@@ -4,7 +4,7 @@ SANITIZE ?= OFF
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitize package screenshots clean fuzz bench
+.PHONY: deps configure build run test test-screenreader test-sanitize package screenshots clean fuzz bench
 
 deps:
 	@bash scripts/install-deps
@@ -21,7 +21,11 @@ run: build
 	./$(BUILD)/src/app/tavik
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE screenreader
+
+# The real program through Orca on a virtual X server (a few minutes; one run at a time).
+test-screenreader: build
+	cd $(BUILD) && ctest --output-on-failure -L screenreader
 
 test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON

@@ -178,6 +178,8 @@ void ChartAccess::PaintFocus()
     QPainter painter(&pane_);
     QStyleOptionFocusRect option;
     option.initFrom(&pane_);
+    // The keyboard has moved it: styles draw the frame only then.
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
     option.rect = Targets()[std::size_t(FocusIndex())].rect;
     option.backgroundColor = pane_.palette().color(QPalette::Window);
     pane_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &pane_);
