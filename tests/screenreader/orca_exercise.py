@@ -385,7 +385,7 @@ def main():
         if not shutil.which(tool):
             print("%s is missing: scripts/install-deps installs it" % tool)
             return 1
-    lock = open(os.path.join(tempfile.gettempdir(), "tavik-orca-%d.lock" % os.getuid()), "w")
+    lock = open(os.path.join(tempfile.gettempdir(), "tavik-screenreader-%d.lock" % os.getuid()), "w")
     fcntl.flock(lock, fcntl.LOCK_EX)
     # Orca refuses to start beside another Orca of the same user.
     end = time.time() + 300
