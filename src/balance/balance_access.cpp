@@ -1,9 +1,9 @@
+// The blanks read from the pane's state; the focus follows its marker.
 #include "balance_access.h"
 
 #include "balance_window.h"
 
-#include <QAccessibleWidget>
-
+#include <algorithm>
 #include <string>
 
 namespace {

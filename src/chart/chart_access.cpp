@@ -5,9 +5,9 @@
 #include "numbers.h"
 #include "stoich_pane.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
