@@ -136,6 +136,8 @@ TCalculator::TCalculator(Prompts& prompts)
     }
     for (std::size_t k = 1; k < order.size(); ++k)
         setTabOrder(Button(static_cast<int>(order[k - 1]->key)), Button(static_cast<int>(order[k]->key)));
+    // The keyboard starts where Tab starts: the first key of the top row.
+    Button(static_cast<int>(order.front()->key))->setFocus();
     ShowDisplay();
 }
 

@@ -277,8 +277,10 @@ std::string ChartAccess::Changes(const Told& before, const Told& after) const
         changes.push_back(Joined(after.prompt));
 
     std::string text;
-    for (const std::string& change : changes)
-        text += (text.empty() ? "" : " ") + change + (change.back() == '.' ? "" : ".");
+    for (const std::string& change : changes) {
+        const bool closed = std::string_view(".?!").find(change.back()) != std::string_view::npos;
+        text += (text.empty() ? "" : " ") + change + (closed ? "" : ".");
+    }
     return text;
 }
 

@@ -199,7 +199,7 @@ TEST_F(CalculatorWindow, TabFollowsTheKeysRowByRowAndSpacePressesTheFocusedOne)
     };
     calc.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&calc));
-    calc.Button(static_cast<int>(CalcKey::Exponent))->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), calc.Button(static_cast<int>(CalcKey::Exponent)));
     std::vector<std::string> order;
     for (std::size_t k = 0; k < expected.size(); ++k) {
         order.push_back(static_cast<QPushButton*>(QApplication::focusWidget())->text().toStdString());

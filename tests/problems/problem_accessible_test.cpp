@@ -114,6 +114,9 @@ TEST_F(ProblemAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThem
     pane.PoseQuestion();
     RecordingCanvas dc;
     pane.Paint(dc);
+    // The question is told with its start.
+    EXPECT_EQ(pane.Access().Announcement(),
+              "Start: 10 grams Na over 1. How many grams of H2O(l) react with 10 grams of Na ?");
     const std::vector<ChartTarget> targets = pane.Access().Targets();
     // Four formulas and twelve cells, then the cards of the question.
     ASSERT_GT(targets.size(), 16u);
