@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QToolBar>
 
 namespace {
@@ -14,12 +15,13 @@ struct Button {
     const char* glyph;
     const char* name;
     int command;
+    QKeyCombination keys;
 };
 
 constexpr Button Buttons[] = {
-    {":/res/glyph_802.png", "New Mass", CM_NEWMASS},
-    {":/res/glyph_803.png", "New Moles", CM_NEWMOLES},
-    {":/res/glyph_804.png", "New Vol.", CM_NEWVOLUME},
+    {":/res/glyph_802.png", "New Mass", CM_NEWMASS, Qt::CTRL | Qt::Key_1},
+    {":/res/glyph_803.png", "New Moles", CM_NEWMOLES, Qt::CTRL | Qt::Key_2},
+    {":/res/glyph_804.png", "New Vol.", CM_NEWVOLUME, Qt::CTRL | Qt::Key_3},
 };
 
 constexpr int SeparatorSize = 6;
@@ -51,6 +53,10 @@ QToolBar* BuildControlBar(TReactionWindow* frame)
         first = false;
         QAction* action = bar->addAction(QIcon(QString::fromLatin1(button.glyph)), QString::fromLatin1(button.name));
         action->setData(button.command);
+        // The key runs the button's command while the button is enabled, as a click would.
+        action->setShortcut(QKeySequence(button.keys));
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(),
+                                                         action->shortcut().toString(QKeySequence::NativeText)));
         action->setEnabled(false);
         QObject::connect(action, &QAction::triggered, frame, [frame, command = button.command] { frame->Dispatch(command); });
     }

@@ -2,12 +2,14 @@
 // The two entry dialogs built from their layout tables, and running them with a caller's buffer.
 #include "entry_dialogs.h"
 
+#include "calculator.h"
 #include "dialog_units.h"
 #include "fonts.h"
 #include "on_screen.h"
 #include "prompts.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +136,13 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     }
     if (focus)
         focus->setFocus();
+}
+
+void TEntryDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F6 && TCalculator::ActivateShown())
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 TInputDialog::TInputDialog(QWidget* owner) : TEntryDialog(owner, InputLayout) {}

@@ -3,9 +3,11 @@
 #include "stoich_pane.h"
 
 #include "canvas.h"
+#include "chart_access.h"
 #include "chart_layout.h"
 #include "fonts.h"
 #include "formula_drawing.h"
+#include "formula_text.h"
 #include "frame_link.h"
 #include "messages.h"
 #include "numbers.h"
@@ -27,29 +29,12 @@ constexpr int PromptY = 10;
 constexpr int CardsHeadingY = 175;
 constexpr std::string_view CardsHeading = "Conversion factors are in blue below:";
 
-// A card's or an item's text as read out: its words with single blanks between them.
-std::string Words(std::string_view text)
-{
-    std::string words;
-    for (const char c : text) {
-        if (c == ' ' && (words.empty() || words.back() == ' '))
-            continue;
-        words += c;
-    }
-    if (!words.empty() && words.back() == ' ')
-        words.pop_back();
-    return words;
-}
-
-std::string FractionWords(std::string_view numerator, std::string_view denominator)
-{
-    return Words(numerator) + " over " + Words(denominator);
-}
-
 // Where the calculator's top edge goes on the screen.
 constexpr int CalculatorTop = 50;
 
 }  // namespace
+
+static_assert(TStoichPane::ChartRowCount == std::size(ChartLayout::Rows));
 
 TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
     : TPane(parent),
@@ -59,7 +44,8 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
       TextFont(ChartTextFont()),
       FactorPen(Colors::Blue, 1, Qt::SolidLine),
       prompts_(prompts),
-      generator_(random)
+      generator_(random),
+      access_(std::make_unique<ChartAccess>(*this))
 {
     Calc->hide();
     BuildStoichiometryCatalogue(Reactions);
@@ -190,20 +176,12 @@ std::string TStoichPane::AccessibleText() const
 
     std::string chart;
     bool valueOnShow = false;
-    for (const ChartLayout::Row& row : ChartLayout::Rows) {
-        std::string line(row.label);
-        const float* values = ValuesFor(row.unit);
+    for (int r = 0; r < ChartRowCount; ++r) {
+        std::string line(RowLabel(r));
         for (int i = 0; i < n; ++i) {
             line += i == 0 ? " " : ", ";
-            line += Current->Chemicals[i]->Formula + ' ';
-            if (row.gasOnly && Current->Chemicals[i]->IsGas == 0) {
-                line += "not a gas";
-            } else if (values[i] != 0.0f) {
-                line += ThreeDigitText(values[i]);
-                valueOnShow = true;
-            } else {
-                line += "blank";
-            }
+            line += CellWords(r, i);
+            valueOnShow = valueOnShow || CellValue(r, i) != 0.0f;
         }
         AddLine(chart, line);
     }
@@ -222,20 +200,46 @@ std::string TStoichPane::AccessibleText() const
     for (int k = 0; k < std::min(CardsA.Count(), CardsB.Count()); ++k) {
         const TConvert* upper = CardsA[k]->Top <= CardsB[k]->Top ? CardsA[k] : CardsB[k];
         const TConvert* lower = upper == CardsA[k] ? CardsB[k] : CardsA[k];
-        AddLine(text, "Card pair " + std::to_string(k + 1) + ": upper " + FractionWords(upper->NumText, upper->DenText)
-                          + ", lower " + FractionWords(lower->NumText, lower->DenText));
-    }
-    std::string setupLine = "Set-up line:";
-    for (const auto& item : SetupItems) {
-        const std::string mid = Words(item->MidText);
-        if (mid.empty())
-            setupLine += ' ' + FractionWords(item->NumText, item->DenText);
-        else
-            setupLine += ' ' + (mid == "X" ? std::string("times") : mid);
+        AddLine(text, "Card pair " + std::to_string(k + 1) + ": upper " + CardWords(*upper) + ", lower "
+                          + CardWords(*lower));
     }
     if (SetupItems.Count() > 0)
-        AddLine(text, setupLine);
+        AddLine(text, SetupLineWords());
     return text;
+}
+
+std::string_view TStoichPane::RowLabel(int row)
+{
+    return ChartLayout::Rows[row].label;
+}
+
+float TStoichPane::CellValue(int row, int column) const
+{
+    const ChartLayout::Row& chartRow = ChartLayout::Rows[row];
+    if (chartRow.gasOnly && Current->Chemicals[column]->IsGas == 0)
+        return 0.0f;
+    return ValuesFor(chartRow.unit)[column];
+}
+
+std::string TStoichPane::CellWords(int row, int column) const
+{
+    std::string words = Current->Chemicals[column]->Formula + ' ';
+    const float value = CellValue(row, column);
+    if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
+        words += "not a gas";
+    else if (value != 0.0f)
+        words += ThreeDigitText(value);
+    else
+        words += "blank";
+    return words;
+}
+
+std::string TStoichPane::SetupLineWords() const
+{
+    std::string words = "Set-up line:";
+    for (const auto& item : SetupItems)
+        words += ' ' + SetupItemWords(*item);
+    return words;
 }
 
 void TStoichPane::DrawValue(Canvas& dc, float value, int x, int y)
@@ -386,4 +390,39 @@ bool TStoichPane::LoadReaction()
     std::fill(std::begin(MoleValues), std::end(MoleValues), 0.0f);
     std::fill(std::begin(VolumeValues), std::end(VolumeValues), 0.0f);
     return true;
+}
+
+void TStoichPane::AccessibleStateChanged()
+{
+    access_->StateChanged();
+}
+
+void TStoichPane::keyPressEvent(QKeyEvent* event)
+{
+    if (!access_->Key(*event))
+        TPane::keyPressEvent(event);
+}
+
+void TStoichPane::mousePressEvent(QMouseEvent* event)
+{
+    access_->MouseUsed();
+    TPane::mousePressEvent(event);
+}
+
+void TStoichPane::paintEvent(QPaintEvent* event)
+{
+    TPane::paintEvent(event);
+    access_->PaintFocus();
+}
+
+void TStoichPane::focusInEvent(QFocusEvent* event)
+{
+    TPane::focusInEvent(event);
+    access_->FocusIn();
+}
+
+void TStoichPane::focusOutEvent(QFocusEvent* event)
+{
+    TPane::focusOutEvent(event);
+    update();
 }

@@ -38,6 +38,7 @@ void TPane::RepaintNow()
 void TPane::UpdateAccessibleText()
 {
     setAccessibleDescription(QString::fromStdString(AccessibleText()));
+    AccessibleStateChanged();
 }
 
 void TPane::AddLine(std::string& text, std::string_view line)

@@ -47,8 +47,12 @@ protected:
     void Invalidate();
     // The same, painted at once: for a picture that must be on the screen before a modal box.
     void RepaintNow();
-    // Hands AccessibleText() to assistive technology, which Qt tells when it has changed.
+    // Hands AccessibleText() to assistive technology, which Qt tells when it has changed,
+    // then AccessibleStateChanged().
     void UpdateAccessibleText();
+    // After every change of the pane's state: a pane whose parts are accessible objects of
+    // their own tells assistive technology here what became of them.
+    virtual void AccessibleStateChanged() {}
     // Appends one line to an accessible text.
     static void AddLine(std::string& text, std::string_view line);
 

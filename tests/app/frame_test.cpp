@@ -452,3 +452,34 @@ TEST(HelpWindows, OpenAtTheIndexAndCloseOnQuit)
     EXPECT_EQ(help.Window("tavik.hlp"), nullptr);
     EXPECT_NE(help.Window("WINHELP.HLP"), nullptr);
 }
+
+TEST_F(Frame, ValueButtonsRunOnCtrlKeysNamedInTheirToolTips)
+{
+    std::vector<std::string> tips;
+    for (QAction* action : app.ControlBar->actions())
+        if (action->data().isValid())
+            tips.push_back(action->toolTip().toStdString());
+    EXPECT_EQ(tips, (std::vector<std::string>{"New Mass (Ctrl+1)", "New Moles (Ctrl+2)", "New Vol. (Ctrl+3)"}));
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    // Word problems: the buttons are greyed out and so are their keys.
+    frame->Dispatch(CM_PROBLEMS);
+    ASSERT_EQ(Current(), Pane::Problems);
+    QTest::keyClick(frame, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(prompts.dialogs.empty());
+    frame->Dispatch(CM_QUITREACTIONS);
+
+    frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_PROBLEMS);
+    ASSERT_EQ(Current(), Pane::Chart);
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_1, "mass"}, {Qt::Key_2, "moles"}, {Qt::Key_3, "volume"}};
+    for (const auto& [key, kind] : keys) {
+        prompts.QueueText("5");
+        QTest::keyClick(frame->ChartPane, key, Qt::ControlModifier);
+        EXPECT_EQ(frame->ChartPane->ValueKind, kind);
+        EXPECT_EQ(frame->ChartPane->AssigningValue, 1);
+    }
+    EXPECT_EQ(prompts.dialogs.size(), 3u);
+    EXPECT_TRUE(prompts.Drained());
+}
