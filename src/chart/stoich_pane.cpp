@@ -89,17 +89,23 @@ constexpr int CalculatorTop = 50;
 
 }  // namespace
 
+TCalculator* TCalculatorOnDemand::get()
+{
+    if (!calculator_)
+        calculator_ = std::make_unique<TCalculator>(prompts_);
+    return calculator_.get();
+}
+
 TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
     : TPane(parent),
       TSetup(random, ChartTextWidth),
-      Calc(std::make_unique<TCalculator>(prompts)),
+      Calc(prompts),
       FormulaFont(Fonts::WithCellHeight(FormulaCellHeight)),
       TextFont(ChartTextFont()),
       FactorPen(Colors::Blue, 1, Qt::SolidLine),
       prompts_(prompts),
       generator_(random)
 {
-    Calc->hide();
     BuildStoichiometryCatalogue(Reactions);
 }
 

@@ -3,11 +3,13 @@
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QString>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Fonts {
@@ -58,32 +60,93 @@ bool IsAscii(char c)
     return static_cast<unsigned char>(c) < 128;
 }
 
+// The ascent and descent of a scalable face in its design units, as the font engine reads
+// them from the face's tables: those of the horizontal header, overridden by the Windows
+// metrics of the OS/2 table, or by its typographic ones where the face asks for those. None
+// for a face without such tables or with bitmaps of its own, which the engine measures itself.
+struct DesignMetrics {
+    qreal unitsPerEm;
+    int ascent, descent;
+};
+
+std::optional<DesignMetrics> DesignMetricsOf(const QRawFont& raw)
+{
+    for (const char* bitmaps : {"EBLC", "CBLC", "bdat"})
+        if (!raw.fontTable(bitmaps).isEmpty())
+            return std::nullopt;
+    std::optional<DesignMetrics> metrics;
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (hhea.size() >= 10) {
+        const int ascent = qFromBigEndian<qint16>(hhea.constData() + 4);
+        const int descent = -qFromBigEndian<qint16>(hhea.constData() + 6);
+        if (ascent != 0 || descent != 0)
+            metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent};
+    }
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() >= 78) {
+        const char* table = os2.constData();
+        constexpr quint16 UseTypoMetrics = 0x80;
+        const bool typo = qFromBigEndian<quint16>(table + 62) & UseTypoMetrics;
+        const int ascent = typo ? qFromBigEndian<qint16>(table + 68) : qFromBigEndian<quint16>(table + 74);
+        const int descent = typo ? -qFromBigEndian<qint16>(table + 70) : qFromBigEndian<quint16>(table + 76);
+        if (ascent != 0 || descent != 0)
+            metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent};
+    }
+    return metrics;
+}
+
+// The cell of the face at a pixel size: ascent and descent scaled to 1/64 pixel each and
+// rounded to whole pixels, as the font's metrics give them.
+int CellAt(const DesignMetrics& metrics, int pixelSize)
+{
+    const auto pixels = [&](int units) {
+        const int sixtyFourths = qRound(qreal(units) * pixelSize / metrics.unitsPerEm * 64);
+        return (sixtyFourths + 32) >> 6;
+    };
+    return pixels(metrics.ascent) + pixels(metrics.descent);
+}
+
+// The largest pixel size of the font whose cell still fits the height. The cell grows with the
+// size, by about 7/6 in this face, so the search starts there and steps to where the next size
+// up no longer fits. The sizes are measured in the face's design metrics, read once from one
+// size of it, since every size measured through the font's metrics loads a font engine; a face
+// without them is measured size by size.
+int LargestFittingSize(QFont font, int cellHeight)
+{
+    static const std::optional<DesignMetrics> design = [&font] {
+        font.setPixelSize(PaneCellHeight);
+        return DesignMetricsOf(QRawFont::fromFont(font));
+    }();
+    const auto cellAt = [&font](int px) {
+        if (design)
+            return CellAt(*design, px);
+        font.setPixelSize(px);
+        return CellOf(QFontMetrics(font));
+    };
+    int best = std::clamp(cellHeight * 6 / 7, 1, std::max(1, cellHeight));
+    while (best > 1 && cellAt(best) > cellHeight)
+        --best;
+    while (best < cellHeight && cellAt(best + 1) <= cellHeight)
+        ++best;
+    return best;
+}
+
 }  // namespace
 
 QFont WithCellHeight(int cellHeight)
 {
-    QFont font(Face);
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Normal);
-    // The largest pixel size whose cell still fits, found once for each height: every size
-    // measured loads a font. The cell grows with the size by about 7/6 in this face, so the
-    // search starts there and steps to where the next size up no longer fits.
-    static std::map<int, int> sizes;
-    auto [known, isNew] = sizes.try_emplace(cellHeight, 0);
+    // One font for each height, found once: copies of it share what the font engine has
+    // loaded for it.
+    static auto* fonts = new std::map<int, QFont>;
+    auto [known, isNew] = fonts->try_emplace(cellHeight);
     if (isNew) {
-        const auto cellAt = [&font](int px) {
-            font.setPixelSize(px);
-            return CellOf(QFontMetrics(font));
-        };
-        int best = std::clamp(cellHeight * 6 / 7, 1, std::max(1, cellHeight));
-        while (best > 1 && cellAt(best) > cellHeight)
-            --best;
-        while (best < cellHeight && cellAt(best + 1) <= cellHeight)
-            ++best;
-        known->second = best;
+        QFont& font = known->second;
+        font = QFont(Face);
+        font.setStyleHint(QFont::SansSerif);
+        font.setWeight(QFont::Normal);
+        font.setPixelSize(LargestFittingSize(font, cellHeight));
     }
-    font.setPixelSize(known->second);
-    return font;
+    return known->second;
 }
 
 const QFont& Pane()
