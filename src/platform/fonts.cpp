@@ -106,15 +106,22 @@ int CellAt(const DesignMetrics& metrics, int pixelSize)
     return pixels(metrics.ascent) + pixels(metrics.descent);
 }
 
-// The largest pixel size of the font whose cell still fits the height. The cell grows with the
-// size, by about 7/6 in this face, so the search starts there and steps to where the next size
-// up no longer fits. The sizes are measured in the face's design metrics, read once from one
-// size of it, since every size measured through the font's metrics loads a font engine; a face
-// without them is measured size by size.
+// Where the search for a cell height's pixel size starts: the cell grows with the size by
+// about 7/6 in this face.
+int FirstGuess(int cellHeight)
+{
+    return std::clamp((cellHeight * 6 + 3) / 7, 1, std::max(1, cellHeight));
+}
+
+// The largest pixel size of the font whose cell still fits the height, stepping from the first
+// guess to where the next size up no longer fits. Every size measured through the font's
+// metrics loads a font engine, so the sizes are measured in the face's design metrics instead,
+// read once from the size the pane font is expected at (whose engine the panes then draw with);
+// a face without them is measured size by size.
 int LargestFittingSize(QFont font, int cellHeight)
 {
-    static const std::optional<DesignMetrics> design = [&font] {
-        font.setPixelSize(PaneCellHeight);
+    static const std::optional<DesignMetrics> design = [font]() mutable {
+        font.setPixelSize(FirstGuess(PaneCellHeight));
         return DesignMetricsOf(QRawFont::fromFont(font));
     }();
     const auto cellAt = [&font](int px) {
@@ -123,7 +130,7 @@ int LargestFittingSize(QFont font, int cellHeight)
         font.setPixelSize(px);
         return CellOf(QFontMetrics(font));
     };
-    int best = std::clamp(cellHeight * 6 / 7, 1, std::max(1, cellHeight));
+    int best = FirstGuess(cellHeight);
     while (best > 1 && cellAt(best) > cellHeight)
         --best;
     while (best < cellHeight && cellAt(best + 1) <= cellHeight)
