@@ -60,7 +60,8 @@ fuzz: deps build-fuzz/build.ninja
 	done
 
 # The benchmarks, built in release mode in build-bench: the start-up against a bare Qt window,
-# on a virtual X server and on the offscreen platform, then the paint of every pane.
+# on a virtual X server and on the offscreen platform, timed and counted in instructions under
+# callgrind, then the paint of every pane.
 BENCH_RUNS ?= 15
 
 build-bench/build.ninja: | deps
