@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QString>
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -69,6 +68,17 @@ struct DesignMetrics {
     int ascent, descent;
 };
 
+// The 16-bit big-endian number at an offset of a font table that holds it.
+quint16 Unsigned16(const QByteArray& table, int offset)
+{
+    return quint16(quint8(table.at(offset)) << 8 | quint8(table.at(offset + 1)));
+}
+
+qint16 Signed16(const QByteArray& table, int offset)
+{
+    return qint16(Unsigned16(table, offset));
+}
+
 std::optional<DesignMetrics> DesignMetricsOf(const QRawFont& raw)
 {
     for (const char* bitmaps : {"EBLC", "CBLC", "bdat"})
@@ -77,18 +87,17 @@ std::optional<DesignMetrics> DesignMetricsOf(const QRawFont& raw)
     std::optional<DesignMetrics> metrics;
     const QByteArray hhea = raw.fontTable("hhea");
     if (hhea.size() >= 10) {
-        const int ascent = qFromBigEndian<qint16>(hhea.constData() + 4);
-        const int descent = -qFromBigEndian<qint16>(hhea.constData() + 6);
+        const int ascent = Signed16(hhea, 4);
+        const int descent = -Signed16(hhea, 6);
         if (ascent != 0 || descent != 0)
             metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent};
     }
     const QByteArray os2 = raw.fontTable("OS/2");
     if (os2.size() >= 78) {
-        const char* table = os2.constData();
         constexpr quint16 UseTypoMetrics = 0x80;
-        const bool typo = qFromBigEndian<quint16>(table + 62) & UseTypoMetrics;
-        const int ascent = typo ? qFromBigEndian<qint16>(table + 68) : qFromBigEndian<quint16>(table + 74);
-        const int descent = typo ? -qFromBigEndian<qint16>(table + 70) : qFromBigEndian<quint16>(table + 76);
+        const bool typo = Unsigned16(os2, 62) & UseTypoMetrics;
+        const int ascent = typo ? Signed16(os2, 68) : Unsigned16(os2, 74);
+        const int descent = typo ? -Signed16(os2, 70) : Unsigned16(os2, 76);
         if (ascent != 0 || descent != 0)
             metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent};
     }
