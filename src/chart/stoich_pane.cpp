@@ -295,6 +295,12 @@ void TStoichPane::PickFactor(TConvert& card)
     Invalidate();
 }
 
+void TStoichPane::showEvent(QShowEvent* event)
+{
+    TPane::showEvent(event);
+    Calc.get();
+}
+
 void TStoichPane::ShowCalculator()
 {
     Calc->hide();

@@ -24,8 +24,9 @@ struct ChartTarget;
 class Prompts;
 class Random;
 
-// A pane's calculator, built the first time it is reached: until a student first checks a
-// set-up, the pane has no calculator window at all. From then on it is the same window.
+// A pane's calculator, built the first time it is reached; the pane reaches it when it first
+// comes on show, so the program starts without calculator windows. From then on it is the same
+// window.
 class TCalculatorOnDemand {
 public:
     explicit TCalculatorOnDemand(Prompts& prompts) : prompts_(prompts) {}
@@ -104,6 +105,10 @@ public:
     std::int16_t ColRight[MaxSubstances] = {};  // right x of each substance's column
 
 protected:
+    // Builds the calculator the first time the pane comes on show, hidden: built only when the
+    // answer is asked for, its new window would reach a screen reader together with the answer
+    // dialog and cut off the spoken news of the set-up line's last factor.
+    void showEvent(QShowEvent* event) override;
     // Puts a reaction not yet posed in this cycle on show, with an empty chart, and returns
     // true. When every reaction has been posed: announces it, drops the reaction, hands the
     // frame back to the welcome pane (MainFrame->CmQuitReactions()) and returns false.

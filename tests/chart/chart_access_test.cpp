@@ -342,10 +342,13 @@ TEST_F(ChartAccessTest, DrawsTheFocusFrameOnlyOnceTheKeyboardMovedIt)
     EXPECT_NE(framed, untouched);
     // Only inside the focused formula's frame does the picture change.
     const QRect frame = pane.Access().Targets()[0].rect;
-    for (int y = 0; y < untouched.height(); y += 3)
-        for (int x = 0; x < untouched.width(); x += 3)
-            if (!frame.adjusted(-1, -1, 1, 1).contains(x, y))
+    for (int y = 0; y < untouched.height(); y += 3) {
+        for (int x = 0; x < untouched.width(); x += 3) {
+            if (!frame.adjusted(-1, -1, 1, 1).contains(x, y)) {
                 ASSERT_EQ(framed.pixel(x, y), untouched.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
 
     // A click gives the mouse user today's picture back.
     QTest::mouseClick(&pane, Qt::LeftButton, {}, QPoint(400, 450));

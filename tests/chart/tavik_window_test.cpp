@@ -286,9 +286,9 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
     }
 }
 
-// The calculator window is built for the first answer asked for, not with the pane, and every
-// later answer gets that same window back, emptied, in the same place.
-TEST_F(TavikWindowTest, TheCalculatorWindowComesWithTheFirstAnswerAndStays)
+// The calculator window is built when the pane first comes on show, not with the pane, hidden;
+// every answer gets that same window, emptied, in the same place.
+TEST_F(TavikWindowTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
 {
     const auto calculatorWindows = [] {
         std::vector<QWidget*> found;
@@ -299,8 +299,12 @@ TEST_F(TavikWindowTest, TheCalculatorWindowComesWithTheFirstAnswerAndStays)
     };
     Pose(Nitrogen);
     EXPECT_TRUE(calculatorWindows().empty());
-
     pane.resize(600, 400);
+    pane.show();
+    const std::vector<QWidget*> built = calculatorWindows();
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_FALSE(built[0]->isVisible());
+
     std::vector<QWidget*> seen;
     prompts.onAnswer = [&] {
         const std::vector<QWidget*> windows = calculatorWindows();
@@ -316,8 +320,9 @@ TEST_F(TavikWindowTest, TheCalculatorWindowComesWithTheFirstAnswerAndStays)
         Exercise(0, Mass, 2, Volume, "16");
     }
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0], seen[1]);
-    EXPECT_FALSE(seen[1]->isVisible());
+    EXPECT_EQ(seen[0], built[0]);
+    EXPECT_EQ(seen[1], built[0]);
+    EXPECT_FALSE(built[0]->isVisible());
 }
 
 // A chart is filled by exercises that each start from the given 46 g of sodium (or 28 g of
