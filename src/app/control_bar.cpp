@@ -5,6 +5,7 @@
 #include "reaction_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QToolBar>
 
@@ -12,14 +13,14 @@ namespace {
 
 struct Button {
     const char* glyph;
-    const char* name;
+    const char* name;  // the tool tip and the accessible name, translated
     int command;
 };
 
 constexpr Button Buttons[] = {
-    {":/res/glyph_802.png", "New Mass", CM_NEWMASS},
-    {":/res/glyph_803.png", "New Moles", CM_NEWMOLES},
-    {":/res/glyph_804.png", "New Vol.", CM_NEWVOLUME},
+    {":/res/glyph_802.png", QT_TRANSLATE_NOOP("ControlBar", "New Mass"), CM_NEWMASS},
+    {":/res/glyph_803.png", QT_TRANSLATE_NOOP("ControlBar", "New Moles"), CM_NEWMOLES},
+    {":/res/glyph_804.png", QT_TRANSLATE_NOOP("ControlBar", "New Vol."), CM_NEWVOLUME},
 };
 
 constexpr int SeparatorSize = 6;
@@ -49,7 +50,7 @@ QToolBar* BuildControlBar(TReactionWindow* frame)
             bar->addWidget(gap);
         }
         first = false;
-        QAction* action = bar->addAction(QIcon(QString::fromLatin1(button.glyph)), QString::fromLatin1(button.name));
+        QAction* action = bar->addAction(QIcon(QString::fromLatin1(button.glyph)), QCoreApplication::translate("ControlBar", button.name));
         action->setData(button.command);
         action->setEnabled(false);
         QObject::connect(action, &QAction::triggered, frame, [frame, command = button.command] { frame->Dispatch(command); });

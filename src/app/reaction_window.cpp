@@ -235,7 +235,7 @@ void TReactionWindow::AssignMenu(int menu)
         QWidget* into = bar;
         if (item.popup) {
             if (!popupTitle || std::string_view(popupTitle) != item.popup) {
-                popup = bar->addMenu(QString::fromLatin1(item.popup));
+                popup = bar->addMenu(QCoreApplication::translate("Menus", item.popup));
                 popupTitle = item.popup;
             }
             into = popup;
@@ -244,7 +244,7 @@ void TReactionWindow::AssignMenu(int menu)
             popup->addSeparator();
             continue;
         }
-        auto* action = new QAction(QString::fromLatin1(item.text), into);
+        auto* action = new QAction(QCoreApplication::translate("Menus", item.text), into);
         action->setData(item.command);
         action->setCheckable(item.command == CM_AUTO || item.command == CM_MANUAL);
         connect(action, &QAction::triggered, this, [this, command = item.command] { Dispatch(command); });

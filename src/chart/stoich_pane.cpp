@@ -11,6 +11,7 @@
 #include "numbers.h"
 #include "prompts.h"
 #include "random.h"
+#include "translation.h"
 
 #include <algorithm>
 
@@ -24,7 +25,10 @@ constexpr int PromptLineStep = 15;
 constexpr int PromptX = 5;
 constexpr int PromptY = 10;
 constexpr int CardsHeadingY = 175;
-constexpr std::string_view CardsHeading = "Conversion factors are in blue below:";
+std::string CardsHeading()
+{
+    return Translated("Chart", "Conversion factors are in blue below:");
+}
 
 // A card's or an item's text as read out: its words with single blanks between them.
 std::string Words(std::string_view text)
@@ -42,7 +46,7 @@ std::string Words(std::string_view text)
 
 std::string FractionWords(std::string_view numerator, std::string_view denominator)
 {
-    return Words(numerator) + " over " + Words(denominator);
+    return Filled(Translated("Chart", "%1 over %2"), {Words(numerator), Words(denominator)});
 }
 
 // Where the calculator's top edge goes on the screen.
@@ -65,6 +69,11 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
 }
 
 TStoichPane::~TStoichPane() = default;
+
+std::string TStoichPane::PickFactorsPrompt()
+{
+    return Translated("Chart", "Click on the conversion factors you want to use.");
+}
 
 int TStoichPane::SubstanceCount() const
 {
@@ -101,7 +110,7 @@ void TStoichPane::Paint(Canvas& dc)
         DrawCard(dc, *card);
     for (const auto& card : CardsB)
         DrawCard(dc, *card);
-    dc.TextOut(ChartLayout::LabelX, CardsHeadingY, CardsHeading);
+    dc.TextOut(ChartLayout::LabelX, CardsHeadingY, CardsHeading());
     dc.SetTextColor(Colors::Black);
     DrawGoal(dc, Goal);
 }
@@ -136,7 +145,7 @@ void TStoichPane::PaintChart(Canvas& dc)
     bool valueOnShow = false;
     for (const Row& row : Rows) {
         dc.SetTextColor(*row.color);
-        dc.TextOut(LabelX, row.textY, row.label);
+        dc.TextOut(LabelX, row.textY, Translated("Chart", row.label));
         const float* values = ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
             if (row.gasOnly && Current->Chemicals[i]->IsGas == 0) {
@@ -168,18 +177,18 @@ std::string TStoichPane::AccessibleText() const
     std::string chart;
     bool valueOnShow = false;
     for (const ChartLayout::Row& row : ChartLayout::Rows) {
-        std::string line(row.label);
+        std::string line = Translated("Chart", row.label);
         const float* values = ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
             line += i == 0 ? " " : ", ";
             line += Current->Chemicals[i]->Formula + ' ';
             if (row.gasOnly && Current->Chemicals[i]->IsGas == 0) {
-                line += "not a gas";
+                line += Translated("Chart", "not a gas");
             } else if (values[i] != 0.0f) {
                 line += ThreeDigitText(values[i]);
                 valueOnShow = true;
             } else {
-                line += "blank";
+                line += Translated("Chart", "blank");
             }
         }
         AddLine(chart, line);
@@ -187,28 +196,29 @@ std::string TStoichPane::AccessibleText() const
     // The state prompt goes with the chart values, as on the picture.
     if (valueOnShow)
         AddLine(text, StatePrompt());
-    AddLine(text, "Reaction: " + EquationWords(*Current, true));
+    AddLine(text, Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*Current, true)}));
     AddLine(text, chart);
 
     if (!SetupOnShow())
         return text;
     if (!Goal.Text.empty())
         AddLine(text, Goal.Text);
-    AddLine(text, CardsHeading);
+    AddLine(text, CardsHeading());
     // Each pair stands in one column, one card in each row.
     for (int k = 0; k < std::min(CardsA.Count(), CardsB.Count()); ++k) {
         const TConvert* upper = CardsA[k]->Top <= CardsB[k]->Top ? CardsA[k] : CardsB[k];
         const TConvert* lower = upper == CardsA[k] ? CardsB[k] : CardsA[k];
-        AddLine(text, "Card pair " + std::to_string(k + 1) + ": upper " + FractionWords(upper->NumText, upper->DenText)
-                          + ", lower " + FractionWords(lower->NumText, lower->DenText));
+        AddLine(text, Filled(Translated("Chart", "Card pair %1: upper %2, lower %3"),
+                                     {std::to_string(k + 1), FractionWords(upper->NumText, upper->DenText),
+                                      FractionWords(lower->NumText, lower->DenText)}));
     }
-    std::string setupLine = "Set-up line:";
+    std::string setupLine = Translated("Chart", "Set-up line:");
     for (const auto& item : SetupItems) {
         const std::string mid = Words(item->MidText);
         if (mid.empty())
             setupLine += ' ' + FractionWords(item->NumText, item->DenText);
         else
-            setupLine += ' ' + (mid == "X" ? std::string("times") : mid);
+            setupLine += ' ' + (mid == "X" ? Translated("Chart", "times") : mid);
     }
     if (SetupItems.Count() > 0)
         AddLine(text, setupLine);

@@ -63,7 +63,8 @@ public:
     // Tells the student when the chart is complete; true if it was.
     bool AnnounceIfComplete();
 
-    static constexpr std::string_view PickFactorsPrompt = "Click on the conversion factors you want to use.";
+    // The prompt while the cards are picked, in both panes.
+    static std::string PickFactorsPrompt();
 
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     std::unique_ptr<TCalculator> Calc;
@@ -88,7 +89,7 @@ protected:
     // the pane has something to say before the chart.
     virtual std::vector<std::string> PromptLines() const { return {}; }
     // The prompt that DrawValue writes at (5, 10).
-    virtual std::string_view StatePrompt() const = 0;
+    virtual std::string StatePrompt() const = 0;
     // Whether the set-up line, the cards and the goal sentence are painted.
     virtual bool SetupOnShow() const = 0;
     // A card clicked when the whole expected path has been picked.
