@@ -5,15 +5,15 @@ SANITIZE ?= OFF
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps deps-test deps-fuzz deps-bench deps-package configure build run test test-sanitize package \
-	screenshots clean fuzz bench
+.PHONY: deps deps-test deps-fuzz deps-bench deps-package deps-desktop deps-screenreader configure build build-tests run test test-sanitize package \
+	test-desktop test-screenreader screenshots clean fuzz bench
 
 # The Debian packages of each purpose, as scripts/install-deps groups them: `make run` installs only
 # what building and running need, each other target adds its own.
 deps:
 	@bash scripts/install-deps build
 
-deps-test deps-fuzz deps-bench deps-package:
+deps-test deps-fuzz deps-bench deps-package deps-desktop:
 	@bash scripts/install-deps $(@:deps-%=%)
 
 $(BUILD)/build.ninja: | deps
@@ -28,10 +28,23 @@ run: build
 	./$(BUILD)/src/app/tavik
 
 # Configured again, so that a build folder made by `make run` finds GoogleTest once it is installed.
-test: deps-test configure
+build-tests: deps-test configure
 	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure -j $(JOBS)
+
+test: build-tests
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure -j $(JOBS) -LE "desktop|screenreader"
+
+# The real program on virtual X servers with openbox, xfwm4 and metacity, driven by xdotool, and
+# once under valgrind's memcheck; screenshots of each group go to $(BUILD)/desktop-shots.
+DESKTOP_JOBS ?= 4
+
+test-desktop: deps-desktop build-tests
+	cd $(BUILD) && ctest --output-on-failure -j $(DESKTOP_JOBS) -L desktop
+
+# The real program through Orca on a virtual X server (a few minutes; one run at a time).
+test-screenreader: deps-screenreader build-tests
+	cd $(BUILD) && ctest --output-on-failure -L screenreader
 
 test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON

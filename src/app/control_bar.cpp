@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeySequence>
 #include <QToolBar>
 
 namespace {
@@ -15,12 +16,13 @@ struct Button {
     const char* glyph;
     const char* name;  // the tool tip and the accessible name, translated
     int command;
+    QKeyCombination keys;
 };
 
 constexpr Button Buttons[] = {
-    {":/res/glyph_802.png", QT_TRANSLATE_NOOP("ControlBar", "New Mass"), CM_NEWMASS},
-    {":/res/glyph_803.png", QT_TRANSLATE_NOOP("ControlBar", "New Moles"), CM_NEWMOLES},
-    {":/res/glyph_804.png", QT_TRANSLATE_NOOP("ControlBar", "New Vol."), CM_NEWVOLUME},
+    {":/res/glyph_802.png", QT_TRANSLATE_NOOP("ControlBar", "New Mass"), CM_NEWMASS, Qt::CTRL | Qt::Key_1},
+    {":/res/glyph_803.png", QT_TRANSLATE_NOOP("ControlBar", "New Moles"), CM_NEWMOLES, Qt::CTRL | Qt::Key_2},
+    {":/res/glyph_804.png", QT_TRANSLATE_NOOP("ControlBar", "New Vol."), CM_NEWVOLUME, Qt::CTRL | Qt::Key_3},
 };
 
 constexpr int SeparatorSize = 6;
@@ -50,8 +52,13 @@ QToolBar* BuildControlBar(TReactionWindow* frame)
             bar->addWidget(gap);
         }
         first = false;
-        QAction* action = bar->addAction(QIcon(QString::fromLatin1(button.glyph)), QCoreApplication::translate("ControlBar", button.name));
+        QAction* action =
+            bar->addAction(QIcon(QString::fromLatin1(button.glyph)), QCoreApplication::translate("ControlBar", button.name));
         action->setData(button.command);
+        // The key runs the button's command while the button is enabled, as a click would.
+        action->setShortcut(QKeySequence(button.keys));
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(),
+                                                         action->shortcut().toString(QKeySequence::NativeText)));
         action->setEnabled(false);
         QObject::connect(action, &QAction::triggered, frame, [frame, command = button.command] { frame->Dispatch(command); });
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The control bar: the three value buttons New Mass, New Moles and New Vol.
+// The control bar: the three value buttons New Mass, New Moles and New Vol., also on
+// Ctrl+1, Ctrl+2 and Ctrl+3 (their tool tips say so).
 #pragma once
 
 class QToolBar;

@@ -3,7 +3,13 @@
 
 #include "command_ids.h"
 
-#include <QtGlobal>
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QWidget>
+
+#include <string_view>
 
 namespace {
 
@@ -31,4 +37,51 @@ std::span<const MenuItem> MenuTable(int menu)
     if (menu == MENU_EXERCISE)
         return ExerciseMenu;
     return MainMenu;
+}
+
+FrameMenus::FrameMenus(QWidget* owner, std::function<void(int)> dispatch)
+{
+    auto* mode = new QActionGroup(owner);
+    mode->setExclusive(true);
+    for (const int menu : {MENU_1, MENU_EXERCISE}) {
+        QList<QAction*>& bar = menu == MENU_1 ? main_ : exercise_;
+        QMenu* popup = nullptr;
+        std::string_view popupTitle;
+        for (const MenuItem& item : MenuTable(menu)) {
+            if (item.popup && (!popup || popupTitle != item.popup)) {
+                popup = new QMenu(QCoreApplication::translate("Menus", item.popup), owner);
+                popupTitle = item.popup;
+                bar.append(popup->menuAction());
+            }
+            if (!item.text) {
+                popup->addSeparator();
+                continue;
+            }
+            auto* action = new QAction(QCoreApplication::translate("Menus", item.text), owner);
+            action->setData(item.command);
+            if (item.command == CM_AUTO || item.command == CM_MANUAL) {
+                action->setCheckable(true);
+                mode->addAction(action);
+            }
+            QObject::connect(action, &QAction::triggered, owner, [dispatch, command = item.command] { dispatch(command); });
+            if (item.popup)
+                popup->addAction(action);
+            else
+                bar.append(action);
+            items_.append(action);
+        }
+    }
+}
+
+const QList<QAction*>& FrameMenus::BarActions(int menu) const
+{
+    return menu == MENU_EXERCISE ? exercise_ : main_;
+}
+
+QAction* FrameMenus::Item(int command) const
+{
+    for (QAction* action : items_)
+        if (action->data().toInt() == command)
+            return action;
+    return nullptr;
 }

@@ -15,6 +15,9 @@
 TMyApp::TMyApp(Surroundings surroundings) : surroundings_(std::move(surroundings))
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tavik"));
+    // Every window of the program carries its icon: the frame, the calculators, the help
+    // windows, the dialogs and the message boxes.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/rxn.png")));
     Bind(CM_EXITPROGRAM, [this] { CmExit(); });
 }
 
@@ -35,15 +38,12 @@ void TMyApp::InitMainWindow()
     frame_->SetApplication(this);
     ControlBar = BuildControlBar(frame_.get());
     frame_->InsertControlBar(ControlBar);
-    frame_->setWindowIcon(QIcon(QStringLiteral(":/res/rxn.png")));
 }
 
 void TMyApp::InitInstance()
 {
     InitMainWindow();
     frame_->SetupWindow();
-    // A normal launch shows the frame at its initial placement.
-    frame_->showNormal();
     frame_->LoadAccelerators();
 }
 

@@ -3,6 +3,7 @@
 
 #include "correct_dialog.h"
 #include "entry_dialogs.h"
+#include "on_screen.h"
 #include "sounds.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ void QtPrompts::Message(QWidget* owner, std::string_view text, std::string_view 
         box.adjustSize();
         const QPoint top = owner->mapToGlobal(QPoint(0, 0));
         box.move(top.x() + (owner->width() - box.width()) / 2, top.y() + MessageTop);
+        KeepOnScreen(&box);
     }
     box.exec();
 }

@@ -6,37 +6,42 @@
 #include "command_ids.h"
 #include "help.h"
 #include "menus.h"
+#include "pane.h"
 #include "problem_window.h"
 #include "random.h"
 #include "tavik_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolBar>
 
+#include <algorithm>
+
 
 TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help)
-    : help_(help)
+    : help_(help), menus_(this, [this](int command) { Dispatch(command); })
 {
     setWindowTitle(title);
     AssignMenu(MENU_1);
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int x = screen.width() / 9;
-    move(x, 0);
-    resize(7 * x, screen.height());
-
     HelpOpened = 0;
     HelpOnHelpOpened = 0;
 
-    client_ = new QStackedWidget(this);
-    setCentralWidget(client_);
+    // The panes draw at fixed places; a frame smaller than a pane's picture scrolls it.
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    client_ = new QStackedWidget(scroller);
+    scroller->setWidget(client_);
+    setCentralWidget(scroller);
     BlankPane = new TBlankWindow(client_);
     BalancePane = new TBalanceWindow(client_, random, prompts);
     ChartPane = new TTavikWindow(client_, random, prompts);
@@ -47,7 +52,10 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
         client_->addWidget(pane);
     }
 
+    Place();
+
     AutoMode = 1;
+    ShowMode();
     random.Seed(SeedFromClock());
 
     Bind(CM_BALANCING, [this] { CmBalancing(); });
@@ -61,9 +69,56 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
 
 void TReactionWindow::SetupWindow()
 {
-    showMaximized();
+    // Shown once, normal, at the placement: showing it maximized first would race the
+    // window manager, which may leave it maximized.
+    placing_ = true;
+    show();
     SetClientWindow(BlankPane);
-    CheckMenuItem(CM_AUTO, true);
+}
+
+QRect TReactionWindow::Placement(const QRect& screen, int needed)
+{
+    int x = screen.width() / 9;
+    int width = 7 * x;
+    if (width < needed) {
+        width = std::min(needed, screen.width());
+        x = std::min(x, screen.width() - width);
+    }
+    return {screen.x() + x, screen.y(), width, screen.height()};
+}
+
+bool TReactionWindow::Place()
+{
+    const QSize decorations = frameGeometry().size() - size();
+    const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QRect target = Placement(screen, ChartPane->WidestChart() + TPane::NeededMargin + decorations.width());
+    if (frameGeometry() == target)
+        return true;
+    move(target.topLeft());
+    resize(target.size() - decorations);
+    return false;
+}
+
+bool TReactionWindow::event(QEvent* event)
+{
+    // A click on the frame while a dialog or message box is modal for it ("Enter Value",
+    // "Correct Setup !!!") makes the window manager give the frame the keyboard, where every
+    // key is refused: it goes straight back to the dialog. The calculator, a window of its
+    // own, keeps the keyboard when it is clicked.
+    if (event->type() == QEvent::WindowActivate) {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+            QMetaObject::invokeMethod(modal, [modal] { modal->activateWindow(); }, Qt::QueuedConnection);
+    }
+    const bool handled = QMainWindow::event(event);
+    // The window manager frames the window after it is shown, which moves the client area:
+    // then the decorations are known and the frame is sized to hold them.
+    if (placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && frameGeometry() != geometry()) {
+        constexpr int MaxTries = 5;
+        placing_ = false;
+        if (!Place() && ++placingTries_ < MaxTries)
+            placing_ = true;
+    }
+    return handled;
 }
 
 void TReactionWindow::InsertControlBar(QToolBar* bar)
@@ -142,7 +197,6 @@ void TReactionWindow::CmQuitReactions()
         ProblemPane->Reactions.ForEach(ClearUsed);
     }
     AssignMenu(MENU_1);
-    ReapplyMode();
     SetClientWindow(BlankPane);
 }
 
@@ -151,29 +205,26 @@ void TReactionWindow::EndBalancing()
     if (ClientWindow() == BalancePane)
         BalancePane->hide();
     SetClientWindow(BlankPane);
-    ReapplyMode();
-}
-
-void TReactionWindow::ReapplyMode()
-{
-    if (AutoMode == 1)
-        CmAuto();
-    else
-        CmManual();
 }
 
 void TReactionWindow::CmAuto()
 {
+    Place();
+
     AutoMode = 1;
-    CheckMenuItem(CM_AUTO, true);
-    CheckMenuItem(CM_MANUAL, false);
+    ShowMode();
 }
 
 void TReactionWindow::CmManual()
 {
     AutoMode = 0;
-    CheckMenuItem(CM_AUTO, false);
-    CheckMenuItem(CM_MANUAL, true);
+    ShowMode();
+}
+
+void TReactionWindow::ShowMode()
+{
+    // The pair is an exclusive group: checking one item takes the mark off the other.
+    menus_.Item(AutoMode == 1 ? CM_AUTO : CM_MANUAL)->setChecked(true);
 }
 
 void TReactionWindow::CmHelpIndex()
@@ -220,61 +271,18 @@ void TReactionWindow::SetClientWindow(TPane* pane)
 
 void TReactionWindow::AssignMenu(int menu)
 {
+    if (menu == menu_)
+        return;
     menu_ = menu;
     QMenuBar* bar = menuBar();
-    // The old items go; a pop-up takes its own items with it.
-    for (QAction* action : bar->actions()) {
-        if (QMenu* popup = action->menu())
-            delete popup;
-        else
-            delete action;
-    }
-    QMenu* popup = nullptr;
-    const char* popupTitle = nullptr;
-    for (const MenuItem& item : MenuTable(menu)) {
-        QWidget* into = bar;
-        if (item.popup) {
-            if (!popupTitle || std::string_view(popupTitle) != item.popup) {
-                popup = bar->addMenu(QCoreApplication::translate("Menus", item.popup));
-                popupTitle = item.popup;
-            }
-            into = popup;
-        }
-        if (!item.text) {
-            popup->addSeparator();
-            continue;
-        }
-        auto* action = new QAction(QCoreApplication::translate("Menus", item.text), into);
-        action->setData(item.command);
-        action->setCheckable(item.command == CM_AUTO || item.command == CM_MANUAL);
-        connect(action, &QAction::triggered, this, [this, command = item.command] { Dispatch(command); });
-        into->addAction(action);
-    }
-}
-
-namespace {
-QAction* FindMenuAction(QMenuBar* bar, int command)
-{
-    for (QAction* action : bar->actions()) {
-        if (action->data().isValid() && action->data().toInt() == command)
-            return action;
-        if (QMenu* menu = action->menu())
-            for (QAction* item : menu->actions())
-                if (item->data().isValid() && item->data().toInt() == command)
-                    return item;
-    }
-    return nullptr;
-}
-}  // namespace
-
-void TReactionWindow::CheckMenuItem(int command, bool checked)
-{
-    if (QAction* action = FindMenuAction(menuBar(), command))
-        action->setChecked(checked);
+    // Only taken off the bar: the pop-up whose item asked for the switch may still be
+    // handling that key or click.
+    bar->clear();
+    bar->addActions(menus_.BarActions(menu));
 }
 
 bool TReactionWindow::IsMenuItemChecked(int command) const
 {
-    const QAction* action = FindMenuAction(menuBar(), command);
+    const QAction* action = menus_.Item(command);
     return action && action->isChecked();
 }

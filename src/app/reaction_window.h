@@ -5,8 +5,10 @@
 
 #include "commands.h"
 #include "frame_link.h"
+#include "menus.h"
 
 #include <QMainWindow>
+#include <QRect>
 
 #include <cstdint>
 
@@ -29,7 +31,7 @@ class TReactionWindow : public QMainWindow, public TFrameLink, public CommandTar
 public:
     TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help);
 
-    // Runs once the frame exists: shows it, makes the welcome pane current, checks "&Auto".
+    // Runs once the frame exists: shows it and makes the welcome pane current.
     void SetupWindow();
     // The last stop of the command route.
     void SetApplication(CommandTarget* application) { application_ = application; }
@@ -52,12 +54,18 @@ public:
     // Asked before the frame closes: closes the help books that were opened.
     bool CanClose();
 
+    // Where the frame goes on a screen, decorations included: one ninth of the screen's width
+    // from its left edge, at the top, seven ninths wide and as tall as the screen; where that
+    // is narrower than needed, as wide as needed (the whole screen at most) and moved left
+    // as far as that takes.
+    static QRect Placement(const QRect& screen, int needed);
+
     TPane* ClientWindow() const;
     void SetClientWindow(TPane* pane);
+    // Shows menu MENU_1 or MENU_EXERCISE on the menu bar.
     void AssignMenu(int menu);
     int AssignedMenu() const { return menu_; }
-    // Sets the check mark of an item of the assigned menu; does nothing when it has none.
-    void CheckMenuItem(int command, bool checked);
+    // Whether the item that sends this command carries a check mark (shown or not).
     bool IsMenuItemChecked(int command) const;
 
     TTavikWindow* ChartPane;
@@ -70,13 +78,24 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Enables each control-bar button exactly while some window on the route handles it.
     void UpdateCommandEnabling();
-    void ReapplyMode();
+    // The check mark on "&Auto" or "&Manual", whichever AutoMode names.
+    void ShowMode();
+    // Puts the frame at its Placement, sized so that its decorations, once the window
+    // manager has added them, lie inside that rectangle too; true when it stands there.
+    bool Place();
 
     HelpEngine& help_;
+    // Kept at the placement until the window manager has framed the window and the frame
+    // stands where it belongs, then the student's to move. Before the menus, which send the
+    // frame events while they are built.
+    bool placing_ = false;
+    int placingTries_ = 0;
+    FrameMenus menus_;
     QStackedWidget* client_;
     QToolBar* controlBar_ = nullptr;
     CommandTarget* application_ = nullptr;

@@ -11,6 +11,8 @@
 #include "random.h"
 #include "translation.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <string>
 
@@ -179,6 +181,19 @@ void TBalanceWindow::EvChar(int key)
     } else {
         prompts_.Beep(Sound::Hand);
     }
+}
+
+QRect TBalanceWindow::BlankRect(int i) const
+{
+    const QFontMetrics metrics(BigFont);
+    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(QString::fromLatin1(Marker.data(), int(Marker.size()))),
+                 metrics.height());
+}
+
+void TBalanceWindow::focusInEvent(QFocusEvent* event)
+{
+    TPane::focusInEvent(event);
+    blanks_.FocusIn();
 }
 
 void TBalanceWindow::CheckCoefficients()

@@ -4,6 +4,7 @@
 // checked on Enter.
 #pragma once
 
+#include "balance_access.h"
 #include "chemistry.h"
 #include "pane.h"
 
@@ -31,6 +32,9 @@ public:
     // Compares every typed coefficient with the reaction's and answers the student: the
     // congratulation (whose OK poses the next reaction) or a warning that keeps the digits.
     void CheckCoefficients();
+    // Where blank i is drawn, in the last paint's places.
+    QRect BlankRect(int i) const;
+    BalanceBlanks& Blanks() { return blanks_; }
 
     QFont BigFont;    // the equation, the typed coefficients and the marker
     QFont SmallFont;  // subscript digits and the instructions
@@ -45,6 +49,8 @@ public:
 
 protected:
     void EvChar(int key) override;
+    void AccessibleStateChanged() override { blanks_.StateChanged(); }
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Walks the equation from x = 15 in BigFont (which must be selected), recording BlankX.
@@ -56,4 +62,5 @@ private:
 
     Random& random_;
     Prompts& prompts_;
+    BalanceBlanks blanks_{*this};
 };

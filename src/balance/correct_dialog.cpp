@@ -4,6 +4,7 @@
 
 #include "dialog_units.h"
 #include "fonts.h"
+#include "on_screen.h"
 #include "prompts.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ TCorrectDialog::TCorrectDialog(QWidget* owner)
     const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     setFixedSize(window.size());
     move(origin + window.topLeft());
+    KeepOnScreen(this);
 
     for (const StaticText& row : Texts) {
         auto* label = new QLabel(QCoreApplication::translate("Congratulation", row.text), this);

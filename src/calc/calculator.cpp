@@ -7,12 +7,15 @@
 #include "fonts.h"
 #include "prompts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,9 @@ constexpr Box DigitFrame = {96, 19, 78, 72};
 // 13 pixels high on a 96-dpi screen.
 constexpr int DialogFontCellHeight = 13;
 
+// Keys whose tops differ by at most this many dialog units stand in one row.
+constexpr int RowSpread = 2;
+
 QRect Place(const DialogUnits& units, const Box& box)
 {
     return units.Rect(box.x, box.y, box.width, box.height);
@@ -78,7 +84,8 @@ QRect Place(const DialogUnits& units, const Box& box)
 }  // namespace
 
 TCalculator::TCalculator(Prompts& prompts)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), prompts_(prompts)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+      prompts_(prompts)
 {
     setWindowTitle(QCoreApplication::translate("Calculator", "Calculator"));
     // The pane decides when the calculator goes; it never keeps the program running.
@@ -116,7 +123,36 @@ TCalculator::TCalculator(Prompts& prompts)
         connect(button, &QPushButton::clicked, this, [this, key] { Press(key); });
         buttons_[static_cast<int>(key)] = button;
     }
+    // Tab follows the keys as they stand, row by row from the top, each row left to right;
+    // keys whose tops lie within RowSpread of a row's first key stand in that row.
+    std::vector<const ButtonLayout*> order;
+    for (const ButtonLayout& layout : Buttons)
+        order.push_back(&layout);
+    std::sort(order.begin(), order.end(), [](const ButtonLayout* a, const ButtonLayout* b) { return a->y < b->y; });
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first;
+        while (end < order.size() && order[end]->y - order[first]->y <= RowSpread)
+            ++end;
+        std::sort(order.begin() + std::ptrdiff_t(first), order.begin() + std::ptrdiff_t(end),
+                  [](const ButtonLayout* a, const ButtonLayout* b) { return a->x < b->x; });
+        first = end;
+    }
+    for (std::size_t k = 1; k < order.size(); ++k)
+        setTabOrder(Button(static_cast<int>(order[k - 1]->key)), Button(static_cast<int>(order[k]->key)));
+    // The keyboard starts where Tab starts: the first key of the top row.
+    Button(static_cast<int>(order.front()->key))->setFocus();
     ShowDisplay();
+}
+
+bool TCalculator::ActivateShown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->isVisible()) {
+            calculator->raise();
+            calculator->activateWindow();
+            return true;
+        }
+    return false;
 }
 
 void TCalculator::ClearAll()
@@ -142,6 +178,14 @@ void TCalculator::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_F6:
+        // Back to the dialog the calculator stands beside.
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialog->raise();
+            dialog->activateWindow();
+        }
         event->accept();
         return;
     default:

@@ -15,14 +15,21 @@ class QPushButton;
 
 // A fixed-size window of 29 push buttons and a display over a CalculatorEngine. It has no Qt
 // parent: its pane owns it and moves, shows and hides it, and a parent would let the pane's
-// modal answer dialog block it. Enter and Escape do nothing: the dialog has no OK or Cancel
-// for them to press, and the pane must find the window as it left it.
+// modal answer dialog block it. Without a parent a window manager may stack it under the frame
+// while the answer dialog is open, so it asks to stay on top: it is on show only while that
+// dialog is. Tab goes through the keys row by row and Space presses the focused one. Enter and
+// Escape do nothing: the dialog has no OK or Cancel for them to press, and the pane must find
+// the window as it left it.
 class TCalculator : public QDialog {
 public:
     // The control id of the display; the buttons carry the ids of their keys.
     static constexpr int DisplayId = 225;
 
     explicit TCalculator(Prompts& prompts);
+
+    // F6 in a dialog beside the calculator: the calculator on show, if any, takes the
+    // keyboard (true). F6 in the calculator gives it back to that dialog.
+    static bool ActivateShown();
 
     // The C key, pressed by the pane each time it shows the calculator.
     void ClearAll();

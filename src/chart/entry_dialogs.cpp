@@ -2,12 +2,15 @@
 // The two entry dialogs built from their layout tables, and running them with a caller's buffer.
 #include "entry_dialogs.h"
 
+#include "calculator.h"
 #include "dialog_units.h"
 #include "fonts.h"
+#include "on_screen.h"
 #include "prompts.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,8 +83,10 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     setFont(Fonts::Pane());
     const DialogUnits units(Fonts::Pane());
     setFixedSize(units.X(layout.width), units.Y(layout.height));
-    if (owner)
+    if (owner) {
         move(owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y))));
+        KeepOnScreen(this);
+    }
 
     QWidget* focus = nullptr;
     QLabel* lastText = nullptr;
@@ -132,6 +137,13 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     }
     if (focus)
         focus->setFocus();
+}
+
+void TEntryDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F6 && TCalculator::ActivateShown())
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 TInputDialog::TInputDialog(QWidget* owner) : TEntryDialog(owner, InputLayout) {}

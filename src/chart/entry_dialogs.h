@@ -30,6 +30,10 @@ public:
     TEntryDialog(QWidget* owner, const Layout& layout);
     QLineEdit* Edit() const { return edit_; }
 
+protected:
+    // F6 hands the keyboard to the calculator on show beside the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QLineEdit* edit_ = nullptr;
 };

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The formula of a substance as cards, the set-up line and the goal sentence write it.
+// The formula of a substance as cards, the set-up line and the goal sentence write it, and
+// cards and set-up items as they are read out.
 #pragma once
 
 #include "chemistry.h"
+#include "setup.h"
 
 #include <string>
+#include <string_view>
 
 // Appends the formula without its physical-state marker: "Na(s)" gives "Na", "NaOH(aq)"
 // gives "NaOH". Only a parenthesis among the last four characters starts the marker, so a
@@ -13,3 +16,11 @@ void AppendFormula(std::string& text, const TChemical& substance);
 
 // Appends the whole formula, state marker included.
 void AppendFullFormula(std::string& text, const TChemical& substance);
+
+// A text as read out: its words with single blanks between them.
+std::string SpokenWords(std::string_view text);
+// A card as read out: "1 mole Na over 23.0 grams Na".
+std::string CardWords(const TConvert& card);
+// A set-up item as read out: its fraction like a card's, " X " as "times", any other in-line
+// text as its words.
+std::string SetupItemWords(const TAns& item);

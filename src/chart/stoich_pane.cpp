@@ -3,12 +3,15 @@
 #include "stoich_pane.h"
 
 #include "canvas.h"
+#include "chart_access.h"
 #include "chart_layout.h"
 #include "fonts.h"
 #include "formula_drawing.h"
+#include "formula_text.h"
 #include "frame_link.h"
 #include "messages.h"
 #include "numbers.h"
+#include "on_screen.h"
 #include "prompts.h"
 #include "random.h"
 #include "translation.h"
@@ -30,29 +33,12 @@ std::string CardsHeading()
     return Translated("Chart", "Conversion factors are in blue below:");
 }
 
-// A card's or an item's text as read out: its words with single blanks between them.
-std::string Words(std::string_view text)
-{
-    std::string words;
-    for (const char c : text) {
-        if (c == ' ' && (words.empty() || words.back() == ' '))
-            continue;
-        words += c;
-    }
-    if (!words.empty() && words.back() == ' ')
-        words.pop_back();
-    return words;
-}
-
-std::string FractionWords(std::string_view numerator, std::string_view denominator)
-{
-    return Filled(Translated("Chart", "%1 over %2"), {Words(numerator), Words(denominator)});
-}
-
 // Where the calculator's top edge goes on the screen.
 constexpr int CalculatorTop = 50;
 
 }  // namespace
+
+static_assert(TStoichPane::ChartRowCount == std::size(ChartLayout::Rows));
 
 TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
     : TPane(parent),
@@ -62,7 +48,8 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
       TextFont(ChartTextFont()),
       FactorPen(Colors::Blue, 1, Qt::SolidLine),
       prompts_(prompts),
-      generator_(random)
+      generator_(random),
+      access_(std::make_unique<ChartAccess>(*this))
 {
     Calc->hide();
     BuildStoichiometryCatalogue(Reactions);
@@ -117,21 +104,43 @@ void TStoichPane::Paint(Canvas& dc)
 
 void TStoichPane::PaintReactionLine(Canvas& dc)
 {
-    const int n = SubstanceCount();
+    LayOutReactionLine(dc, *Current, SubstanceCount(), ColLeft, ColRight);
+}
+
+void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right)
+{
     int x = ChartLayout::ReactionLineX;
     for (int i = 0; i < n; ++i) {
-        const TChemical& substance = *Current->Chemicals[i];
-        ColLeft[i] = std::int16_t(x);
+        const TChemical& substance = *equation.Chemicals[i];
+        left[i] = std::int16_t(x);
         x += dc.TextWidth("  ");
         DrawSubstance(dc, x, ChartLayout::ReactionLineY, substance);
         x += dc.TextWidth(" ");
-        ColRight[i] = std::int16_t(x);
-        const std::string_view separator = SeparatorAfter(*Current, i);
+        right[i] = std::int16_t(x);
+        const std::string_view separator = SeparatorAfter(equation, i);
         if (!separator.empty()) {
             dc.TextOut(x, ChartLayout::ReactionLineY, separator);
             x += dc.TextWidth(separator);
         }
     }
+}
+
+int TStoichPane::WidestChart() const
+{
+    // The reaction lines drawn nowhere, only measured as the paint draws them.
+    MeasuringCanvas dc;
+    dc.SelectFont(FormulaFont);
+    int widest = 0;
+    std::int16_t left[MaxSubstances];
+    std::int16_t right[MaxSubstances];
+    for (int r = 0; r < Reactions.Count(); ++r) {
+        const TEquation& equation = *Reactions[r];
+        const int n = std::min(equation.Chemicals.Count(), MaxSubstances);
+        LayOutReactionLine(dc, equation, n, left, right);
+        if (n > 0)
+            widest = std::max(widest, int(right[n - 1]));
+    }
+    return widest;
 }
 
 void TStoichPane::PaintChart(Canvas& dc)
@@ -176,20 +185,12 @@ std::string TStoichPane::AccessibleText() const
 
     std::string chart;
     bool valueOnShow = false;
-    for (const ChartLayout::Row& row : ChartLayout::Rows) {
-        std::string line = Translated("Chart", row.label);
-        const float* values = ValuesFor(row.unit);
+    for (int r = 0; r < ChartRowCount; ++r) {
+        std::string line(RowLabel(r));
         for (int i = 0; i < n; ++i) {
             line += i == 0 ? " " : ", ";
-            line += Current->Chemicals[i]->Formula + ' ';
-            if (row.gasOnly && Current->Chemicals[i]->IsGas == 0) {
-                line += Translated("Chart", "not a gas");
-            } else if (values[i] != 0.0f) {
-                line += ThreeDigitText(values[i]);
-                valueOnShow = true;
-            } else {
-                line += Translated("Chart", "blank");
-            }
+            line += CellWords(r, i);
+            valueOnShow = valueOnShow || CellValue(r, i) != 0.0f;
         }
         AddLine(chart, line);
     }
@@ -209,20 +210,45 @@ std::string TStoichPane::AccessibleText() const
         const TConvert* upper = CardsA[k]->Top <= CardsB[k]->Top ? CardsA[k] : CardsB[k];
         const TConvert* lower = upper == CardsA[k] ? CardsB[k] : CardsA[k];
         AddLine(text, Filled(Translated("Chart", "Card pair %1: upper %2, lower %3"),
-                                     {std::to_string(k + 1), FractionWords(upper->NumText, upper->DenText),
-                                      FractionWords(lower->NumText, lower->DenText)}));
-    }
-    std::string setupLine = Translated("Chart", "Set-up line:");
-    for (const auto& item : SetupItems) {
-        const std::string mid = Words(item->MidText);
-        if (mid.empty())
-            setupLine += ' ' + FractionWords(item->NumText, item->DenText);
-        else
-            setupLine += ' ' + (mid == "X" ? Translated("Chart", "times") : mid);
+                             {std::to_string(k + 1), CardWords(*upper), CardWords(*lower)}));
     }
     if (SetupItems.Count() > 0)
-        AddLine(text, setupLine);
+        AddLine(text, SetupLineWords());
     return text;
+}
+
+std::string TStoichPane::RowLabel(int row)
+{
+    return Translated("Chart", ChartLayout::Rows[row].label);
+}
+
+float TStoichPane::CellValue(int row, int column) const
+{
+    const ChartLayout::Row& chartRow = ChartLayout::Rows[row];
+    if (chartRow.gasOnly && Current->Chemicals[column]->IsGas == 0)
+        return 0.0f;
+    return ValuesFor(chartRow.unit)[column];
+}
+
+std::string TStoichPane::CellWords(int row, int column) const
+{
+    std::string words = Current->Chemicals[column]->Formula + ' ';
+    const float value = CellValue(row, column);
+    if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
+        words += Translated("Chart", "not a gas");
+    else if (value != 0.0f)
+        words += ThreeDigitText(value);
+    else
+        words += Translated("Chart", "blank");
+    return words;
+}
+
+std::string TStoichPane::SetupLineWords() const
+{
+    std::string words = Translated("Chart", "Set-up line:");
+    for (const auto& item : SetupItems)
+        words += ' ' + SetupItemWords(*item);
+    return words;
 }
 
 void TStoichPane::DrawValue(Canvas& dc, float value, int x, int y)
@@ -276,6 +302,7 @@ void TStoichPane::ShowCalculator()
 {
     Calc->hide();
     Calc->move(width() / 2, CalculatorTop);
+    KeepOnScreen(Calc.get());
     Calc->ClearAll();
     Calc->show();
     Calc->raise();
@@ -372,4 +399,39 @@ bool TStoichPane::LoadReaction()
     std::fill(std::begin(MoleValues), std::end(MoleValues), 0.0f);
     std::fill(std::begin(VolumeValues), std::end(VolumeValues), 0.0f);
     return true;
+}
+
+void TStoichPane::AccessibleStateChanged()
+{
+    access_->StateChanged();
+}
+
+void TStoichPane::keyPressEvent(QKeyEvent* event)
+{
+    if (!access_->Key(*event))
+        TPane::keyPressEvent(event);
+}
+
+void TStoichPane::mousePressEvent(QMouseEvent* event)
+{
+    access_->MouseUsed();
+    TPane::mousePressEvent(event);
+}
+
+void TStoichPane::paintEvent(QPaintEvent* event)
+{
+    TPane::paintEvent(event);
+    access_->PaintFocus();
+}
+
+void TStoichPane::focusInEvent(QFocusEvent* event)
+{
+    TPane::focusInEvent(event);
+    access_->FocusIn();
+}
+
+void TStoichPane::focusOutEvent(QFocusEvent* event)
+{
+    TPane::focusOutEvent(event);
+    update();
 }

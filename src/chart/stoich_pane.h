@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+class ChartAccess;
+struct ChartTarget;
 class Prompts;
 class Random;
 
@@ -62,6 +64,21 @@ public:
     bool ChartComplete() const;
     // Tells the student when the chart is complete; true if it was.
     bool AnnounceIfComplete();
+    // The right edge of the widest chart of this pane's reactions, in pane pixels.
+    int WidestChart() const;
+
+    // The chart's rows, mass, moles and volume: each row's label ("Mass(grams):"), a cell's
+    // value (0 while blank and in the volume row of a substance that is no gas), and a cell
+    // as told: "Na(s) 5", "Na(s) blank" or "Na(s) not a gas". Only with a reaction on show.
+    static constexpr int ChartRowCount = 3;
+    static std::string RowLabel(int row);
+    float CellValue(int row, int column) const;
+    std::string CellWords(int row, int column) const;
+    // "Set-up line:" and each item of the set-up line in words.
+    std::string SetupLineWords() const;
+
+    // The keyboard focus and what assistive technology finds of the pane.
+    ChartAccess& Access() { return *access_; }
 
     // The prompt while the cards are picked, in both panes.
     static std::string PickFactorsPrompt();
@@ -104,9 +121,24 @@ protected:
     Prompts& prompts_;
     Random& generator_;
 
+    // The keyboard and the screen reader: targets, focus, spoken changes.
+    void AccessibleStateChanged() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    friend class ChartAccess;
+    friend std::vector<ChartTarget> ChartTargets(const TStoichPane& pane);
     void PaintReactionLine(Canvas& dc);
+    // Draws the first n substances of the equation with their separators from ReactionLineX
+    // and records where each substance's column begins and ends.
+    static void LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right);
     void PaintChart(Canvas& dc);
     // Left edge at half the pane's width and top at y = 50 on the screen, emptied, shown.
     void ShowCalculator();
+
+    std::unique_ptr<ChartAccess> access_;
 };

@@ -35,6 +35,10 @@
         <source>Marked blank: %1 of %2, before %3</source>
         <translation>Markierte Lücke: %1 von %2, vor %3</translation>
     </message>
+    <message>
+        <source>Blank %1 of %2, before %3: %4</source>
+        <translation>Lücke %1 von %2, vor %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -227,6 +231,18 @@
     <message>
         <source>times</source>
         <translation>mal</translation>
+    </message>
+    <message>
+        <source>Placed %1 in %2 of %3</source>
+        <translation>%1 eingetragen bei %2 von %3</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Ausgangsgröße: %1</translation>
+    </message>
+    <message>
+        <source>Set-up line gained: %1</source>
+        <translation>Neu im Lösungsweg: %1</translation>
     </message>
 </context>
 <context>
@@ -467,6 +483,17 @@
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
         <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab. Er verschwindet, wenn du auf OK klickst</translation>
+    </message>
+</context>
+<context>
+    <name>PaneParts</name>
+    <message>
+        <source>Left click</source>
+        <translation>Linksklick</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Rechtsklick</translation>
     </message>
 </context>
 <context>

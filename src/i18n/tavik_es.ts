@@ -35,6 +35,10 @@
         <source>Marked blank: %1 of %2, before %3</source>
         <translation>Hueco marcado: %1 de %2, delante de %3</translation>
     </message>
+    <message>
+        <source>Blank %1 of %2, before %3: %4</source>
+        <translation>Hueco %1 de %2, delante de %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -227,6 +231,18 @@
     <message>
         <source>times</source>
         <translation>por</translation>
+    </message>
+    <message>
+        <source>Placed %1 in %2 of %3</source>
+        <translation>Colocado %1 en %2 de %3</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Inicio: %1</translation>
+    </message>
+    <message>
+        <source>Set-up line gained: %1</source>
+        <translation>Nuevo en el planteamiento: %1</translation>
     </message>
 </context>
 <context>
@@ -467,6 +483,17 @@
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
         <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno. Desaparecerá cuando hagas clic en Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PaneParts</name>
+    <message>
+        <source>Left click</source>
+        <translation>Clic izquierdo</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic derecho</translation>
     </message>
 </context>
 <context>

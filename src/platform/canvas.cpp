@@ -12,8 +12,10 @@ Canvas::Canvas() : font_(Fonts::Pane()), pen_(Colors::Black, 1) {}
 
 void Canvas::TextOut(int x, int y, std::string_view text)
 {
-    if (!text.empty())
-        DrawText(x, y, text);
+    if (text.empty())
+        return;
+    DrawText(x, y, text);
+    drawn_ |= QRect(x, y, TextWidth(text), Fonts::CellHeight(font_));
 }
 
 int Canvas::TextWidth(std::string_view text) const
@@ -44,6 +46,7 @@ QPen Canvas::SelectPen(const QPen& pen)
 void Canvas::Rectangle(int left, int top, int right, int bottom)
 {
     DrawRectangle(left, top, right, bottom);
+    drawn_ |= QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -55,5 +58,6 @@ void Canvas::MoveTo(int x, int y)
 void Canvas::LineTo(int x, int y)
 {
     DrawLine(penX_, penY_, x, y);
+    drawn_ |= QRect(QPoint(penX_, penY_), QPoint(x, y)).normalized();
     MoveTo(x, y);
 }

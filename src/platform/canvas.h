@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QRect>
 
 #include <string_view>
 
@@ -50,6 +51,10 @@ public:
     // Line in the selected pen from the current position to (x, y), which becomes current.
     void LineTo(int x, int y);
 
+    // The smallest rectangle that holds everything drawn so far: text cells, rectangles and
+    // lines. The pane's needed size.
+    QRect Drawn() const { return drawn_; }
+
 protected:
     virtual void DrawText(int x, int y, std::string_view text) = 0;
     virtual void DrawRectangle(int left, int top, int right, int bottom) = 0;
@@ -62,6 +67,7 @@ private:
     QPen pen_;
     int penX_ = 0;
     int penY_ = 0;
+    QRect drawn_;
 };
 
 // Lays out without drawing: widths in the selected font, nothing painted. For a pane that must

@@ -2,6 +2,7 @@
 #include "pane.h"
 
 #include "qt_canvas.h"
+#include "translation.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,7 +38,8 @@ void TPane::RepaintNow()
 
 void TPane::UpdateAccessibleText()
 {
-    setAccessibleDescription(QString::fromStdString(AccessibleText()));
+    setAccessibleDescription(FromLatin1(AccessibleText()));
+    AccessibleStateChanged();
 }
 
 void TPane::AddLine(std::string& text, std::string_view line)
@@ -68,6 +70,22 @@ void TPane::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QtCanvas canvas(painter);
     Paint(canvas);
+    // The picture is drawn whole whatever part needs painting, so its extent is the size the
+    // pane needs.
+    const QRect drawn = canvas.Drawn();
+    const QSize needed = drawn.isEmpty() ? QSize() : QSize(drawn.right() + 1 + NeededMargin, drawn.bottom() + 1 + NeededMargin);
+    if (needed != needed_) {
+        needed_ = needed;
+        updateGeometry();
+    }
+}
+
+void TPane::hideEvent(QHideEvent* event)
+{
+    // A hidden pane must not hold the frame's client area open.
+    needed_ = QSize();
+    updateGeometry();
+    QWidget::hideEvent(event);
 }
 
 int TypedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text)

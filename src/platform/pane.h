@@ -30,6 +30,12 @@ public:
     // Empty while the pane shows nothing.
     virtual std::string AccessibleText() const;
 
+    // The size its last paint needed, with a small margin right and below; nothing while
+    // hidden. A frame smaller than this scrolls the pane.
+    QSize minimumSizeHint() const override { return needed_; }
+    // The room left right of and below the picture in that size.
+    static constexpr int NeededMargin = 5;
+
     // Key codes that EvChar receives besides printable characters.
     static constexpr int KeyBackspace = 8;
     static constexpr int KeyTab = 9;
@@ -41,8 +47,12 @@ protected:
     void Invalidate();
     // The same, painted at once: for a picture that must be on the screen before a modal box.
     void RepaintNow();
-    // Hands AccessibleText() to assistive technology, which Qt tells when it has changed.
+    // Hands AccessibleText() to assistive technology, which Qt tells when it has changed,
+    // then AccessibleStateChanged().
     void UpdateAccessibleText();
+    // After every change of the pane's state: a pane whose parts are accessible objects of
+    // their own tells assistive technology here what became of them.
+    virtual void AccessibleStateChanged() {}
     // Appends one line to an accessible text.
     static void AddLine(std::string& text, std::string_view line);
 
@@ -54,6 +64,10 @@ protected:
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QSize needed_;
 };

@@ -16,7 +16,14 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -112,10 +119,82 @@ TEST_F(Frame, StartsOnTheWelcomePaneInAutoMode)
     EXPECT_EQ(frame->AutoMode, 1);
     EXPECT_EQ(MainFrame, frame);
     ExpectConsistent();
+    // The whole window, decorations included, stands at its place.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(frame->x(), screen.width() / 9);
-    EXPECT_EQ(frame->y(), 0);
-    EXPECT_EQ(frame->width(), 7 * (screen.width() / 9));
+    const QRect placed = frame->frameGeometry();
+    EXPECT_EQ(placed.x(), screen.width() / 9);
+    EXPECT_EQ(placed.y(), 0);
+    EXPECT_EQ(placed.width(), 7 * (screen.width() / 9));
+    EXPECT_EQ(placed.height(), screen.height());
+    EXPECT_FALSE(frame->isMaximized());
+}
+
+TEST_F(Frame, APaneLargerThanTheFrameScrolls)
+{
+    frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_PROBLEMS);
+    frame->resize(300, 200);
+    TPane* pane = frame->ChartPane;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    pane->repaint();
+    RecordingCanvas dc;
+    pane->Paint(dc);
+    const QSize needed(dc.Drawn().right() + 1 + TPane::NeededMargin, dc.Drawn().bottom() + 1 + TPane::NeededMargin);
+    EXPECT_EQ(pane->minimumSizeHint(), needed);
+    // The layout requests travel up to the scroll area through the event loop.
+    QTest::qWaitFor([&] { return pane->width() >= needed.width(); }, 2000);
+    EXPECT_GE(pane->width(), needed.width()) << "the pane keeps its drawing's size inside the scroll area";
+    EXPECT_GE(pane->height(), needed.height());
+    auto* scroller = qobject_cast<QScrollArea*>(frame->centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    // Back on the welcome pane the chart no longer holds the area open.
+    frame->Dispatch(CM_QUITREACTIONS);
+    frame->resize(900, 700);
+    QTest::qWaitFor([&] { return !scroller->horizontalScrollBar()->isVisible(); }, 2000);
+    EXPECT_TRUE(pane->minimumSizeHint().isEmpty());
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+}
+
+TEST(FramePlacement, SevenNinthsOfTheScreenOrWhatTheWidestChartNeeds)
+{
+    const struct {
+        const char* screen;
+        QRect geometry;
+        int needed;
+        QRect placed;
+    } rows[] = {
+        {"1280 x 1024, the chart fits", {0, 0, 1280, 1024}, 700, {142, 0, 994, 1024}},
+        {"1920 x 1080", {0, 0, 1920, 1080}, 700, {213, 0, 1491, 1080}},
+        {"a screen right of another", {1280, 0, 1280, 1024}, 700, {1422, 0, 994, 1024}},
+        {"640 x 480, widened and moved left to fit", {0, 0, 640, 480}, 620, {20, 0, 620, 480}},
+        {"640 x 480, widened in place", {0, 0, 640, 480}, 540, {71, 0, 540, 480}},
+        {"wider than the screen: the whole screen", {0, 0, 640, 480}, 900, {0, 0, 640, 480}},
+        {"exactly seven ninths", {0, 0, 900, 600}, 700, {100, 0, 700, 600}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.screen);
+        EXPECT_EQ(TReactionWindow::Placement(row.geometry, row.needed), row.placed);
+    }
+}
+
+TEST_F(Frame, WidestChartHoldsEveryReactionLine)
+{
+    // Each reaction's line, painted, ends inside the widest chart; one of them at it.
+    const int widest = frame->ChartPane->WidestChart();
+    bool reached = false;
+    frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_PROBLEMS);
+    for (int i = 0; i < frame->ChartPane->Reactions.Count(); ++i) {
+        RecordingCanvas dc;
+        frame->ChartPane->Paint(dc);
+        const int n = frame->ChartPane->Current->Chemicals.Count();
+        EXPECT_LE(frame->ChartPane->ColRight[n - 1], widest);
+        reached = reached || frame->ChartPane->ColRight[n - 1] == widest;
+        EXPECT_LE(dc.Drawn().right(), widest) << "the chart's cells end at the last column's edge";
+        frame->Dispatch(CM_NEXTREACTION);
+    }
+    EXPECT_TRUE(reached);
 }
 
 TEST_F(Frame, FollowsItsStateTable)
@@ -229,6 +308,83 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value"}));
 }
 
+TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)
+{
+    // The pop-up that delivered the key of "Stoichiometry &Problems" is still handling it
+    // when the command switches menus: switching must leave it, and every item, alive.
+    std::vector<QPointer<QAction>> bar;
+    std::vector<QPointer<QMenu>> popups;
+    for (QAction* action : frame->menuBar()->actions()) {
+        bar.emplace_back(action);
+        popups.emplace_back(action->menu());
+    }
+    QAction* problems = popups[0]->actions()[1];
+    ASSERT_EQ(problems->text(), "Stoichiometry &Problems ... F3");
+    problems->trigger();
+    ASSERT_EQ(Current(), Pane::Problems);
+    for (const QPointer<QMenu>& popup : popups)
+        EXPECT_FALSE(popup.isNull());
+    const QList<QAction*> exercise = frame->menuBar()->actions();
+    const QPointer<QAction> quit = exercise[1];
+    quit->trigger();  // "&Quit Reactions", from the bar itself
+    ASSERT_EQ(Current(), Pane::Welcome);
+    EXPECT_FALSE(quit.isNull());
+    const QList<QAction*> shown = frame->menuBar()->actions();
+    const std::vector<QPointer<QAction>> again(shown.begin(), shown.end());
+    EXPECT_EQ(again, bar) << "the same menus come back";
+    frame->Dispatch(CM_PROBLEMS);
+    EXPECT_EQ(frame->menuBar()->actions(), exercise);
+}
+
+TEST_F(Frame, AutoAndManualCarryOneCheckMarkBetweenThem)
+{
+    QMenu* mode = frame->menuBar()->actions()[1]->menu();
+    QAction* autoItem = mode->actions()[0];
+    QAction* manualItem = mode->actions()[1];
+    const struct {
+        const char* pick;
+        QAction* item;
+        int autoMode;
+    } rows[] = {
+        {"Manual", manualItem, 0}, {"Manual again", manualItem, 0}, {"Auto", autoItem, 1}, {"Auto again", autoItem, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pick);
+        row.item->trigger();
+        EXPECT_EQ(frame->AutoMode, row.autoMode);
+        EXPECT_EQ(autoItem->isChecked(), row.autoMode == 1);
+        EXPECT_EQ(manualItem->isChecked(), row.autoMode == 0);
+    }
+    // The marks stay through a stoichiometry pane and back.
+    manualItem->trigger();
+    frame->Dispatch(CM_PROBLEMS);
+    frame->Dispatch(CM_QUITREACTIONS);
+    EXPECT_TRUE(manualItem->isChecked());
+    EXPECT_FALSE(autoItem->isChecked());
+}
+
+TEST_F(Frame, EveryWindowCarriesTheProgramsIcon)
+{
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(32).toImage(), QIcon(QStringLiteral(":/res/rxn.png")).pixmap(32).toImage());
+    HelpWindows books({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")}});
+    books.WinHelp("tavik.hlp", HelpCommand::Index);
+    QMessageBox box;
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"the frame", frame},
+        {"the chart's calculator", frame->ChartPane->Calc.get()},
+        {"the word problems' calculator", frame->ProblemPane->Calc.get()},
+        {"a help window", books.Window("tavik.hlp")},
+        {"a message box", &box},
+    };
+    for (const auto& [name, window] : windows) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey());
+    }
+}
+
 TEST_F(Frame, ClosingQuitsOnlyTheHelpBooksThatWereOpened)
 {
     frame->Dispatch(CM_HELPINDEX);
@@ -295,4 +451,36 @@ TEST(HelpWindows, OpenAtTheIndexAndCloseOnQuit)
     help.WinHelp("tavik.hlp", HelpCommand::Quit);
     EXPECT_EQ(help.Window("tavik.hlp"), nullptr);
     EXPECT_NE(help.Window("WINHELP.HLP"), nullptr);
+}
+
+TEST_F(Frame, ValueButtonsRunOnCtrlKeysNamedInTheirToolTips)
+{
+    std::vector<std::string> tips;
+    for (QAction* action : app.ControlBar->actions())
+        if (action->data().isValid())
+            tips.push_back(action->toolTip().toStdString());
+    EXPECT_EQ(tips, (std::vector<std::string>{"New Mass (Ctrl+1)", "New Moles (Ctrl+2)", "New Vol. (Ctrl+3)"}));
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    // Word problems: the buttons are greyed out and so are their keys.
+    frame->Dispatch(CM_PROBLEMS);
+    ASSERT_EQ(Current(), Pane::Problems);
+    QTest::keyClick(frame, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(prompts.dialogs.empty());
+    frame->Dispatch(CM_QUITREACTIONS);
+
+    frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_PROBLEMS);
+    ASSERT_EQ(Current(), Pane::Chart);
+    const std::pair<Qt::Key, UnitKind> keys[] = {
+        {Qt::Key_1, UnitKind::Grams}, {Qt::Key_2, UnitKind::Moles}, {Qt::Key_3, UnitKind::Liters}};
+    for (const auto& [key, kind] : keys) {
+        prompts.QueueText("5");
+        QTest::keyClick(frame->ChartPane, key, Qt::ControlModifier);
+        EXPECT_EQ(frame->ChartPane->ValueKind, kind);
+        EXPECT_EQ(frame->ChartPane->AssigningValue, 1);
+    }
+    EXPECT_EQ(prompts.dialogs.size(), 3u);
+    EXPECT_TRUE(prompts.Drained());
 }

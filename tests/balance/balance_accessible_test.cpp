@@ -127,3 +127,31 @@ TEST_F(BalanceAccessibleTest, DescribesNothingOnceTheCycleIsComplete)
     ASSERT_EQ(pane.NextReaction(), 0);
     EXPECT_TRUE(Described().empty());
 }
+
+TEST_F(BalanceAccessibleTest, OffersEachBlankAsAnObjectTheMarkedOneFocused)
+{
+    Pose(Sodium);
+    pane.show();
+    pane.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pane));
+    pane.setFocus();
+    QTest::keyClick(&pane, Qt::Key_2);
+    QTest::keyClick(&pane, Qt::Key_Tab);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pane);
+    ASSERT_EQ(accessible->childCount(), 4);
+    const std::vector<std::string> names = {"Blank 1 of 4, before Na: 2", "Blank 2 of 4, before H2O: empty",
+                                            "Blank 3 of 4, before NaOH: empty",
+                                            "Blank 4 of 4, before H2: empty"};
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* blank = accessible->child(i);
+        EXPECT_EQ(blank->text(QAccessible::Name).toStdString(), names[std::size_t(i)]);
+        EXPECT_TRUE(blank->state().focusable);
+        EXPECT_EQ(blank->state().focused, i == 1) << i;
+        // A blank takes digits, not clicks.
+        EXPECT_EQ(blank->actionInterface(), nullptr);
+    }
+    EXPECT_EQ(accessible->focusChild(), accessible->child(1));
+    QTest::keyClick(&pane, Qt::Key_Tab);
+    EXPECT_EQ(accessible->focusChild(), accessible->child(2));
+}

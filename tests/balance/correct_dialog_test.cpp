@@ -63,7 +63,8 @@ struct EndRow {
 TEST(CorrectDialog, ShowsTheTableAndAnswersByTheWayItWasClosed)
 {
     QWidget owner;
-    owner.setGeometry(120, 80, 640, 480);
+    // Near the screen's corner, so that the dialog has room on the screen where it belongs.
+    owner.setGeometry(10, 10, 640, 480);
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
 

@@ -5,6 +5,7 @@
 
 #include "scripted.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -186,3 +188,42 @@ TEST_F(CalculatorWindow, PaneMovesHidesShowsAndClearsIt)
 }
 
 }  // namespace
+
+TEST_F(CalculatorWindow, TabFollowsTheKeysRowByRowAndSpacePressesTheFocusedOne)
+{
+    // The keys as they stand: the top row, then each row of the digit and function frames
+    // from the top, each left to right.
+    const std::vector<std::string> expected = {
+        "EE", "+/-", "1/x", "CE", "C",         "7",   "8",     "9",     "+", "sin",    "cos",         "tan",
+        "4",  "5",   "6",   "-",  "sin-1",     "cos-1", "tan-1", "1",   "2", "3",      "x",           "square",
+        "square root", "0", ".", "=", "/",
+    };
+    calc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc));
+    EXPECT_EQ(QApplication::focusWidget(), calc.Button(static_cast<int>(CalcKey::Exponent)));
+    std::vector<std::string> order;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        order.push_back(static_cast<QPushButton*>(QApplication::focusWidget())->text().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, expected);
+    // Round to the first key.
+    EXPECT_EQ(QApplication::focusWidget(), calc.Button(static_cast<int>(CalcKey::Exponent)));
+
+    QPushButton* seven = calc.Button(static_cast<int>(CalcKey::Digit7));
+    seven->setFocus();
+    QTest::keyClick(seven, Qt::Key_Space);
+    QTest::keyClick(seven, Qt::Key_Space);
+    EXPECT_EQ(calc.DisplayText(), "77");
+}
+
+TEST(CalculatorShown, TakesTheKeyboardFromTheDialogBesideItOnlyWhileOnShow)
+{
+    ScriptedPrompts prompts;
+    TCalculator calc(prompts);
+    EXPECT_FALSE(TCalculator::ActivateShown());
+    calc.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc));
+    EXPECT_TRUE(TCalculator::ActivateShown());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
+}

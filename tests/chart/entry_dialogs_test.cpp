@@ -2,10 +2,12 @@
 // The "Enter Value" and "Correct Setup !!!" dialogs as the student meets them: placed and
 // laid out from their tables, every text readable in full, at most 19 characters typed,
 // Enter pressing OK, and Cancel handing nothing back.
+#include "calculator.h"
 #include "dialog_units.h"
 #include "entry_dialogs.h"
 #include "fonts.h"
 #include "prompts.h"
+#include "scripted.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -214,4 +216,26 @@ TEST_F(EntryDialogs, ControlCharactersArrivingInTheBoxAreTakenOut)
         EXPECT_EQ(cursor, shown.size()) << "the cursor stands after what was pasted";
         EXPECT_EQ(buffer, paste.shown);
     }
+}
+
+TEST(EntryDialogKeys, F6MovesTheKeyboardToTheCalculatorOnShowAndBack)
+{
+    ScriptedPrompts prompts;
+    QWidget owner;
+    owner.show();
+    TCalculator calc(prompts);
+    TAnswerDialog dialog(&owner);
+    dialog.open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    // No calculator on show: F6 leaves the keyboard where it is.
+    QTest::keyClick(dialog.Edit(), Qt::Key_F6);
+    EXPECT_TRUE(dialog.isActiveWindow());
+
+    calc.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(dialog.Edit(), Qt::Key_F6);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
+    QTest::keyClick(calc.Button(static_cast<int>(CalcKey::Digit7)), Qt::Key_F6);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
 }

@@ -25,6 +25,7 @@
 #include "translation.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,19 @@ struct Seen {
         for (const std::string& line : Lines(FromLatin1(pane.AccessibleText())))
             Add(line);
         Add(pane.accessibleName());
+        // The pane's parts as assistive technology reads them: cells, cards, blanks, the
+        // goal, the set-up line, the notification, and the names of their actions.
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&pane);
+        for (int i = 0; access && i < access->childCount(); ++i) {
+            QAccessibleInterface* part = access->child(i);
+            if (!part)
+                continue;
+            Add(part->text(QAccessible::Name));
+            Add(part->text(QAccessible::Description));
+            if (QAccessibleActionInterface* actions = part->actionInterface())
+                for (const QString& action : actions->actionNames())
+                    Add(actions->localizedActionDescription(action));
+        }
     }
 
     // A window and everything in it: titles, names, descriptions, tool tips, the texts of
@@ -290,7 +304,8 @@ TEST_P(EveryPane, LeavesNoWordOfTheEnglishRunUntranslated)
     // The run reached every part: the English run holds the texts of each.
     for (const char* part : {"Press F2 to balance chemical equations.", "Coefficients typed:", "Moles:",
                              "you want to assign the volume to.", "Set-up line:", "Card pair 1: upper ", "Tavik Help",
-                             "equals", "Don't forget to copy this equation.", "&Random Value", "New Vol."}) {
+                             "equals", "Don't forget to copy this equation.", "&Random Value", "New Vol.", "Blank 1 of ",
+                             "Left click", "Mass(grams): "}) {
         const bool found = std::any_of(english.texts.begin(), english.texts.end(),
                                        [part](const QString& text) { return text.contains(QString::fromLatin1(part)); });
         EXPECT_TRUE(found) << "the run did not reach: " << part;

@@ -17,6 +17,7 @@
 #include "tavik_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -111,11 +113,47 @@ protected:
         return {dice.Below(1000), dice.Below(500)};
     }
 
+    // An item of the menu on show, picked as a student does with the keyboard: Alt and the
+    // mnemonic of its pop-up (or of the item itself, on the exercise bar), then the arrow
+    // keys down to it and Enter. The command runs inside the menu's own key handling.
+    std::string PickFromMenu()
+    {
+        const std::span<const MenuItem> table = MenuTable(frame->AssignedMenu());
+        const MenuItem& item = table[std::size_t(dice.Below(int(table.size())))];
+        if (!item.text)
+            return "a separator: nothing";
+        QApplication::setActiveWindow(frame);
+        const auto mnemonic = [](const char* text) { return Qt::Key(QChar(text[std::string_view(text).find('&') + 1]).toUpper().unicode()); };
+        if (!item.popup) {
+            QTest::keyClick(frame, mnemonic(item.text), Qt::AltModifier);
+            return std::string("Alt+menu ") + item.text;
+        }
+        QTest::keyClick(frame, mnemonic(item.popup), Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_NE(popup, nullptr) << item.popup << " did not open";
+        if (!popup)
+            return std::string("menu ") + item.popup;
+        for (const MenuItem& before : table) {
+            if (&before == &item)
+                break;
+            if (before.popup == item.popup && before.text)
+                QTest::keyClick(popup, Qt::Key_Down);
+        }
+        QTest::keyClick(popup, Qt::Key_Return);
+        return std::string("menu ") + item.popup + " " + item.text;
+    }
+
     // One random event; its description for the failure messages.
     std::string Event()
     {
         TPane* pane = frame->ClientWindow();
-        switch (dice.Below(12)) {
+        switch (dice.Below(13)) {
+        case 12: {
+            const std::string picked = PickFromMenu();
+            if (!frame->isVisible())
+                frame->show();  // Exit was picked: the student starts the tutor again
+            return picked;
+        }
         case 0: frame->Dispatch(CM_BALANCING); return "F2";
         case 1: frame->Dispatch(CM_PROBLEMS); return "F3";
         case 2:

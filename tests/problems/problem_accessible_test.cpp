@@ -2,11 +2,14 @@
 // What the word-problem pane tells assistive technology: the prompt, the reaction, the
 // chart, the question, the cards and the set-up line, from the first question through a
 // cancelled answer and a right one to the next question.
+#include "chart_access.h"
 #include "frame_fakes.h"
 #include "problem_window.h"
+#include "recording_canvas.h"
 #include "scripted.h"
 
 #include <QAccessible>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -99,4 +102,49 @@ TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWor
     expected[10] = "Set-up line: 7.83 grams H2O over 1";
     EXPECT_EQ(Described(), expected);
     EXPECT_EQ(random.Left(), 0u);
+}
+
+TEST_F(ProblemAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThemAsTheMouseDoes)
+{
+    // The question of the test above: grams of H2O from 10 grams of Na.
+    random.PushIndex(Sodium, 2);
+    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(0, 4), ScriptedRandom::For(9, 100)});
+    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(0, 4), 0});
+    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(1, 4), 32767, 32767});
+    ASSERT_TRUE(pane.ChooseReaction());
+    pane.PoseQuestion();
+    RecordingCanvas dc;
+    pane.Paint(dc);
+    // The question is told with its start.
+    EXPECT_EQ(pane.Access().Announcement(),
+              "Start: 10 grams Na over 1. How many grams of H2O(l) react with 10 grams of Na ?");
+    const std::vector<ChartTarget> targets = pane.Access().Targets();
+    // Four formulas and twelve cells, then the cards of the question.
+    ASSERT_GT(targets.size(), 16u);
+    EXPECT_EQ(targets[0].name, "Na(s)");
+    EXPECT_EQ(targets[15].kind, ChartTarget::Kind::Cell);
+    for (std::size_t k = 16; k < targets.size(); ++k)
+        EXPECT_EQ(targets[k].kind, ChartTarget::Kind::Card);
+
+    // Space on a formula or a cell does nothing here, as a click does not.
+    const std::string before = Text(QAccessible::Description).toStdString();
+    for (int k = 0; k < 16; ++k) {
+        QTest::keyClick(&pane, Qt::Key_Tab);
+        QTest::keyClick(&pane, Qt::Key_Space);
+    }
+    EXPECT_EQ(Text(QAccessible::Description).toStdString(), before);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    // The first card of the path, reached by Tab, extends the set-up line.
+    const TConvert* first = pane.ExpectedPath.front();
+    const auto focusedCard = [this] {
+        const int index = pane.Access().FocusIndex();
+        return index < 0 ? nullptr : pane.Access().Targets()[std::size_t(index)].card;
+    };
+    for (std::size_t k = 0; k < targets.size() && focusedCard() != first; ++k)
+        QTest::keyClick(&pane, Qt::Key_Tab);
+    ASSERT_EQ(focusedCard(), first);
+    QTest::keyClick(&pane, Qt::Key_Space);
+    EXPECT_EQ(pane.Step, 1);
+    EXPECT_EQ(pane.Access().Announcement().rfind("Set-up line gained: times ", 0), 0u) << pane.Access().Announcement();
 }

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The blanks read from the pane's state; the focus follows its marker.
+#include "balance_access.h"
+
+#include "balance_window.h"
+#include "translation.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+QAccessibleInterface* BalancePaneAccessible(const QString&, QObject* object)
+{
+    if (auto* pane = dynamic_cast<TBalanceWindow*>(object))
+        return NewPartsAccessible(pane, pane->Blanks());
+    return nullptr;
+}
+
+}  // namespace
+
+BalanceBlanks::BalanceBlanks(TBalanceWindow& pane) : pane_(pane)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(BalancePaneAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+void BalanceBlanks::StateChanged()
+{
+    const int marked = pane_.Current ? int(pane_.CurrentBlank) : -1;
+    if (marked == toldBlank_)
+        return;
+    toldBlank_ = marked;
+    if (marked >= 0)
+        SendPartFocus(&pane_, std::uint64_t(marked));
+}
+
+void BalanceBlanks::FocusIn()
+{
+    if (pane_.Current)
+        SendPartFocus(&pane_, pane_.CurrentBlank);
+}
+
+std::vector<PanePart> BalanceBlanks::Parts() const
+{
+    std::vector<PanePart> parts;
+    if (!pane_.Current)
+        return parts;
+    const int n = std::min(pane_.Current->Chemicals.Count(), MaxSubstances);
+    for (int i = 0; i < n; ++i) {
+        const int typed = pane_.Typed[i];
+        const std::string name = Filled(Translated("Balancing", "Blank %1 of %2, before %3: %4"),
+                                        {std::to_string(i + 1), std::to_string(n), pane_.Current->Chemicals[i]->Formula,
+                                         typed == 1 ? Translated("Balancing", "empty") : std::to_string(typed)});
+        parts.push_back({std::uint64_t(i), QAccessible::Cell, FromLatin1(name), pane_.BlankRect(i), true,
+                         pane_.hasFocus() && i == pane_.CurrentBlank, false});
+    }
+    return parts;
+}

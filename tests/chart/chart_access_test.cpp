@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart pane with the keyboard alone and as assistive technology finds it: the targets
+// in reading order with their names, roles, states and actions, Tab and the arrow keys, the
+// keys that click, the focus frame, and the changes told through the notification.
+#include "chart_access.h"
+#include "command_ids.h"
+#include "frame_fakes.h"
+#include "recording_canvas.h"
+#include "scripted.h"
+#include "tavik_window.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Sodium = 0;  // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g); only H2 is a gas
+
+const std::vector<std::string> SodiumFormulas = {"Na(s)", "H2O(l)", "NaOH(aq)", "H2(g)"};
+const std::vector<std::string> EmptySodiumCells = {
+    "Mass(grams): Na(s) blank",         "Mass(grams): H2O(l) blank",       "Mass(grams): NaOH(aq) blank",
+    "Mass(grams): H2(g) blank",         "Moles: Na(s) blank",              "Moles: H2O(l) blank",
+    "Moles: NaOH(aq) blank",            "Moles: H2(g) blank",              "Volume(liters): Na(s) not a gas",
+    "Volume(liters): H2O(l) not a gas", "Volume(liters): NaOH(aq) not a gas", "Volume(liters): H2(g) blank",
+};
+
+class ChartAccessTest : public ::testing::Test {
+protected:
+    ChartAccessTest()
+    {
+        pane.resize(800, 500);
+        random.PushIndex(Sodium, pane.Reactions.Count());
+        EXPECT_EQ(pane.NextReaction(), 1);
+        Paint();
+    }
+    // The columns the targets lie in are those of the last paint.
+    void Paint()
+    {
+        RecordingCanvas dc;
+        pane.Paint(dc);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&pane, key, modifiers);
+        Paint();
+    }
+    QAccessibleInterface* Accessible() { return QAccessible::queryAccessibleInterface(&pane); }
+    std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (const ChartTarget& target : pane.Access().Targets())
+            names.push_back(target.name);
+        return names;
+    }
+    std::string Focused()
+    {
+        const int index = pane.Access().FocusIndex();
+        return index < 0 ? std::string() : pane.Access().Targets()[std::size_t(index)].name;
+    }
+    // Tab until the named target has the focus; false if it never does.
+    bool TabTo(const std::string& name)
+    {
+        for (std::size_t k = 0; k <= pane.Access().Targets().size(); ++k) {
+            if (Focused() == name)
+                return true;
+            Key(Qt::Key_Tab);
+        }
+        return Focused() == name;
+    }
+    // Five grams of sodium placed and chosen as the start, with the keyboard.
+    void StartByKeyboard()
+    {
+        prompts.QueueText("5");
+        ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+        ASSERT_TRUE(TabTo("Na(s)"));
+        Key(Qt::Key_Space);
+        ASSERT_TRUE(TabTo("Mass(grams): Na(s) 5"));
+        random.Push({0});  // the molar-mass pair of the start: its first card in the lower row
+        Key(Qt::Key_Return);
+        ASSERT_EQ(pane.StartPicked, 1);
+    }
+    // Then grams of hydrogen as the goal.
+    void StartAndGoalByKeyboard()
+    {
+        StartByKeyboard();
+        ASSERT_TRUE(TabTo("Mass(grams): H2(g) blank"));
+        random.Push({0, 0, 0});  // each later pair's first card in the lower row
+        Key(Qt::Key_F10, Qt::ShiftModifier);
+        ASSERT_EQ(pane.PickingFactors, 1);
+    }
+    // The pane shown and holding the keyboard, as in the program.
+    void Show()
+    {
+        pane.show();
+        pane.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&pane));
+        pane.setFocus();
+        ASSERT_TRUE(pane.hasFocus());
+    }
+
+    StandInFrame frame;
+    ScriptedRandom random;
+    ScriptedPrompts prompts;
+    TTavikWindow pane{nullptr, random, prompts};
+};
+
+}  // namespace
+
+TEST_F(ChartAccessTest, OffersTheFormulasThenTheCellsRowByRowAsAccessibleChildren)
+{
+    std::vector<std::string> expected = SodiumFormulas;
+    expected.insert(expected.end(), EmptySodiumCells.begin(), EmptySodiumCells.end());
+    EXPECT_EQ(Names(), expected);
+
+    QAccessibleInterface* accessible = Accessible();
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Stoichiometry chart");
+    // The targets, then the notification.
+    ASSERT_EQ(accessible->childCount(), int(expected.size()) + 1);
+    for (int i = 0; i < int(expected.size()); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->text(QAccessible::Name).toStdString(), expected[std::size_t(i)]);
+        EXPECT_EQ(child->role(), i < 4 ? QAccessible::Button : QAccessible::Cell) << i;
+        EXPECT_TRUE(child->state().focusable);
+        EXPECT_FALSE(child->state().focused);
+        EXPECT_EQ(child->parent(), accessible);
+        EXPECT_EQ(accessible->indexOfChild(child), i);
+        ASSERT_NE(child->actionInterface(), nullptr);
+        EXPECT_EQ(child->actionInterface()->actionNames(),
+                  (QStringList{QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::showMenuAction()}));
+    }
+    QAccessibleInterface* notification = accessible->child(int(expected.size()));
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_FALSE(notification->state().focusable);
+    EXPECT_EQ(notification->actionInterface(), nullptr);
+}
+
+TEST_F(ChartAccessTest, EachTargetsFrameAndClickPointLieInWhatIsDrawnForIt)
+{
+    StartAndGoalByKeyboard();
+    Paint();
+    for (const ChartTarget& target : pane.Access().Targets()) {
+        EXPECT_TRUE(target.rect.contains(target.point)) << target.name;
+        if (target.kind == ChartTarget::Kind::Card) {
+            EXPECT_EQ(pane.CardAt(target.point), target.card) << target.name;
+            EXPECT_GT(target.rect.left(), target.card->Left - 3);
+            EXPECT_LT(target.rect.right(), target.card->Right + 3);
+        } else {
+            EXPECT_GE(target.rect.left(), pane.ColLeft[target.column] - 2) << target.name;
+            EXPECT_LE(target.rect.right(), pane.ColRight[target.column]) << target.name;
+        }
+    }
+}
+
+TEST_F(ChartAccessTest, TabGoesThroughTheTargetsInReadingOrderAndRound)
+{
+    const std::size_t n = pane.Access().Targets().size();
+    std::vector<std::string> seen;
+    for (std::size_t k = 0; k < n; ++k) {
+        Key(Qt::Key_Tab);
+        seen.push_back(Focused());
+    }
+    EXPECT_EQ(seen, Names());
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "Na(s)");
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), "Volume(liters): H2(g) blank");
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), "Volume(liters): NaOH(aq) not a gas");
+}
+
+TEST_F(ChartAccessTest, ArrowsMoveToTheNeighbouringTarget)
+{
+    StartAndGoalByKeyboard();
+    ASSERT_TRUE(TabTo("H2O(l)"));
+    struct Move {
+        Qt::Key key;
+        std::string to;
+    };
+    const Move moves[] = {
+        {Qt::Key_Up, "H2O(l)"},  // nothing above the reaction line
+        {Qt::Key_Down, "Mass(grams): H2O(l) blank"},
+        {Qt::Key_Left, "Mass(grams): Na(s) 5"},
+        {Qt::Key_Left, "Mass(grams): Na(s) 5"},  // the row's first cell
+        {Qt::Key_Down, "Moles: Na(s) blank"},
+        {Qt::Key_Down, "Volume(liters): Na(s) not a gas"},
+        {Qt::Key_Down, "1 mole over 22.4 liters"},  // the upper card nearest across
+        {Qt::Key_Right, "1 mole H2 over 2 mole Na"},
+        {Qt::Key_Down, "2 mole Na over 1 mole H2"},
+        {Qt::Key_Down, "2 mole Na over 1 mole H2"},  // nothing below the lower row
+        {Qt::Key_Up, "1 mole H2 over 2 mole Na"},
+    };
+    for (const Move& move : moves) {
+        Key(move.key);
+        EXPECT_EQ(Focused(), move.to) << QTest::toString(QKeySequence(move.key).toString());
+    }
+}
+
+TEST_F(ChartAccessTest, CardsFollowTheChartUpperRowFirstAndSpaceOrEnterPicksTheFocusedOne)
+{
+    StartAndGoalByKeyboard();
+    const std::vector<std::string> names = Names();
+    const std::vector<std::string> cards(names.begin() + 16, names.end());
+    EXPECT_EQ(cards, (std::vector<std::string>{
+                         "1 mole Na over 23 grams Na", "1 mole over 22.4 liters", "1 mole H2 over 2 mole Na",
+                         "1 mole H2 over 2 grams H2", "23 grams Na over 1 mole Na", "22.4 liters over 1 mole",
+                         "2 mole Na over 1 mole H2", "2 grams H2 over 1 mole H2"}));
+
+    ASSERT_TRUE(TabTo("23 grams Na over 1 mole Na"));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(prompts.MessageTexts().back(), "This is the incorrect conversion factor. The units will not work out!!");
+    EXPECT_EQ(pane.Step, 0);
+    ASSERT_TRUE(TabTo("1 mole Na over 23 grams Na"));
+    Key(Qt::Key_Enter);
+    EXPECT_EQ(pane.Step, 1);
+    EXPECT_EQ(pane.Access().Announcement(), "Set-up line gained: times 1 mole Na over 23 grams Na.");
+}
+
+TEST_F(ChartAccessTest, KeysOnTargetsDoWhatTheMouseDoes)
+{
+    // A refusal: Space on a blank cell as the start.
+    ASSERT_TRUE(TabTo("Mass(grams): Na(s) blank"));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"A value must exist to start with!!"});
+
+    // The Menu key as the right click on a filled cell, and on a blank one.
+    StartByKeyboard();
+    Key(Qt::Key_Menu);
+    EXPECT_EQ(prompts.MessageTexts().back(), "A goal value must be blank!!");
+    Key(Qt::Key_Right);
+    random.Push({0, 0});  // the mole-ratio and molar-mass pairs
+    Key(Qt::Key_Menu);
+    EXPECT_EQ(pane.Goal.Text, "Your goal is mass of H2O(l)");
+    EXPECT_EQ(pane.PickingFactors, 1);
+
+    // Without a focused target the keys do nothing.
+    TTavikWindow fresh{nullptr, random, prompts};
+    random.PushIndex(Sodium, fresh.Reactions.Count());
+    ASSERT_EQ(fresh.NextReaction(), 1);
+    const std::size_t messages = prompts.messages.size();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Menu})
+        QTest::keyClick(&fresh, key);
+    EXPECT_EQ(prompts.messages.size(), messages);
+    EXPECT_EQ(fresh.Access().FocusIndex(), -1);
+}
+
+TEST_F(ChartAccessTest, ActionsOfTheAccessibleTargetsClickThem)
+{
+    prompts.QueueText("5");
+    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    QAccessibleInterface* accessible = Accessible();
+    accessible->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(pane.MassValues[1], 5.0f);
+    Paint();
+    random.Push({0});
+    accessible->child(4 + 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(pane.StartPicked, 1);
+    random.Push({0, 0, 0});
+    accessible->child(4 + 3)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_EQ(pane.Goal.Text, "Your goal is mass of H2(g)");
+    // The goal sentence and the set-up line as texts after the cards, then the notification.
+    const int n = accessible->childCount();
+    EXPECT_EQ(accessible->child(n - 3)->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessible->child(n - 3)->text(QAccessible::Name), "Your goal is mass of H2(g)");
+    EXPECT_EQ(accessible->child(n - 2)->text(QAccessible::Name), "Set-up line: 5 grams H2O over 1");
+    EXPECT_FALSE(accessible->child(n - 2)->state().focusable);
+}
+
+TEST_F(ChartAccessTest, TellsEachChangeThroughTheNotification)
+{
+    prompts.QueueText("5");
+    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    EXPECT_EQ(pane.Access().Announcement(),
+              "Click the left mouse button on the symbol of the substance you want to assign the mass to.");
+    ASSERT_TRUE(TabTo("Na(s)"));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(pane.Access().Announcement(),
+              "Placed 5 in Mass(grams) of Na(s). Click the left mouse button on your starting quantity.");
+    ASSERT_TRUE(TabTo("Mass(grams): Na(s) 5"));
+    random.Push({0});
+    Key(Qt::Key_Space);
+    EXPECT_EQ(pane.Access().Announcement(), "Start: 5 grams Na over 1. Click the right mouse button on your goal.");
+    ASSERT_TRUE(TabTo("Mass(grams): H2(g) blank"));
+    random.Push({0, 0, 0});
+    Key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(pane.Access().Announcement(),
+              "Your goal is mass of H2(g). Click on the conversion factors you want to use.");
+    QAccessibleInterface* accessible = Accessible();
+    EXPECT_EQ(accessible->child(accessible->childCount() - 1)->text(QAccessible::Name).toStdString(),
+              pane.Access().Announcement());
+    // A change that brings nothing new is not told again.
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(pane.Access().Announcement(),
+              "Your goal is mass of H2(g). Click on the conversion factors you want to use.");
+}
+
+TEST_F(ChartAccessTest, MarksTheKeyboardsTargetFocusedWhileThePaneHasTheKeyboard)
+{
+    Key(Qt::Key_Tab);
+    // Not shown, the pane has not the keyboard: no target is focused for assistive technology.
+    EXPECT_EQ(Accessible()->focusChild(), nullptr);
+    EXPECT_FALSE(Accessible()->child(0)->state().focused);
+
+    Show();
+    QAccessibleInterface* focused = Accessible()->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), "Na(s)");
+    EXPECT_TRUE(Accessible()->child(0)->state().focused);
+    Key(Qt::Key_Right);
+    EXPECT_FALSE(Accessible()->child(0)->state().focused);
+    EXPECT_TRUE(Accessible()->child(1)->state().focused);
+    EXPECT_EQ(Accessible()->focusChild(), Accessible()->child(1));
+    // The same target keeps its accessible object across changes of the pane.
+    QAccessibleInterface* h2o = Accessible()->child(1);
+    prompts.QueueText("5");
+    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Accessible()->child(1), h2o);
+    EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Name), "Mass(grams): H2O(l) 5");
+    // The child under a point on the screen.
+    const QPoint middle = pane.mapToGlobal(pane.Access().Targets()[5].rect.center());
+    EXPECT_EQ(Accessible()->childAt(middle.x(), middle.y()), Accessible()->child(5));
+}
+
+TEST_F(ChartAccessTest, DrawsTheFocusFrameOnlyOnceTheKeyboardMovedIt)
+{
+    Show();
+    const QImage untouched = pane.grab().toImage();
+    QTest::mouseClick(&pane, Qt::LeftButton, {}, QPoint(400, 450));
+    EXPECT_EQ(pane.grab().toImage(), untouched);
+
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(pane.Access().FrameShown());
+    const QImage framed = pane.grab().toImage();
+    EXPECT_NE(framed, untouched);
+    // Only inside the focused formula's frame does the picture change.
+    const QRect frame = pane.Access().Targets()[0].rect;
+    for (int y = 0; y < untouched.height(); y += 3)
+        for (int x = 0; x < untouched.width(); x += 3)
+            if (!frame.adjusted(-1, -1, 1, 1).contains(x, y))
+                ASSERT_EQ(framed.pixel(x, y), untouched.pixel(x, y)) << x << "," << y;
+
+    // A click gives the mouse user today's picture back.
+    QTest::mouseClick(&pane, Qt::LeftButton, {}, QPoint(400, 450));
+    EXPECT_FALSE(pane.Access().FrameShown());
+    EXPECT_EQ(pane.grab().toImage(), untouched);
+}

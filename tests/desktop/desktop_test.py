@@ -1,0 +1,425 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Desktop tests: the built program under Xvfb with a window manager, driven by real key and
+mouse events. Each group is a table of rows; a group runs on one display of its own.
+
+    desktop_test.py PROGRAM GROUP [WM] --display N [--shots FOLDER]
+
+GROUP is one of: menus-keys, menus-mouse (every menu item in every pane state), dialogs (the
+calculator above the frame and usable beside the answer dialog, the keyboard kept in the
+dialogs after a click on the frame), placement (the frame's place on the screen), small
+(640 x 480 and a scale factor of 2), memcheck (every menu item by keyboard under valgrind)."""
+
+import argparse
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop  # noqa: E402
+from desktop import BLACK, BLUE, GREEN, Desktop, Failure, Tutor, open_answer_dialog  # noqa: E402
+
+WELCOME, BALANCING, CHART, PROBLEMS, ENDED = "welcome", "balancing", "chart", "word problems", "ended"
+
+
+def pane_state(tutor, scale=1):
+    """Which pane is on show, from the frame's pixels: the control-bar glyphs are in colour
+    only on the chart pane; both stoichiometry panes draw the chart's black cells; the
+    balancing pane draws its equation in blue; the welcome pane in black only."""
+    if not tutor.alive():
+        return ENDED
+    x, y, w, h = tutor.client_rect(tutor.frame)
+    shot = tutor.desktop.pixels((x, y, w, min(h, 320 * scale)))
+    bar, pane = shot[:70 * scale], shot[70 * scale:]
+    enabled = any(p == GREEN for row in bar for p in row)
+    chart = any(any(b - a >= 40 * scale for a, b in desktop._runs([i for i, p in enumerate(row) if p == BLACK]))
+                for row in pane)
+    if chart:
+        return CHART if enabled else PROBLEMS
+    if any(p == BLUE for row in pane for p in row):
+        return BALANCING
+    return WELCOME
+
+
+# How each item is picked by keyboard: the pop-up's mnemonic with Alt, then the item's
+# mnemonic ("Using help" has none: the arrow key down to it and Enter).
+KEYS = {
+    "Balancing": ["alt+s", "b"],
+    "Problems": ["alt+s", "p"],
+    "Exit": ["alt+s", "x"],
+    "Auto": ["alt+m", "a"],
+    "Manual": ["alt+m", "m"],
+    "Index": ["alt+h", "i"],
+    "Using help": ["alt+h", "Down", "Return"],
+    "Next Reaction": ["alt+n"],
+    "Quit Reactions": ["alt+q"],
+    "Random Value": ["alt+r"],
+}
+# Where each item stands: its menu-bar title (by position) and its row in the pop-up.
+PLACES = {
+    "Balancing": (0, 0), "Problems": (0, 1), "Exit": (0, 2),
+    "Auto": (1, 0), "Manual": (1, 1),
+    "Index": (2, 0), "Using help": (2, 1),
+    "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None),
+}
+HELP_TITLES = {"Index": "Stoichiometry tutor help - Tavik Help", "Using help": "Using help - Tavik Help"}
+
+# Every item in every pane state, with the state it leads to. A run starts on the welcome
+# pane in Auto mode; each row's item is picked in the state the row before left.
+MENU_RUNS = [
+    [  # the main menu on the welcome and balancing panes, Auto mode
+        ("Index", WELCOME), ("Using help", WELCOME), ("Manual", WELCOME), ("Auto", WELCOME),
+        ("Balancing", BALANCING), ("Balancing", BALANCING), ("Index", BALANCING), ("Using help", BALANCING),
+        ("Manual", BALANCING), ("Auto", BALANCING),
+        ("Problems", PROBLEMS),
+        # the exercise menu on the word-problem pane
+        ("Random Value", PROBLEMS), ("Next Reaction", PROBLEMS), ("Quit Reactions", WELCOME),
+        ("Problems", PROBLEMS), ("Quit Reactions", WELCOME),
+        # Manual mode: the chart pane, from the welcome and from the balancing pane
+        ("Manual", WELCOME), ("Problems", CHART),
+        ("Random Value", CHART), ("Next Reaction", CHART), ("Quit Reactions", WELCOME),
+        ("Balancing", BALANCING), ("Problems", CHART), ("Quit Reactions", WELCOME),
+        ("Exit", ENDED),
+    ],
+    [("Balancing", BALANCING), ("Exit", ENDED)],
+]
+
+
+def close_extra_windows(tutor):
+    """Closes the help windows and the Enter Value dialog that an item may have opened."""
+    for title in HELP_TITLES.values():
+        for window in tutor.windows(title):
+            tutor.activate(window)
+            tutor.keys("alt+F4")
+    if tutor.showing("Enter Value"):
+        tutor.activate(tutor.window("Enter Value"))
+        tutor.keys("Escape")
+
+
+class MousePicker:
+    """Picks items with the mouse: a click on the title on the menu bar (found from the
+    bar's text), then on the item's row of the pop-up (found as what the click opened)."""
+
+    def __init__(self, tutor):
+        self.tutor = tutor
+
+    def titles(self):
+        x, y, w, h = self.tutor.client_rect(self.tutor.frame)
+        strip = self.tutor.desktop.pixels((x, y, w, 24))
+        dark = [c for c in range(w) if any(sum(strip[r][c]) < 250 for r in range(3, 21))]
+        runs = []
+        for c in dark:
+            if runs and c - runs[-1][1] <= 8:
+                runs[-1][1] = c
+            else:
+                runs.append([c, c])
+        return [(x + (a + b) // 2, y + 11) for a, b in runs]
+
+    def pick(self, item):
+        title, row = PLACES[item]
+        titles = self.titles()
+        if len(titles) < 3:
+            raise Failure(f"menu bar titles not found: {titles}")
+        tx, ty = titles[title]
+        if row is None:
+            self.tutor.click(tx, ty)
+            return
+        fx, fy, fw, fh = self.tutor.client_rect(self.tutor.frame)
+        area = (fx, ty + 8, min(fw, 500), 260)
+        before = self.tutor.desktop.pixels(area)
+        self.tutor.click(tx, ty)
+        after = self.tutor.desktop.pixels(area)
+        changed = [(r, c) for r in range(area[3]) for c in range(area[2]) if before[r][c] != after[r][c]]
+        if not changed:
+            raise Failure(f"no pop-up opened under title {title}")
+        left = min(c for r, c in changed)
+        right = max(c for r, c in changed)
+        # The item texts: bands of rows with dark text inside the pop-up.
+        rows = [r for r in range(area[3]) if any(sum(after[r][c]) < 250 for c in range(left + 4, right - 4))]
+        bands = []
+        for r in rows:
+            if bands and r - bands[-1][1] <= 2:
+                bands[-1][1] = r
+            else:
+                bands.append([r, r])
+        bands = [b for b in bands if b[1] - b[0] >= 4]
+        if len(bands) <= row:
+            raise Failure(f"pop-up {title} shows {len(bands)} items")
+        self.tutor.click(area[0] + left + 30, area[1] + (bands[row][0] + bands[row][1]) // 2)
+
+
+def check_menu_runs(args, pick_with):
+    failures = []
+    with Desktop(args.display, "openbox") as d:
+        for run in MENU_RUNS:
+            tutor = Tutor(d, args.program, wrapper=args.wrapper)
+            try:
+                picker = MousePicker(tutor) if pick_with == "mouse" else None
+                state = WELCOME
+                for item, expected in run:
+                    label = f"{item} picked by {pick_with} on the {state} pane"
+                    tutor.activate(tutor.frame)
+                    if picker:
+                        picker.pick(item)
+                    else:
+                        tutor.keys(*KEYS[item])
+                    if expected == ENDED:
+                        tutor.process.wait(timeout=30 if not args.wrapper else 120)
+                        ok = tutor.process.returncode == 0
+                        result = f"exit code {tutor.process.returncode}"
+                    else:
+                        time.sleep(args.settle)
+                        if item in HELP_TITLES:
+                            tutor.window(HELP_TITLES[item])
+                        close_extra_windows(tutor)
+                        result = pane_state(tutor)
+                        ok = result == expected
+                    print(f"{'ok  ' if ok else 'FAIL'} {label}: {result}", flush=True)
+                    if not ok:
+                        failures.append(label)
+                        break
+                    state = expected
+            finally:
+                output = tutor.output()
+                tutor.close()
+                if args.wrapper:
+                    failures += memcheck_errors(output)
+    return failures
+
+
+def memcheck_errors(output):
+    """The errors memcheck reported: every invalid read, write or free, and any other error
+    (such as a jump on an uninitialised value) raised in the program's own code, which names
+    its source file. System libraries have errors of their own that are no fault of ours."""
+    bad = []
+    block = []
+    for line in output.splitlines() + ["==0== "]:
+        text = line.split("== ", 1)[1] if line.startswith("==") and "== " in line else None
+        if text is None:
+            continue
+        if text.startswith("Warning:") or text.strip().startswith("Use --log-fd"):
+            continue  # valgrind's notes on the program's own file handling
+        if text.strip():
+            block.append(text)
+            continue
+        if block:
+            kind = block[0]
+            top = next((f for f in block[1:] if f.strip().startswith("at ")), "")
+            if kind.startswith(("Invalid read", "Invalid write", "Invalid free", "Mismatched free")) or (
+                    re.search(r"\(\S+\.(cpp|h):\d+\)", top) and not kind.startswith(("HEAP", "LEAK", "Memcheck"))):
+                bad.append("\n".join(block))
+        block = []
+    for error in bad:
+        print("FAIL valgrind:", error)
+    return bad
+
+
+def stacked_above(tutor, upper, lower):
+    out = desktop.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], tutor.desktop.env)
+    order = [int(w, 16) for w in out.split("#")[1].replace(" ", "").split(",")] if "#" in out else []
+    return upper in order and lower in order and order.index(upper) > order.index(lower)
+
+
+def calculator_key(tutor, calculator, x, y, width):
+    """A key of the calculator by its place in dialog units (the window is 178 x 95 of them)."""
+    cx, cy, cw, ch = tutor.client_rect(calculator)
+    tutor.click(cx + (x + width // 2) * cw // 178, cy + (y + 7) * ch // 95)
+
+
+def check_dialogs(args):
+    failures = []
+
+    def row(label, ok, detail=""):
+        print(f"{'ok  ' if ok else 'FAIL'} {args.wm}: {label} {detail}", flush=True)
+        if not ok:
+            failures.append(label)
+
+    with Desktop(args.display, args.wm) as d:
+        tutor = Tutor(d, args.program)
+        try:
+            # The keyboard stays with "Enter Value" after a click on the blocked frame.
+            tutor.activate(tutor.frame)
+            tutor.keys("alt+m", "m")
+            tutor.keys("alt+s", "p")
+            tutor.keys("alt+r")  # Random Value: the value waits for its substance
+            chart = desktop.Chart(tutor)
+            fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+            tutor.click(*desktop.new_mass_button(tutor, chart))
+            entry = tutor.window("Enter Value")
+            tutor.click(fx + fw - 60, fy + fh - 60)  # the blocked frame, clear of the dialog
+            time.sleep(0.5)
+            row("the keyboard is back in Enter Value after a click on the frame", tutor.focused() == entry,
+                f"(focus on {tutor.focused()}, dialog {entry})")
+            tutor.type("abc")
+            tutor.keys("Return")
+            # Typed text that is no number brings a warning: the keys reached the dialog.
+            row("keys typed after the click reach Enter Value", tutor.showing("Warning"))
+            if tutor.showing("Warning"):
+                tutor.activate(tutor.window("Warning"))
+                tutor.keys("Return")
+            if tutor.showing("Enter Value"):
+                tutor.activate(tutor.window("Enter Value"))
+                tutor.keys("Escape")
+            tutor.keys("alt+q")
+
+            # The answer dialog with the calculator beside it.
+            answer, calculator, chart = open_answer_dialog(tutor)
+            time.sleep(0.5)
+            for title, window in (("the frame", tutor.frame), ("the answer dialog", answer), ("the calculator", calculator)):
+                icon = desktop.run(["xprop", "-id", str(window), "_NET_WM_ICON"], d.env, check=False)
+                row(f"{title} carries the program's icon", "=" in icon)
+            row("the calculator opens above the frame", stacked_above(tutor, calculator, tutor.frame))
+            # A click on the frame, clear of both windows.
+            tutor.click(fx + fw - 60, fy + fh - 60)
+            time.sleep(0.8)
+            row("the calculator stays above the frame after a click on the frame",
+                stacked_above(tutor, calculator, tutor.frame))
+            row("the keyboard is back in the answer dialog after a click on the frame",
+                tutor.focused() == answer, f"(focus on {tutor.focused()}, dialog {answer})")
+            # The calculator's keys work beside the answer dialog: its display shows them.
+            cx, cy, cw, ch = tutor.client_rect(calculator)
+            display = (cx + 62 * cw // 178, cy + 4 * ch // 95, 53 * cw // 178, 10 * ch // 95)
+            before = d.pixels(display)
+            calculator_key(tutor, calculator, 116, 39, 13)  # 5
+            calculator_key(tutor, calculator, 98, 74, 13)   # 0
+            after = d.pixels(display)
+            row("the calculator's keys work beside the answer dialog", before != after)
+            # The calculator has the keyboard now; a click on the frame brings it back to the dialog.
+            tutor.click(fx + fw - 60, fy + fh - 60)
+            time.sleep(0.8)
+            row("after the calculator, a click on the frame gives the dialog the keyboard",
+                tutor.focused() == answer)
+            tutor.type("1")
+            tutor.keys("Return")
+            row("keys typed after the click reach the answer dialog", tutor.showing("Sorry"))
+            # The message box that refused the answer keeps the keyboard through a click too.
+            tutor.click(fx + fw - 60, fy + fh - 60)
+            time.sleep(0.8)
+            tutor.keys("Return")
+            row("Enter after a click on the frame closes the message box", not tutor.showing("Sorry"))
+            row("and the answer dialog is back", tutor.showing("Correct Setup !!!"))
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, f"dialogs-{args.wm}.png"))
+        finally:
+            tutor.close()
+    return failures
+
+
+def expected_frame(width, height, needed=0):
+    x = width // 9
+    w = 7 * x
+    if w < needed:
+        w = min(needed, width)
+        x = min(x, width - w)
+    return (x, 0, w, height)
+
+
+def check_placement(args):
+    failures = []
+    with Desktop(args.display, args.wm) as d:
+        for launch in range(2):  # every time, not once
+            tutor = Tutor(d, args.program)
+            try:
+                time.sleep(1)
+                placed = tutor.frame_rect(tutor.frame)
+                state = desktop.run(["xprop", "-id", str(tutor.frame), "_NET_WM_STATE"], d.env, check=False)
+                want = expected_frame(1280, 1024)
+                ok = placed == want and "MAXIMIZED" not in state
+                print(f"{'ok  ' if ok else 'FAIL'} {args.wm}, launch {launch + 1}: the frame with its decorations "
+                      f"at {placed}, expected {want}; {state.strip()}", flush=True)
+                if not ok:
+                    failures.append(f"launch {launch + 1}")
+                if args.shots and launch == 0:
+                    d.screenshot(os.path.join(args.shots, f"placement-{args.wm}.png"))
+            finally:
+                tutor.close()
+    return failures
+
+
+# Screens on which everything must be on show: the screen's size and the scale factor.
+SMALL_SCREENS = [("640x480", 640, 480, 1), ("1280x1024 at scale 2", 1280, 1024, 2)]
+
+
+def inside(rect, area):
+    x, y, w, h = rect
+    ax, ay, aw, ah = area
+    return x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
+
+
+def check_small(args):
+    failures = []
+    for name, width, height, scale in SMALL_SCREENS:
+        def row(label, ok, detail=""):
+            print(f"{'ok  ' if ok else 'FAIL'} {name}: {label} {detail}", flush=True)
+            if not ok:
+                failures.append(f"{name}: {label}")
+
+        with Desktop(args.display, args.wm, width, height) as d:
+            tutor = Tutor(d, args.program, scale=scale)
+            try:
+                screen = (0, 0, width, height)
+                row("the frame lies inside the screen", inside(tutor.frame_rect(tutor.frame), screen),
+                    str(tutor.frame_rect(tutor.frame)))
+                tutor.activate(tutor.frame)
+                tutor.keys("alt+m", "m")
+                tutor.keys("alt+s", "p")
+                # The reaction with four substances, found with Next Reaction.
+                for _ in range(6):
+                    chart = desktop.Chart(tutor, scale)
+                    if chart.columns == 4:
+                        break
+                    tutor.keys("alt+n")
+                row("the four-substance reaction is posed", chart.columns == 4, f"({chart.columns} columns)")
+                client = tutor.client_rect(tutor.frame)
+                edges = desktop._runs([client[0] + i for i, p in enumerate(chart.row(85)) if p == BLACK])
+                right = edges[-1][1] if edges else 0
+                row("its fourth column ends inside the frame and the screen",
+                    right < min(client[0] + client[2], width) - 2 * scale, f"(right edge {right})")
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"small-{width}x{height}@{scale}-chart.png"))
+                tutor.keys("alt+q")
+                answer, calculator, chart = open_answer_dialog(tutor, scale)
+                time.sleep(0.5)
+                for title, window in (("Correct Setup !!!", answer), ("Calculator", calculator)):
+                    rect = tutor.frame_rect(window)
+                    row(f"\"{title}\" lies inside the screen", inside(rect, screen), str(rect))
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"small-{width}x{height}@{scale}-answer.png"))
+            finally:
+                tutor.close()
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "placement", "small", "memcheck"])
+    parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
+    parser.add_argument("--display", type=int, required=True)
+    parser.add_argument("--shots", help="a folder for the screenshots of each group")
+    args = parser.parse_args()
+    args.wrapper = ()
+    args.settle = 0.3
+    if args.shots:
+        os.makedirs(args.shots, exist_ok=True)
+    if args.group == "memcheck":
+        args.wrapper = ("valgrind", "--tool=memcheck", "--leak-check=no", "--num-callers=30")
+        args.settle = 2.0
+        failures = check_menu_runs(args, "keyboard")
+    elif args.group.startswith("menus"):
+        failures = check_menu_runs(args, args.group.split("-")[1].replace("keys", "keyboard"))
+    else:
+        failures = {"dialogs": check_dialogs, "placement": check_placement, "small": check_small}[args.group](args)
+    if failures:
+        print(f"{len(failures)} failed: {failures}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Failure as failure:
+        print(f"FAIL {failure}")
+        sys.exit(1)
