@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QValidator>
 
 namespace {
@@ -132,6 +133,13 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
         }
         }
         widget->setGeometry(place);
+        // A button whose words are longer in the student's language grows about its centre.
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            const int needed = button->fontMetrics().horizontalAdvance(button->text())
+                               + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            if (needed > place.width())
+                button->setGeometry(place.adjusted(-(needed - place.width()) / 2, 0, (needed - place.width() + 1) / 2, 0));
+        }
         if (c.kind == Kind::Frame)
             widget->lower();
     }

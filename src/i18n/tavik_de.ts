@@ -279,11 +279,11 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Neue Stoffmenge</translation>
+        <translation>Neue Stoffm.</translation>
     </message>
     <message>
         <source>New Vol.</source>
-        <translation>Neues Volumen</translation>
+        <translation>Neues Vol.</translation>
     </message>
 </context>
 <context>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Enter the value below :</source>
-        <translation>Gib den Wert unten ein :</translation>
+        <translation>Wert unten eingeben :</translation>
     </message>
     <message>
         <source>OK</source>

@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>New Vol.</source>
-        <translation>Nuevo volumen</translation>
+        <translation>Nuevo vol.</translation>
     </message>
 </context>
 <context>

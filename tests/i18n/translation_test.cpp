@@ -275,7 +275,7 @@ struct LanguageCase {
 };
 
 const LanguageCase Languages[] = {
-    {"de", "Wie viel ", " ?", "", {"Tavik", "Alt", "plus", "minus", "Navigation"}},
+    {"de", "Wie viel ", " ?", "", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
     {"es", "\u00bfCu\u00e1ntos ", "?", "de ",
      {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce"}},
 };
