@@ -6,8 +6,9 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <QString>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
