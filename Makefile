@@ -84,15 +84,17 @@ fuzz: deps-fuzz build-fuzz/build.ninja
 	done
 
 # The benchmarks, built in release mode in build-bench: the start-up against a bare Qt window,
-# on a virtual X server and on the offscreen platform, then the paint of every pane.
+# on a virtual X server and on the offscreen platform, timed and counted in instructions under
+# callgrind, then the paint of every pane.
 BENCH_RUNS ?= 15
+BENCH_XVFB ?= xvfb-run -a
 
 build-bench/build.ninja: | deps-bench
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIK_BENCH=ON -DTAVIK_TESTS=OFF
 
 bench: deps-bench build-bench/build.ninja
 	cmake --build build-bench -j $(JOBS) --target startup_bench paint_bench
-	xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bench/startup_bench $(BENCH_RUNS)
+	$(BENCH_XVFB) -s "-screen 0 1280x1024x24" build-bench/bench/startup_bench $(BENCH_RUNS)
 	QT_QPA_PLATFORM=offscreen build-bench/bench/startup_bench $(BENCH_RUNS)
 	build-bench/bench/paint_bench
 

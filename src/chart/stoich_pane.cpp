@@ -40,10 +40,17 @@ constexpr int CalculatorTop = 50;
 
 static_assert(TStoichPane::ChartRowCount == std::size(ChartLayout::Rows));
 
+TCalculator* TCalculatorOnDemand::get()
+{
+    if (!calculator_)
+        calculator_ = std::make_unique<TCalculator>(prompts_);
+    return calculator_.get();
+}
+
 TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
     : TPane(parent),
       TSetup(random, ChartTextWidth),
-      Calc(std::make_unique<TCalculator>(prompts)),
+      Calc(prompts),
       FormulaFont(Fonts::WithCellHeight(FormulaCellHeight)),
       TextFont(ChartTextFont()),
       FactorPen(Colors::Blue, 1, Qt::SolidLine),
@@ -51,7 +58,6 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
       generator_(random),
       access_(std::make_unique<ChartAccess>(*this))
 {
-    Calc->hide();
     BuildStoichiometryCatalogue(Reactions);
 }
 

@@ -24,6 +24,19 @@ struct ChartTarget;
 class Prompts;
 class Random;
 
+// A pane's calculator, built the first time it is reached: until a student first checks a
+// set-up, the pane has no calculator window at all. From then on it is the same window.
+class TCalculatorOnDemand {
+public:
+    explicit TCalculatorOnDemand(Prompts& prompts) : prompts_(prompts) {}
+    TCalculator* get();
+    TCalculator* operator->() { return get(); }
+
+private:
+    Prompts& prompts_;
+    std::unique_ptr<TCalculator> calculator_;
+};
+
 // A pane is the set-up model (its fields read directly: MassValues, CardsA, Step, ...) plus
 // the window around it. The derived pane supplies its differences through the hooks below:
 // what it draws above the chart, the prompt that goes with the chart values, whether the
@@ -84,7 +97,7 @@ public:
     static std::string PickFactorsPrompt();
 
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
-    std::unique_ptr<TCalculator> Calc;
+    TCalculatorOnDemand Calc;
     QFont FormulaFont;  // the reaction line
     QFont TextFont;  // every other text: ChartTextFont, in which the model measures
     QPen FactorPen;  // the cards' boxes and lines

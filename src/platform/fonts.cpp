@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Fonts {
@@ -59,32 +60,110 @@ bool IsAscii(char c)
     return static_cast<unsigned char>(c) < 128;
 }
 
+// The ascent and descent of a scalable face in its design units, as the font engine reads
+// them from the face's tables: those of the horizontal header, overridden by the Windows
+// metrics of the OS/2 table, or by its typographic ones where the face asks for those. None
+// for a face without such tables or with bitmaps of its own, which the engine measures itself.
+struct DesignMetrics {
+    qreal unitsPerEm;
+    int ascent, descent;
+};
+
+// The 16-bit big-endian number at an offset of a font table that holds it.
+quint16 Unsigned16(const QByteArray& table, int offset)
+{
+    return quint16(quint8(table.at(offset)) << 8 | quint8(table.at(offset + 1)));
+}
+
+qint16 Signed16(const QByteArray& table, int offset)
+{
+    return qint16(Unsigned16(table, offset));
+}
+
+std::optional<DesignMetrics> DesignMetricsOf(const QRawFont& raw)
+{
+    for (const char* bitmaps : {"EBLC", "CBLC", "bdat"})
+        if (!raw.fontTable(bitmaps).isEmpty())
+            return std::nullopt;
+    std::optional<DesignMetrics> metrics;
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (hhea.size() >= 10) {
+        const int ascent = Signed16(hhea, 4);
+        const int descent = -Signed16(hhea, 6);
+        if (ascent != 0 || descent != 0)
+            metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent};
+    }
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() >= 78) {
+        constexpr quint16 UseTypoMetrics = 0x80;
+        const bool typo = Unsigned16(os2, 62) & UseTypoMetrics;
+        const int ascent = typo ? Signed16(os2, 68) : Unsigned16(os2, 74);
+        const int descent = typo ? -Signed16(os2, 70) : Unsigned16(os2, 76);
+        if (ascent != 0 || descent != 0)
+            metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent};
+    }
+    return metrics;
+}
+
+// The cell of the face at a pixel size: ascent and descent scaled to 1/64 pixel each and
+// rounded to whole pixels, as the font's metrics give them.
+int CellAt(const DesignMetrics& metrics, int pixelSize)
+{
+    const auto pixels = [&](int units) {
+        const int sixtyFourths = qRound(qreal(units) * pixelSize / metrics.unitsPerEm * 64);
+        return (sixtyFourths + 32) >> 6;
+    };
+    return pixels(metrics.ascent) + pixels(metrics.descent);
+}
+
+// Where the search for a cell height's pixel size starts: the cell grows with the size by
+// about 7/6 in this face.
+int FirstGuess(int cellHeight)
+{
+    return std::clamp((cellHeight * 6 + 3) / 7, 1, std::max(1, cellHeight));
+}
+
+// The largest pixel size of the font whose cell still fits the height, stepping from the first
+// guess to where the next size up no longer fits. Every size measured through the font's
+// metrics loads a font engine, so the sizes are measured in the face's design metrics instead,
+// read once from the size the pane font is expected at (whose engine the panes then draw with);
+// a face without them is measured size by size.
+int LargestFittingSize(QFont font, int cellHeight)
+{
+    static const std::optional<DesignMetrics> design = [font]() mutable {
+        font.setPixelSize(FirstGuess(PaneCellHeight));
+        return DesignMetricsOf(QRawFont::fromFont(font));
+    }();
+    const auto cellAt = [&font](int px) {
+        if (design)
+            return CellAt(*design, px);
+        font.setPixelSize(px);
+        return CellOf(QFontMetrics(font));
+    };
+    int best = FirstGuess(cellHeight);
+    while (best > 1 && cellAt(best) > cellHeight)
+        --best;
+    while (best < cellHeight && cellAt(best + 1) <= cellHeight)
+        ++best;
+    return best;
+}
+
 }  // namespace
 
 QFont WithCellHeight(int cellHeight)
 {
-    QFont font(Face);
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Normal);
-    // The largest pixel size whose cell still fits, found once for each height: every size
-    // measured loads a font. The cell grows with the size by about 7/6 in this face, so the
-    // search starts there and steps to where the next size up no longer fits.
-    static std::map<int, int> sizes;
-    auto [known, isNew] = sizes.try_emplace(cellHeight, 0);
+    // One font for each height, found once: copies of it share what the font engine has
+    // loaded for it.
+    static auto* fonts = new std::map<int, QFont>;
+    auto [known, isNew] = fonts->try_emplace(cellHeight);
     if (isNew) {
-        const auto cellAt = [&font](int px) {
-            font.setPixelSize(px);
-            return CellOf(QFontMetrics(font));
-        };
-        int best = std::clamp(cellHeight * 6 / 7, 1, std::max(1, cellHeight));
-        while (best > 1 && cellAt(best) > cellHeight)
-            --best;
-        while (best < cellHeight && cellAt(best + 1) <= cellHeight)
-            ++best;
-        known->second = best;
+        QFont& font = known->second;
+        font = QFont(Face);
+        font.setStyleHint(QFont::SansSerif);
+        font.setWeight(QFont::Normal);
+        font.setPixelSize(LargestFittingSize(font, cellHeight));
     }
-    font.setPixelSize(known->second);
-    return font;
+    return known->second;
 }
 
 const QFont& Pane()

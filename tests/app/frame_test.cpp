@@ -142,8 +142,8 @@ TEST_F(Frame, APaneLargerThanTheFrameScrolls)
     const QSize needed(dc.Drawn().right() + 1 + TPane::NeededMargin, dc.Drawn().bottom() + 1 + TPane::NeededMargin);
     EXPECT_EQ(pane->minimumSizeHint(), needed);
     // The layout requests travel up to the scroll area through the event loop.
-    QTest::qWaitFor([&] { return pane->width() >= needed.width(); }, 2000);
-    EXPECT_GE(pane->width(), needed.width()) << "the pane keeps its drawing's size inside the scroll area";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->width() >= needed.width(); }, 2000))
+        << "the pane keeps its drawing's size inside the scroll area";
     EXPECT_GE(pane->height(), needed.height());
     auto* scroller = qobject_cast<QScrollArea*>(frame->centralWidget());
     ASSERT_NE(scroller, nullptr);
@@ -151,9 +151,8 @@ TEST_F(Frame, APaneLargerThanTheFrameScrolls)
     // Back on the welcome pane the chart no longer holds the area open.
     frame->Dispatch(CM_QUITREACTIONS);
     frame->resize(900, 700);
-    QTest::qWaitFor([&] { return !scroller->horizontalScrollBar()->isVisible(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scroller->horizontalScrollBar()->isVisible(); }, 2000));
     EXPECT_TRUE(pane->minimumSizeHint().isEmpty());
-    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
 }
 
 TEST(FramePlacement, SevenNinthsOfTheScreenOrWhatTheWidestChartNeeds)

@@ -13,6 +13,7 @@
 #include "scripted.h"
 #include "tavik_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
@@ -283,6 +284,40 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
         EXPECT_EQ(pane.VolumeValues[2], 16.0f);
         EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16"});
     }
+}
+
+// The calculator window is built for the first answer asked for, not with the pane, and every
+// later answer gets that same window back, emptied, in the same place.
+TEST_F(TavikWindowTest, TheCalculatorWindowComesWithTheFirstAnswerAndStays)
+{
+    const auto calculatorWindows = [] {
+        std::vector<QWidget*> found;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<TCalculator*>(window))
+                found.push_back(window);
+        return found;
+    };
+    Pose(Nitrogen);
+    EXPECT_TRUE(calculatorWindows().empty());
+
+    pane.resize(600, 400);
+    std::vector<QWidget*> seen;
+    prompts.onAnswer = [&] {
+        const std::vector<QWidget*> windows = calculatorWindows();
+        ASSERT_EQ(windows.size(), 1u);
+        seen.push_back(windows[0]);
+        EXPECT_TRUE(windows[0]->isVisible());
+        EXPECT_EQ(windows[0]->pos(), QPoint(300, 50));
+        EXPECT_EQ(pane.Calc->DisplayText(), "");
+        QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
+    };
+    for (int i = 0; i < 2; ++i) {
+        Give(CM_NEWMASS, "10", 0);
+        Exercise(0, Mass, 2, Volume, "16");
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_FALSE(seen[1]->isVisible());
 }
 
 // A chart is filled by exercises that each start from the given 46 g of sodium (or 28 g of

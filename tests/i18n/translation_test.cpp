@@ -187,7 +187,7 @@ Seen StudentRun()
         seen.Add(pane.Goal.Text);
         AnswerSetup(pane, prompts);
         seen.AddPane(pane);
-        seen.AddWindow(*pane.Calc);
+        seen.AddWindow(*pane.Calc.get());
     }
 
     {

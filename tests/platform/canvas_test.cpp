@@ -3,6 +3,7 @@
 #include "qt_canvas.h"
 #include "recording_canvas.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -28,6 +29,23 @@ QImage WhiteImage()
     return image;
 }
 
+// The largest pixel size of the panes' face whose cell fits the height, every size measured
+// through the font's own metrics.
+int MeasuredLargestFittingSize(int cellHeight)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    int largest = 1;
+    for (int px = 1; px <= cellHeight; ++px) {
+        font.setPixelSize(px);
+        const QFontMetrics metrics(font);
+        if (metrics.ascent() + metrics.descent() <= cellHeight)
+            largest = px;
+    }
+    return largest;
+}
+
 }  // namespace
 
 TEST(Fonts, CellHeightsAreThoseAsked)
@@ -39,14 +57,37 @@ TEST(Fonts, CellHeightsAreThoseAsked)
 
 TEST(Fonts, EachCellIsFilledByTheLargestSizeThatFits)
 {
-    for (const int height : {13, 16, 20, 30}) {
-        const QFont font = Fonts::WithCellHeight(height);
-        QFont larger = font;
-        larger.setPixelSize(font.pixelSize() + 1);
-        EXPECT_LE(Fonts::CellHeight(font), height);
-        EXPECT_GT(Fonts::CellHeight(larger), height) << "a cell of " << height << " fits pixel size "
-                                                     << larger.pixelSize();
+    for (int height = 1; height <= 64; ++height)
+        EXPECT_EQ(Fonts::WithCellHeight(height).pixelSize(), MeasuredLargestFittingSize(height)) << "cell " << height;
+}
+
+// The cells the panes and the calculator ask for. The face's cell is 1901 units of ascent and
+// 483 of descent in an em of 2048, each rounded to whole pixels: at n pixels, 0.928n and 0.236n.
+TEST(Fonts, TheProgramsCellsGetTheirPixelSizes)
+{
+    const struct {
+        int cellHeight;
+        int pixelSize;  // cell at that size, and at the next size up
+    } cases[] = {
+        {13, 11},  // 10.2 + 2.6 -> 10 + 3 = 13; at 12: 11 + 3 = 14
+        {14, 12},  // 11.1 + 2.8 -> 11 + 3 = 14; at 13: 12 + 3 = 15
+        {16, 14},  // 13.0 + 3.3 -> 13 + 3 = 16; at 15: 14 + 4 = 18
+        {20, 17},  // 15.8 + 4.0 -> 16 + 4 = 20; at 18: 17 + 4 = 21
+        {30, 26},  // 24.1 + 6.1 -> 24 + 6 = 30; at 27: 25 + 6 = 31
+    };
+    for (const auto& c : cases) {
+        const QFont font = Fonts::WithCellHeight(c.cellHeight);
+        EXPECT_EQ(font.pixelSize(), c.pixelSize) << "cell " << c.cellHeight;
+        EXPECT_EQ(Fonts::CellHeight(font), c.cellHeight);
     }
+    EXPECT_EQ(Fonts::Pane().pixelSize(), 14);
+}
+
+TEST(Fonts, OneHeightIsOneSharedFont)
+{
+    EXPECT_TRUE(Fonts::WithCellHeight(20).isCopyOf(Fonts::WithCellHeight(20)));
+    EXPECT_TRUE(Fonts::Pane().isCopyOf(Fonts::WithCellHeight(16)));
+    EXPECT_FALSE(Fonts::WithCellHeight(20).isCopyOf(Fonts::WithCellHeight(30)));
 }
 
 // A text of one character, which the panes draw all the time, takes a short way to the
