@@ -3,6 +3,7 @@
 #include "blank_window.h"
 
 #include "canvas.h"
+#include "translation.h"
 
 #include <string_view>
 
@@ -10,11 +11,11 @@ namespace {
 
 struct Line {
     int y;
-    std::string_view text;
+    const char* text;
 };
 constexpr Line Lines[] = {
-    {55, "Press F2 to balance chemical equations."},
-    {75, "Press F3 to do stoichiometry problems."},
+    {55, QT_TRANSLATE_NOOP("Welcome", "Press F2 to balance chemical equations.")},
+    {75, QT_TRANSLATE_NOOP("Welcome", "Press F3 to do stoichiometry problems.")},
 };
 constexpr int LineX = 10;
 
@@ -22,20 +23,20 @@ constexpr int LineX = 10;
 
 TBlankWindow::TBlankWindow(QWidget* parent) : TPane(parent)
 {
-    setAccessibleName(QStringLiteral("Welcome"));
+    setAccessibleName(QCoreApplication::translate("Welcome", "Welcome"));
     UpdateAccessibleText();
 }
 
 void TBlankWindow::Paint(Canvas& dc)
 {
     for (const Line& line : Lines)
-        dc.TextOut(LineX, line.y, line.text);
+        dc.TextOut(LineX, line.y, Translated("Welcome", line.text));
 }
 
 std::string TBlankWindow::AccessibleText() const
 {
     std::string text;
     for (const Line& line : Lines)
-        AddLine(text, line.text);
+        AddLine(text, Translated("Welcome", line.text));
     return text;
 }

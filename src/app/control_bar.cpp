@@ -1,30 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control_bar.h"
 
+#include "canvas.h"
 #include "command_ids.h"
 #include "reaction_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolBar>
 
 namespace {
 
 struct Button {
     const char* glyph;
-    const char* name;
+    QRgb background;   // the glyph's, for a glyph drawn in another language
+    const char* name;  // the glyph's words, the tool tip and the accessible name, translated
     int command;
     QKeyCombination keys;
 };
 
 constexpr Button Buttons[] = {
-    {":/res/glyph_802.png", "New Mass", CM_NEWMASS, Qt::CTRL | Qt::Key_1},
-    {":/res/glyph_803.png", "New Moles", CM_NEWMOLES, Qt::CTRL | Qt::Key_2},
-    {":/res/glyph_804.png", "New Vol.", CM_NEWVOLUME, Qt::CTRL | Qt::Key_3},
+    {":/res/glyph_802.png", 0xFF00FF00, QT_TRANSLATE_NOOP("ControlBar", "New Mass"), CM_NEWMASS, Qt::CTRL | Qt::Key_1},
+    {":/res/glyph_803.png", 0xFFFF00FF, QT_TRANSLATE_NOOP("ControlBar", "New Moles"), CM_NEWMOLES, Qt::CTRL | Qt::Key_2},
+    {":/res/glyph_804.png", 0xFF00FFFF, QT_TRANSLATE_NOOP("ControlBar", "New Vol."), CM_NEWVOLUME, Qt::CTRL | Qt::Key_3},
 };
 
 constexpr int SeparatorSize = 6;
+constexpr int GlyphSize = 32;
+
+// The glyph as the pictures draw it, with the words of the student's language: blue bold
+// words on the button's colour, the first word above the rest, each line made smaller until
+// it fits. The English glyphs are the pictures themselves.
+QIcon GlyphOf(const Button& button, const QString& words)
+{
+    if (words == QLatin1String(button.name))
+        return QIcon(QString::fromLatin1(button.glyph));
+    const int split = words.indexOf(QLatin1Char(' '));
+    const QStringList lines = split < 0 ? QStringList{words} : QStringList{words.left(split), words.mid(split + 1)};
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap picture(GlyphSize * scale, GlyphSize * scale);
+        picture.fill(QColor::fromRgb(button.background));
+        QPainter painter(&picture);
+        painter.setPen(Colors::Blue);
+        const int lineHeight = picture.height() / 2 - 2 * scale;
+        for (int i = 0; i < lines.size(); ++i) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setBold(true);
+            font.setPixelSize(10 * scale);
+            while (font.pixelSize() > 6 * scale
+                   && QFontMetrics(font).horizontalAdvance(lines[i]) > picture.width() - 2 * scale)
+                font.setPixelSize(font.pixelSize() - 1);
+            painter.setFont(font);
+            const int top = lines.size() == 1 ? (picture.height() - lineHeight) / 2 : 2 * scale + i * lineHeight;
+            painter.drawText(QRect(0, top, picture.width(), lineHeight), Qt::AlignCenter, lines[i]);
+        }
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
 
 }  // namespace
 
@@ -51,7 +90,8 @@ QToolBar* BuildControlBar(TReactionWindow* frame)
             bar->addWidget(gap);
         }
         first = false;
-        QAction* action = bar->addAction(QIcon(QString::fromLatin1(button.glyph)), QString::fromLatin1(button.name));
+        const QString name = QCoreApplication::translate("ControlBar", button.name);
+        QAction* action = bar->addAction(GlyphOf(button, name), name);
         action->setData(button.command);
         // The key runs the button's command while the button is enabled, as a click would.
         action->setShortcut(QKeySequence(button.keys));

@@ -2,12 +2,14 @@
 // Starts the tutor.
 #include "command_line.h"
 #include "help.h"
+#include "language.h"
 #include "my_app.h"
 #include "qt_prompts.h"
 #include "random.h"
 #include "sounds.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <iostream>
 
@@ -18,6 +20,7 @@ int main(int argc, char** argv)
     DisplayConnection connecting;
     QApplication qt(argc, argv);
     connecting.Done();
+    InstallTranslation(QLocale::system().uiLanguages());
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
     ClockRandom random;
     CanberraSounds sounds(TAVIK_APP_ID);

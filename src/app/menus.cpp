@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -13,20 +14,20 @@
 namespace {
 
 constexpr MenuItem MainMenu[] = {
-    {"&Stoichiometry", "&Balancing reactions ... F2", CM_BALANCING},
-    {"&Stoichiometry", "Stoichiometry &Problems ... F3", CM_PROBLEMS},
-    {"&Stoichiometry", nullptr, 0},
-    {"&Stoichiometry", "E&xit ... Alt-X", CM_EXITPROGRAM},
-    {"&Mode", "&Auto", CM_AUTO},
-    {"&Mode", "&Manual", CM_MANUAL},
-    {"&Help", "&Index", CM_HELPINDEX},
-    {"&Help", "Using help", CM_USINGHELP},
+    {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "&Balancing reactions ... F2"), CM_BALANCING},
+    {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "Stoichiometry &Problems ... F3"), CM_PROBLEMS},
+    {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "E&xit ... Alt-X"), CM_EXITPROGRAM},
+    {QT_TRANSLATE_NOOP("Menus", "&Mode"), QT_TRANSLATE_NOOP("Menus", "&Auto"), CM_AUTO},
+    {QT_TRANSLATE_NOOP("Menus", "&Mode"), QT_TRANSLATE_NOOP("Menus", "&Manual"), CM_MANUAL},
+    {QT_TRANSLATE_NOOP("Menus", "&Help"), QT_TRANSLATE_NOOP("Menus", "&Index"), CM_HELPINDEX},
+    {QT_TRANSLATE_NOOP("Menus", "&Help"), QT_TRANSLATE_NOOP("Menus", "Using help"), CM_USINGHELP},
 };
 
 constexpr MenuItem ExerciseMenu[] = {
-    {nullptr, "&Next Reaction", CM_NEXTREACTION},
-    {nullptr, "&Quit Reactions", CM_QUITREACTIONS},
-    {nullptr, "&Random Value", CM_RANDOMVALUE},
+    {nullptr, QT_TRANSLATE_NOOP("Menus", "&Next Reaction"), CM_NEXTREACTION},
+    {nullptr, QT_TRANSLATE_NOOP("Menus", "&Quit Reactions"), CM_QUITREACTIONS},
+    {nullptr, QT_TRANSLATE_NOOP("Menus", "&Random Value"), CM_RANDOMVALUE},
 };
 
 }  // namespace
@@ -48,7 +49,7 @@ FrameMenus::FrameMenus(QWidget* owner, std::function<void(int)> dispatch)
         std::string_view popupTitle;
         for (const MenuItem& item : MenuTable(menu)) {
             if (item.popup && (!popup || popupTitle != item.popup)) {
-                popup = new QMenu(QString::fromLatin1(item.popup), owner);
+                popup = new QMenu(QCoreApplication::translate("Menus", item.popup), owner);
                 popupTitle = item.popup;
                 bar.append(popup->menuAction());
             }
@@ -56,7 +57,7 @@ FrameMenus::FrameMenus(QWidget* owner, std::function<void(int)> dispatch)
                 popup->addSeparator();
                 continue;
             }
-            auto* action = new QAction(QString::fromLatin1(item.text), owner);
+            auto* action = new QAction(QCoreApplication::translate("Menus", item.text), owner);
             action->setData(item.command);
             if (item.command == CM_AUTO || item.command == CM_MANUAL) {
                 action->setCheckable(true);

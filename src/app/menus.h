@@ -14,6 +14,7 @@ class QMenu;
 class QWidget;
 
 struct MenuItem {
+    // Marked for translation in the context "Menus", translated where the menu is built.
     const char* popup;  // the pop-up the item belongs to; null for an item on the bar itself
     const char* text;   // null for a separator
     int command;

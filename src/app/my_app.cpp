@@ -32,7 +32,7 @@ void TMyApp::InitMainWindow()
     if (surroundings_.showTitle)
         ShowTitlePicture(TitlePicture(QGuiApplication::primaryScreen()->devicePixelRatio()), surroundings_.clock);
 
-    frame_ = std::make_unique<TReactionWindow>(QStringLiteral("Stoichiometry"), surroundings_.random,
+    frame_ = std::make_unique<TReactionWindow>(QCoreApplication::translate("Frame", "Stoichiometry"), surroundings_.random,
                                                surroundings_.prompts, surroundings_.help);
     MainFrame = frame_.get();
     frame_->SetApplication(this);

@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "prompts.h"
 #include "random.h"
+#include "translation.h"
 
 #include <QFontMetrics>
 
@@ -28,13 +29,13 @@ constexpr std::string_view Marker = " _ ";
 
 struct Instruction {
     int y;
-    std::string_view text;
+    const char* text;
 };
 constexpr int InstructionX = 10;
 constexpr Instruction Instructions[] = {
-    {250, "Use the tab key to move from compound to compound."},
-    {280, "When completed press the enter key."},
-    {310, "Type the number required to balance each compound."},
+    {250, QT_TRANSLATE_NOOP("Balancing", "Use the tab key to move from compound to compound.")},
+    {280, QT_TRANSLATE_NOOP("Balancing", "When completed press the enter key.")},
+    {310, QT_TRANSLATE_NOOP("Balancing", "Type the number required to balance each compound.")},
 };
 
 }  // namespace
@@ -46,7 +47,7 @@ TBalanceWindow::TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts
       random_(random),
       prompts_(prompts)
 {
-    setAccessibleName(QStringLiteral("Balancing"));
+    setAccessibleName(QCoreApplication::translate("Balancing", "Balancing"));
     BuildBalancingCatalogue(Reactions);
 }
 
@@ -138,7 +139,7 @@ void TBalanceWindow::Paint(Canvas& dc)
     dc.SetTextColor(Colors::Blue);
     dc.SelectFont(SmallFont);
     for (const Instruction& instruction : Instructions)
-        dc.TextOut(InstructionX, instruction.y, instruction.text);
+        dc.TextOut(InstructionX, instruction.y, Translated("Balancing", instruction.text));
     dc.SelectFont(previous);
 }
 
@@ -148,18 +149,19 @@ std::string TBalanceWindow::AccessibleText() const
         return {};
     const int n = SubstanceCount();
     std::string text;
-    AddLine(text, "Reaction: " + EquationWords(*Current, false));
-    std::string typed = "Coefficients typed:";
+    AddLine(text, Filled(Translated("Balancing", "Reaction: %1"), {EquationWords(*Current, false)}));
+    std::string typed = Translated("Balancing", "Coefficients typed:");
     for (int i = 0; i < n; ++i) {
         typed += i == 0 ? " " : ", ";
         typed += Current->Chemicals[i]->Formula + ' ';
-        typed += Typed[i] == 1 ? std::string("empty") : std::to_string(Typed[i]);
+        typed += Typed[i] == 1 ? Translated("Balancing", "empty") : std::to_string(Typed[i]);
     }
     AddLine(text, typed);
-    AddLine(text, "Marked blank: " + std::to_string(CurrentBlank + 1) + " of " + std::to_string(n) + ", before "
-                      + Current->Chemicals[CurrentBlank]->Formula);
+    AddLine(text, Filled(Translated("Balancing", "Marked blank: %1 of %2, before %3"),
+                                 {std::to_string(CurrentBlank + 1), std::to_string(n),
+                                  Current->Chemicals[CurrentBlank]->Formula}));
     for (const Instruction& instruction : Instructions)
-        AddLine(text, instruction.text);
+        AddLine(text, Translated("Balancing", instruction.text));
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "on_screen.h"
 #include "prompts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,15 +23,15 @@ struct StaticText {
     Placement place;
 };
 
-constexpr const char* Caption = "Ta Da !!!!!";
+constexpr const char* Caption = QT_TRANSLATE_NOOP("Congratulation", "Ta Da !!!!!");
 constexpr Placement Window{190, 109, 123, 76};
 constexpr StaticText Texts[] = {
-    {"You are correct !!!", {31, 15, 59, 8}},
-    {"Don't forget to copy this equation.", {6, 29, 111, 8}},
+    {QT_TRANSLATE_NOOP("Congratulation", "You are correct !!!"), {31, 15, 59, 8}},
+    {QT_TRANSLATE_NOOP("Congratulation", "Don't forget to copy this equation."), {6, 29, 111, 8}},
 };
 // The button that ends the dialog with IDOK is the standard OK button, whatever text the
 // layout gives it.
-constexpr const char* ButtonText = "OK";
+constexpr const char* ButtonText = QT_TRANSLATE_NOOP("Congratulation", "OK");
 constexpr Placement Button{47, 48, 32, 20};
 
 QRect ToPixels(const DialogUnits& units, const Placement& place)
@@ -44,7 +45,7 @@ TCorrectDialog::TCorrectDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(Caption);
+    setWindowTitle(QCoreApplication::translate("Congratulation", Caption));
     setFont(Fonts::Pane());
     const DialogUnits units(Fonts::Pane());
 
@@ -55,12 +56,12 @@ TCorrectDialog::TCorrectDialog(QWidget* owner)
     KeepOnScreen(this);
 
     for (const StaticText& row : Texts) {
-        auto* label = new QLabel(QString::fromLatin1(row.text), this);
+        auto* label = new QLabel(QCoreApplication::translate("Congratulation", row.text), this);
         label->setGeometry(ToPixels(units, row.place));
     }
 
-    auto* button = new QPushButton(QString::fromLatin1(ButtonText), this);
-    button->setAccessibleName(QString::fromLatin1(ButtonText));
+    auto* button = new QPushButton(QCoreApplication::translate("Congratulation", ButtonText), this);
+    button->setAccessibleName(QCoreApplication::translate("Congratulation", ButtonText));
     button->setGeometry(ToPixels(units, Button));
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, [this] { done(IDOK); });

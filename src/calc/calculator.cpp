@@ -38,25 +38,25 @@ constexpr ButtonLayout Buttons[] = {
     {CalcKey::Digit7, "7", "7", 98, 21, 13, 14},
     {CalcKey::Digit8, "8", "8", 116, 21, 13, 14},
     {CalcKey::Digit9, "9", "9", 134, 21, 13, 14},
-    {CalcKey::Plus, "+", "plus", 158, 21, 13, 14},
-    {CalcKey::Minus, "-", "minus", 158, 39, 13, 14},
-    {CalcKey::Times, "x", "times", 158, 57, 13, 14},
-    {CalcKey::Divide, "/", "divided by", 158, 74, 13, 14},
-    {CalcKey::Equals, "=", "equals", 134, 74, 13, 14},
-    {CalcKey::Clear, "C", "clear", 160, 3, 13, 14},
-    {CalcKey::Sin, "sin", "sine", 7, 28, 25, 14},
-    {CalcKey::Cos, "cos", "cosine", 37, 28, 25, 14},
-    {CalcKey::Tan, "tan", "tangent", 66, 28, 25, 14},
-    {CalcKey::ArcSin, "sin-1", "inverse sine", 7, 47, 25, 14},
-    {CalcKey::ArcCos, "cos-1", "inverse cosine", 37, 47, 25, 14},
-    {CalcKey::ArcTan, "tan-1", "inverse tangent", 67, 47, 25, 14},
-    {CalcKey::Square, "square", "square", 9, 68, 30, 14},
-    {CalcKey::SquareRoot, "square root", "square root", 45, 68, 45, 14},
-    {CalcKey::Point, ".", "decimal point", 116, 74, 13, 14},
-    {CalcKey::ClearEntry, "CE", "clear entry", 142, 3, 14, 14},
-    {CalcKey::Exponent, "EE", "exponent entry", 6, 5, 18, 14},
-    {CalcKey::ChangeSign, "+/-", "change sign", 28, 5, 18, 14},
-    {CalcKey::Reciprocal, "1/x", "reciprocal", 120, 3, 18, 14},
+    {CalcKey::Plus, "+", QT_TRANSLATE_NOOP("Calculator", "plus"), 158, 21, 13, 14},
+    {CalcKey::Minus, "-", QT_TRANSLATE_NOOP("Calculator", "minus"), 158, 39, 13, 14},
+    {CalcKey::Times, "x", QT_TRANSLATE_NOOP("Calculator", "times"), 158, 57, 13, 14},
+    {CalcKey::Divide, "/", QT_TRANSLATE_NOOP("Calculator", "divided by"), 158, 74, 13, 14},
+    {CalcKey::Equals, "=", QT_TRANSLATE_NOOP("Calculator", "equals"), 134, 74, 13, 14},
+    {CalcKey::Clear, "C", QT_TRANSLATE_NOOP("Calculator", "clear"), 160, 3, 13, 14},
+    {CalcKey::Sin, "sin", QT_TRANSLATE_NOOP("Calculator", "sine"), 7, 28, 25, 14},
+    {CalcKey::Cos, "cos", QT_TRANSLATE_NOOP("Calculator", "cosine"), 37, 28, 25, 14},
+    {CalcKey::Tan, "tan", QT_TRANSLATE_NOOP("Calculator", "tangent"), 66, 28, 25, 14},
+    {CalcKey::ArcSin, "sin-1", QT_TRANSLATE_NOOP("Calculator", "inverse sine"), 7, 47, 25, 14},
+    {CalcKey::ArcCos, "cos-1", QT_TRANSLATE_NOOP("Calculator", "inverse cosine"), 37, 47, 25, 14},
+    {CalcKey::ArcTan, "tan-1", QT_TRANSLATE_NOOP("Calculator", "inverse tangent"), 67, 47, 25, 14},
+    {CalcKey::Square, QT_TRANSLATE_NOOP("CalculatorKey", "square"), QT_TRANSLATE_NOOP("Calculator", "square"), 9, 68, 30, 14},
+    {CalcKey::SquareRoot, QT_TRANSLATE_NOOP("CalculatorKey", "square root"), QT_TRANSLATE_NOOP("Calculator", "square root"), 45, 68, 45, 14},
+    {CalcKey::Point, ".", QT_TRANSLATE_NOOP("Calculator", "decimal point"), 116, 74, 13, 14},
+    {CalcKey::ClearEntry, "CE", QT_TRANSLATE_NOOP("Calculator", "clear entry"), 142, 3, 14, 14},
+    {CalcKey::Exponent, "EE", QT_TRANSLATE_NOOP("Calculator", "exponent entry"), 6, 5, 18, 14},
+    {CalcKey::ChangeSign, "+/-", QT_TRANSLATE_NOOP("Calculator", "change sign"), 28, 5, 18, 14},
+    {CalcKey::Reciprocal, "1/x", QT_TRANSLATE_NOOP("Calculator", "reciprocal"), 120, 3, 18, 14},
 };
 
 struct Box {
@@ -87,7 +87,7 @@ TCalculator::TCalculator(Prompts& prompts)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
       prompts_(prompts)
 {
-    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowTitle(QCoreApplication::translate("Calculator", "Calculator"));
     // The pane decides when the calculator goes; it never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(Fonts::WithCellHeight(DialogFontCellHeight));
@@ -110,11 +110,12 @@ TCalculator::TCalculator(Prompts& prompts)
     display_->setBackgroundRole(QPalette::Base);
     display_->setAutoFillBackground(true);
     display_->setGeometry(Place(units, DisplayBox));
-    display_->setAccessibleName(QStringLiteral("display"));
+    display_->setAccessibleName(QCoreApplication::translate("Calculator", "display"));
 
     for (const ButtonLayout& layout : Buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(layout.label), this);
-        button->setAccessibleName(QString::fromLatin1(layout.spoken));
+        // The keys' labels are the signs of any calculator, but for the two written out.
+        auto* button = new QPushButton(QCoreApplication::translate("CalculatorKey", layout.label), this);
+        button->setAccessibleName(QCoreApplication::translate("Calculator", layout.spoken));
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setGeometry(units.Rect(layout.x, layout.y, layout.width, layout.height));
@@ -204,5 +205,5 @@ void TCalculator::ShowDisplay()
     const QString text = QString::fromStdString(engine_.Display());
     display_->setText(text);
     // Read out as it stands; a reader that hears nothing cannot tell an empty display.
-    display_->setAccessibleDescription(text.isEmpty() ? QStringLiteral("empty") : text);
+    display_->setAccessibleDescription(text.isEmpty() ? QCoreApplication::translate("Calculator", "empty") : text);
 }

@@ -5,6 +5,7 @@
 #include "formula_text.h"
 #include "numbers.h"
 #include "stoich_pane.h"
+#include "translation.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -55,11 +56,11 @@ std::string Joined(const std::vector<std::string>& lines)
 }
 
 // "Mass(grams):" as "Mass(grams)".
-std::string_view RowName(int row)
+std::string RowName(int row)
 {
-    std::string_view label = TStoichPane::RowLabel(row);
+    std::string label = TStoichPane::RowLabel(row);
     if (!label.empty() && label.back() == ':')
-        label.remove_suffix(1);
+        label.pop_back();
     return label;
 }
 
@@ -249,7 +250,7 @@ std::string ChartAccess::Changes(const Told& before, const Told& after) const
     std::vector<std::string> changes;
     const bool sameReaction = before.reaction == after.reaction;
     if (!sameReaction)
-        changes.push_back("Reaction: " + EquationWords(*after.reaction, true));
+        changes.push_back(Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*after.reaction, true)}));
 
     const int n = pane_.SubstanceCount();
     for (int r = 0; r < TStoichPane::ChartRowCount; ++r)
@@ -257,8 +258,9 @@ std::string ChartAccess::Changes(const Told& before, const Told& after) const
             const std::size_t k = std::size_t(r * n + i);
             const bool wasBlank = !sameReaction || before.cells[k] == 0.0f;
             if (wasBlank && after.cells[k] != 0.0f)
-                changes.push_back("Placed " + ThreeDigitText(after.cells[k]) + " in " + std::string(RowName(r)) + " of "
-                                  + after.reaction->Chemicals[i]->Formula);
+                changes.push_back(Filled(Translated("Chart", "Placed %1 in %2 of %3"),
+                                         {ThreeDigitText(after.cells[k]), RowName(r),
+                                          after.reaction->Chemicals[i]->Formula}));
         }
 
     // The set-up line: a new start, or items added to the same one.
@@ -266,13 +268,13 @@ std::string ChartAccess::Changes(const Told& before, const Told& after) const
                            && before.items.size() <= after.items.size()
                            && std::equal(before.items.begin(), before.items.end(), after.items.begin());
     if (!after.items.empty() && !sameStart)
-        changes.push_back("Start: " + after.items[0]);
+        changes.push_back(Filled(Translated("Chart", "Start: %1"), {after.items[0]}));
     if (!after.goal.empty() && after.goal != before.goal)
         changes.push_back(after.goal);
     const std::size_t kept = sameStart ? before.items.size() : 1;
     if (after.items.size() > kept) {
         std::vector<std::string> added(after.items.begin() + std::ptrdiff_t(kept), after.items.end());
-        changes.push_back("Set-up line gained: " + Joined(added));
+        changes.push_back(Filled(Translated("Chart", "Set-up line gained: %1"), {Joined(added)}));
     }
     if (!after.prompt.empty() && after.prompt != before.prompt)
         changes.push_back(Joined(after.prompt));
@@ -293,18 +295,18 @@ std::vector<PanePart> ChartAccess::Parts() const
     for (int i = 0; i < int(targets.size()); ++i) {
         const ChartTarget& target = targets[std::size_t(i)];
         const QAccessible::Role role = target.kind == ChartTarget::Kind::Cell ? QAccessible::Cell : QAccessible::Button;
-        parts.push_back({KeyOf(target), role, QString::fromStdString(target.name), target.rect, true, i == focus, true});
+        parts.push_back({KeyOf(target), role, FromLatin1(target.name), target.rect, true, i == focus, true});
     }
     if (pane_.Current && pane_.SetupOnShow()) {
         if (!pane_.Goal.Text.empty())
-            parts.push_back({KeyOf(GoalPart), QAccessible::StaticText, QString::fromStdString(pane_.Goal.Text),
+            parts.push_back({KeyOf(GoalPart), QAccessible::StaticText, FromLatin1(pane_.Goal.Text),
                              QRect(pane_.Goal.X, pane_.Goal.Y, pane_.width() - pane_.Goal.X, 20), false, false, false});
         if (pane_.SetupItems.Count() > 0)
             parts.push_back({KeyOf(SetupLinePart), QAccessible::StaticText,
-                             QString::fromStdString(pane_.SetupLineWords()),
+                             FromLatin1(pane_.SetupLineWords()),
                              QRect(SetupLineX, SetupLineY, pane_.width() - SetupLineX, 40), false, false, false});
     }
-    parts.push_back({KeyOf(NotificationPart), QAccessible::Notification, QString::fromStdString(announcement_), QRect(),
+    parts.push_back({KeyOf(NotificationPart), QAccessible::Notification, FromLatin1(announcement_), QRect(),
                      false, false, false});
     return parts;
 }

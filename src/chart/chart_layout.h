@@ -8,6 +8,7 @@
 #include "setup.h"
 
 #include <QColor>
+#include <QtGlobal>
 
 #include <string_view>
 
@@ -22,9 +23,13 @@ struct Band {
 
 // One row of the chart: grams, moles or liters.
 struct Row {
-    std::string_view unit;   // the unit word of the quantities in this row
-    std::string_view kind;   // the kind word of a value for this row ("mass", "moles", "volume")
-    std::string_view label;  // drawn at LabelX
+    UnitKind unit;           // the kind of the quantities in this row
+    // Marked texts, translated where they are shown: the label drawn at LabelX, the goal
+    // sentence for a goal in this row (%1 the formula), and the second line of the prompt
+    // that asks where a value of this row goes.
+    const char* label;
+    const char* goalSentence;
+    const char* assignLine;
     const QColor* color;     // label and values
     int textY;               // top of the label's and the values' text cells
     // The outline drawn for each substance. Each outline but the last reaches 10 pixels into
@@ -37,10 +42,25 @@ struct Row {
 };
 
 inline constexpr Row Rows[] = {
-    {Units::Grams, "mass", "Mass(grams):", &Colors::Magenta, 80, {70, 110}, {70, 100}, {70, 95}, false},
-    {Units::Moles, "moles", "Moles:", &Colors::Green, 110, {100, 140}, {100, 125}, {100, 125}, false},
-    {Units::Liters, "volume", "Volume(liters):", &Colors::Red, 140, {130, 160}, {130, 160}, {130, 160}, true},
+    {UnitKind::Grams, QT_TRANSLATE_NOOP("Chart", "Mass(grams):"), QT_TRANSLATE_NOOP("Chart", "Your goal is mass of %1"),
+     QT_TRANSLATE_NOOP("Chart", "you want to assign the mass to."), &Colors::Magenta, 80, {70, 110}, {70, 100},
+     {70, 95}, false},
+    {UnitKind::Moles, QT_TRANSLATE_NOOP("Chart", "Moles:"), QT_TRANSLATE_NOOP("Chart", "Your goal is moles of %1"),
+     QT_TRANSLATE_NOOP("Chart", "you want to assign the moles to."), &Colors::Green, 110, {100, 140}, {100, 125},
+     {100, 125}, false},
+    {UnitKind::Liters, QT_TRANSLATE_NOOP("Chart", "Volume(liters):"), QT_TRANSLATE_NOOP("Chart", "Your goal is volume of %1"),
+     QT_TRANSLATE_NOOP("Chart", "you want to assign the volume to."), &Colors::Red, 140, {130, 160}, {130, 160},
+     {130, 160}, true},
 };
+
+// The row of a kind; the grams row for None.
+constexpr const Row& RowOf(UnitKind unit)
+{
+    for (const Row& row : Rows)
+        if (row.unit == unit)
+            return row;
+    return Rows[0];
+}
 
 inline constexpr std::string_view NotAGasMark = "  XXXX";
 

@@ -8,11 +8,13 @@
 #include "on_screen.h"
 #include "prompts.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QValidator>
 
 namespace {
@@ -21,25 +23,25 @@ using Kind = TEntryDialog::Control::Kind;
 
 constexpr TEntryDialog::Control InputControls[] = {
     {Kind::Frame, nullptr, 5, 7, 130, 23},
-    {Kind::Text, "After entering the value click on the", 12, 10, 115, 8},
-    {Kind::Text, "compound you want to give the value.", 8, 19, 124, 8},
-    {Kind::Text, "Enter the value below :", 34, 37, 75, 8},
+    {Kind::Text, QT_TRANSLATE_NOOP("EntryDialogs", "After entering the value click on the"), 12, 10, 115, 8},
+    {Kind::Text, QT_TRANSLATE_NOOP("EntryDialogs", "compound you want to give the value."), 8, 19, 124, 8},
+    {Kind::Text, QT_TRANSLATE_NOOP("EntryDialogs", "Enter the value below :"), 34, 37, 75, 8},
     {Kind::Edit, nullptr, 51, 49, 43, 12},
-    {Kind::Ok, "OK", 9, 66, 32, 20},
-    {Kind::Cancel, "Cancel", 98, 66, 32, 20},
+    {Kind::Ok, QT_TRANSLATE_NOOP("EntryDialogs", "OK"), 9, 66, 32, 20},
+    {Kind::Cancel, QT_TRANSLATE_NOOP("EntryDialogs", "Cancel"), 98, 66, 32, 20},
 };
-constexpr TEntryDialog::Layout InputLayout{"Enter Value", 76, 58, 142, 92, InputControls,
+constexpr TEntryDialog::Layout InputLayout{QT_TRANSLATE_NOOP("EntryDialogs", "Enter Value"), 76, 58, 142, 92, InputControls,
                                            int(std::size(InputControls))};
 
 constexpr TEntryDialog::Control AnswerControls[] = {
-    {Kind::Text, "Use the calculator to find the answer.", 5, 5, 127, 8},
-    {Kind::Text, "Enter the answer to 3 significant figures.", 3, 20, 132, 10},
+    {Kind::Text, QT_TRANSLATE_NOOP("EntryDialogs", "Use the calculator to find the answer."), 5, 5, 127, 8},
+    {Kind::Text, QT_TRANSLATE_NOOP("EntryDialogs", "Enter the answer to 3 significant figures."), 3, 20, 132, 10},
     {Kind::Edit, nullptr, 51, 42, 42, 12},
-    {Kind::Ok, "OK", 7, 62, 32, 20},
+    {Kind::Ok, QT_TRANSLATE_NOOP("EntryDialogs", "OK"), 7, 62, 32, 20},
     {Kind::Frame, nullptr, 2, 4, 137, 27},
-    {Kind::Cancel, "Cancel", 101, 62, 32, 20},
+    {Kind::Cancel, QT_TRANSLATE_NOOP("EntryDialogs", "Cancel"), 101, 62, 32, 20},
 };
-constexpr TEntryDialog::Layout AnswerLayout{"Correct Setup !!!", 4, 24, 142, 92, AnswerControls,
+constexpr TEntryDialog::Layout AnswerLayout{QT_TRANSLATE_NOOP("EntryDialogs", "Correct Setup !!!"), 4, 24, 142, 92, AnswerControls,
                                             int(std::size(AnswerControls))};
 
 // Takes control characters out of the text as they arrive: a paste may bring line breaks or
@@ -76,7 +78,7 @@ bool Run(TEntryDialog& dialog, std::string& buffer)
 
 TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner)
 {
-    setWindowTitle(QString::fromLatin1(layout.caption));
+    setWindowTitle(QCoreApplication::translate("EntryDialogs", layout.caption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
     setFont(Fonts::Pane());
@@ -95,7 +97,7 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
         QWidget* widget = nullptr;
         switch (c.kind) {
         case Kind::Text: {
-            auto* label = new QLabel(QString::fromLatin1(c.text), this);
+            auto* label = new QLabel(QCoreApplication::translate("EntryDialogs", c.text), this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             widget = lastText = label;
             break;
@@ -116,14 +118,14 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
             widget = focus = edit_;
             break;
         case Kind::Ok: {
-            auto* ok = new QPushButton(QString::fromLatin1(c.text), this);
+            auto* ok = new QPushButton(QCoreApplication::translate("EntryDialogs", c.text), this);
             ok->setDefault(true);
             connect(ok, &QPushButton::clicked, this, &QDialog::accept);
             widget = ok;
             break;
         }
         case Kind::Cancel: {
-            auto* cancel = new QPushButton(QString::fromLatin1(c.text), this);
+            auto* cancel = new QPushButton(QCoreApplication::translate("EntryDialogs", c.text), this);
             cancel->setAutoDefault(false);
             connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
             widget = cancel;
@@ -131,6 +133,13 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
         }
         }
         widget->setGeometry(place);
+        // A button whose words are longer in the student's language grows about its centre.
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            const int needed = button->fontMetrics().horizontalAdvance(button->text())
+                               + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            if (needed > place.width())
+                button->setGeometry(place.adjusted(-(needed - place.width()) / 2, 0, (needed - place.width() + 1) / 2, 0));
+        }
         if (c.kind == Kind::Frame)
             widget->lower();
     }

@@ -2,6 +2,8 @@
 // Formula texts with and without the state marker, and cards and items in words.
 #include "formula_text.h"
 
+#include "translation.h"
+
 void AppendFormula(std::string& text, const TChemical& substance)
 {
     const std::string& formula = substance.Formula;
@@ -35,7 +37,7 @@ namespace {
 
 std::string FractionWords(std::string_view numerator, std::string_view denominator)
 {
-    return SpokenWords(numerator) + " over " + SpokenWords(denominator);
+    return Filled(Translated("Chart", "%1 over %2"), {SpokenWords(numerator), SpokenWords(denominator)});
 }
 
 }  // namespace
@@ -50,5 +52,5 @@ std::string SetupItemWords(const TAns& item)
     const std::string mid = SpokenWords(item.MidText);
     if (mid.empty())
         return FractionWords(item.NumText, item.DenText);
-    return mid == "X" ? std::string("times") : mid;
+    return mid == "X" ? Translated("Chart", "times") : mid;
 }

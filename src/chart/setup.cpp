@@ -8,6 +8,7 @@
 #include "formula_text.h"
 #include "numbers.h"
 #include "numeric_text.h"
+#include "translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,12 +41,15 @@ bool IsNoNumber(float value)
 }
 
 // The unit word followed by one blank, as the set-up line writes it.
-std::string UnitWithBlank(std::string_view unit)
+std::string UnitWithBlank(UnitKind unit)
 {
-    for (std::string_view word : {Units::Grams, Units::Moles, Units::Liters})
-        if (HasUnit(unit, word))
-            return std::string(word) + ' ';
-    return {};
+    return unit == UnitKind::None ? std::string() : UnitWord(unit) + ' ';
+}
+
+// A card's word for one mole: " 1 mole ", " 2 mole ".
+std::string MolesOnCard(int count)
+{
+    return ' ' + std::to_string(count) + ' ' + Translated("Units", "mole") + ' ';
 }
 
 }  // namespace
@@ -64,20 +68,31 @@ int ChartTextWidth(std::string_view text)
     return width;
 }
 
+std::string UnitWord(UnitKind kind)
+{
+    switch (kind) {
+    case UnitKind::Grams: return Translated("Units", "grams");
+    case UnitKind::Moles: return Translated("Units", "moles");
+    case UnitKind::Liters: return Translated("Units", "liters");
+    case UnitKind::None: break;
+    }
+    return {};
+}
+
 TSetup::TSetup(Random& random, TextWidthFunction textWidth) : random_(random), textWidth_(std::move(textWidth)) {}
 
-float* TSetup::ValuesFor(std::string_view unit)
+float* TSetup::ValuesFor(UnitKind unit)
 {
-    if (HasUnit(unit, Units::Grams))
-        return MassValues;
-    if (HasUnit(unit, Units::Moles))
-        return MoleValues;
-    if (HasUnit(unit, Units::Liters))
-        return VolumeValues;
+    switch (unit) {
+    case UnitKind::Grams: return MassValues;
+    case UnitKind::Moles: return MoleValues;
+    case UnitKind::Liters: return VolumeValues;
+    case UnitKind::None: break;
+    }
     return nullptr;
 }
 
-const float* TSetup::ValuesFor(std::string_view unit) const
+const float* TSetup::ValuesFor(UnitKind unit) const
 {
     return const_cast<TSetup*>(this)->ValuesFor(unit);
 }
@@ -144,16 +159,16 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
 // Grams per mole of the substance; moles per gram of it.
 TSetup::CardPair TSetup::FileMolarMassPair(const TChemical& substance)
 {
-    return FilePair({substance.MolarMass, 0.0f, "grams ", " 1 mole ", &substance, &substance});
+    return FilePair({substance.MolarMass, 0.0f, UnitWithBlank(UnitKind::Grams), MolesOnCard(1), &substance, &substance});
 }
 
 void TSetup::AddStartCards()
 {
     if (!StartChem)
         return;
-    if (HasUnit(StartUnit, Units::Grams))
+    if (StartUnit == UnitKind::Grams)
         ExpectedPath.push_back(FileMolarMassPair(*StartChem).Second);
-    else if (HasUnit(StartUnit, Units::Liters))
+    else if (StartUnit == UnitKind::Liters)
         FileMolarMassPair(*StartChem);
 }
 
@@ -166,20 +181,20 @@ void TSetup::AddGoalCards()
 
     TConvert* litersPerMole = nullptr;
     if (start.IsGas || goal.IsGas) {
-        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 liters ", " 1 mole ", nullptr, nullptr});
-        if (HasUnit(StartUnit, Units::Liters))
+        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1), nullptr, nullptr});
+        if (StartUnit == UnitKind::Liters)
             ExpectedPath.push_back(volume.Second);
         litersPerMole = volume.First;
     }
     if (&start != &goal) {
-        const std::string a = " " + std::to_string(start.Coefficient) + " mole ";
-        const std::string b = " " + std::to_string(goal.Coefficient) + " mole ";
-        ExpectedPath.push_back(FilePair({NoNumber, NoNumber, a, b, &start, &goal}).Second);
+        ExpectedPath.push_back(
+            FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal})
+                .Second);
     }
     const CardPair goalMass = FileMolarMassPair(goal);
-    if (HasUnit(GoalUnit, Units::Grams))
+    if (GoalUnit == UnitKind::Grams)
         ExpectedPath.push_back(goalMass.First);
-    if (HasUnit(GoalUnit, Units::Liters) && litersPerMole)
+    if (GoalUnit == UnitKind::Liters && litersPerMole)
         ExpectedPath.push_back(litersPerMole);
 }
 
@@ -203,17 +218,17 @@ void TSetup::ComputeAnswer()
     const TChemical& start = *StartChem;
     const TChemical& goal = *GoalChem;
     double value = Shown(StartValue);
-    if (HasUnit(StartUnit, Units::Grams))
+    if (StartUnit == UnitKind::Grams)
         value /= Shown(start.MolarMass);
-    else if (HasUnit(StartUnit, Units::Liters))
+    else if (StartUnit == UnitKind::Liters)
         value /= MolarVolume;
     if (&start != &goal) {
         value *= goal.Coefficient;
         value /= start.Coefficient;
     }
-    if (HasUnit(GoalUnit, Units::Grams))
+    if (GoalUnit == UnitKind::Grams)
         value *= Shown(goal.MolarMass);
-    else if (HasUnit(GoalUnit, Units::Liters))
+    else if (GoalUnit == UnitKind::Liters)
         value *= MolarVolume;
     // The rounded decimal read as a typed answer is read, so that typing it matches exactly.
     Answer = TextToValue(RoundShownFigures(CalculatorEngine::ValueText(value), SignificantFigures));

@@ -33,18 +33,13 @@ inline constexpr int SetupLineY = 350;
 // Longest text of a card, an item or the goal sentence.
 inline constexpr std::size_t MaxTextLength = 99;
 
-// The unit words a quantity travels as; a unit field holds exactly one of them and every
-// decision on it is a substring test (HasUnit).
-namespace Units {
-inline constexpr std::string_view Grams = "grams";
-inline constexpr std::string_view Moles = "moles";
-inline constexpr std::string_view Liters = "liters";
-}  // namespace Units
+// The kinds of quantity a chart holds. Every decision is taken on the kind; the word a student
+// reads for it comes from UnitWord, in the student's language.
+enum class UnitKind { None, Grams, Moles, Liters };
 
-inline bool HasUnit(std::string_view field, std::string_view word)
-{
-    return field.find(word) != std::string_view::npos;
-}
+// The unit word of a kind as the set-up line and the questions write it ("grams", "moles",
+// "liters"), translated; empty for None.
+std::string UnitWord(UnitKind kind);
 
 // A conversion-factor card: numerator over denominator, drawn as a box from (Left - 3, Top)
 // to (Right + 3, Bottom + 45). A number of 0 prints nothing; NoNumber prints neither number.
@@ -122,8 +117,8 @@ public:
     float VolumeValues[MaxSubstances] = {};
     float TypedValue = 0.0f;  // the last number the student typed
     float StartValue = 0.0f;
-    std::string StartUnit;  // one of the Units words
-    std::string GoalUnit;   // one of the Units words
+    UnitKind StartUnit = UnitKind::None;
+    UnitKind GoalUnit = UnitKind::None;
     TGoal Goal{5, 315};
     TIArray<TConvert> CardsA;  // the first card of every pair, left to right
     TIArray<TConvert> CardsB;  // the second card of every pair, left to right
@@ -138,9 +133,9 @@ public:
     std::string NumberText;  // the number AppendNumber formatted last
     TEquation* Current = nullptr;  // the reaction on show, owned by the pane; or none
 
-    // The chart table of a unit word (MassValues, MoleValues or VolumeValues), or null.
-    float* ValuesFor(std::string_view unit);
-    const float* ValuesFor(std::string_view unit) const;
+    // The chart table of a kind (MassValues, MoleValues or VolumeValues), or null for None.
+    float* ValuesFor(UnitKind unit);
+    const float* ValuesFor(UnitKind unit) const;
 
     // Appends value with three significant digits and one blank, through NumberText.
     void AppendNumber(std::string& text, float value);

@@ -14,6 +14,7 @@
 #include "on_screen.h"
 #include "prompts.h"
 #include "random.h"
+#include "translation.h"
 
 #include <algorithm>
 
@@ -27,7 +28,10 @@ constexpr int PromptLineStep = 15;
 constexpr int PromptX = 5;
 constexpr int PromptY = 10;
 constexpr int CardsHeadingY = 175;
-constexpr std::string_view CardsHeading = "Conversion factors are in blue below:";
+std::string CardsHeading()
+{
+    return Translated("Chart", "Conversion factors are in blue below:");
+}
 
 // Where the calculator's top edge goes on the screen.
 constexpr int CalculatorTop = 50;
@@ -58,6 +62,11 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
 }
 
 TStoichPane::~TStoichPane() = default;
+
+std::string TStoichPane::PickFactorsPrompt()
+{
+    return Translated("Chart", "Click on the conversion factors you want to use.");
+}
 
 int TStoichPane::SubstanceCount() const
 {
@@ -94,7 +103,7 @@ void TStoichPane::Paint(Canvas& dc)
         DrawCard(dc, *card);
     for (const auto& card : CardsB)
         DrawCard(dc, *card);
-    dc.TextOut(ChartLayout::LabelX, CardsHeadingY, CardsHeading);
+    dc.TextOut(ChartLayout::LabelX, CardsHeadingY, CardsHeading());
     dc.SetTextColor(Colors::Black);
     DrawGoal(dc, Goal);
 }
@@ -151,7 +160,7 @@ void TStoichPane::PaintChart(Canvas& dc)
     bool valueOnShow = false;
     for (const Row& row : Rows) {
         dc.SetTextColor(*row.color);
-        dc.TextOut(LabelX, row.textY, row.label);
+        dc.TextOut(LabelX, row.textY, Translated("Chart", row.label));
         const float* values = ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
             if (row.gasOnly && Current->Chemicals[i]->IsGas == 0) {
@@ -194,29 +203,29 @@ std::string TStoichPane::AccessibleText() const
     // The state prompt goes with the chart values, as on the picture.
     if (valueOnShow)
         AddLine(text, StatePrompt());
-    AddLine(text, "Reaction: " + EquationWords(*Current, true));
+    AddLine(text, Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*Current, true)}));
     AddLine(text, chart);
 
     if (!SetupOnShow())
         return text;
     if (!Goal.Text.empty())
         AddLine(text, Goal.Text);
-    AddLine(text, CardsHeading);
+    AddLine(text, CardsHeading());
     // Each pair stands in one column, one card in each row.
     for (int k = 0; k < std::min(CardsA.Count(), CardsB.Count()); ++k) {
         const TConvert* upper = CardsA[k]->Top <= CardsB[k]->Top ? CardsA[k] : CardsB[k];
         const TConvert* lower = upper == CardsA[k] ? CardsB[k] : CardsA[k];
-        AddLine(text, "Card pair " + std::to_string(k + 1) + ": upper " + CardWords(*upper) + ", lower "
-                          + CardWords(*lower));
+        AddLine(text, Filled(Translated("Chart", "Card pair %1: upper %2, lower %3"),
+                             {std::to_string(k + 1), CardWords(*upper), CardWords(*lower)}));
     }
     if (SetupItems.Count() > 0)
         AddLine(text, SetupLineWords());
     return text;
 }
 
-std::string_view TStoichPane::RowLabel(int row)
+std::string TStoichPane::RowLabel(int row)
 {
-    return ChartLayout::Rows[row].label;
+    return Translated("Chart", ChartLayout::Rows[row].label);
 }
 
 float TStoichPane::CellValue(int row, int column) const
@@ -232,17 +241,17 @@ std::string TStoichPane::CellWords(int row, int column) const
     std::string words = Current->Chemicals[column]->Formula + ' ';
     const float value = CellValue(row, column);
     if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
-        words += "not a gas";
+        words += Translated("Chart", "not a gas");
     else if (value != 0.0f)
         words += ThreeDigitText(value);
     else
-        words += "blank";
+        words += Translated("Chart", "blank");
     return words;
 }
 
 std::string TStoichPane::SetupLineWords() const
 {
-    std::string words = "Set-up line:";
+    std::string words = Translated("Chart", "Set-up line:");
     for (const auto& item : SetupItems)
         words += ' ' + SetupItemWords(*item);
     return words;

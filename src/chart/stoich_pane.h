@@ -85,7 +85,7 @@ public:
     // value (0 while blank and in the volume row of a substance that is no gas), and a cell
     // as told: "Na(s) 5", "Na(s) blank" or "Na(s) not a gas". Only with a reaction on show.
     static constexpr int ChartRowCount = 3;
-    static std::string_view RowLabel(int row);
+    static std::string RowLabel(int row);
     float CellValue(int row, int column) const;
     std::string CellWords(int row, int column) const;
     // "Set-up line:" and each item of the set-up line in words.
@@ -94,7 +94,8 @@ public:
     // The keyboard focus and what assistive technology finds of the pane.
     ChartAccess& Access() { return *access_; }
 
-    static constexpr std::string_view PickFactorsPrompt = "Click on the conversion factors you want to use.";
+    // The prompt while the cards are picked, in both panes.
+    static std::string PickFactorsPrompt();
 
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     TCalculatorOnDemand Calc;
@@ -123,7 +124,7 @@ protected:
     // the pane has something to say before the chart.
     virtual std::vector<std::string> PromptLines() const { return {}; }
     // The prompt that DrawValue writes at (5, 10).
-    virtual std::string_view StatePrompt() const = 0;
+    virtual std::string StatePrompt() const = 0;
     // Whether the set-up line, the cards and the goal sentence are painted.
     virtual bool SetupOnShow() const = 0;
     // A card clicked when the whole expected path has been picked.

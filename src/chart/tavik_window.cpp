@@ -11,20 +11,12 @@
 #include "numbers.h"
 #include "prompts.h"
 #include "random.h"
+#include "translation.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// The unit word of the chart row that a value of the kind fills.
-std::string_view UnitOfKind(std::string_view kind)
-{
-    for (const ChartLayout::Row& row : ChartLayout::Rows)
-        if (HasUnit(kind, row.kind))
-            return row.unit;
-    return {};
-}
 
 // The range a typed value must lie in once rounded. Both ends are compared in single
 // precision, as the value is stored: the float nearest to 0.01 lies just below the decimal
@@ -36,7 +28,7 @@ constexpr float SmallestValue = 0.01f;
 
 TTavikWindow::TTavikWindow(QWidget* parent, Random& random, Prompts& prompts) : TStoichPane(parent, random, prompts)
 {
-    setAccessibleName(QStringLiteral("Stoichiometry chart"));
+    setAccessibleName(QCoreApplication::translate("Chart", "Stoichiometry chart"));
     Bind(CM_NEWMASS, [this] { CmNewMass(); });
     Bind(CM_NEWMOLES, [this] { CmNewMoles(); });
     Bind(CM_NEWVOLUME, [this] { CmNewVolume(); });
@@ -62,20 +54,20 @@ void TTavikWindow::SetStage(Stage stage)
 
 void TTavikWindow::CmNewMass()
 {
-    EnterValue("mass");
+    EnterValue(UnitKind::Grams);
 }
 
 void TTavikWindow::CmNewMoles()
 {
-    EnterValue("moles");
+    EnterValue(UnitKind::Moles);
 }
 
 void TTavikWindow::CmNewVolume()
 {
-    EnterValue("volume");
+    EnterValue(UnitKind::Liters);
 }
 
-void TTavikWindow::EnterValue(std::string_view kind)
+void TTavikWindow::EnterValue(UnitKind kind)
 {
     // A refused text must not become the value that waits for its substance: only an
     // accepted one is stored, so Cancel after a refusal leaves the stage as it was.
@@ -108,7 +100,7 @@ void TTavikWindow::EnterValue(std::string_view kind)
         break;
     }
     TypedValue = value;
-    ValueKind = std::string(kind);
+    ValueKind = kind;
     BeginAssign();
 }
 
@@ -127,15 +119,15 @@ void TTavikWindow::CmRandomValue()
     switch (kind) {
     case 0:
         TypedValue = RoundSig(float(v), SignificantFigures);
-        ValueKind = "mass";
+        ValueKind = UnitKind::Grams;
         break;
     case 1:
         TypedValue = RoundSig(float(v) / 10.0f, SignificantFigures);
-        ValueKind = "moles";
+        ValueKind = UnitKind::Moles;
         break;
     default:
         TypedValue = RoundSig(float(v), SignificantFigures);
-        ValueKind = "volume";
+        ValueKind = UnitKind::Liters;
         break;
     }
     BeginAssign();
@@ -159,10 +151,9 @@ void TTavikWindow::EvLButtonDown(QPoint point)
         const int i = ChartLayout::Formulas.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             return;
-        const std::string_view unit = UnitOfKind(ValueKind);
-        if (unit == Units::Liters && Current->Chemicals[i]->IsGas == 0)
+        if (ValueKind == UnitKind::Liters && Current->Chemicals[i]->IsGas == 0)
             prompts_.Show(this, MessageId::NotAGas);
-        else if (float* cells = ValuesFor(unit))
+        else if (float* cells = ValuesFor(ValueKind))
             cells[i] = TypedValue;
         SetStage(Stage::Idle);
         Invalidate();
@@ -185,7 +176,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
             }
             ClearSetup();
             StartValue = value;
-            StartUnit = std::string(row.unit);
+            StartUnit = row.unit;
             StartChem = Current->Chemicals[i];
             AddStartItem();
             AddStartCards();
@@ -216,16 +207,17 @@ void TTavikWindow::EvRButtonDown(QPoint point)
             continue;
         TChemical* goal = Current->Chemicals[i];
         // A volume cell of a substance that is no gas shows "  XXXX" and is never blank.
-        const bool blank = ValuesFor(row.unit)[i] == 0.0f && (row.unit != Units::Liters || goal->IsGas != 0);
+        const bool blank = ValuesFor(row.unit)[i] == 0.0f && (row.unit != UnitKind::Liters || goal->IsGas != 0);
         if (!blank) {
             prompts_.Show(this, MessageId::GoalNotBlank);
             return;
         }
-        GoalUnit = std::string(row.unit);
+        GoalUnit = row.unit;
         GoalChem = goal;
         AddGoalCards();
-        Goal.Text = "Your goal is " + std::string(row.kind) + " of ";
-        AppendFullFormula(Goal.Text, *goal);
+        std::string formula;
+        AppendFullFormula(formula, *goal);
+        Goal.Text = Filled(Translated("Chart", row.goalSentence), {formula});
         SetStage(Stage::PickingFactors);
         ComputeAnswer();
         break;
@@ -237,17 +229,17 @@ std::vector<std::string> TTavikWindow::PromptLines() const
 {
     if (AssigningValue != 1)
         return {};
-    return {"Click the left mouse button on the symbol of the substance",
-            "you want to assign the " + ValueKind + " to."};
+    return {Translated("Chart", "Click the left mouse button on the symbol of the substance"),
+            Translated("Chart", ChartLayout::RowOf(ValueKind).assignLine)};
 }
 
-std::string_view TTavikWindow::StatePrompt() const
+std::string TTavikWindow::StatePrompt() const
 {
     if (PickingFactors == 1)
-        return PickFactorsPrompt;
+        return PickFactorsPrompt();
     if (StartPicked == 1)
-        return "Click the right mouse button on your goal.";
-    return "Click the left mouse button on your starting quantity.";
+        return Translated("Chart", "Click the right mouse button on your goal.");
+    return Translated("Chart", "Click the left mouse button on your starting quantity.");
 }
 
 void TTavikWindow::AnswerAccepted()

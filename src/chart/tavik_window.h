@@ -50,17 +50,17 @@ public:
     std::int16_t AssigningValue = 0;
     std::int16_t StartPicked = 0;
     std::int16_t PickingFactors = 0;
-    std::string ValueKind;  // "mass", "moles" or "volume": the kind of the waiting value
+    UnitKind ValueKind = UnitKind::None;  // the kind of the waiting value
 
 protected:
     // While a value waits for its substance: where to click for it.
     std::vector<std::string> PromptLines() const override;
-    std::string_view StatePrompt() const override;
+    std::string StatePrompt() const override;
     bool SetupOnShow() const override { return PickingFactors == 1; }
     void PathAlreadyDone() override { SetStage(Stage::Idle); }
     void AnswerAccepted() override;
     void AnswerCancelled() override;
 
 private:
-    void EnterValue(std::string_view kind);
+    void EnterValue(UnitKind kind);
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chemistry.h"
 
+#include "translation.h"
+
 #include <initializer_list>
 
 TChemical::TChemical(std::int16_t coefficient, std::int16_t isReactant, std::string formula)
@@ -26,7 +28,7 @@ std::string EquationWords(const TEquation& equation, bool withCoefficients)
         words += substance.Formula;
         const std::string_view separator = SeparatorAfter(equation, i);
         if (!separator.empty())
-            words += separator == ArrowSeparator ? " yields " : " + ";
+            words += separator == ArrowSeparator ? ' ' + Translated("Chemistry", "yields") + ' ' : std::string(" + ");
     }
     return words;
 }

@@ -150,7 +150,7 @@ QAccessibleInterface* HelpAccessible(const QString& key, QObject* object)
 
 QString Title(const QString& page)
 {
-    const QString book = QStringLiteral("Tavik Help");
+    const QString book = QCoreApplication::translate("Help", "Tavik Help");
     return page.isEmpty() ? book : page + QStringLiteral(" - ") + book;
 }
 
@@ -166,7 +166,7 @@ HelpWindow::HelpWindow(QString home) : home_(std::move(home)), browser_(new Help
     setCentralWidget(browser_);
     resize(640, 560);
 
-    QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* bar = addToolBar(QCoreApplication::translate("Help", "Navigation"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const auto add = [&](QStyle::StandardPixmap icon, const QString& text, const QKeySequence& keys) {
@@ -176,9 +176,9 @@ HelpWindow::HelpWindow(QString home) : home_(std::move(home)), browser_(new Help
                            QLatin1Char(')'));
         return action;
     };
-    QAction* back = add(QStyle::SP_ArrowBack, QStringLiteral("Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
-    QAction* forward = add(QStyle::SP_ArrowForward, QStringLiteral("Forward"), QKeySequence(Qt::ALT | Qt::Key_Right));
-    QAction* toHome = add(QStyle::SP_DirHomeIcon, QStringLiteral("Home"), QKeySequence(Qt::ALT | Qt::Key_Home));
+    QAction* back = add(QStyle::SP_ArrowBack, QCoreApplication::translate("Help", "Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
+    QAction* forward = add(QStyle::SP_ArrowForward, QCoreApplication::translate("Help", "Forward"), QKeySequence(Qt::ALT | Qt::Key_Right));
+    QAction* toHome = add(QStyle::SP_DirHomeIcon, QCoreApplication::translate("Help", "Home"), QKeySequence(Qt::ALT | Qt::Key_Home));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);

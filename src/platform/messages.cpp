@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages.h"
 
+#include "translation.h"
+
 void Prompts::Show(QWidget* owner, MessageId id)
 {
     const MessageText& message = TextOf(id);
-    Message(owner, message.text, message.caption, message.icon);
+    Message(owner, Translated("Messages", message.text.data()), Translated("Messages", message.caption.data()),
+            message.icon);
 }

@@ -6,6 +6,8 @@
 
 #include "prompts.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <string_view>
 
@@ -37,36 +39,54 @@ struct MessageText {
     MsgIcon icon;
 };
 
-// The texts stand exactly as the students have always read them, blanks and marks included:
+// The texts are marked for translation and translated where they are shown (Prompts::Show).
+// The English texts stand exactly as the students have always read them, blanks and marks included:
 // the chart's "You are correct" has two blanks after "paper." and the word problem's has one.
 // The help book quotes each text; change both together or not at all.
 inline constexpr MessageText Messages[] = {
     {MessageId::BalancingDone,
-     "You have completed all of the reactions. If you would like to do them again press F2.", "Information",
-     MsgIcon::Exclamation},
-    {MessageId::BalanceIncorrect, "You are incorrect!!!", "Sorry", MsgIcon::Exclamation},
-    {MessageId::ValueOutOfRange, "The value must be between 0.01 and 9999 !!", "Warning", MsgIcon::Exclamation},
-    {MessageId::NotAGas, "This substance is not a gas!!!!", "Warning", MsgIcon::Stop},
-    {MessageId::NoStartValue, "A value must exist to start with!!", "Warning", MsgIcon::Stop},
-    {MessageId::GoalNotBlank, "A goal value must be blank!!", "Warning", MsgIcon::Stop},
+     QT_TRANSLATE_NOOP("Messages", "You have completed all of the reactions. If you would like to do them again press F2."),
+     QT_TRANSLATE_NOOP("Messages", "Information"), MsgIcon::Exclamation},
+    {MessageId::BalanceIncorrect,
+     QT_TRANSLATE_NOOP("Messages", "You are incorrect!!!"),
+     QT_TRANSLATE_NOOP("Messages", "Sorry"), MsgIcon::Exclamation},
+    {MessageId::ValueOutOfRange,
+     QT_TRANSLATE_NOOP("Messages", "The value must be between 0.01 and 9999 !!"),
+     QT_TRANSLATE_NOOP("Messages", "Warning"), MsgIcon::Exclamation},
+    {MessageId::NotAGas,
+     QT_TRANSLATE_NOOP("Messages", "This substance is not a gas!!!!"),
+     QT_TRANSLATE_NOOP("Messages", "Warning"), MsgIcon::Stop},
+    {MessageId::NoStartValue,
+     QT_TRANSLATE_NOOP("Messages", "A value must exist to start with!!"),
+     QT_TRANSLATE_NOOP("Messages", "Warning"), MsgIcon::Stop},
+    {MessageId::GoalNotBlank,
+     QT_TRANSLATE_NOOP("Messages", "A goal value must be blank!!"),
+     QT_TRANSLATE_NOOP("Messages", "Warning"), MsgIcon::Stop},
     {MessageId::ChartAnswerCorrect,
-     "You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK",
-     "Information", MsgIcon::Exclamation},
-    {MessageId::NotANumber, "You must enter a number !!", "Warning", MsgIcon::Exclamation},
-    {MessageId::DecimalComma, "Use a decimal point, as in 2.5", "Warning", MsgIcon::Exclamation},
-    {MessageId::WrongFactor, "This is the incorrect conversion factor. The units will not work out!!",
-     "Sorry Charlie", MsgIcon::Exclamation},
-    {MessageId::AnswerIncorrect, "You are incorrect!!!!!  Try again", "Sorry", MsgIcon::Stop},
+     QT_TRANSLATE_NOOP("Messages", "You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK"),
+     QT_TRANSLATE_NOOP("Messages", "Information"), MsgIcon::Exclamation},
+    {MessageId::NotANumber,
+     QT_TRANSLATE_NOOP("Messages", "You must enter a number !!"),
+     QT_TRANSLATE_NOOP("Messages", "Warning"), MsgIcon::Exclamation},
+    {MessageId::DecimalComma,
+     QT_TRANSLATE_NOOP("Messages", "Use a decimal point, as in 2.5"),
+     QT_TRANSLATE_NOOP("Messages", "Warning"), MsgIcon::Exclamation},
+    {MessageId::WrongFactor,
+     QT_TRANSLATE_NOOP("Messages", "This is the incorrect conversion factor. The units will not work out!!"),
+     QT_TRANSLATE_NOOP("Messages", "Sorry Charlie"), MsgIcon::Exclamation},
+    {MessageId::AnswerIncorrect,
+     QT_TRANSLATE_NOOP("Messages", "You are incorrect!!!!!  Try again"),
+     QT_TRANSLATE_NOOP("Messages", "Sorry"), MsgIcon::Stop},
     {MessageId::ChartComplete,
-     "You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit "
-     "Reactions to quit.",
-     "Information", MsgIcon::Exclamation},
+     QT_TRANSLATE_NOOP("Messages", "You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit "
+     "Reactions to quit."),
+     QT_TRANSLATE_NOOP("Messages", "Information"), MsgIcon::Exclamation},
     {MessageId::StoichiometryDone,
-     "You have completed all of the reactions. If you would like to do them again press F3.", "Information",
-     MsgIcon::Information},
+     QT_TRANSLATE_NOOP("Messages", "You have completed all of the reactions. If you would like to do them again press F3."),
+     QT_TRANSLATE_NOOP("Messages", "Information"), MsgIcon::Information},
     {MessageId::ProblemAnswerCorrect,
-     "You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK",
-     "Information", MsgIcon::Exclamation},
+     QT_TRANSLATE_NOOP("Messages", "You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK"),
+     QT_TRANSLATE_NOOP("Messages", "Information"), MsgIcon::Exclamation},
 };
 
 // Each row stands at the place of its id, so that an id finds its row by index.

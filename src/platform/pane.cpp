@@ -2,6 +2,7 @@
 #include "pane.h"
 
 #include "qt_canvas.h"
+#include "translation.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ void TPane::RepaintNow()
 
 void TPane::UpdateAccessibleText()
 {
-    setAccessibleDescription(QString::fromStdString(AccessibleText()));
+    setAccessibleDescription(FromLatin1(AccessibleText()));
     AccessibleStateChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "pane_parts.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -71,9 +72,9 @@ public:
     QString localizedActionDescription(const QString& name) const override
     {
         if (name == pressAction())
-            return QStringLiteral("Left click");
+            return QCoreApplication::translate("PaneParts", "Left click");
         if (name == showMenuAction())
-            return QStringLiteral("Right click");
+            return QCoreApplication::translate("PaneParts", "Right click");
         return {};
     }
     void doAction(const QString& name) override

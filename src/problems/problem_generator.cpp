@@ -4,34 +4,37 @@
 
 #include "formula_text.h"
 #include "random.h"
+#include "translation.h"
 
 #include <array>
 
 namespace {
 
 // The kinds of quantity in the order of their draws: 0 grams, 1 moles, 2 liters.
-constexpr std::array<std::string_view, 3> KindUnits{Units::Grams, Units::Moles, Units::Liters};
+constexpr std::array<UnitKind, 3> KindUnits{UnitKind::Grams, UnitKind::Moles, UnitKind::Liters};
 
-// How the question links the goal to the start, after which side each is on.
-struct Connective {
+// The question as one sentence for each way the goal is linked to the start, after which side
+// each is on. Its places: %1 the goal's unit, %2 the goal's formula with its state, %3 the
+// start's value, %4 the start's unit, %5 the start's formula without its state.
+struct Question {
     bool startIsReactant;
     bool goalIsReactant;
-    std::string_view words;
+    const char* sentence;
 };
 
-constexpr std::array<Connective, 4> Connectives{{
-    {true, true, " react with "},
-    {false, true, " are needed to produce "},
-    {true, false, " can be made from "},
-    {false, false, " are produced along with "},
+constexpr std::array<Question, 4> Questions{{
+    {true, true, QT_TRANSLATE_NOOP("Questions", "How many %1 of %2 react with %3 %4 of %5 ?")},
+    {false, true, QT_TRANSLATE_NOOP("Questions", "How many %1 of %2 are needed to produce %3 %4 of %5 ?")},
+    {true, false, QT_TRANSLATE_NOOP("Questions", "How many %1 of %2 can be made from %3 %4 of %5 ?")},
+    {false, false, QT_TRANSLATE_NOOP("Questions", "How many %1 of %2 are produced along with %3 %4 of %5 ?")},
 }};
 
-std::string_view ConnectiveFor(const TChemical& start, const TChemical& goal)
+const char* QuestionFor(const TChemical& start, const TChemical& goal)
 {
-    for (const Connective& row : Connectives)
+    for (const Question& row : Questions)
         if (row.startIsReactant == (start.IsReactant != 0) && row.goalIsReactant == (goal.IsReactant != 0))
-            return row.words;
-    return {};
+            return row.sentence;
+    return "";
 }
 
 }  // namespace
@@ -56,9 +59,9 @@ int TProblemGenerator::KindCount() const
     return 2;
 }
 
-bool TProblemGenerator::HasCell(std::string_view unit, int i) const
+bool TProblemGenerator::HasCell(UnitKind unit, int i) const
 {
-    return !HasUnit(unit, Units::Liters) || Substance(i).IsGas;
+    return unit != UnitKind::Liters || Substance(i).IsGas;
 }
 
 void TProblemGenerator::GenerateGivenQuantity()
@@ -91,19 +94,19 @@ void TProblemGenerator::PoseQuestion()
 
 // The goal test: some other substance still misses a value in a unit other than the
 // start's, so a question from this start can ask for something new.
-bool TProblemGenerator::LeavesGoal(std::string_view unit, int i)
+bool TProblemGenerator::LeavesGoal(UnitKind unit, int i)
 {
     for (int j = 0; j < SubstanceCount(); ++j) {
         if (j == i)
             continue;
-        for (std::string_view other : KindUnits)
+        for (UnitKind other : KindUnits)
             if (other != unit && HasCell(other, j) && setup_.ValuesFor(other)[j] == 0.0f)
                 return true;
     }
     return false;
 }
 
-bool TProblemGenerator::StartFrom(std::string_view unit)
+bool TProblemGenerator::StartFrom(UnitKind unit)
 {
     const int n = SubstanceCount();
     const float* known = setup_.ValuesFor(unit);
@@ -128,7 +131,7 @@ bool TProblemGenerator::StartFrom(std::string_view unit)
     return true;
 }
 
-bool TProblemGenerator::AskFor(std::string_view unit)
+bool TProblemGenerator::AskFor(UnitKind unit)
 {
     const int n = SubstanceCount();
     const float* known = setup_.ValuesFor(unit);
@@ -157,15 +160,13 @@ void TProblemGenerator::BuildQuestionText()
 {
     if (!setup_.StartChem || !setup_.GoalChem)
         return;
-    std::string text = "How many ";
-    text += setup_.GoalUnit;
-    text += " of ";
-    AppendFullFormula(text, *setup_.GoalChem);
-    text += ConnectiveFor(*setup_.StartChem, *setup_.GoalChem);
-    setup_.AppendNumber(text, setup_.StartValue);
-    text += setup_.StartUnit;
-    text += " of ";
-    AppendFormula(text, *setup_.StartChem);
-    text += " ?";
-    setup_.Goal.Text = text;
+    std::string goal;
+    AppendFullFormula(goal, *setup_.GoalChem);
+    std::string value;
+    setup_.AppendNumber(value, setup_.StartValue);
+    value.pop_back();  // the blank after the number: the sentence has its own
+    std::string start;
+    AppendFormula(start, *setup_.StartChem);
+    setup_.Goal.Text = Filled(Translated("Questions", QuestionFor(*setup_.StartChem, *setup_.GoalChem)),
+                                      {UnitWord(setup_.GoalUnit), goal, value, UnitWord(setup_.StartUnit), start});
 }

@@ -30,27 +30,28 @@ public:
 
     // Each start step picks a random known value of its unit; it declines (false, nothing
     // changed) when there is none, or when no other substance misses a value in another unit.
-    bool StartFromGrams() { return StartFrom(Units::Grams); }
-    bool StartFromMoles() { return StartFrom(Units::Moles); }
-    bool StartFromLiters() { return StartFrom(Units::Liters); }
+    bool StartFromGrams() { return StartFrom(UnitKind::Grams); }
+    bool StartFromMoles() { return StartFrom(UnitKind::Moles); }
+    bool StartFromLiters() { return StartFrom(UnitKind::Liters); }
     // Each goal step picks a random missing value of its unit; it declines (false, nothing
     // changed) when there is none, or when the pick is the start substance or, for liters,
     // not a gas.
-    bool AskForGrams() { return AskFor(Units::Grams); }
-    bool AskForMoles() { return AskFor(Units::Moles); }
-    bool AskForLiters() { return AskFor(Units::Liters); }
+    bool AskForGrams() { return AskFor(UnitKind::Grams); }
+    bool AskForMoles() { return AskFor(UnitKind::Moles); }
+    bool AskForLiters() { return AskFor(UnitKind::Liters); }
 
     // The question into the goal sentence, as "How many grams of H2O(l) react with 10 grams
-    // of Na ?": the goal's formula with its state, the start's without.
+    // of Na ?": the goal's formula with its state, the start's without; one translated
+    // sentence with numbered places, so that each language orders them its own way.
     void BuildQuestionText();
 
 private:
-    bool StartFrom(std::string_view unit);
-    bool AskFor(std::string_view unit);
+    bool StartFrom(UnitKind unit);
+    bool AskFor(UnitKind unit);
     // A start in `unit` at substance i leaves a goal for the question.
-    bool LeavesGoal(std::string_view unit, int i);
+    bool LeavesGoal(UnitKind unit, int i);
     // The chart has a cell for the unit at substance i (liters only for a gas).
-    bool HasCell(std::string_view unit, int i) const;
+    bool HasCell(UnitKind unit, int i) const;
     // 2 kinds of quantity for a reaction without a gas, else 3.
     int KindCount() const;
     int SubstanceCount() const;

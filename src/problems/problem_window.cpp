@@ -7,10 +7,12 @@
 #include "messages.h"
 #include "prompts.h"
 
+#include <QCoreApplication>
+
 TProblemWindow::TProblemWindow(QWidget* parent, Random& random, Prompts& prompts)
     : TStoichPane(parent, random, prompts), problems_(*this, random)
 {
-    setAccessibleName(QStringLiteral("Word problem"));
+    setAccessibleName(QCoreApplication::translate("Problems", "Word problem"));
     Bind(CM_NEXTREACTION, [this] { CmNextReaction(); });
 }
 

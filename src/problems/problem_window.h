@@ -33,7 +33,7 @@ public:
     void EvLButtonDown(QPoint point) override;
 
 protected:
-    std::string_view StatePrompt() const override { return PickFactorsPrompt; }
+    std::string StatePrompt() const override { return PickFactorsPrompt(); }
     bool SetupOnShow() const override { return true; }
     void AnswerAccepted() override;
     void AnswerCancelled() override;

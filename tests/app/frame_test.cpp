@@ -472,7 +472,8 @@ TEST_F(Frame, ValueButtonsRunOnCtrlKeysNamedInTheirToolTips)
     frame->Dispatch(CM_MANUAL);
     frame->Dispatch(CM_PROBLEMS);
     ASSERT_EQ(Current(), Pane::Chart);
-    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_1, "mass"}, {Qt::Key_2, "moles"}, {Qt::Key_3, "volume"}};
+    const std::pair<Qt::Key, UnitKind> keys[] = {
+        {Qt::Key_1, UnitKind::Grams}, {Qt::Key_2, UnitKind::Moles}, {Qt::Key_3, UnitKind::Liters}};
     for (const auto& [key, kind] : keys) {
         prompts.QueueText("5");
         QTest::keyClick(frame->ChartPane, key, Qt::ControlModifier);

@@ -289,10 +289,10 @@ struct WorkedExample {
     const char* name;
     int reaction;  // in the stoichiometry catalogue
     int start;     // position of the substance in the reaction
-    const char* startUnit;
+    UnitKind startUnit;
     float startValue;
     int goal;
-    const char* goalUnit;
+    UnitKind goalUnit;
 };
 
 // A set-up on one line as the book writes it, from what the program builds: the starting
@@ -312,17 +312,17 @@ std::string SetupLine(TSetup& setup)
 TEST_F(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
 {
     const WorkedExample examples[] = {
-        {"5 grams of Na(s) to grams of H2(g)", 0, 0, "grams", 5.0f, 3, "grams"},
-        {"10 grams of N2(g) to liters of NH3(g)", 1, 0, "grams", 10.0f, 2, "liters"},
-        {"3 moles of H2(g) to grams of NH3(g)", 1, 1, "moles", 3.0f, 2, "grams"},
-        {"9.9 moles of H2O(l) to liters of H2(g)", 0, 1, "moles", 9.9f, 3, "liters"},
-        {"22.4 liters of H2(g) to grams of Na(s)", 0, 3, "liters", 22.4f, 0, "grams"},
-        {"4 grams of H2(g) to liters of the same H2(g)", 0, 3, "grams", 4.0f, 3, "liters"},
-        {"5 grams of Na(s) to moles of Na(s)", 0, 0, "grams", 5.0f, 0, "moles"},
-        {"How many grams of H2O(l) react with 10 grams of Na ?", 0, 0, "grams", 10.0f, 1, "grams"},
-        {"How many moles of N2(g) are needed to produce 2.5 moles of NH3 ?", 1, 2, "moles", 2.5f, 0, "moles"},
-        {"How many liters of H2(g) can be made from 0.4 moles of Na ?", 0, 0, "moles", 0.4f, 3, "liters"},
-        {"How many grams of NaOH(aq) are produced along with 12 liters of H2 ?", 0, 3, "liters", 12.0f, 2, "grams"},
+        {"5 grams of Na(s) to grams of H2(g)", 0, 0, UnitKind::Grams, 5.0f, 3, UnitKind::Grams},
+        {"10 grams of N2(g) to liters of NH3(g)", 1, 0, UnitKind::Grams, 10.0f, 2, UnitKind::Liters},
+        {"3 moles of H2(g) to grams of NH3(g)", 1, 1, UnitKind::Moles, 3.0f, 2, UnitKind::Grams},
+        {"9.9 moles of H2O(l) to liters of H2(g)", 0, 1, UnitKind::Moles, 9.9f, 3, UnitKind::Liters},
+        {"22.4 liters of H2(g) to grams of Na(s)", 0, 3, UnitKind::Liters, 22.4f, 0, UnitKind::Grams},
+        {"4 grams of H2(g) to liters of the same H2(g)", 0, 3, UnitKind::Grams, 4.0f, 3, UnitKind::Liters},
+        {"5 grams of Na(s) to moles of Na(s)", 0, 0, UnitKind::Grams, 5.0f, 0, UnitKind::Moles},
+        {"How many grams of H2O(l) react with 10 grams of Na ?", 0, 0, UnitKind::Grams, 10.0f, 1, UnitKind::Grams},
+        {"How many moles of N2(g) are needed to produce 2.5 moles of NH3 ?", 1, 2, UnitKind::Moles, 2.5f, 0, UnitKind::Moles},
+        {"How many liters of H2(g) can be made from 0.4 moles of Na ?", 0, 0, UnitKind::Moles, 0.4f, 3, UnitKind::Liters},
+        {"How many grams of NaOH(aq) are produced along with 12 liters of H2 ?", 0, 3, UnitKind::Liters, 12.0f, 2, UnitKind::Grams},
     };
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);

@@ -76,7 +76,7 @@ float RoundedByHand(std::string display)
 
 struct Cell {
     int substance;
-    std::string_view unit;
+    UnitKind unit;
 };
 
 }  // namespace
@@ -105,10 +105,10 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
         TEquation& reaction = *reactions[r];
         std::vector<Cell> cells;
         for (int i = 0; i < reaction.Chemicals.Count(); ++i) {
-            cells.push_back({i, Units::Grams});
-            cells.push_back({i, Units::Moles});
+            cells.push_back({i, UnitKind::Grams});
+            cells.push_back({i, UnitKind::Moles});
             if (reaction.Chemicals[i]->IsGas)
-                cells.push_back({i, Units::Liters});
+                cells.push_back({i, UnitKind::Liters});
         }
         for (const Cell& start : cells) {
             for (const Cell& goal : cells) {
@@ -118,10 +118,10 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
                 setup.Current = &reaction;
                 setup.ClearSetup();
                 setup.StartChem = reaction.Chemicals[start.substance];
-                setup.StartUnit = std::string(start.unit);
+                setup.StartUnit = start.unit;
                 setup.AddStartCards();
                 setup.GoalChem = reaction.Chemicals[goal.substance];
-                setup.GoalUnit = std::string(goal.unit);
+                setup.GoalUnit = goal.unit;
                 setup.AddGoalCards();
                 for (const float value : values) {
                     setup.StartValue = value;
@@ -137,8 +137,8 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
                     calculator.Press(CalcKey::Equals);
                     const std::string display = calculator.Display();
                     ASSERT_EQ(setup.Answer, RoundedByHand(display))
-                        << ThreeDigitText(value) << ' ' << start.unit << " of " << setup.StartChem->Formula << " to "
-                        << goal.unit << " of " << setup.GoalChem->Formula << ": the calculator shows " << display;
+                        << ThreeDigitText(value) << ' ' << UnitWord(start.unit) << " of " << setup.StartChem->Formula << " to "
+                        << UnitWord(goal.unit) << " of " << setup.GoalChem->Formula << ": the calculator shows " << display;
                     ++checked;
                 }
             }

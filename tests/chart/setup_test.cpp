@@ -66,20 +66,20 @@ protected:
     TChemical* Substance(int reaction, int position) { return reactions[reaction]->Chemicals[position]; }
 
     // What the panes do when a start is chosen and then a goal.
-    void ChooseStart(int reaction, int position, std::string unit, float value)
+    void ChooseStart(int reaction, int position, UnitKind unit, float value)
     {
         setup.Current = reactions[reaction];
         setup.ClearSetup();
         setup.StartChem = Substance(reaction, position);
         setup.StartValue = value;
-        setup.StartUnit = std::move(unit);
+        setup.StartUnit = unit;
         setup.AddStartItem();
         setup.AddStartCards();
     }
-    void ChooseGoal(int position, std::string unit)
+    void ChooseGoal(int position, UnitKind unit)
     {
         setup.GoalChem = setup.Current->Chemicals[position];
-        setup.GoalUnit = std::move(unit);
+        setup.GoalUnit = unit;
         setup.AddGoalCards();
         setup.ComputeAnswer();
     }
@@ -98,10 +98,10 @@ struct ScenarioRow {
     const char* name;
     int reaction;
     int start;
-    const char* startUnit;
+    UnitKind startUnit;
     float startValue;
     int goal;
-    const char* goalUnit;
+    UnitKind goalUnit;
     float answer;
     std::vector<std::string> pairs;  // the first card of each pair, left to right
     std::vector<std::string> path;
@@ -114,30 +114,30 @@ TEST_F(SetupTest, ScenariosGiveTheirCardsPathAndAnswer)
     const std::string naMass = "23 grams Na / 1 mole Na", molarVolume = "22.4 liters / 1 mole";
     const std::string h2Mass = "2 grams H2 / 1 mole H2";
     const ScenarioRow rows[] = {
-        {"46 grams of Na to moles of H2", 0, 0, "grams", 46.0f, 3, "moles", 1.0f,
+        {"46 grams of Na to moles of H2", 0, 0, UnitKind::Grams, 46.0f, 3, UnitKind::Moles, 1.0f,
          {naMass, molarVolume, "2 mole Na / 1 mole H2", h2Mass},
          {"1 mole Na / 23 grams Na", "1 mole H2 / 2 mole Na"}},
-        {"5 grams of Na to grams of H2", 0, 0, "grams", 5.0f, 3, "grams", 0.217f,
+        {"5 grams of Na to grams of H2", 0, 0, UnitKind::Grams, 5.0f, 3, UnitKind::Grams, 0.217f,
          {naMass, molarVolume, "2 mole Na / 1 mole H2", h2Mass},
          {"1 mole Na / 23 grams Na", "1 mole H2 / 2 mole Na", h2Mass}},
-        {"10 grams of N2 to liters of NH3", 1, 0, "grams", 10.0f, 2, "liters", 16.0f,
+        {"10 grams of N2 to liters of NH3", 1, 0, UnitKind::Grams, 10.0f, 2, UnitKind::Liters, 16.0f,
          {"28 grams N2 / 1 mole N2", molarVolume, "1 mole N2 / 2 mole NH3", "17 grams NH3 / 1 mole NH3"},
          {"1 mole N2 / 28 grams N2", "2 mole NH3 / 1 mole N2", molarVolume}},
-        {"3 moles of reactant H2 to grams of NH3", 1, 1, "moles", 3.0f, 2, "grams", 34.0f,
+        {"3 moles of reactant H2 to grams of NH3", 1, 1, UnitKind::Moles, 3.0f, 2, UnitKind::Grams, 34.0f,
          {molarVolume, "3 mole H2 / 2 mole NH3", "17 grams NH3 / 1 mole NH3"},
          {"2 mole NH3 / 3 mole H2", "17 grams NH3 / 1 mole NH3"}},
-        {"22.4 liters of product H2 to grams of Na", 0, 3, "liters", 22.4f, 0, "grams", 46.0f,
+        {"22.4 liters of product H2 to grams of Na", 0, 3, UnitKind::Liters, 22.4f, 0, UnitKind::Grams, 46.0f,
          {h2Mass, molarVolume, "1 mole H2 / 2 mole Na", naMass},
          {"1 mole / 22.4 liters", "2 mole Na / 1 mole H2", naMass}},
-        {"9.9 moles of H2O to liters of H2", 0, 1, "moles", 9.9f, 3, "liters", 111.0f,
+        {"9.9 moles of H2O to liters of H2", 0, 1, UnitKind::Moles, 9.9f, 3, UnitKind::Liters, 111.0f,
          {molarVolume, "2 mole H2O / 1 mole H2", h2Mass},
          {"1 mole H2 / 2 mole H2O", molarVolume}},
-        {"1 gram of H2O to grams of NaOH, no gas involved", 0, 1, "grams", 1.0f, 2, "grams", 2.22f,
+        {"1 gram of H2O to grams of NaOH, no gas involved", 0, 1, UnitKind::Grams, 1.0f, 2, UnitKind::Grams, 2.22f,
          {"18 grams H2O / 1 mole H2O", "2 mole H2O / 2 mole NaOH", "40 grams NaOH / 1 mole NaOH"},
          {"1 mole H2O / 18 grams H2O", "2 mole NaOH / 2 mole H2O", "40 grams NaOH / 1 mole NaOH"}},
-        {"0.217 grams of H2 to moles of it: the calculator shows 0.1085, which rounds up", 0, 3, "grams", 0.217f, 3,
-         "moles", 0.109f, {h2Mass, molarVolume, h2Mass}, {"1 mole H2 / 2 grams H2"}},
-        {"grams of H2 to liters of the same H2, no mole ratio", 0, 3, "grams", 4.0f, 3, "liters", 44.8f,
+        {"0.217 grams of H2 to moles of it: the calculator shows 0.1085, which rounds up", 0, 3, UnitKind::Grams, 0.217f, 3,
+         UnitKind::Moles, 0.109f, {h2Mass, molarVolume, h2Mass}, {"1 mole H2 / 2 grams H2"}},
+        {"grams of H2 to liters of the same H2, no mole ratio", 0, 3, UnitKind::Grams, 4.0f, 3, UnitKind::Liters, 44.8f,
          {h2Mass, molarVolume, h2Mass},
          {"1 mole H2 / 2 grams H2", molarVolume}},
     };
@@ -221,9 +221,9 @@ TEST_F(SetupTest, ADrawOfOnePutsThePairsFirstCardOnTop)
     TSetup own(scripted, ChartTextWidth);
     own.Current = reactions[0];
     own.StartChem = Substance(0, 1);  // water: a molar-mass pair and a mole-ratio pair
-    own.StartUnit = "grams";
+    own.StartUnit = UnitKind::Grams;
     own.GoalChem = Substance(0, 0);
-    own.GoalUnit = "moles";
+    own.GoalUnit = UnitKind::Moles;
     scripted.PushIndex(1, 2);
     own.AddStartCards();
     scripted.PushIndex(0, 2);
@@ -243,7 +243,7 @@ TEST_F(SetupTest, BothOrdersOfAPairOccurOverManyDraws)
     int firstOnTop = 0;
     const int pairs = 400;
     for (int i = 0; i < pairs; ++i) {
-        ChooseStart(0, 0, "grams", 5.0f);
+        ChooseStart(0, 0, UnitKind::Grams, 5.0f);
         firstOnTop += setup.CardsA[0]->Top == CardRowTop;
     }
     EXPECT_GT(firstOnTop, pairs / 3);
@@ -252,10 +252,10 @@ TEST_F(SetupTest, BothOrdersOfAPairOccurOverManyDraws)
 
 TEST_F(SetupTest, AStartInMolesHasNoPairAndOneInLitersOnlyADistractor)
 {
-    ChooseStart(0, 3, "moles", 2.0f);
+    ChooseStart(0, 3, UnitKind::Moles, 2.0f);
     EXPECT_EQ(setup.CardsA.Count(), 0);
     EXPECT_EQ(setup.NextCardX(), FirstCardX);
-    ChooseStart(0, 3, "liters", 2.0f);
+    ChooseStart(0, 3, UnitKind::Liters, 2.0f);
     EXPECT_EQ(Faces(setup.CardsA), std::vector<std::string>{"2 grams H2 / 1 mole H2"});
     EXPECT_TRUE(setup.ExpectedPath.empty());
     EXPECT_EQ(setup.NextCardX(), setup.CardsA[0]->Right + CardPairGap);
@@ -263,8 +263,8 @@ TEST_F(SetupTest, AStartInMolesHasNoPairAndOneInLitersOnlyADistractor)
 
 TEST_F(BlockSetupTest, TheSetupLineGrowsItemByItemAndEndsWithTheAnswer)
 {
-    ChooseStart(0, 0, "grams", 5.0f);
-    ChooseGoal(3, "grams");
+    ChooseStart(0, 0, UnitKind::Grams, 5.0f);
+    ChooseGoal(3, UnitKind::Grams);
     for (const TConvert* card : setup.ExpectedPath)
         setup.AddFactorItems(*card);
     setup.AddResultItem();
@@ -304,11 +304,11 @@ TEST_F(BlockSetupTest, TheSetupLineGrowsItemByItemAndEndsWithTheAnswer)
 
 TEST_F(SetupTest, TheResultGoesIntoTheGoalsCellOfItsUnit)
 {
-    for (const char* unit : {"grams", "moles", "liters"}) {
-        SCOPED_TRACE(unit);
+    for (const UnitKind unit : {UnitKind::Grams, UnitKind::Moles, UnitKind::Liters}) {
+        SCOPED_TRACE(int(unit));
         for (float* table : {setup.MassValues, setup.MoleValues, setup.VolumeValues})
             std::fill(table, table + MaxSubstances, 0.0f);
-        ChooseStart(1, 0, "grams", 10.0f);  // N2(g) + 3 H2(g) -> 2 NH3(g): the goal at position 2
+        ChooseStart(1, 0, UnitKind::Grams, 10.0f);  // N2(g) + 3 H2(g) -> 2 NH3(g): the goal at position 2
         ChooseGoal(2, unit);
         setup.AddResultItem();
         for (float* table : {setup.MassValues, setup.MoleValues, setup.VolumeValues})
@@ -320,8 +320,8 @@ TEST_F(SetupTest, TheResultGoesIntoTheGoalsCellOfItsUnit)
 
 TEST_F(SetupTest, ClearSetupDiscardsEverythingButTheChart)
 {
-    ChooseStart(0, 0, "grams", 5.0f);
-    ChooseGoal(3, "grams");
+    ChooseStart(0, 0, UnitKind::Grams, 5.0f);
+    ChooseGoal(3, UnitKind::Grams);
     setup.Goal.Text = "Your goal is mass of H2(g)";
     setup.AddFactorItems(*setup.ExpectedPath[0]);
     setup.Step = 1;

@@ -467,7 +467,7 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
         } else {
             EXPECT_TRUE(prompts.messages.empty());
             EXPECT_EQ(pane.TypedValue, entry.value);
-            EXPECT_EQ(pane.ValueKind, "moles");
+            EXPECT_EQ(pane.ValueKind, UnitKind::Moles);
             EXPECT_EQ(pane.AssigningValue, 1);
             EXPECT_EQ(pane.StartPicked, 0);
             EXPECT_EQ(pane.MoleValues[1], 0.0f);
@@ -491,7 +491,7 @@ TEST_F(TavikWindowTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
         prompts.QueueCancel();
         pane.CmNewMoles();
         EXPECT_EQ(pane.TypedValue, 7.0f);
-        EXPECT_EQ(pane.ValueKind, "mass");
+        EXPECT_EQ(pane.ValueKind, UnitKind::Grams);
         EXPECT_EQ(pane.AssigningValue, 1);
     }
     pane.EvLButtonDown(Formula(1));
@@ -564,14 +564,14 @@ TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
         int substance;  // drawn first; decides whether a volume may come
         int kindDraw;   // the generator's value for the kind: below 3 for a gas, else below 2
         std::vector<int> numbers;  // drawn below 100 until one is not 0
-        const char* valueKind;
+        UnitKind valueKind;
         float value;
     };
     const Draw draws[] = {
-        {"a mass for sodium", Sodium, 0, 0, {42}, "mass", 42.0f},
-        {"a solid never gets a volume; moles are tenths", Sodium, 2, 32767, {99}, "moles", 9.9f},
-        {"a volume for hydrogen", Sodium, 3, 32767, {1}, "volume", 1.0f},
-        {"0 is drawn again", Nitrogen, 1, 16384, {0, 0, 7}, "moles", 0.7f},
+        {"a mass for sodium", Sodium, 0, 0, {42}, UnitKind::Grams, 42.0f},
+        {"a solid never gets a volume; moles are tenths", Sodium, 2, 32767, {99}, UnitKind::Moles, 9.9f},
+        {"a volume for hydrogen", Sodium, 3, 32767, {1}, UnitKind::Liters, 1.0f},
+        {"0 is drawn again", Nitrogen, 1, 16384, {0, 0, 7}, UnitKind::Moles, 0.7f},
     };
     for (const Draw& draw : draws) {
         SCOPED_TRACE(draw.name);
@@ -605,7 +605,7 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 99});
     EXPECT_EQ(pane.StartPicked, 1);
-    EXPECT_EQ(pane.StartUnit, "grams");
+    EXPECT_EQ(pane.StartUnit, UnitKind::Grams);
     EXPECT_EQ(pane.StartChem, &Substance(0));
     EXPECT_EQ(pane.StartValue, 46.0f);
     ASSERT_EQ(pane.SetupItems.Count(), 1);
@@ -626,14 +626,14 @@ TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
     pane.EvLButtonDown({ColumnMiddle(0), 100});
     EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"A value must exist to start with!!"});
     EXPECT_EQ(pane.StartPicked, 1);
-    EXPECT_EQ(pane.StartUnit, "grams");
+    EXPECT_EQ(pane.StartUnit, UnitKind::Grams);
 
     // With both filled the moles row, tested second, has the last word.
     pane.SetStage(TTavikWindow::Stage::Idle);
     pane.MoleValues[0] = 2.0f;
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 100});
-    EXPECT_EQ(pane.StartUnit, "moles");
+    EXPECT_EQ(pane.StartUnit, UnitKind::Moles);
     EXPECT_EQ(pane.StartValue, 2.0f);
     EXPECT_EQ(pane.SetupItems.Count(), 1) << "the mass start was cleared";
     EXPECT_EQ(pane.CardsA.Count(), 0) << "a start in moles has no card pair";
@@ -668,7 +668,7 @@ TEST_F(TavikWindowTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
             if (!row.start.Holds(y))
                 continue;
             last = &row;
-            if (row.unit != Units::Moles)
+            if (row.unit != UnitKind::Moles)
                 random.Push({0});
         }
         pane.StartPicked = 0;
@@ -718,7 +718,7 @@ TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
     Goal(2, Mass);  // y 85
     EXPECT_EQ(pane.StartPicked, 0);
     EXPECT_EQ(pane.GoalChem, &Substance(2));
-    EXPECT_EQ(pane.GoalUnit, "grams");
+    EXPECT_EQ(pane.GoalUnit, UnitKind::Grams);
     EXPECT_EQ(pane.Goal.Text, "Your goal is mass of NaOH(aq)");
     EXPECT_EQ(pane.Answer, 80.0f);
     EXPECT_EQ(pane.ExpectedPath.size(), 3u);
@@ -842,9 +842,9 @@ TEST_F(TavikWindowTest, TheRouteTakesTheValueCommandsToThePaneAndQuitReactionsOn
     CommandLog frameCommands{CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_NEXTREACTION, CM_QUITREACTIONS};
     const auto send = [&](int command) { return RouteCommand({&pane, &frameCommands}, command); };
     Pose(Sodium);
-    const std::pair<int, std::string> entries[] = {{CM_NEWMASS, "mass"}, {CM_NEWMOLES, "moles"}, {CM_NEWVOLUME, "volume"}};
+    const std::pair<int, UnitKind> entries[] = {{CM_NEWMASS, UnitKind::Grams}, {CM_NEWMOLES, UnitKind::Moles}, {CM_NEWVOLUME, UnitKind::Liters}};
     for (const auto& [command, kind] : entries) {
-        SCOPED_TRACE(kind);
+        SCOPED_TRACE(command);
         prompts.QueueText("2");
         ASSERT_TRUE(send(command));
         EXPECT_EQ(pane.AssigningValue, 1);
@@ -856,7 +856,7 @@ TEST_F(TavikWindowTest, TheRouteTakesTheValueCommandsToThePaneAndQuitReactionsOn
     // The first substance, a mass, of 5 grams.
     random.Push({0, 0, ScriptedRandom::For(5, 100)});
     ASSERT_TRUE(send(CM_RANDOMVALUE));
-    EXPECT_EQ(pane.ValueKind, "mass");
+    EXPECT_EQ(pane.ValueKind, UnitKind::Grams);
     EXPECT_EQ(pane.TypedValue, 5.0f);
 
     random.PushIndex(Nitrogen, pane.Reactions.Count());

@@ -46,6 +46,8 @@ class Desktop:
         self.display, self.wm, self.width, self.height = display, wm, width, height
         self.env = dict(os.environ, DISPLAY=f":{display}")
         self.env.pop("WAYLAND_DISPLAY", None)
+        # The tests look for the program's English texts, whatever the language of the desktop.
+        self.env["LANGUAGE"] = "en"
         self.runtime = tempfile.mkdtemp(prefix="tavik-desktop-")
         self.env["XDG_RUNTIME_DIR"] = self.runtime
         self.env["HOME"] = self.runtime  # the window managers keep no settings of the user's

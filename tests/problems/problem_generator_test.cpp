@@ -59,12 +59,12 @@ void PrintTo(const Cell& cell, std::ostream* out)
     *out << "{" << cell.kind << ", " << cell.substance << "}";
 }
 
-const std::string_view KindUnit[] = {Units::Grams, Units::Moles, Units::Liters};
+const UnitKind KindUnit[] = {UnitKind::Grams, UnitKind::Moles, UnitKind::Liters};
 
-int KindOf(std::string_view unit)
+int KindOf(UnitKind unit)
 {
     for (int kind = 0; kind < 3; ++kind)
-        if (HasUnit(unit, KindUnit[kind]))
+        if (unit == KindUnit[kind])
             return kind;
     return -1;
 }
@@ -235,7 +235,7 @@ TEST_F(ScriptedGeneratorTest, DeclinedStartsAreDrawnAgain)
             {0, 3}, {2, 4}, {0, 2}, {0, 2}});  // goal grams of NaOH, two card pairs
     generator.PoseQuestion();
     EXPECT_EQ(setup.StartChem, setup.Current->Chemicals[1]);
-    EXPECT_EQ(setup.StartUnit, "moles");
+    EXPECT_EQ(setup.StartUnit, UnitKind::Moles);
     EXPECT_EQ(setup.Goal.Text, "How many grams of NaOH(aq) can be made from 1 moles of H2O ?");
     EXPECT_EQ(setup.SetupItems.Count(), 1);
     EXPECT_EQ(scripted.Left(), 0u);

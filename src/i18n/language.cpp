@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const QString Folder = QStringLiteral(":/i18n");
+const QString Prefix = QStringLiteral("tavik_");
+
+// The program's own translation and Qt's, for the texts Qt draws: the standard buttons of the
+// message boxes, the names of keys in tool tips, the edit boxes' context menus.
+struct Installed {
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+};
+
+Installed& Current()
+{
+    static Installed installed;
+    return installed;
+}
+
+void Remove(std::unique_ptr<QTranslator>& translator)
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+}  // namespace
+
+QString InstallTranslation(const QStringList& uiLanguages)
+{
+    Remove(Current().own);
+    Remove(Current().qt);
+    const QStringList built = TranslatedLanguages();
+    for (const QString& name : uiLanguages) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::English)
+            return {};
+        const QString code = QLocale::languageToCode(language);
+        if (!built.contains(code))
+            continue;
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(Prefix + code, Folder))
+            continue;
+        QCoreApplication::installTranslator(translator.get());
+        Current().own = std::move(translator);
+        // Without Qt's translations installed, Qt's few texts stay English.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            Current().qt = std::move(qt);
+        }
+        return code;
+    }
+    return {};
+}
+
+QStringList TranslatedLanguages()
+{
+    QStringList languages;
+    for (const QString& file : QDir(Folder).entryList({Prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        languages.append(file.mid(Prefix.size(), file.size() - Prefix.size() - 3));
+    return languages;
+}

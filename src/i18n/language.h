@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Loading the student's language: the translations are built into the program, one for each
+// language of src/i18n/tavik_<language>.ts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Installs the translation of the first language in `uiLanguages` (as QLocale::uiLanguages
+// gives them, most wanted first: "de-DE", "es", "C") that is English or has a translation,
+// in place of the one installed before. English comes with the source texts, so an English
+// language, or none with a translation, installs nothing. Returns the language installed
+// ("de", "es"), or an empty text for the source texts.
+QString InstallTranslation(const QStringList& uiLanguages);
+
+// The languages built in besides English, as "de", "es".
+QStringList TranslatedLanguages();

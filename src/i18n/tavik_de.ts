@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Balancing</name>
+    <message>
+        <source>Use the tab key to move from compound to compound.</source>
+        <translation>Mit der Tabulatortaste gehst du von Verbindung zu Verbindung.</translation>
+    </message>
+    <message>
+        <source>When completed press the enter key.</source>
+        <translation>Wenn du fertig bist, drücke die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Type the number required to balance each compound.</source>
+        <translation>Gib vor jeder Verbindung die Zahl ein, die die Gleichung ausgleicht.</translation>
+    </message>
+    <message>
+        <source>Balancing</source>
+        <translation>Reaktionsgleichungen ausgleichen</translation>
+    </message>
+    <message>
+        <source>Reaction: %1</source>
+        <translation>Reaktion: %1</translation>
+    </message>
+    <message>
+        <source>Coefficients typed:</source>
+        <translation>Eingegebene Koeffizienten:</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Marked blank: %1 of %2, before %3</source>
+        <translation>Markierte Lücke: %1 von %2, vor %3</translation>
+    </message>
+    <message>
+        <source>Blank %1 of %2, before %3: %4</source>
+        <translation>Lücke %1 von %2, vor %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>alles löschen</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>Tangens</translation>
+    </message>
+    <message>
+        <source>inverse sine</source>
+        <translation>Arkussinus</translation>
+    </message>
+    <message>
+        <source>inverse cosine</source>
+        <translation>Arkuskosinus</translation>
+    </message>
+    <message>
+        <source>inverse tangent</source>
+        <translation>Arkustangens</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>exponent entry</source>
+        <translation>Exponent eingeben</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>Kehrwert</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorKey</name>
+    <message>
+        <source>square</source>
+        <translation>x²</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>Wurzel</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Stoichiometry chart</source>
+        <translation>Stöchiometrie-Tabelle</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance</source>
+        <translation>Klicke mit der linken Maustaste auf die Formel des Stoffes,</translation>
+    </message>
+    <message>
+        <source>Click the right mouse button on your goal.</source>
+        <translation>Klicke mit der rechten Maustaste auf dein Ziel.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on your starting quantity.</source>
+        <translation>Klicke mit der linken Maustaste auf deine Ausgangsgröße.</translation>
+    </message>
+    <message>
+        <source>Mass(grams):</source>
+        <translation>Masse(g):</translation>
+    </message>
+    <message>
+        <source>Your goal is mass of %1</source>
+        <translation>Dein Ziel ist die Masse von %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the mass to.</source>
+        <translation>dem du die Masse geben willst.</translation>
+    </message>
+    <message>
+        <source>Moles:</source>
+        <translation>Stoffmenge:</translation>
+    </message>
+    <message>
+        <source>Your goal is moles of %1</source>
+        <translation>Dein Ziel ist die Stoffmenge von %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the moles to.</source>
+        <translation>dem du die Stoffmenge geben willst.</translation>
+    </message>
+    <message>
+        <source>Volume(liters):</source>
+        <translation>Volumen(L):</translation>
+    </message>
+    <message>
+        <source>Your goal is volume of %1</source>
+        <translation>Dein Ziel ist das Volumen von %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the volume to.</source>
+        <translation>dem du das Volumen geben willst.</translation>
+    </message>
+    <message>
+        <source>Conversion factors are in blue below:</source>
+        <translation>Die Umrechnungsfaktoren stehen unten in Blau:</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 durch %2</translation>
+    </message>
+    <message>
+        <source>Click on the conversion factors you want to use.</source>
+        <translation>Klicke auf die Umrechnungsfaktoren, die du verwenden willst.</translation>
+    </message>
+    <message>
+        <source>not a gas</source>
+        <translation>kein Gas</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Reaction: %1</source>
+        <translation>Reaktion: %1</translation>
+    </message>
+    <message>
+        <source>Card pair %1: upper %2, lower %3</source>
+        <translation>Kartenpaar %1: oben %2, unten %3</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Lösungsweg:</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>Placed %1 in %2 of %3</source>
+        <translation>%1 eingetragen bei %2 von %3</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Ausgangsgröße: %1</translation>
+    </message>
+    <message>
+        <source>Set-up line gained: %1</source>
+        <translation>Neu im Lösungsweg: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Chemistry</name>
+    <message>
+        <source>yields</source>
+        <translation>ergibt</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulation</name>
+    <message>
+        <source>Ta Da !!!!!</source>
+        <translation>Tadaa !!!!!</translation>
+    </message>
+    <message>
+        <source>You are correct !!!</source>
+        <translation>Richtig !!!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t forget to copy this equation.</source>
+        <translation>Schreib die Gleichung ab!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBar</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Neue Masse</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Neue Stoffm.</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Neues Vol.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialogs</name>
+    <message>
+        <source>After entering the value click on the</source>
+        <translation>Klicke nach der Eingabe auf die</translation>
+    </message>
+    <message>
+        <source>compound you want to give the value.</source>
+        <translation>Verbindung, die den Wert bekommt.</translation>
+    </message>
+    <message>
+        <source>Enter the value below :</source>
+        <translation>Wert unten eingeben :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter Value</source>
+        <translation>Wert eingeben</translation>
+    </message>
+    <message>
+        <source>Use the calculator to find the answer.</source>
+        <translation>Rechne das Ergebnis mit dem Rechner aus.</translation>
+    </message>
+    <message>
+        <source>Enter the answer to 3 significant figures.</source>
+        <translation>Gib das Ergebnis mit 3 gültigen Ziffern an.</translation>
+    </message>
+    <message>
+        <source>Correct Setup !!!</source>
+        <translation>Richtiger Ansatz !!!</translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>Stoichiometry</source>
+        <translation>Stöchiometrie</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tavik Help</source>
+        <translation>Tavik-Hilfe</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;Stoichiometry</source>
+        <translation>&amp;Stöchiometrie</translation>
+    </message>
+    <message>
+        <source>&amp;Balancing reactions ... F2</source>
+        <translation>Reaktionen &amp;ausgleichen ... F2</translation>
+    </message>
+    <message>
+        <source>Stoichiometry &amp;Problems ... F3</source>
+        <translation>Stöchiometrie-&amp;Rechenaufgaben ... F3</translation>
+    </message>
+    <message>
+        <source>E&amp;xit ... Alt-X</source>
+        <translation>&amp;Beenden ... Alt-X</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuell</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Using help</source>
+        <translation>Hilfe benutzen</translation>
+    </message>
+    <message>
+        <source>&amp;Next Reaction</source>
+        <translation>&amp;Nächste Reaktion</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Reactions</source>
+        <translation>Reaktionen &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Random Value</source>
+        <translation>&amp;Zufallswert</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F2.</source>
+        <translation>Du hast alle Reaktionen geschafft. Wenn du sie noch einmal machen möchtest, drücke F2.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>You are incorrect!!!</source>
+        <translation>Das ist falsch!!!</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Leider</translation>
+    </message>
+    <message>
+        <source>The value must be between 0.01 and 9999 !!</source>
+        <translation>Der Wert muss zwischen 0.01 und 9999 liegen !!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>This substance is not a gas!!!!</source>
+        <translation>Dieser Stoff ist kein Gas!!!!</translation>
+    </message>
+    <message>
+        <source>A value must exist to start with!!</source>
+        <translation>Zum Anfangen muss hier ein Wert stehen!!</translation>
+    </message>
+    <message>
+        <source>A goal value must be blank!!</source>
+        <translation>Ein Zielwert muss leer sein!!</translation>
+    </message>
+    <message>
+        <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
+        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab.  Er verschwindet, wenn du auf OK klickst</translation>
+    </message>
+    <message>
+        <source>You must enter a number !!</source>
+        <translation>Du musst eine Zahl eingeben !!</translation>
+    </message>
+    <message>
+        <source>Use a decimal point, as in 2.5</source>
+        <translation>Schreib einen Dezimalpunkt statt eines Kommas, wie in 2.5</translation>
+    </message>
+    <message>
+        <source>This is the incorrect conversion factor. The units will not work out!!</source>
+        <translation>Das ist der falsche Umrechnungsfaktor. Die Einheiten kürzen sich so nicht!!</translation>
+    </message>
+    <message>
+        <source>Sorry Charlie</source>
+        <translation>Pech gehabt</translation>
+    </message>
+    <message>
+        <source>You are incorrect!!!!!  Try again</source>
+        <translation>Das ist falsch!!!!!  Versuch es noch einmal</translation>
+    </message>
+    <message>
+        <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
+        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle Nächste Reaktion, oder Reaktionen beenden, um aufzuhören.</translation>
+    </message>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
+        <translation>Du hast alle Reaktionen geschafft. Wenn du sie noch einmal machen möchtest, drücke F3.</translation>
+    </message>
+    <message>
+        <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
+        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab. Er verschwindet, wenn du auf OK klickst</translation>
+    </message>
+</context>
+<context>
+    <name>PaneParts</name>
+    <message>
+        <source>Left click</source>
+        <translation>Linksklick</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message>
+        <source>Word problem</source>
+        <translation>Textaufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
+        <translation>Wie viel %1 %2 reagieren mit %3 %4 %5 ?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
+        <translation>Wie viel %1 %2 braucht man, um %3 %4 %5 herzustellen ?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
+        <translation>Wie viel %1 %2 lassen sich aus %3 %4 %5 herstellen ?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
+        <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5 ?</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>mole</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>Liter</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Press F2 to balance chemical equations.</source>
+        <translation>Drücke F2, um Reaktionsgleichungen auszugleichen.</translation>
+    </message>
+    <message>
+        <source>Press F3 to do stoichiometry problems.</source>
+        <translation>Drücke F3 für Stöchiometrie-Rechenaufgaben.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Balancing</name>
+    <message>
+        <source>Use the tab key to move from compound to compound.</source>
+        <translation>Usa la tecla Tab para pasar de un compuesto a otro.</translation>
+    </message>
+    <message>
+        <source>When completed press the enter key.</source>
+        <translation>Cuando termines, pulsa la tecla Intro.</translation>
+    </message>
+    <message>
+        <source>Type the number required to balance each compound.</source>
+        <translation>Escribe el coeficiente que ajusta cada compuesto.</translation>
+    </message>
+    <message>
+        <source>Balancing</source>
+        <translation>Ajuste de ecuaciones</translation>
+    </message>
+    <message>
+        <source>Reaction: %1</source>
+        <translation>Reacción: %1</translation>
+    </message>
+    <message>
+        <source>Coefficients typed:</source>
+        <translation>Coeficientes escritos:</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Marked blank: %1 of %2, before %3</source>
+        <translation>Hueco marcado: %1 de %2, delante de %3</translation>
+    </message>
+    <message>
+        <source>Blank %1 of %2, before %3: %4</source>
+        <translation>Hueco %1 de %2, delante de %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>dividido entre</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>borrar todo</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>seno</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>coseno</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>tangente</translation>
+    </message>
+    <message>
+        <source>inverse sine</source>
+        <translation>arcoseno</translation>
+    </message>
+    <message>
+        <source>inverse cosine</source>
+        <translation>arcocoseno</translation>
+    </message>
+    <message>
+        <source>inverse tangent</source>
+        <translation>arcotangente</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>cuadrado</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>punto decimal</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>borrar entrada</translation>
+    </message>
+    <message>
+        <source>exponent entry</source>
+        <translation>introducir exponente</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>cambiar signo</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>inverso</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>pantalla</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorKey</name>
+    <message>
+        <source>square</source>
+        <translation>x²</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>raíz</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Stoichiometry chart</source>
+        <translation>Tabla de estequiometría</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance</source>
+        <translation>Haz clic con el botón izquierdo en la fórmula de la sustancia</translation>
+    </message>
+    <message>
+        <source>Click the right mouse button on your goal.</source>
+        <translation>Haz clic con el botón derecho en tu objetivo.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on your starting quantity.</source>
+        <translation>Haz clic con el botón izquierdo en tu cantidad inicial.</translation>
+    </message>
+    <message>
+        <source>Mass(grams):</source>
+        <translation>Masa(g):</translation>
+    </message>
+    <message>
+        <source>Your goal is mass of %1</source>
+        <translation>Tu objetivo es la masa de %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the mass to.</source>
+        <translation>a la que quieres dar la masa.</translation>
+    </message>
+    <message>
+        <source>Moles:</source>
+        <translation>Moles:</translation>
+    </message>
+    <message>
+        <source>Your goal is moles of %1</source>
+        <translation>Tu objetivo son los moles de %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the moles to.</source>
+        <translation>a la que quieres dar los moles.</translation>
+    </message>
+    <message>
+        <source>Volume(liters):</source>
+        <translation>Volumen(L):</translation>
+    </message>
+    <message>
+        <source>Your goal is volume of %1</source>
+        <translation>Tu objetivo es el volumen de %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the volume to.</source>
+        <translation>a la que quieres dar el volumen.</translation>
+    </message>
+    <message>
+        <source>Conversion factors are in blue below:</source>
+        <translation>Los factores de conversión están abajo en azul:</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 entre %2</translation>
+    </message>
+    <message>
+        <source>Click on the conversion factors you want to use.</source>
+        <translation>Haz clic en los factores de conversión que quieras usar.</translation>
+    </message>
+    <message>
+        <source>not a gas</source>
+        <translation>no es un gas</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Reaction: %1</source>
+        <translation>Reacción: %1</translation>
+    </message>
+    <message>
+        <source>Card pair %1: upper %2, lower %3</source>
+        <translation>Par de tarjetas %1: arriba %2, abajo %3</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Planteamiento:</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>Placed %1 in %2 of %3</source>
+        <translation>Colocado %1 en %2 de %3</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Inicio: %1</translation>
+    </message>
+    <message>
+        <source>Set-up line gained: %1</source>
+        <translation>Nuevo en el planteamiento: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Chemistry</name>
+    <message>
+        <source>yields</source>
+        <translation>produce</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulation</name>
+    <message>
+        <source>Ta Da !!!!!</source>
+        <translation>¡¡¡¡¡Tachán!!!!!</translation>
+    </message>
+    <message>
+        <source>You are correct !!!</source>
+        <translation>¡¡¡Correcto!!!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t forget to copy this equation.</source>
+        <translation>No olvides copiar esta ecuación.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBar</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Nueva masa</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Nuevos moles</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Nuevo vol.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialogs</name>
+    <message>
+        <source>After entering the value click on the</source>
+        <translation>Tras escribir el valor, haz clic en el</translation>
+    </message>
+    <message>
+        <source>compound you want to give the value.</source>
+        <translation>compuesto que debe recibirlo.</translation>
+    </message>
+    <message>
+        <source>Enter the value below :</source>
+        <translation>Escribe el valor abajo :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter Value</source>
+        <translation>Introducir valor</translation>
+    </message>
+    <message>
+        <source>Use the calculator to find the answer.</source>
+        <translation>Halla la respuesta con la calculadora.</translation>
+    </message>
+    <message>
+        <source>Enter the answer to 3 significant figures.</source>
+        <translation>Escribe la respuesta con 3 cifras significativas.</translation>
+    </message>
+    <message>
+        <source>Correct Setup !!!</source>
+        <translation>¡¡¡Planteamiento correcto!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>Stoichiometry</source>
+        <translation>Estequiometría</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tavik Help</source>
+        <translation>Ayuda de Tavik</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;Stoichiometry</source>
+        <translation>&amp;Estequiometría</translation>
+    </message>
+    <message>
+        <source>&amp;Balancing reactions ... F2</source>
+        <translation>&amp;Ajustar reacciones ... F2</translation>
+    </message>
+    <message>
+        <source>Stoichiometry &amp;Problems ... F3</source>
+        <translation>&amp;Problemas de estequiometría ... F3</translation>
+    </message>
+    <message>
+        <source>E&amp;xit ... Alt-X</source>
+        <translation>&amp;Salir ... Alt-X</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Automático</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>Ma&amp;nual</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>Using help</source>
+        <translation>Cómo usar la ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Next Reaction</source>
+        <translation>&amp;Siguiente reacción</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Reactions</source>
+        <translation>&amp;Terminar reacciones</translation>
+    </message>
+    <message>
+        <source>&amp;Random Value</source>
+        <translation>Valor &amp;aleatorio</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F2.</source>
+        <translation>Has completado todas las reacciones. Si quieres hacerlas otra vez, pulsa F2.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>You are incorrect!!!</source>
+        <translation>¡¡¡No es correcto!!!</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Lo siento</translation>
+    </message>
+    <message>
+        <source>The value must be between 0.01 and 9999 !!</source>
+        <translation>¡¡El valor debe estar entre 0.01 y 9999!!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>This substance is not a gas!!!!</source>
+        <translation>¡¡¡¡Esta sustancia no es un gas!!!!</translation>
+    </message>
+    <message>
+        <source>A value must exist to start with!!</source>
+        <translation>¡¡Para empezar tiene que haber un valor!!</translation>
+    </message>
+    <message>
+        <source>A goal value must be blank!!</source>
+        <translation>¡¡El valor objetivo tiene que estar vacío!!</translation>
+    </message>
+    <message>
+        <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
+        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno.  Desaparecerá cuando hagas clic en Aceptar</translation>
+    </message>
+    <message>
+        <source>You must enter a number !!</source>
+        <translation>¡¡Tienes que escribir un número!!</translation>
+    </message>
+    <message>
+        <source>Use a decimal point, as in 2.5</source>
+        <translation>Usa un punto decimal en lugar de una coma, como en 2.5</translation>
+    </message>
+    <message>
+        <source>This is the incorrect conversion factor. The units will not work out!!</source>
+        <translation>Este no es el factor de conversión correcto. ¡¡Las unidades no se simplifican!!</translation>
+    </message>
+    <message>
+        <source>Sorry Charlie</source>
+        <translation>Mala suerte</translation>
+    </message>
+    <message>
+        <source>You are incorrect!!!!!  Try again</source>
+        <translation>¡¡¡¡¡No es correcto!!!!!  Inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
+        <translation>Has completado la tabla de esta reacción. Cópiala y elige Siguiente reacción, o Terminar reacciones para terminar.</translation>
+    </message>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
+        <translation>Has completado todas las reacciones. Si quieres hacerlas otra vez, pulsa F3.</translation>
+    </message>
+    <message>
+        <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
+        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno. Desaparecerá cuando hagas clic en Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PaneParts</name>
+    <message>
+        <source>Left click</source>
+        <translation>Clic izquierdo</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic derecho</translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message>
+        <source>Word problem</source>
+        <translation>Problema</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
+        <translation>¿Cuántos %1 de %2 reaccionan con %3 %4 de %5?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
+        <translation>¿Cuántos %1 de %2 se necesitan para producir %3 %4 de %5?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
+        <translation>¿Cuántos %1 de %2 se pueden obtener a partir de %3 %4 de %5?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
+        <translation>¿Cuántos %1 de %2 se producen junto con %3 %4 de %5?</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>mole</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>moles</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>litros</translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Press F2 to balance chemical equations.</source>
+        <translation>Pulsa F2 para ajustar ecuaciones químicas.</translation>
+    </message>
+    <message>
+        <source>Press F3 to do stoichiometry problems.</source>
+        <translation>Pulsa F3 para resolver problemas de estequiometría.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenida</translation>
+    </message>
+</context>
+</TS>

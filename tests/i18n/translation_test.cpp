@@ -1,0 +1,511 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tutor in the student's language: which translation the desktop's languages load, the
+// translation files complete and keeping every place, and a simulated student's run through
+// every pane, dialog and menu in German and in Spanish, compared word by word with the same
+// run in English, and its questions read as whole sentences.
+#include "balance_window.h"
+#include "blank_window.h"
+#include "calculator.h"
+#include "chart_layout.h"
+#include "command_ids.h"
+#include "correct_dialog.h"
+#include "entry_dialogs.h"
+#include "formula_text.h"
+#include "frame_fakes.h"
+#include "help.h"
+#include "language.h"
+#include "messages.h"
+#include "my_app.h"
+#include "numbers.h"
+#include "problem_window.h"
+#include "reaction_window.h"
+#include "recording_canvas.h"
+#include "scripted.h"
+#include "tavik_window.h"
+#include "translation.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Puts the source texts back after each test.
+class Language : public ::testing::Test {
+protected:
+    ~Language() override { InstallTranslation({}); }
+};
+
+// Every text a run showed or gave to assistive technology, one entry per drawn text, line
+// of an accessible text, widget text or message.
+struct Seen {
+    std::vector<QString> texts;
+
+    void Add(const QString& text)
+    {
+        if (!text.isEmpty())
+            texts.push_back(text);
+    }
+    void Add(const std::string& text) { Add(FromLatin1(text)); }
+
+    void AddPane(TPane& pane)
+    {
+        RecordingCanvas canvas;
+        pane.Paint(canvas);
+        for (const DrawCall& call : canvas.Texts())
+            Add(call.text);
+        for (const std::string& line : Lines(FromLatin1(pane.AccessibleText())))
+            Add(line);
+        Add(pane.accessibleName());
+        // The pane's parts as assistive technology reads them: cells, cards, blanks, the
+        // goal, the set-up line, the notification, and the names of their actions.
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&pane);
+        for (int i = 0; access && i < access->childCount(); ++i) {
+            QAccessibleInterface* part = access->child(i);
+            if (!part)
+                continue;
+            Add(part->text(QAccessible::Name));
+            Add(part->text(QAccessible::Description));
+            if (QAccessibleActionInterface* actions = part->actionInterface())
+                for (const QString& action : actions->actionNames())
+                    Add(actions->localizedActionDescription(action));
+        }
+    }
+
+    // A window and everything in it: titles, names, descriptions, tool tips, the texts of
+    // labels and buttons, and the actions of its menus and tool bars.
+    void AddWindow(QWidget& window)
+    {
+        QList<QWidget*> widgets = window.findChildren<QWidget*>();
+        widgets.prepend(&window);
+        for (QWidget* widget : widgets) {
+            Add(widget->windowTitle());
+            Add(widget->accessibleName());
+            Add(widget->accessibleDescription());
+            Add(widget->toolTip());
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                Add(label->text());
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                Add(button->text());
+            for (QAction* action : widget->actions())
+                AddAction(*action);
+        }
+    }
+
+    void AddAction(QAction& action)
+    {
+        Add(action.text());
+        Add(action.toolTip());
+        if (QMenu* menu = action.menu()) {
+            Add(menu->title());
+            for (QAction* item : menu->actions())
+                AddAction(*item);
+        }
+    }
+};
+
+QPoint CentreOf(const TConvert& card)
+{
+    return {(card.Left + card.Right) / 2, card.Top + 22};
+}
+
+void Click(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(&pane, button, {}, point);
+}
+
+// Picks the expected cards, the last one opening the answer dialog, which gets the answer.
+void AnswerSetup(TStoichPane& pane, ScriptedPrompts& prompts)
+{
+    prompts.QueueText(ThreeDigitText(pane.Answer));
+    const std::vector<TConvert*> path = pane.ExpectedPath;
+    for (const TConvert* card : path)
+        Click(pane, CentreOf(*card));
+}
+
+// A student through the program, the same in every language: the welcome pane, a wrong and
+// a right balance, the chart with a value of each kind, a start, a goal and the answer, a
+// run of word problems, the calculator, the dialogs, every message, the frame's menus and
+// tool bar and the help window.
+Seen StudentRun()
+{
+    Seen seen;
+    ScriptedPrompts prompts;
+    StandInFrame frame;
+
+    TBlankWindow welcome(nullptr);
+    seen.AddPane(welcome);
+
+    {
+        FixedRandom random(11);
+        TBalanceWindow pane(nullptr, random, prompts);
+        pane.resize(640, 400);
+        pane.show();
+        pane.NextReaction();
+        QTest::keyClick(&pane, Qt::Key_Tab);
+        QTest::keyClick(&pane, Qt::Key_5);
+        seen.AddPane(pane);
+    }
+
+    {
+        FixedRandom random(5);
+        TTavikWindow pane(nullptr, random, prompts);
+        pane.resize(1000, 500);
+        pane.show();
+        pane.NextReaction();
+        RecordingCanvas layout;
+        pane.Paint(layout);
+        for (void (TTavikWindow::*entry)() : {&TTavikWindow::CmNewVolume, &TTavikWindow::CmNewMoles,
+                                              &TTavikWindow::CmNewMass}) {
+            prompts.QueueText("10");
+            (pane.*entry)();
+            seen.AddPane(pane);
+        }
+        // The mass goes to the first substance, which becomes the start; the goal is the
+        // moles of the second.
+        Click(pane, {pane.ColLeft[0] + 5, ChartLayout::ReactionLineY + 5});
+        seen.AddPane(pane);
+        Click(pane, {pane.ColLeft[0] + 5, ChartLayout::Rows[0].start.top + 5});
+        seen.AddPane(pane);
+        Click(pane, {pane.ColLeft[1] + 5, ChartLayout::Rows[1].goal.top + 5}, Qt::RightButton);
+        seen.AddPane(pane);
+        seen.Add(pane.Goal.Text);
+        AnswerSetup(pane, prompts);
+        seen.AddPane(pane);
+        seen.AddWindow(*pane.Calc.get());
+    }
+
+    {
+        FixedRandom random(3);
+        TProblemWindow pane(nullptr, random, prompts);
+        pane.resize(1000, 500);
+        pane.show();
+        frame.onQuitReactions = [&pane] { pane.Reactions.ForEach(ClearUsed); };
+        EXPECT_TRUE(pane.ChooseReaction());
+        pane.PoseQuestion();
+        for (int question = 0; question < 12 && pane.Current; ++question) {
+            RecordingCanvas layout;
+            pane.Paint(layout);
+            seen.AddPane(pane);
+            AnswerSetup(pane, prompts);
+            if (pane.ChartComplete())
+                pane.CmNextReaction();
+        }
+    }
+
+    for (const MessageText& message : Messages)
+        prompts.Show(nullptr, message.id);
+    for (const ShownMessage& message : prompts.messages) {
+        seen.Add(message.text);
+        seen.Add(message.caption);
+    }
+
+    TCorrectDialog correct(nullptr);
+    seen.AddWindow(correct);
+    TInputDialog input(nullptr);
+    seen.AddWindow(input);
+    TAnswerDialog answer(nullptr);
+    seen.AddWindow(answer);
+    // The help book stays English; the window's title names its page and then the book.
+    HelpWindow help(QStringLiteral("qrc:/res/help/index.html"));
+    seen.AddWindow(help);
+    help.ShowHome();
+    seen.Add(help.windowTitle().section(QStringLiteral(" - "), -1));
+
+    FixedRandom random(1);
+    SilentPrompts silent;
+    NoHelp noHelp;
+    TMyApp app({random, silent, noHelp, {[] { return std::int64_t(0); }, [] {}}, false});
+    app.InitInstance();
+    seen.AddWindow(*app.MainWindow());
+    app.MainWindow()->Dispatch(CM_PROBLEMS);
+    seen.AddWindow(*app.MainWindow());
+    return seen;
+}
+
+// The words of a text: runs of three or more letters, a menu's mnemonic marks taken out.
+std::set<QString> Words(const std::vector<QString>& texts)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    std::set<QString> words;
+    for (QString text : texts) {
+        text.remove(QLatin1Char('&'));
+        for (const QRegularExpressionMatch& match : word.globalMatch(text))
+            words.insert(match.captured());
+    }
+    return words;
+}
+
+// The letters of the formulas of both catalogues, of the chart's mark for a cell that is no gas
+// and of the calculator's function keys: signs, the same in every language.
+std::set<QString> SignWords()
+{
+    std::vector<QString> formulas{FromLatin1(ChartLayout::NotAGasMark), "sin", "cos", "tan"};
+    TReactionList reactions;
+    BuildBalancingCatalogue(reactions);
+    BuildStoichiometryCatalogue(reactions);
+    for (const auto& equation : reactions)
+        for (const auto& substance : equation->Chemicals)
+            formulas.push_back(FromLatin1(substance->Formula));
+    return Words(formulas);
+}
+
+struct LanguageCase {
+    const char* language;
+    const char* questionStart;  // how each question of the word problems begins
+    const char* questionEnd;
+    const char* of;  // between a unit and its formula
+    // The words the language writes as English does.
+    std::set<QString> sameWords;
+};
+
+const LanguageCase Languages[] = {
+    {"de", "Wie viel ", " ?", "", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
+    {"es", "\u00bfCu\u00e1ntos ", "?", "de ",
+     {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce"}},
+};
+
+void PrintTo(const LanguageCase& language, std::ostream* out)
+{
+    *out << language.language;
+}
+
+class EveryPane : public Language, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(EveryPane, LeavesNoWordOfTheEnglishRunUntranslated)
+{
+    ASSERT_EQ(InstallTranslation({}), QString());
+    const Seen english = StudentRun();
+    ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
+    const Seen translated = StudentRun();
+
+    std::set<QString> kept;
+    const std::set<QString> ours = Words(translated.texts);
+    const std::set<QString> formulas = SignWords();
+    for (const QString& word : Words(english.texts))
+        if (ours.count(word) && !formulas.count(word) && !GetParam().sameWords.count(word))
+            kept.insert(word);
+    EXPECT_TRUE(kept.empty()) << "left in English: " << QStringList(kept.begin(), kept.end()).join(", ").toStdString();
+    // The run reached every part: the English run holds the texts of each.
+    for (const char* part : {"Press F2 to balance chemical equations.", "Coefficients typed:", "Moles:",
+                             "you want to assign the volume to.", "Set-up line:", "Card pair 1: upper ", "Tavik Help",
+                             "equals", "Don't forget to copy this equation.", "&Random Value", "New Vol.", "Blank 1 of ",
+                             "Left click", "Mass(grams): "}) {
+        const bool found = std::any_of(english.texts.begin(), english.texts.end(),
+                                       [part](const QString& text) { return text.contains(QString::fromLatin1(part)); });
+        EXPECT_TRUE(found) << "the run did not reach: " << part;
+    }
+    for (const QString& text : translated.texts)
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("%\\d")))) << "a place left unfilled: "
+                                                                                << text.toStdString();
+}
+
+// Each question is the translated sentence with every place filled: the goal's unit and
+// formula with its state, the start's value, unit and formula without its state.
+TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
+{
+    ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
+    FixedRandom random(17);
+    ScriptedPrompts prompts;
+    StandInFrame frame;
+    TProblemWindow pane(nullptr, random, prompts);
+    pane.resize(1000, 500);
+    pane.show();
+    frame.onQuitReactions = [&pane] { pane.Reactions.ForEach(ClearUsed); };
+    ASSERT_TRUE(pane.ChooseReaction());
+    pane.PoseQuestion();
+    int asked = 0;
+    const auto latin1 = [](const char* utf8) { return QString::fromUtf8(utf8).toLatin1().toStdString(); };
+    const std::string opening = latin1(GetParam().questionStart);
+    const std::string of = GetParam().of;
+    for (; asked < 30 && pane.Current; ++asked) {
+        const std::string& question = pane.Goal.Text;
+        SCOPED_TRACE(FromLatin1(question).toStdString());
+        EXPECT_EQ(question.rfind(opening, 0), 0u);
+        EXPECT_TRUE(question.ends_with(GetParam().questionEnd));
+        EXPECT_EQ(question.find('%'), std::string::npos);
+        std::string goal;
+        AppendFullFormula(goal, *pane.GoalChem);
+        std::string start;
+        AppendFormula(start, *pane.StartChem);
+        // Each formula whole: a blank or the question mark after it.
+        const std::string goalPhrase = opening + UnitWord(pane.GoalUnit) + ' ' + of + goal + ' ';
+        EXPECT_EQ(question.rfind(goalPhrase, 0), 0u) << goalPhrase;
+        const std::string startPhrase =
+            ' ' + ThreeDigitText(pane.StartValue) + ' ' + UnitWord(pane.StartUnit) + ' ' + of + start;
+        const std::size_t at = question.find(startPhrase);
+        ASSERT_NE(at, std::string::npos) << startPhrase;
+        const char after = question[at + startPhrase.size()];
+        EXPECT_TRUE(after == ' ' || after == '?') << startPhrase;
+        AnswerSetup(pane, prompts);
+        if (pane.ChartComplete())
+            pane.CmNextReaction();
+    }
+    EXPECT_GE(asked, 10);
+}
+
+// The chart's row labels end clear of the first column in every language, as the English
+// ones do.
+TEST_P(EveryPane, KeepsTheRowLabelsClearOfTheFirstColumn)
+{
+    ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
+    for (const ChartLayout::Row& row : ChartLayout::Rows) {
+        const std::string label = Translated("Chart", row.label);
+        EXPECT_LT(ChartLayout::LabelX + ChartTextWidth(label), ChartLayout::ReactionLineX - ChartLayout::OutlineMargin)
+            << label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryPane, ::testing::ValuesIn(Languages),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+TEST_F(Language, EnglishKeepsTheTextsOfTheSource)
+{
+    ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), "de");
+    ASSERT_EQ(InstallTranslation({QStringLiteral("en-GB"), QStringLiteral("de")}), QString());
+    EXPECT_EQ(Translated("Messages", TextOf(MessageId::DecimalComma).text.data()), "Use a decimal point, as in 2.5");
+    std::string question = "How many grams of H2O(l) react with 10 grams of Na ?";
+    EXPECT_EQ(Filled(Translated("Questions", "How many %1 of %2 react with %3 %4 of %5 ?"),
+                     {"grams", "H2O(l)", "10", "grams", "Na"}),
+              question);
+}
+
+TEST_F(Language, TheDecimalCommaMessageKeepsTheDecimalPoint)
+{
+    for (const char* language : {"de", "es"}) {
+        ASSERT_EQ(InstallTranslation({QString::fromLatin1(language)}), language);
+        const std::string message = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
+        EXPECT_NE(message, TextOf(MessageId::DecimalComma).text);
+        EXPECT_NE(message.find("2.5"), std::string::npos) << message;
+        EXPECT_EQ(message.find("2,5"), std::string::npos) << message;
+    }
+}
+
+// The languages of the desktop, most wanted first, as QLocale gives them.
+TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
+{
+    const struct {
+        QStringList wanted;
+        const char* installed;
+    } cases[] = {
+        {{"de"}, "de"},
+        {{"de-AT", "de-Latn-AT"}, "de"},
+        {{"es-ES", "es-Latn-ES", "es"}, "es"},
+        {{"es-MX"}, "es"},
+        {{"fr-FR", "fr", "es"}, "es"},
+        {{"en-US", "de"}, ""},
+        {{"C"}, ""},
+        {{"fr-FR"}, ""},
+        {{}, ""},
+    };
+    for (const auto& wanted : cases) {
+        SCOPED_TRACE(wanted.wanted.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(InstallTranslation(wanted.wanted), QString::fromLatin1(wanted.installed));
+        EXPECT_EQ(UnitWord(UnitKind::Grams), *wanted.installed ? Translated("Units", "grams") : "grams");
+    }
+    EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "es"}));
+}
+
+TEST_F(Language, ASecondLanguageReplacesTheFirst)
+{
+    ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), "de");
+    EXPECT_EQ(UnitWord(UnitKind::Liters), "Liter");
+    ASSERT_EQ(InstallTranslation({QStringLiteral("es")}), "es");
+    EXPECT_EQ(UnitWord(UnitKind::Liters), "litros");
+    ASSERT_EQ(InstallTranslation({QStringLiteral("C")}), QString());
+    EXPECT_EQ(UnitWord(UnitKind::Liters), "liters");
+}
+
+// The program loads the desktop's language from the environment, as a desktop session sets it.
+TEST(DesktopLanguage, ComesFromLanguageOrLang)
+{
+    const struct {
+        const char* variables;
+        const char* installed;
+    } cases[] = {
+        {"LANGUAGE=de", "de"},
+        {"LANG=es_ES.UTF-8", "es"},
+        {"LANGUAGE=es LANG=C", "es"},
+        {"LANGUAGE=en:de LANG=de_DE.UTF-8", ""},
+        {"LANG=C", ""},
+        {"LANG=fr_FR.UTF-8", ""},
+        {"LC_ALL=de_DE.UTF-8", "de"},
+    };
+    for (const auto& desktop : cases) {
+        SCOPED_TRACE(desktop.variables);
+        QProcess program;
+        program.setProcessEnvironment(QProcessEnvironment());
+        QProcessEnvironment environment;
+        for (const QString& variable : QString::fromLatin1(desktop.variables).split(QLatin1Char(' ')))
+            environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TAVIK_PRINT_LANGUAGE), {});
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(QString::fromLatin1(program.readAllStandardOutput()).trimmed(), QString::fromLatin1(desktop.installed));
+    }
+}
+
+// The translation files: every entry finished, none vanished or obsolete, every place and
+// every mnemonic mark of the source kept.
+TEST(TranslationFiles, AreCompleteAndKeepEveryPlace)
+{
+    const QStringList files = QDir(QStringLiteral(TAVIK_TS_DIR)).entryList({QStringLiteral("tavik_*.ts")}, QDir::Files);
+    ASSERT_EQ(files.size(), TranslatedLanguages().size());
+    static const QRegularExpression place(QStringLiteral("%\\d"));
+    const auto places = [](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& match : place.globalMatch(text))
+            found << match.captured();
+        found.sort();
+        return found;
+    };
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(QStringLiteral(TAVIK_TS_DIR "/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader ts(file.readAll());
+        QString context;
+        QString source;
+        int messages = 0;
+        while (ts.readNext() != QXmlStreamReader::EndDocument && !ts.hasError()) {
+            if (!ts.isStartElement())
+                continue;
+            if (ts.name() == QLatin1String("name")) {
+                context = ts.readElementText();
+            } else if (ts.name() == QLatin1String("source")) {
+                source = ts.readElementText();
+            } else if (ts.name() == QLatin1String("translation")) {
+                ++messages;
+                SCOPED_TRACE((context + QStringLiteral(": ") + source).toStdString());
+                EXPECT_TRUE(ts.attributes().value(QLatin1String("type")).isEmpty())
+                    << ts.attributes().value(QLatin1String("type")).toString().toStdString();
+                const QString translation = ts.readElementText();
+                EXPECT_FALSE(translation.isEmpty());
+                EXPECT_EQ(places(translation), places(source));
+                EXPECT_EQ(translation.count(QLatin1Char('&')), source.count(QLatin1Char('&')));
+                // The canvas draws Latin-1.
+                EXPECT_EQ(QString::fromLatin1(translation.toLatin1()), translation);
+            }
+        }
+        EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
+        EXPECT_GT(messages, 100);
+    }
+}
+
+}  // namespace
