@@ -13,7 +13,7 @@ CMAKE_FLAGS ?=
 deps:
 	@bash scripts/install-deps build
 
-deps-test deps-fuzz deps-bench deps-package deps-desktop:
+deps-test deps-fuzz deps-bench deps-package deps-desktop deps-screenreader:
 	@bash scripts/install-deps $(@:deps-%=%)
 
 $(BUILD)/build.ninja: | deps
