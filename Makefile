@@ -6,7 +6,7 @@ JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: deps deps-test deps-fuzz deps-bench deps-package deps-desktop deps-screenreader configure build build-tests run test test-sanitize package \
-	test-desktop test-screenreader screenshots clean fuzz bench
+	test-desktop test-screenreader screenshots clean fuzz bench bench-programs
 
 # The Debian packages of each purpose, as scripts/install-deps groups them: `make run` installs only
 # what building and running need, each other target adds its own.
@@ -92,8 +92,10 @@ BENCH_XVFB ?= xvfb-run -a
 build-bench/build.ninja: | deps-bench
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIK_BENCH=ON -DTAVIK_TESTS=OFF
 
-bench: deps-bench build-bench/build.ninja
+bench-programs: deps-bench build-bench/build.ninja
 	cmake --build build-bench -j $(JOBS) --target startup_bench paint_bench
+
+bench: bench-programs
 	$(BENCH_XVFB) -s "-screen 0 1280x1024x24" build-bench/bench/startup_bench $(BENCH_RUNS)
 	QT_QPA_PLATFORM=offscreen build-bench/bench/startup_bench $(BENCH_RUNS)
 	build-bench/bench/paint_bench

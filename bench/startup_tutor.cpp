@@ -4,18 +4,24 @@
 #include "blank_window.h"
 #include "first_paint.h"
 #include "help.h"
+#include "language.h"
 #include "my_app.h"
 #include "qt_prompts.h"
 #include "random.h"
 #include "reaction_window.h"
+#include "sounds.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
+    InstallTranslation(QLocale::system().uiLanguages());
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
     ClockRandom random;
-    QtPrompts prompts;
+    CanberraSounds sounds(TAVIK_APP_ID);
+    QtPrompts prompts(sounds);
     HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
                       {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
     TMyApp app({random, prompts, help, TitleClock::System(), /*showTitle=*/false});
