@@ -38,6 +38,18 @@ protected:
             lines.push_back(line);
         return lines;
     }
+    // Sodium and water, given 10 grams of Na; the question asks for the grams of H2O. The
+    // molar-mass pair of the start puts its first card in the lower row, the other pairs in
+    // the upper row.
+    void PoseSodiumQuestion()
+    {
+        random.PushIndex(Sodium, 2);
+        random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(0, 4), ScriptedRandom::For(9, 100)});
+        random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(0, 4), 0});
+        random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(1, 4), 32767, 32767});
+        ASSERT_TRUE(pane.ChooseReaction());
+        pane.PoseQuestion();
+    }
     void ClickPath()
     {
         const std::vector<TConvert*> path = pane.ExpectedPath;
@@ -58,15 +70,7 @@ TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWor
     EXPECT_EQ(Text(QAccessible::Name), "Word problem");
     EXPECT_TRUE(Described().empty());
 
-    // Sodium and water, given 10 grams of Na; the question asks for the grams of H2O. The
-    // molar-mass pair of the start puts its first card in the lower row, the other pairs in
-    // the upper row.
-    random.PushIndex(Sodium, 2);
-    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(0, 4), ScriptedRandom::For(9, 100)});
-    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(0, 4), 0});
-    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(1, 4), 32767, 32767});
-    ASSERT_TRUE(pane.ChooseReaction());
-    pane.PoseQuestion();
+    PoseSodiumQuestion();
 
     std::vector<std::string> expected = {
         "Click on the conversion factors you want to use.",
@@ -106,13 +110,7 @@ TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWor
 
 TEST_F(ProblemAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThemAsTheMouseDoes)
 {
-    // The question of the test above: grams of H2O from 10 grams of Na.
-    random.PushIndex(Sodium, 2);
-    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(0, 4), ScriptedRandom::For(9, 100)});
-    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(0, 4), 0});
-    random.Push({ScriptedRandom::For(0, 3), ScriptedRandom::For(1, 4), 32767, 32767});
-    ASSERT_TRUE(pane.ChooseReaction());
-    pane.PoseQuestion();
+    PoseSodiumQuestion();
     RecordingCanvas dc;
     pane.Paint(dc);
     // The question is told with its start.
