@@ -91,7 +91,13 @@ bool TReactionWindow::Place()
 {
     const QSize decorations = frameGeometry().size() - size();
     const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
-    const QRect target = Placement(screen, ChartPane->WidestChart() + TPane::NeededMargin + decorations.width());
+    // The widest chart has to fit. Most screens hold it with room to spare, which its bound
+    // shows without loading the chart's font; only where the bound might not fit is it
+    // measured as painted.
+    const int margins = TPane::NeededMargin + decorations.width();
+    QRect target = Placement(screen, ChartPane->WidestChartAtMost() + margins);
+    if (target != Placement(screen, 0))
+        target = Placement(screen, ChartPane->WidestChart() + margins);
     if (frameGeometry() == target)
         return true;
     move(target.topLeft());

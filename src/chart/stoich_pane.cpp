@@ -133,8 +133,19 @@ void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int 
 
 int TStoichPane::WidestChart() const
 {
-    // The reaction lines drawn nowhere, only measured as the paint draws them.
     MeasuringCanvas dc;
+    return WidestChartOn(dc);
+}
+
+int TStoichPane::WidestChartAtMost() const
+{
+    BoundingCanvas dc;
+    return WidestChartOn(dc);
+}
+
+int TStoichPane::WidestChartOn(MeasuringCanvas& dc) const
+{
+    // The reaction lines drawn nowhere, only measured as the paint draws them.
     dc.SelectFont(FormulaFont);
     int widest = 0;
     std::int16_t left[MaxSubstances];

@@ -20,6 +20,7 @@
 #include <vector>
 
 class ChartAccess;
+class MeasuringCanvas;
 struct ChartTarget;
 class Prompts;
 class Random;
@@ -78,8 +79,10 @@ public:
     bool ChartComplete() const;
     // Tells the student when the chart is complete; true if it was.
     bool AnnounceIfComplete();
-    // The right edge of the widest chart of this pane's reactions, in pane pixels.
+    // The right edge of the widest chart of this pane's reactions, in pane pixels; and a bound
+    // of it, at least as far right, found without loading the chart's font.
     int WidestChart() const;
+    int WidestChartAtMost() const;
 
     // The chart's rows, mass, moles and volume: each row's label ("Mass(grams):"), a cell's
     // value (0 while blank and in the volume row of a substance that is no gas), and a cell
@@ -154,6 +157,7 @@ private:
     // Draws the first n substances of the equation with their separators from ReactionLineX
     // and records where each substance's column begins and ends.
     static void LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right);
+    int WidestChartOn(MeasuringCanvas& dc) const;
     void PaintChart(Canvas& dc);
     // Left edge at half the pane's width and top at y = 50 on the screen, emptied, shown.
     void ShowCalculator();

@@ -15,12 +15,17 @@ void Canvas::TextOut(int x, int y, std::string_view text)
     if (text.empty())
         return;
     DrawText(x, y, text);
-    drawn_ |= QRect(x, y, TextWidth(text), Fonts::CellHeight(font_));
+    drawn_ |= QRect(QPoint(x, y), TextExtent(text));
 }
 
-int Canvas::TextWidth(std::string_view text) const
+QSize Canvas::TextExtent(std::string_view text) const
 {
-    return Fonts::TextWidth(font_, text);
+    return {Fonts::TextWidth(font_, text), Fonts::CellHeight(font_)};
+}
+
+QSize BoundingCanvas::TextExtent(std::string_view text) const
+{
+    return {Fonts::TextWidthAtMost(Font(), text), 0};
 }
 
 QColor Canvas::SetTextColor(const QColor& color)

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPen>
 #include <QRect>
+#include <QSize>
 
 #include <string_view>
 
@@ -34,7 +35,7 @@ public:
     // filled white first.
     void TextOut(int x, int y, std::string_view text);
     // Width of text in the selected font.
-    int TextWidth(std::string_view text) const;
+    int TextWidth(std::string_view text) const { return TextExtent(text).width(); }
 
     QColor SetTextColor(const QColor& color);  // returns the previous colour
     QColor TextColor() const { return textColor_; }
@@ -56,6 +57,8 @@ public:
     QRect Drawn() const { return drawn_; }
 
 protected:
+    // Width of a text in the selected font and the height of its cell.
+    virtual QSize TextExtent(std::string_view text) const;
     virtual void DrawText(int x, int y, std::string_view text) = 0;
     virtual void DrawRectangle(int left, int top, int right, int bottom) = 0;
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
@@ -77,4 +80,12 @@ protected:
     void DrawText(int, int, std::string_view) override {}
     void DrawRectangle(int, int, int, int) override {}
     void DrawLine(int, int, int, int) override {}
+};
+
+// Lays out without drawing and without loading a font: each text is as wide as
+// Fonts::TextWidthAtMost says, at least as wide as it is, and has no height. For knowing that
+// something surely fits before its font is needed.
+class BoundingCanvas : public MeasuringCanvas {
+protected:
+    QSize TextExtent(std::string_view text) const override;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ namespace Fonts {
 namespace {
 constexpr const char* Face = "DejaVu Sans";
 constexpr int PaneCellHeight = 16;  // the height of a classic system font's cell
+// What a character's width may gain over its design advance rounded up: hinting moves an
+// advance by a pixel at most at these sizes, and the face's kerning by less.
+constexpr int SlackPerCharacter = 1;
 
 int CellOf(const QFontMetrics& metrics)
 {
@@ -60,6 +64,22 @@ bool IsAscii(char c)
     return static_cast<unsigned char>(c) < 128;
 }
 
+// The panes' face, at no size yet.
+QFont FontOfFace()
+{
+    QFont font(Face);
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// Whether the font is the panes' face at a pixel size, as WithCellHeight makes them.
+bool IsOfFace(const QFont& font)
+{
+    return font.pixelSize() > 0 && font.family() == QLatin1String(Face) && font.weight() == QFont::Normal
+           && font.style() == QFont::StyleNormal;
+}
+
 // The ascent and descent of a scalable face in its design units, as the font engine reads
 // them from the face's tables: those of the horizontal header, overridden by the Windows
 // metrics of the OS/2 table, or by its typographic ones where the face asks for those. None
@@ -67,6 +87,7 @@ bool IsAscii(char c)
 struct DesignMetrics {
     qreal unitsPerEm;
     int ascent, descent;
+    std::array<int, 128> advances;  // of each ASCII character's glyph; -1 where the face has none
 };
 
 // The 16-bit big-endian number at an offset of a font table that holds it.
@@ -80,6 +101,24 @@ qint16 Signed16(const QByteArray& table, int offset)
     return qint16(Unsigned16(table, offset));
 }
 
+// The advance of each ASCII character's glyph in the horizontal metrics table; glyphs past the
+// table's last full entry share that entry's advance.
+std::array<int, 128> DesignAdvancesOf(const QRawFont& raw, const QByteArray& hhea)
+{
+    std::array<int, 128> advances;
+    advances.fill(-1);
+    const QByteArray hmtx = raw.fontTable("hmtx");
+    const int entries = hhea.size() >= 36 ? Unsigned16(hhea, 34) : 0;
+    if (entries == 0 || hmtx.size() < entries * 4)
+        return advances;
+    for (char c = ' '; c < 127; ++c) {
+        const QList<quint32> glyph = raw.glyphIndexesForString(QString(QChar::fromLatin1(c)));
+        if (glyph.size() == 1 && glyph[0] != 0)
+            advances[std::size_t(c)] = Unsigned16(hmtx, int(std::min<quint32>(glyph[0], entries - 1)) * 4);
+    }
+    return advances;
+}
+
 std::optional<DesignMetrics> DesignMetricsOf(const QRawFont& raw)
 {
     for (const char* bitmaps : {"EBLC", "CBLC", "bdat"})
@@ -91,7 +130,7 @@ std::optional<DesignMetrics> DesignMetricsOf(const QRawFont& raw)
         const int ascent = Signed16(hhea, 4);
         const int descent = -Signed16(hhea, 6);
         if (ascent != 0 || descent != 0)
-            metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent};
+            metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent, {}};
     }
     const QByteArray os2 = raw.fontTable("OS/2");
     if (os2.size() >= 78) {
@@ -100,8 +139,10 @@ std::optional<DesignMetrics> DesignMetricsOf(const QRawFont& raw)
         const int ascent = typo ? Signed16(os2, 68) : Unsigned16(os2, 74);
         const int descent = typo ? -Signed16(os2, 70) : Unsigned16(os2, 76);
         if (ascent != 0 || descent != 0)
-            metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent};
+            metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent, {}};
     }
+    if (metrics)
+        metrics->advances = DesignAdvancesOf(raw, hhea);
     return metrics;
 }
 
@@ -123,18 +164,26 @@ int FirstGuess(int cellHeight)
     return std::clamp((cellHeight * 6 + 3) / 7, 1, std::max(1, cellHeight));
 }
 
-// The largest pixel size of the font whose cell still fits the height, stepping from the first
-// guess to where the next size up no longer fits. Every size measured through the font's
-// metrics loads a font engine, so the sizes are measured in the face's design metrics instead,
-// read once from the size the pane font is expected at (whose engine the panes then draw with);
-// a face without them is measured size by size.
-int LargestFittingSize(QFont font, int cellHeight)
+// The design metrics of the face, read once from the size the pane font is expected at (whose
+// engine the panes then draw with); none for a face without them.
+const std::optional<DesignMetrics>& Design()
 {
-    static const std::optional<DesignMetrics> design = [font]() mutable {
+    static const std::optional<DesignMetrics> design = [] {
+        QFont font = FontOfFace();
         font.setPixelSize(FirstGuess(PaneCellHeight));
         return DesignMetricsOf(QRawFont::fromFont(font));
     }();
-    const auto cellAt = [&font](int px) {
+    return design;
+}
+
+// The largest pixel size of the font whose cell still fits the height, stepping from the first
+// guess to where the next size up no longer fits. Every size measured through the font's
+// metrics loads a font engine, so the sizes are measured in the face's design metrics instead;
+// a face without them is measured size by size.
+int LargestFittingSize(QFont font, int cellHeight)
+{
+    const std::optional<DesignMetrics>& design = Design();
+    const auto cellAt = [&font, &design](int px) {
         if (design)
             return CellAt(*design, px);
         font.setPixelSize(px);
@@ -158,9 +207,7 @@ QFont WithCellHeight(int cellHeight)
     auto [known, isNew] = fonts->try_emplace(cellHeight);
     if (isNew) {
         QFont& font = known->second;
-        font = QFont(Face);
-        font.setStyleHint(QFont::SansSerif);
-        font.setWeight(QFont::Normal);
+        font = FontOfFace();
         font.setPixelSize(LargestFittingSize(font, cellHeight));
     }
     return known->second;
@@ -186,12 +233,29 @@ int TextWidth(const QFont& font, std::string_view text)
 {
     FontFace& face = FaceOf(font);
     if (text.size() == 1 && IsAscii(text[0])) {
+        // One character alone is its glyph's advance: no shaping, which the text engine would
+        // otherwise set up for the font the first time it measures a text in it.
         int& width = face.widths[std::size_t(text[0])];
         if (width < 0)
-            width = face.metrics.horizontalAdvance(QString(QChar::fromLatin1(text[0])));
+            width = face.metrics.horizontalAdvance(QChar::fromLatin1(text[0]));
         return width;
     }
     return face.metrics.horizontalAdvance(QString::fromLatin1(text.data(), qsizetype(text.size())));
+}
+
+int TextWidthAtMost(const QFont& font, std::string_view text)
+{
+    const std::optional<DesignMetrics>& design = Design();
+    if (!design || !IsOfFace(font))
+        return TextWidth(font, text);
+    int width = 0;
+    for (const char c : text) {
+        const int advance = IsAscii(c) ? design->advances[std::size_t(c)] : -1;
+        if (advance < 0)
+            return TextWidth(font, text);
+        width += int(std::ceil(advance * font.pixelSize() / design->unitsPerEm)) + SlackPerCharacter;
+    }
+    return width;
 }
 
 QGlyphRun CharacterGlyph(const QFont& font, char c)

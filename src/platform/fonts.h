@@ -22,6 +22,11 @@ int Ascent(const QFont& font);
 // Width of an ASCII text in the font, in pixels.
 int TextWidth(const QFont& font, std::string_view text);
 
+// At least TextWidth, for a font of WithCellHeight found without loading the font: from the
+// face's design advances, each rounded up with a pixel to spare. TextWidth itself for any other
+// font or text.
+int TextWidthAtMost(const QFont& font, std::string_view text);
+
 // The glyph of one ASCII character in the font, with its origin on the baseline, drawn as
 // the text of that character alone would be; empty when the font itself has no glyph for it.
 QGlyphRun CharacterGlyph(const QFont& font, char c);

@@ -179,8 +179,13 @@ TEST(FramePlacement, SevenNinthsOfTheScreenOrWhatTheWidestChartNeeds)
 
 TEST_F(Frame, WidestChartHoldsEveryReactionLine)
 {
-    // Each reaction's line, painted, ends inside the widest chart; one of them at it.
+    // Each reaction's line, painted, ends inside the widest chart; one of them at it. Its
+    // bound lies beyond, yet close enough that a screen of 1024 x 768 holds it.
     const int widest = frame->ChartPane->WidestChart();
+    const int bound = frame->ChartPane->WidestChartAtMost();
+    EXPECT_GE(bound, widest);
+    const QRect screen(0, 0, 1024, 768);
+    EXPECT_EQ(TReactionWindow::Placement(screen, bound + TPane::NeededMargin), TReactionWindow::Placement(screen, 0));
     bool reached = false;
     frame->Dispatch(CM_MANUAL);
     frame->Dispatch(CM_PROBLEMS);

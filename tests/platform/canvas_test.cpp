@@ -90,6 +90,30 @@ TEST(Fonts, OneHeightIsOneSharedFont)
     EXPECT_FALSE(Fonts::WithCellHeight(20).isCopyOf(Fonts::WithCellHeight(30)));
 }
 
+// The bound lets the frame know that a text fits before the text's font is loaded: never
+// below the width, and close enough to it to be of use.
+TEST(Fonts, TheBoundOfAWidthIsAtLeastTheWidthAndAtMostTwoPixelsMorePerCharacter)
+{
+    std::string printable;
+    for (char c = ' '; c < 127; ++c)
+        printable += c;
+    std::vector<std::string> texts = {printable, "  ", " + ", " ---> ", "12", "Na2SO4(aq)"};
+    for (const char c : printable)
+        texts.emplace_back(1, c);
+    for (const int cell : {13, 14, 16, 20, 30}) {
+        const QFont font = Fonts::WithCellHeight(cell);
+        for (const std::string& text : texts) {
+            const int width = Fonts::TextWidth(font, text);
+            const int bound = Fonts::TextWidthAtMost(font, text);
+            EXPECT_GE(bound, width) << "cell " << cell << ", \"" << text << "\"";
+            EXPECT_LE(bound, width + 2 * int(text.size())) << "cell " << cell << ", \"" << text << "\"";
+        }
+    }
+    QFont bold = Fonts::Pane();
+    bold.setBold(true);
+    EXPECT_EQ(Fonts::TextWidthAtMost(bold, "Na"), Fonts::TextWidth(bold, "Na")) << "another face is measured";
+}
+
 // A text of one character, which the panes draw all the time, takes a short way to the
 // screen; it must leave exactly the picture and the width of the text drawn as text.
 TEST(QtCanvas, OneCharacterDrawsAndMeasuresAsItsText)

@@ -2,6 +2,8 @@
 // Which desktop event each kind of beep plays, and the bell where the event cannot be played.
 #include "sounds.h"
 
+#include <QLibrary>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,4 +50,20 @@ TEST(Sounds, EachKindOfBeepIsItsSoundThemeEventAndTheBellOnlyWhereItCannotPlay)
             EXPECT_EQ(bells, playable ? 0 : 1);
         }
     }
+}
+
+TEST(CanberraSounds, TheLibraryIsFoundByItsName)
+{
+    QLibrary library(QString::fromLatin1(CanberraSounds::LibraryName.data(), qsizetype(CanberraSounds::LibraryName.size())), 0);
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    EXPECT_NE(library.resolve("ca_context_play"), nullptr);
+}
+
+TEST(CanberraSounds, WithoutTheLibraryEveryBeepIsTheBell)
+{
+    CanberraSounds sounds("invalid.tavik.test", "tavik-no-such-library");
+    int bells = 0;
+    for (const Sound sound : {Sound::Hand, Sound::Exclamation, Sound::Asterisk, Sound::Hand})
+        PlaySound(sounds, sound, [&bells] { ++bells; });
+    EXPECT_EQ(bells, 4);
 }
