@@ -84,8 +84,9 @@ fuzz: deps-fuzz build-fuzz/build.ninja
 	done
 
 # The benchmarks, built in release mode in build-bench: the start-up against a bare Qt window,
-# on a virtual X server and on the offscreen platform, timed and counted in instructions under
-# callgrind, then the paint of every pane.
+# timed and counted in instructions under callgrind, on a virtual X server and on the offscreen
+# platform with a screen of 1280x1024 each, and on the offscreen platform's own 800x600, where
+# the frame has to measure the widest chart before it shows; then the paint of every pane.
 BENCH_RUNS ?= 15
 BENCH_XVFB ?= xvfb-run -a
 
@@ -97,6 +98,7 @@ bench-programs: deps-bench build-bench/build.ninja
 
 bench: bench-programs
 	$(BENCH_XVFB) -s "-screen 0 1280x1024x24" build-bench/bench/startup_bench $(BENCH_RUNS)
+	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/bench/offscreen-1280x1024.json build-bench/bench/startup_bench $(BENCH_RUNS)
 	QT_QPA_PLATFORM=offscreen build-bench/bench/startup_bench $(BENCH_RUNS)
 	build-bench/bench/paint_bench
 
