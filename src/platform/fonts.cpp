@@ -233,8 +233,7 @@ int TextWidth(const QFont& font, std::string_view text)
 {
     FontFace& face = FaceOf(font);
     if (text.size() == 1 && IsAscii(text[0])) {
-        // One character alone is its glyph's advance: no shaping, which the text engine would
-        // otherwise set up for the font the first time it measures a text in it.
+        // One character alone measures as its glyph's advance, without the text engine's shaping.
         int& width = face.widths[std::size_t(text[0])];
         if (width < 0)
             width = face.metrics.horizontalAdvance(QChar::fromLatin1(text[0]));
