@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolBar>
@@ -31,6 +33,29 @@ constexpr Button Buttons[] = {
 
 constexpr int SeparatorSize = 6;
 constexpr int GlyphSize = 32;
+
+// The platform's tool bar with the buttons up to its edges and no spacing between them: the
+// gaps between the buttons are the separators' own. A tool bar takes its margins and spacing
+// from the style again whenever the style changes.
+class ControlBarWidget : public QToolBar {
+public:
+    explicit ControlBarWidget(QWidget* parent) : QToolBar(parent) { Tighten(); }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QToolBar::changeEvent(event);
+        if (event->type() == QEvent::StyleChange)
+            Tighten();
+    }
+
+private:
+    void Tighten()
+    {
+        layout()->setContentsMargins(0, 0, 0, 0);
+        layout()->setSpacing(0);
+    }
+};
 
 // The glyph as the pictures draw it, with the words of the student's language: blue bold
 // words on the button's colour, the first word above the rest, each line made smaller until
@@ -69,7 +94,7 @@ QIcon GlyphOf(const Button& button, const QString& words)
 
 QToolBar* BuildControlBar(TReactionWindow* frame)
 {
-    auto* bar = new QToolBar(frame);
+    auto* bar = new ControlBarWidget(frame);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(32, 32));
@@ -80,7 +105,6 @@ QToolBar* BuildControlBar(TReactionWindow* frame)
     gadgetFont.setBold(false);
     gadgetFont.setItalic(false);
     bar->setFont(gadgetFont);
-    bar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; }"));
 
     bool first = true;
     for (const Button& button : Buttons) {

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,13 +41,15 @@ QString InstallTranslation(const QStringList& uiLanguages)
 {
     Remove(Current().own);
     Remove(Current().qt);
-    const QStringList built = TranslatedLanguages();
+    std::optional<QStringList> built;  // listed once a language other than English asks
     for (const QString& name : uiLanguages) {
         const QLocale::Language language = QLocale(name).language();
-        if (language == QLocale::English)
+        if (language == QLocale::English || language == QLocale::C)
             return {};
         const QString code = QLocale::languageToCode(language);
-        if (!built.contains(code))
+        if (!built)
+            built = TranslatedLanguages();
+        if (!built->contains(code))
             continue;
         auto translator = std::make_unique<QTranslator>();
         if (!translator->load(Prefix + code, Folder))

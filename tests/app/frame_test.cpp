@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QApplication>
 #include <QIcon>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMenuBar>
@@ -487,4 +488,27 @@ TEST_F(Frame, ValueButtonsRunOnCtrlKeysNamedInTheirToolTips)
     }
     EXPECT_EQ(prompts.dialogs.size(), 3u);
     EXPECT_TRUE(prompts.Drained());
+}
+
+TEST_F(Frame, ControlBarButtonsStandAtItsEdgeSixPixelsApartWhateverTheStyle)
+{
+    QToolBar* bar = app.ControlBar;
+    for (const bool styleChanged : {false, true}) {
+        SCOPED_TRACE(styleChanged ? "after a change of style" : "as built");
+        if (styleChanged) {
+            // What the desktop sends when its theme changes: the tool bar takes its margins and
+            // spacing from the style again.
+            QEvent change(QEvent::StyleChange);
+            QApplication::sendEvent(bar, &change);
+        }
+        bar->layout()->activate();
+        std::vector<QRect> buttons;
+        for (QAction* action : bar->actions())
+            if (action->data().isValid())
+                buttons.push_back(bar->widgetForAction(action)->geometry());
+        ASSERT_EQ(buttons.size(), 3u);
+        EXPECT_EQ(buttons[0].topLeft(), QPoint(0, 0));
+        for (std::size_t i = 1; i < buttons.size(); ++i)
+            EXPECT_EQ(buttons[i].left(), buttons[i - 1].right() + 1 + 6) << "button " << i;
+    }
 }

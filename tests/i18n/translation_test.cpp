@@ -410,6 +410,7 @@ TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
         {{"fr-FR", "fr", "es"}, "es"},
         {{"en-US", "de"}, ""},
         {{"C"}, ""},
+        {{"C", "de"}, ""},
         {{"fr-FR"}, ""},
         {{}, ""},
     };
