@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Fonts {
@@ -44,6 +45,7 @@ struct FontFace {
     int ascent = 0;
     int cellHeight = 0;
     std::array<int, 128> widths;  // of each ASCII character alone; -1 until measured
+    std::map<std::string, int, std::less<>> textWidths;  // of the first texts of more than one
     std::array<QGlyphRun, 128> glyphs;
     std::array<bool, 128> glyphLooked{};
 };
@@ -239,7 +241,16 @@ int TextWidth(const QFont& font, std::string_view text)
             width = face.metrics.horizontalAdvance(QChar::fromLatin1(text[0]));
         return width;
     }
-    return face.metrics.horizontalAdvance(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    // The panes measure the same few texts again and again (the blanks and signs between the
+    // substances, the labels): the first of them are kept, up to a bound, since typed values
+    // are texts without end.
+    constexpr std::size_t KeptTexts = 256;
+    if (const auto kept = face.textWidths.find(text); kept != face.textWidths.end())
+        return kept->second;
+    const int width = face.metrics.horizontalAdvance(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    if (face.textWidths.size() < KeptTexts)
+        face.textWidths.emplace(text, width);
+    return width;
 }
 
 int TextWidthAtMost(const QFont& font, std::string_view text)

@@ -90,6 +90,18 @@ TEST(Fonts, OneHeightIsOneSharedFont)
     EXPECT_FALSE(Fonts::WithCellHeight(20).isCopyOf(Fonts::WithCellHeight(30)));
 }
 
+// Texts measured again, and more texts than are kept, still measure as the font measures them.
+TEST(Fonts, TextsMeasureAsTheFontDoesHoweverOftenMeasured)
+{
+    const QFont font = Fonts::WithCellHeight(20);
+    const QFontMetrics metrics(font);
+    for (int round = 0; round < 2; ++round)
+        for (int n = 0; n < 2100; n += 7) {
+            const std::string text = (n % 2 ? "  " : " + ") + std::to_string(n * 1.25);
+            ASSERT_EQ(Fonts::TextWidth(font, text), metrics.horizontalAdvance(QString::fromStdString(text))) << text;
+        }
+}
+
 // The bound lets the frame know that a text fits before the text's font is loaded: never
 // below the width, and close enough to it to be of use.
 TEST(Fonts, TheBoundOfAWidthIsAtLeastTheWidthAndAtMostTwoPixelsMorePerCharacter)
