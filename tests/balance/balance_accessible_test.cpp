@@ -3,6 +3,7 @@
 // blank, the marked blank and the instructions, following every key.
 #include "balance_window.h"
 #include "frame_fakes.h"
+#include "reactions.h"
 #include "scripted.h"
 
 #include <QAccessible>
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr int Sodium = 0;     // Na + H2O -> NaOH + H2
-constexpr int Carbonate = 1;  // CaCO3 + HCl -> CO2 + CaCl2 + H2O
+using BalancingReactions::Carbonate;
+using BalancingReactions::Sodium;
 
 const std::vector<std::string> Instructions = {
     "Use the tab key to move from compound to compound.",

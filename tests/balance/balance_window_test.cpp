@@ -4,6 +4,7 @@
 #include "balance_window.h"
 #include "fonts.h"
 #include "frame_fakes.h"
+#include "reactions.h"
 #include "recording_canvas.h"
 #include "scripted.h"
 
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int Sodium = 0;     // Na + H2O -> NaOH + H2, balanced 2, 2, 2, 1
-constexpr int Carbonate = 1;  // CaCO3 + HCl -> CO2 + CaCl2 + H2O, balanced 1, 2, 1, 1, 1
+using BalancingReactions::Carbonate;
+using BalancingReactions::Sodium;
 
 const std::string CompletionText =
     "You have completed all of the reactions. If you would like to do them again press F2.";

@@ -5,6 +5,7 @@
 #include "chart_access.h"
 #include "command_ids.h"
 #include "frame_fakes.h"
+#include "reactions.h"
 #include "recording_canvas.h"
 #include "scripted.h"
 #include "tavik_window.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int Sodium = 0;  // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g); only H2 is a gas
+using StoichiometryReactions::Sodium;
 
 const std::vector<std::string> SodiumFormulas = {"Na(s)", "H2O(l)", "NaOH(aq)", "H2(g)"};
 const std::vector<std::string> EmptySodiumCells = {

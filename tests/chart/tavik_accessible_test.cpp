@@ -5,6 +5,7 @@
 #include "command_ids.h"
 #include "entry_dialogs.h"
 #include "frame_fakes.h"
+#include "reactions.h"
 #include "recording_canvas.h"
 #include "scripted.h"
 #include "tavik_window.h"
@@ -21,28 +22,8 @@
 
 namespace {
 
-constexpr int Sodium = 0;    // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)
-constexpr int Nitrogen = 1;  // N2(g) + 3 H2(g) -> 2 NH3(g)
-
-
-// Scripted prompts that let the test read the pane while the answer dialog or a message is up.
-class WatchedPrompts : public ScriptedPrompts {
-public:
-    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override
-    {
-        ScriptedPrompts::Message(owner, text, caption, icon);
-        if (onMessage)
-            onMessage();
-    }
-    bool AnswerDialog(QWidget* owner, std::string& buffer) override
-    {
-        if (onAnswer)
-            onAnswer();
-        return ScriptedPrompts::AnswerDialog(owner, buffer);
-    }
-    std::function<void()> onMessage;
-    std::function<void()> onAnswer;
-};
+using StoichiometryReactions::Nitrogen;
+using StoichiometryReactions::Sodium;
 
 
 QString AccessibleText(QWidget* widget, QAccessible::Text kind)
@@ -148,7 +129,7 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     std::string whileAsked;
     std::string whileCorrect;
     prompts.onAnswer = [&] { whileAsked = Described().back(); };
-    prompts.onMessage = [&] { whileCorrect = Described().back(); };
+    prompts.onMessage = [&](const std::string&) { whileCorrect = Described().back(); };
     prompts.QueueText("0.217");
     pane.EvLButtonDown(Middle(*path[1]));
     pane.EvLButtonDown(Middle(*path[2]));

@@ -9,6 +9,7 @@
 #include "frame_fakes.h"
 #include "numbers.h"
 #include "qt_canvas.h"
+#include "reactions.h"
 #include "recording_canvas.h"
 #include "scripted.h"
 #include "tavik_window.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-constexpr int Sodium = 0;    // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g); only H2 is a gas
-constexpr int Nitrogen = 1;  // N2(g) + 3 H2(g) -> 2 NH3(g)
+using StoichiometryReactions::Nitrogen;
+using StoichiometryReactions::Sodium;
 
 enum Row { Mass, Moles, Volume };
 // A point inside each row of the chart, for either button.
@@ -52,25 +53,6 @@ const std::string RangeText = "The value must be between 0.01 and 9999 !!";
 const std::string IncorrectText = "You are incorrect!!!!!  Try again";
 const std::string WrongCardText = "This is the incorrect conversion factor. The units will not work out!!";
 
-// Scripted prompts that also let a test look at the pane while a message or the answer
-// dialog is open.
-class WatchedPrompts : public ScriptedPrompts {
-public:
-    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override
-    {
-        ScriptedPrompts::Message(owner, text, caption, icon);
-        if (onMessage)
-            onMessage(std::string(text));
-    }
-    bool AnswerDialog(QWidget* owner, std::string& buffer) override
-    {
-        if (onAnswer)
-            onAnswer();
-        return ScriptedPrompts::AnswerDialog(owner, buffer);
-    }
-    std::function<void(const std::string&)> onMessage;
-    std::function<void()> onAnswer;
-};
 
 
 bool Contains(const std::string& text, const std::string& part)

@@ -5,6 +5,7 @@
 #include "chart_access.h"
 #include "frame_fakes.h"
 #include "problem_window.h"
+#include "reactions.h"
 #include "recording_canvas.h"
 #include "scripted.h"
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int Sodium = 0;  // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)
+using StoichiometryReactions::Sodium;
 
 
 class ProblemAccessibleTest : public ::testing::Test {

@@ -68,6 +68,20 @@ std::vector<std::string> ScriptedPrompts::MessageTexts() const
     return texts;
 }
 
+void WatchedPrompts::Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon)
+{
+    ScriptedPrompts::Message(owner, text, caption, icon);
+    if (onMessage)
+        onMessage(std::string(text));
+}
+
+bool WatchedPrompts::AnswerDialog(QWidget* owner, std::string& buffer)
+{
+    if (onAnswer)
+        onAnswer();
+    return ScriptedPrompts::AnswerDialog(owner, buffer);
+}
+
 void ExpectScriptsUsedUp(const ScriptedRandom& random, const ScriptedPrompts& prompts)
 {
     EXPECT_EQ(random.Left(), 0u) << "scripted draws left over";

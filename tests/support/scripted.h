@@ -8,6 +8,7 @@
 #include "random.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,18 @@ private:
 
     std::deque<int> correct_;
     std::deque<Reply> texts_;
+};
+
+// Scripted prompts that also let a test look at the pane while a message or the answer dialog
+// is open: onMessage runs with each message's text once it is recorded, onAnswer as the answer
+// dialog opens.
+class WatchedPrompts : public ScriptedPrompts {
+public:
+    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override;
+    bool AnswerDialog(QWidget* owner, std::string& buffer) override;
+
+    std::function<void(const std::string&)> onMessage;
+    std::function<void()> onAnswer;
 };
 
 // Fails the test when scripted draws or dialog replies were left unused.
