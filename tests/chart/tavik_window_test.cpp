@@ -53,8 +53,6 @@ const std::string RangeText = "The value must be between 0.01 and 9999 !!";
 const std::string IncorrectText = "You are incorrect!!!!!  Try again";
 const std::string WrongCardText = "This is the incorrect conversion factor. The units will not work out!!";
 
-
-
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
