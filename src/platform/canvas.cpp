@@ -15,17 +15,22 @@ void Canvas::TextOut(int x, int y, std::string_view text)
     if (text.empty())
         return;
     DrawText(x, y, text);
-    drawn_ |= QRect(QPoint(x, y), TextExtent(text));
+    drawn_ |= QRect(x, y, MeasureWidth(text), MeasureCellHeight());
 }
 
-QSize Canvas::TextExtent(std::string_view text) const
+int Canvas::MeasureWidth(std::string_view text) const
 {
-    return {Fonts::TextWidth(font_, text), Fonts::CellHeight(font_)};
+    return Fonts::TextWidth(font_, text);
 }
 
-QSize BoundingCanvas::TextExtent(std::string_view text) const
+int Canvas::MeasureCellHeight() const
 {
-    return {Fonts::TextWidthAtMost(Font(), text), 0};
+    return Fonts::CellHeight(font_);
+}
+
+int BoundingCanvas::MeasureWidth(std::string_view text) const
+{
+    return Fonts::TextWidthAtMost(Font(), text);
 }
 
 QColor Canvas::SetTextColor(const QColor& color)

@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QPen>
 #include <QRect>
-#include <QSize>
 
 #include <string_view>
 
@@ -35,7 +34,7 @@ public:
     // filled white first.
     void TextOut(int x, int y, std::string_view text);
     // Width of text in the selected font.
-    int TextWidth(std::string_view text) const { return TextExtent(text).width(); }
+    int TextWidth(std::string_view text) const { return MeasureWidth(text); }
 
     QColor SetTextColor(const QColor& color);  // returns the previous colour
     QColor TextColor() const { return textColor_; }
@@ -57,8 +56,9 @@ public:
     QRect Drawn() const { return drawn_; }
 
 protected:
-    // Width of a text in the selected font and the height of its cell.
-    virtual QSize TextExtent(std::string_view text) const;
+    // Width of a text in the selected font, and the height of the font's cell.
+    virtual int MeasureWidth(std::string_view text) const;
+    virtual int MeasureCellHeight() const;
     virtual void DrawText(int x, int y, std::string_view text) = 0;
     virtual void DrawRectangle(int left, int top, int right, int bottom) = 0;
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
@@ -87,5 +87,6 @@ protected:
 // something surely fits before its font is needed.
 class BoundingCanvas : public MeasuringCanvas {
 protected:
-    QSize TextExtent(std::string_view text) const override;
+    int MeasureWidth(std::string_view text) const override;
+    int MeasureCellHeight() const override { return 0; }
 };
