@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The congratulation dialog, laid out from its table in dialog units.
+// The congratulation dialog, laid out from its table: its texts, its button and its sizes in
+// dialog units, which its layout keeps as the least.
 #include "correct_dialog.h"
 
 #include "dialog_units.h"
@@ -8,12 +9,14 @@
 #include "prompts.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
-// The dialog's layout, in dialog units.
+// The dialog's table, in dialog units: places relative to the owner and sizes at least.
 struct Placement {
     int x, y, width, height;
 };
@@ -34,11 +37,6 @@ constexpr StaticText Texts[] = {
 constexpr const char* ButtonText = QT_TRANSLATE_NOOP("Congratulation", "OK");
 constexpr Placement Button{47, 48, 32, 20};
 
-QRect ToPixels(const DialogUnits& units, const Placement& place)
-{
-    return units.Rect(place.x, place.y, place.width, place.height);
-}
-
 }  // namespace
 
 TCorrectDialog::TCorrectDialog(QWidget* owner)
@@ -49,22 +47,29 @@ TCorrectDialog::TCorrectDialog(QWidget* owner)
     setFont(Fonts::Pane());
     const DialogUnits units(Fonts::Pane());
 
-    const QRect window = ToPixels(units, Window);
-    const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    setFixedSize(window.size());
-    move(origin + window.topLeft());
-    KeepOnScreen(this);
-
+    // The texts one under the other, centred as the table has them, and the button under them.
+    auto* rows = new QVBoxLayout(this);
     for (const StaticText& row : Texts) {
         auto* label = new QLabel(QCoreApplication::translate("Congratulation", row.text), this);
-        label->setGeometry(ToPixels(units, row.place));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setMinimumWidth(units.X(row.place.width));
+        rows->addWidget(label);
     }
-
-    auto* button = new QPushButton(QCoreApplication::translate("Congratulation", ButtonText), this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->setCenterButtons(true);
+    QPushButton* button = buttons->addButton(QCoreApplication::translate("Congratulation", ButtonText),
+                                             QDialogButtonBox::AcceptRole);
     button->setAccessibleName(QCoreApplication::translate("Congratulation", ButtonText));
-    button->setGeometry(ToPixels(units, Button));
+    button->setMinimumSize(units.Size(Button.width, Button.height));
     button->setDefault(true);
-    connect(button, &QPushButton::clicked, this, [this] { done(IDOK); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(IDOK); });
+    rows->addWidget(buttons);
+
+    FixAtLeast(*this, units.Size(Window.width, Window.height));
+    const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    move(origin + QPoint(units.X(Window.x), units.Y(Window.y)));
+    KeepOnScreen(this);
 }
 
 void TCorrectDialog::reject()

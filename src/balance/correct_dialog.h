@@ -7,8 +7,8 @@
 
 class TCorrectDialog : public QDialog {
 public:
-    // Laid out in dialog units of the pane font, placed relative to the owner's top-left
-    // corner on the screen.
+    // In the pane font, laid out by Qt's layouts at least at its table's sizes in dialog units,
+    // placed relative to the owner's top-left corner on the screen.
     explicit TCorrectDialog(QWidget* owner);
 
     // Escape and the window's close button end the dialog with IDCANCEL.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculator window: its buttons and display laid out in dialog units, each button
-// pressing its key of the engine.
+// The calculator window: its buttons and display laid out in grids from their table, each
+// button pressing its key of the engine.
 #include "calculator.h"
 
 #include "dialog_units.h"
@@ -9,10 +9,14 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
@@ -76,9 +80,32 @@ constexpr int DialogFontCellHeight = 13;
 // Keys whose tops differ by at most this many dialog units stand in one row.
 constexpr int RowSpread = 2;
 
-QRect Place(const DialogUnits& units, const Box& box)
+// The gaps between neighbouring keys, and between a frame and the keys it groups.
+constexpr int KeyGapX = 5, KeyGapY = 4, FrameMargin = 2;
+
+// The longest text the display shows: a sign, eight digits and the point, and an exponent.
+constexpr const char* WidestDisplay = "-8.8888888e-08";
+
+bool Holds(const Box& box, const ButtonLayout& key)
 {
-    return units.Rect(box.x, box.y, box.width, box.height);
+    return box.x <= key.x && key.x + key.width <= box.x + box.width && box.y <= key.y
+           && key.y + key.height <= box.y + box.height;
+}
+
+// The keys in rows as they stand, from the top down, each row left to right; keys whose tops
+// lie within RowSpread of a row's first key stand in that row.
+std::vector<std::vector<const ButtonLayout*>> RowsOf(std::vector<const ButtonLayout*> keys)
+{
+    std::sort(keys.begin(), keys.end(), [](const ButtonLayout* a, const ButtonLayout* b) { return a->y < b->y; });
+    std::vector<std::vector<const ButtonLayout*>> rows;
+    for (const ButtonLayout* key : keys) {
+        if (rows.empty() || key->y - rows.back().front()->y > RowSpread)
+            rows.emplace_back();
+        rows.back().push_back(key);
+    }
+    for (auto& row : rows)
+        std::stable_sort(row.begin(), row.end(), [](const ButtonLayout* a, const ButtonLayout* b) { return a->x < b->x; });
+    return rows;
 }
 
 }  // namespace
@@ -92,14 +119,6 @@ TCalculator::TCalculator(Prompts& prompts)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(Fonts::WithCellHeight(DialogFontCellHeight));
     const DialogUnits units(font());
-    setFixedSize(Place(units, DialogSize).size());
-
-    // The frames first, so that the keys they group lie on top of them.
-    for (const Box& box : {FunctionFrame, DigitFrame}) {
-        auto* frame = new QFrame(this);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        frame->setGeometry(Place(units, box));
-    }
 
     display_ = new QLabel(this);
     display_->setTextFormat(Qt::PlainText);
@@ -109,8 +128,12 @@ TCalculator::TCalculator(Prompts& prompts)
     display_->setIndent(2);
     display_->setBackgroundRole(QPalette::Base);
     display_->setAutoFillBackground(true);
-    display_->setGeometry(Place(units, DisplayBox));
     display_->setAccessibleName(QCoreApplication::translate("Calculator", "display"));
+    // Room for the longest text of the display, and at least the table's box.
+    const QMargins around = display_->contentsMargins() + QMargins(2, 0, 2, 0);
+    display_->setMinimumSize(units.Size(DisplayBox.width, DisplayBox.height)
+                                 .expandedTo(display_->fontMetrics().size(0, QString::fromLatin1(WidestDisplay))
+                                             + QSize(around.left() + around.right(), around.top() + around.bottom())));
 
     for (const ButtonLayout& layout : Buttons) {
         // The keys' labels are the signs of any calculator, but for the two written out.
@@ -118,29 +141,97 @@ TCalculator::TCalculator(Prompts& prompts)
         button->setAccessibleName(QCoreApplication::translate("Calculator", layout.spoken));
         button->setAutoDefault(false);
         button->setDefault(false);
-        button->setGeometry(units.Rect(layout.x, layout.y, layout.width, layout.height));
+        // A key is as large as the table makes it, or as its label needs; the style's wide
+        // least size of a push button would make the keys of a dialog's OK and Cancel. The
+        // layouts below give every row and column a stretch, so that they start each key from
+        // this least size rather than from the hint they ignore.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        button->setMinimumSize(units.Size(layout.width, layout.height)
+                                   .expandedTo(button->fontMetrics().size(Qt::TextShowMnemonic, button->text())
+                                               + QSize(2 * margin, margin)));
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         const CalcKey key = layout.key;
         connect(button, &QPushButton::clicked, this, [this, key] { Press(key); });
         buttons_[static_cast<int>(key)] = button;
     }
-    // Tab follows the keys as they stand, row by row from the top, each row left to right;
-    // keys whose tops lie within RowSpread of a row's first key stand in that row.
-    std::vector<const ButtonLayout*> order;
+
+    // The keys of each shaded frame in a grid of their rows, a key as many columns wide as the
+    // frame's narrowest key goes into its width; the keys outside the frames stand in one row
+    // with the display above them, each in its place from the left.
+    const auto keyOf = [this](const ButtonLayout* layout) { return Button(static_cast<int>(layout->key)); };
+    auto* top = new QGridLayout;
+    top->setHorizontalSpacing(units.X(KeyGapX));
+    std::vector<const ButtonLayout*> loose;
     for (const ButtonLayout& layout : Buttons)
-        order.push_back(&layout);
-    std::sort(order.begin(), order.end(), [](const ButtonLayout* a, const ButtonLayout* b) { return a->y < b->y; });
-    for (std::size_t first = 0; first < order.size();) {
-        std::size_t end = first;
-        while (end < order.size() && order[end]->y - order[first]->y <= RowSpread)
-            ++end;
-        std::sort(order.begin() + std::ptrdiff_t(first), order.begin() + std::ptrdiff_t(end),
-                  [](const ButtonLayout* a, const ButtonLayout* b) { return a->x < b->x; });
-        first = end;
+        if (!Holds(FunctionFrame, layout) && !Holds(DigitFrame, layout))
+            loose.push_back(&layout);
+    int column = 0;
+    const auto placeDisplay = [&] {
+        top->addWidget(display_, 0, column);
+        top->setColumnStretch(column++, DisplayBox.width);
+    };
+    const auto topRows = RowsOf(loose);
+    for (const ButtonLayout* layout : topRows.front()) {
+        if (top->indexOf(display_) < 0 && layout->x > DisplayBox.x)
+            placeDisplay();
+        top->addWidget(keyOf(layout), 0, column);
+        top->setColumnStretch(column++, layout->width);
     }
+    if (top->indexOf(display_) < 0)
+        placeDisplay();
+    top->setRowStretch(0, 1);
+
+    auto* groups = new QHBoxLayout;
+    groups->setSpacing(units.X(FrameMargin));
+    for (const Box& box : {FunctionFrame, DigitFrame}) {
+        auto* frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(units.X(FrameMargin), units.Y(FrameMargin), units.X(FrameMargin), units.Y(FrameMargin));
+        grid->setHorizontalSpacing(units.X(KeyGapX));
+        grid->setVerticalSpacing(units.Y(KeyGapY));
+        std::vector<const ButtonLayout*> inside;
+        for (const ButtonLayout& layout : Buttons)
+            if (Holds(box, layout))
+                inside.push_back(&layout);
+        const int narrowest =
+            (*std::min_element(inside.begin(), inside.end(),
+                               [](const ButtonLayout* a, const ButtonLayout* b) { return a->width < b->width; }))->width;
+        const auto rows = RowsOf(inside);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            int column = 0;
+            for (const ButtonLayout* layout : rows[row]) {
+                const int span = std::max(1, (layout->width + narrowest / 2) / narrowest);
+                grid->addWidget(keyOf(layout), int(row), column, 1, span);
+                column += span;
+            }
+            grid->setRowStretch(int(row), 1);
+        }
+        for (int c = 0; c < grid->columnCount(); ++c)
+            grid->setColumnStretch(c, 1);
+        groups->addWidget(frame, box.width, Qt::AlignTop);
+    }
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(units.X(FrameMargin + 1), units.Y(FrameMargin + 1), units.X(FrameMargin + 1),
+                               units.Y(FrameMargin + 1));
+    window->setSpacing(units.Y(KeyGapY));
+    window->addLayout(top);
+    window->addLayout(groups);
+    FixAtLeast(*this, units.Size(DialogSize.width, DialogSize.height));
+
+    // Tab follows the keys as they stand in the table, row by row from the top, each row left
+    // to right.
+    std::vector<const ButtonLayout*> all;
+    for (const ButtonLayout& layout : Buttons)
+        all.push_back(&layout);
+    std::vector<const ButtonLayout*> order;
+    for (const auto& row : RowsOf(all))
+        order.insert(order.end(), row.begin(), row.end());
     for (std::size_t k = 1; k < order.size(); ++k)
-        setTabOrder(Button(static_cast<int>(order[k - 1]->key)), Button(static_cast<int>(order[k]->key)));
+        setTabOrder(keyOf(order[k - 1]), keyOf(order[k]));
     // The keyboard starts where Tab starts: the first key of the top row.
-    Button(static_cast<int>(order.front()->key))->setFocus();
+    keyOf(order.front())->setFocus();
     ShowDisplay();
 }
 

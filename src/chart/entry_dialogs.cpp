@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two entry dialogs built from their layout tables, and running them with a caller's buffer.
+// The two entry dialogs laid out from their tables, and running them with a caller's buffer.
 #include "entry_dialogs.h"
 
 #include "calculator.h"
@@ -9,13 +9,18 @@
 #include "prompts.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
+#include <QVBoxLayout>
 #include <QValidator>
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -83,65 +88,93 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     setWindowModality(Qt::WindowModal);
     setFont(Fonts::Pane());
     const DialogUnits units(Fonts::Pane());
-    setFixedSize(units.X(layout.width), units.Y(layout.height));
-    if (owner) {
-        move(owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y))));
-        KeepOnScreen(this);
-    }
+    const std::span<const Control> controls(layout.controls, std::size_t(layout.count));
 
+    // The widgets in the table's order, each laid out where its place in the table puts it:
+    // a text inside a framed panel's box in that panel, the rest in one column from the top
+    // down, OK and Cancel in a row of their own at the foot.
+    struct Placed {
+        const Control* control;
+        QWidget* widget;
+        QVBoxLayout* inside;  // a panel's own column
+    };
+    std::vector<Placed> placed;
     QWidget* focus = nullptr;
     QLabel* lastText = nullptr;
-    for (int i = 0; i < layout.count; ++i) {
-        const Control& c = layout.controls[i];
-        const QRect place = units.Rect(c.x, c.y, c.width, c.height);
-        QWidget* widget = nullptr;
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->setCenterButtons(true);
+    for (const Control& c : controls) {
         switch (c.kind) {
         case Kind::Text: {
             auto* label = new QLabel(QCoreApplication::translate("EntryDialogs", c.text), this);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = lastText = label;
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setWordWrap(true);
+            label->setMinimumWidth(units.X(c.width));
+            placed.push_back({&c, lastText = label, nullptr});
             break;
         }
         case Kind::Frame: {
             auto* frame = new QFrame(this);
             frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            widget = frame;
+            frame->setMinimumSize(units.X(c.width), units.Y(c.height));
+            placed.push_back({&c, frame, new QVBoxLayout(frame)});
             break;
         }
         case Kind::Edit:
             edit_ = new QLineEdit(this);
             edit_->setMaxLength(EntryLimit);
             edit_->setValidator(new PrintableOnly(edit_));
-            // The text just above the box says what to type; it names the box for readers.
-            if (lastText)
+            edit_->setFixedWidth(units.X(c.width));
+            edit_->setMinimumHeight(units.Y(c.height));
+            // The text just above the box says what to type; it names the box for readers, also
+            // where a panel holds it, which a buddy alone would not reach.
+            if (lastText) {
                 lastText->setBuddy(edit_);
-            widget = focus = edit_;
+                edit_->setAccessibleName(lastText->text());
+            }
+            placed.push_back({&c, focus = edit_, nullptr});
             break;
         case Kind::Ok: {
-            auto* ok = new QPushButton(QCoreApplication::translate("EntryDialogs", c.text), this);
+            QPushButton* ok = buttons->addButton(QCoreApplication::translate("EntryDialogs", c.text),
+                                                 QDialogButtonBox::AcceptRole);
             ok->setDefault(true);
-            connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-            widget = ok;
+            ok->setMinimumSize(units.X(c.width), units.Y(c.height));
             break;
         }
         case Kind::Cancel: {
-            auto* cancel = new QPushButton(QCoreApplication::translate("EntryDialogs", c.text), this);
+            QPushButton* cancel = buttons->addButton(QCoreApplication::translate("EntryDialogs", c.text),
+                                                     QDialogButtonBox::RejectRole);
             cancel->setAutoDefault(false);
-            connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-            widget = cancel;
+            cancel->setMinimumSize(units.X(c.width), units.Y(c.height));
             break;
         }
         }
-        widget->setGeometry(place);
-        // A button whose words are longer in the student's language grows about its centre.
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            const int needed = button->fontMetrics().horizontalAdvance(button->text())
-                               + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-            if (needed > place.width())
-                button->setGeometry(place.adjusted(-(needed - place.width()) / 2, 0, (needed - place.width() + 1) / 2, 0));
-        }
-        if (c.kind == Kind::Frame)
-            widget->lower();
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    const auto holds = [](const Control& box, const Control& c) {
+        return box.x <= c.x && c.x + c.width <= box.x + box.width && box.y <= c.y && c.y + c.height <= box.y + box.height;
+    };
+    std::vector<const Placed*> column;
+    for (const Placed& item : placed) {
+        const auto panel = std::find_if(placed.begin(), placed.end(), [&](const Placed& other) {
+            return other.inside && &other != &item && holds(*other.control, *item.control);
+        });
+        if (panel == placed.end())
+            column.push_back(&item);
+        else
+            panel->inside->addWidget(item.widget);
+    }
+    std::stable_sort(column.begin(), column.end(), [](const Placed* a, const Placed* b) { return a->control->y < b->control->y; });
+    auto* rows = new QVBoxLayout(this);
+    for (const Placed* item : column)
+        rows->addWidget(item->widget, 0, item->widget == edit_ ? Qt::AlignHCenter : Qt::Alignment());
+    rows->addWidget(buttons);
+    FixAtLeast(*this, units.Size(layout.width, layout.height));
+    if (owner) {
+        move(owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y))));
+        KeepOnScreen(this);
     }
     if (focus)
         focus->setFocus();

@@ -9,9 +9,11 @@
 
 class QLineEdit;
 
-// A dialog laid out from a table in dialog units: static texts, framed panels, one edit box,
-// OK (the default button) and Cancel. It is modal for its owner's window only, so that the
-// calculator beside it stays usable.
+// A dialog built from a table of static texts, framed panels, one edit box, OK (the default
+// button) and Cancel. The table's places, in dialog units, give the order from the top down and
+// which panel holds which texts; Qt's layouts place the widgets, at least as large as the table
+// makes them, so that every language and font fits; the texts wrap where they need to. It is
+// modal for its owner's window only, so that the calculator beside it stays usable.
 class TEntryDialog : public QDialog {
     Q_OBJECT
 public:

@@ -2,6 +2,9 @@
 #include "dialog_units.h"
 
 #include <QFontMetrics>
+#include <QWidget>
+
+#include <algorithm>
 
 DialogUnits::DialogUnits(const QFont& font)
 {
@@ -23,5 +26,19 @@ int DialogUnits::Y(int units) const
 
 QRect DialogUnits::Rect(int x, int y, int width, int height) const
 {
-    return QRect(X(x), Y(y), X(width), Y(height));
+    return QRect(QPoint(X(x), Y(y)), Size(width, height));
+}
+
+QSize DialogUnits::Size(int width, int height) const
+{
+    return QSize(X(width), Y(height));
+}
+
+void FixAtLeast(QWidget& window, QSize least)
+{
+    QSize size = window.sizeHint().expandedTo(window.minimumSizeHint()).expandedTo(least);
+    // A text that wraps takes its lines for the width it gets.
+    if (window.hasHeightForWidth())
+        size.setHeight(std::max(size.height(), window.heightForWidth(size.width())));
+    window.setFixedSize(size);
 }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Dialog layouts are given in dialog units: a quarter of the dialog font's average character
-// width across, an eighth of its height down. This is the one conversion to pixels.
+// Dialog tables give places and sizes in dialog units: a quarter of the dialog font's average
+// character width across, an eighth of its height down. This is the one conversion to pixels;
+// the dialogs take their places from it and their sizes at least, their layouts doing the rest.
 #pragma once
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
+
+class QWidget;
 
 class DialogUnits {
 public:
@@ -12,9 +16,14 @@ public:
 
     int X(int units) const;
     int Y(int units) const;
+    QSize Size(int width, int height) const;
     QRect Rect(int x, int y, int width, int height) const;
 
 private:
     int baseX_;
     int baseY_;
 };
+
+// Fixes a window at the size its layout asks for, and at least at `least`: the dialogs keep
+// their tables' sizes and grow where a language or a font needs more room.
+void FixAtLeast(QWidget& window, QSize least);

@@ -5,6 +5,7 @@
 #include "dialog_units.h"
 #include "fonts.h"
 #include "prompts.h"
+#include "text_room.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -85,22 +86,31 @@ TEST(CorrectDialog, ShowsTheTableAndAnswersByTheWayItWasClosed)
         EXPECT_EQ(seen.texts, (QStringList{"You are correct !!!", "Don't forget to copy this equation."})) << row.name;
         EXPECT_EQ(seen.buttons, QStringList{"OK"}) << row.name;
         EXPECT_TRUE(seen.defaultButton) << row.name;
-        EXPECT_EQ(seen.size, QSize(units.X(123), units.Y(76))) << row.name;
+        EXPECT_GE(seen.size.width(), units.X(123)) << row.name;
+        EXPECT_GE(seen.size.height(), units.Y(76)) << row.name;
         EXPECT_EQ(seen.position, origin) << row.name;
     }
 }
 
-TEST(CorrectDialog, LaysOutItsControlsInDialogUnits)
+// The two texts one under the other and the button under them, centred, at least as large as
+// the table makes it; every text whole.
+TEST(CorrectDialog, LaysOutItsControlsInTheTablesOrder)
 {
-    const TCorrectDialog dialog(nullptr);
+    TCorrectDialog dialog(nullptr);
+    dialog.show();
     const DialogUnits units(Fonts::Pane());
     const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 2);
-    EXPECT_EQ(labels[0]->geometry(), units.Rect(31, 15, 59, 8));
-    EXPECT_EQ(labels[1]->geometry(), units.Rect(6, 29, 111, 8));
+    EXPECT_LT(labels[0]->geometry().bottom(), labels[1]->geometry().top());
     const auto* button = dialog.findChild<QPushButton*>();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->geometry(), units.Rect(47, 48, 32, 20));
+    const QRect place(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+    EXPECT_LT(labels[1]->geometry().bottom(), place.top());
+    EXPECT_LE(std::abs(place.center().x() - dialog.rect().center().x()), 1) << "centred";
+    EXPECT_GE(button->width(), units.X(32));
+    EXPECT_GE(button->height(), units.Y(20));
+    EXPECT_TRUE(dialog.rect().contains(place));
+    EXPECT_EQ(CutTexts(dialog), QStringList());
     // Screen readers name it as it reads.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QPushButton*>(button));
     ASSERT_NE(accessible, nullptr);

@@ -4,6 +4,7 @@
 #include "calculator.h"
 
 #include "scripted.h"
+#include "text_room.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -121,23 +122,37 @@ TEST_F(CalculatorWindow, IsAModelessWindowWithoutParentOrCloseButton)
     }
 }
 
+// Every key and the display lie inside the window without overlapping, the keys of each
+// group in its shaded frame, and every label is whole; so is the longest text the display
+// shows, a negative number with eight digits and an exponent.
 TEST_F(CalculatorWindow, ButtonsFitTheWindowWithoutOverlapAndShowTheirLabels)
 {
     const QRect window(QPoint(0, 0), calc.size());
+    const auto inWindow = [this](const QWidget* widget) { return QRect(widget->mapTo(&calc, QPoint(0, 0)), widget->size()); };
     auto* display = calc.findChild<QLabel*>();
     ASSERT_NE(display, nullptr);
-    EXPECT_TRUE(window.contains(display->geometry()));
+    EXPECT_TRUE(window.contains(inWindow(display)));
     EXPECT_EQ(display->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    std::vector<QRect> taken = {display->geometry()};
+    std::vector<QRect> taken = {inWindow(display)};
     for (const ButtonCase& row : ButtonCases) {
-        const QPushButton* button = calc.Button(row.id);
-        const QRect place = button->geometry();
+        const QRect place = inWindow(calc.Button(row.id));
         EXPECT_TRUE(window.contains(place)) << row.label;
         for (const QRect& other : taken)
             EXPECT_FALSE(place.intersects(other)) << row.label;
         taken.push_back(place);
-        EXPECT_LT(QFontMetrics(button->font()).horizontalAdvance(button->text()), place.width()) << row.label;
     }
+    // The shaded frames: sin to square root in one, the digits and operators in the other.
+    for (const auto& [first, last] : {std::pair{216, 223}, std::pair{200, 214}}) {
+        QWidget* frame = calc.Button(first)->parentWidget();
+        EXPECT_NE(frame, &calc);
+        for (int id = first; id <= last; ++id)
+            EXPECT_EQ(calc.Button(id)->parentWidget(), frame) << id;
+    }
+    EXPECT_EQ(calc.Button(224)->parentWidget(), calc.Button(200)->parentWidget()) << "the point among the digits";
+    EXPECT_EQ(calc.Button(227)->parentWidget(), &calc) << "EE in the top row";
+    ClickAll({201, 213, 203, 214, 213, 201, 200, 200, 200, 200, 214, 228});
+    EXPECT_EQ(calc.DisplayText(), "-3.3333333e-05");
+    EXPECT_EQ(CutTexts(calc), QStringList());
 }
 
 TEST_F(CalculatorWindow, EnterAndEscapeLeaveItOpenAndWorking)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "Enter Value" and "Correct Setup !!!" dialogs as the student meets them: placed and
-// laid out from their tables, every text readable in full, at most 19 characters typed,
+// The "Enter Value" and "Correct Setup !!!" dialogs as the student meets them: placed from
+// their tables and laid out in their order and at least at their sizes, every text whole, at most 19 characters typed,
 // Enter pressing OK, and Cancel handing nothing back.
 #include "calculator.h"
 #include "dialog_units.h"
@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "prompts.h"
 #include "scripted.h"
+#include "text_room.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,51 +46,59 @@ void WhenOpen(std::function<void(QDialog&)> check, int triesLeft = 50)
     });
 }
 
-struct Expected {
-    const char* text;  // a static text, or null for the edit box and the buttons
-    int x, y, width, height;
-};
+// A widget's place in the dialog's own coordinates, panels included.
+QRect InDialog(const QDialog& dialog, const QWidget* widget)
+{
+    return QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+}
 
-// Every static text of the table stands at its place and shows its whole text; the framed
-// panel, the edit box, OK and Cancel are where the table puts them.
-void ExpectLayout(QDialog& dialog, const std::vector<Expected>& texts, const Expected& panel, const Expected& edit,
-                  const Expected& ok, const Expected& cancel)
+// The dialog as its table lays it out: the texts in the table's order from the top down, the
+// first `inPanel` of them in the framed panel, then the edit box and under it OK and Cancel,
+// side by side, OK the default; each at least the size the table gives it, every text whole.
+void ExpectLayout(QDialog& dialog, const std::vector<const char*>& texts, int inPanel, QSize least)
 {
     const DialogUnits units(dialog.font());
+    EXPECT_GE(dialog.width(), units.X(least.width()));
+    EXPECT_GE(dialog.height(), units.Y(least.height()));
     std::vector<QFrame*> panels;
     for (QFrame* frame : dialog.findChildren<QFrame*>())
         if (!qobject_cast<QLabel*>(frame))
             panels.push_back(frame);
     ASSERT_EQ(panels.size(), 1u);
-    EXPECT_EQ(panels[0]->geometry(), units.Rect(panel.x, panel.y, panel.width, panel.height));
-    for (const Expected& e : texts) {
-        SCOPED_TRACE(e.text);
-        QLabel* found = nullptr;
-        for (QLabel* label : dialog.findChildren<QLabel*>())
-            if (label->text() == QString::fromLatin1(e.text))
-                found = label;
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->geometry(), units.Rect(e.x, e.y, e.width, e.height));
-        EXPECT_LE(found->fontMetrics().horizontalAdvance(found->text()), found->contentsRect().width())
-            << "the text is cut off";
-        EXPECT_LE(found->fontMetrics().height(), found->contentsRect().height()) << "the text is cut off";
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), qsizetype(texts.size()));
+    int bottom = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(labels[qsizetype(i)]->text(), QString::fromLatin1(texts[i]));
+        EXPECT_EQ(labels[qsizetype(i)]->parentWidget() == panels[0], int(i) < inPanel);
+        const QRect place = InDialog(dialog, labels[qsizetype(i)]);
+        EXPECT_GE(place.top(), bottom) << "in the table's order";
+        bottom = place.bottom();
     }
     auto* line = dialog.findChild<QLineEdit*>();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->geometry(), units.Rect(edit.x, edit.y, edit.width, edit.height));
     EXPECT_EQ(line->maxLength(), EntryLimit);
     EXPECT_EQ(dialog.focusWidget(), line) << "the edit box takes the typing";
+    const QRect box = InDialog(dialog, line);
+    EXPECT_GT(box.top(), std::max(bottom, InDialog(dialog, panels[0]).bottom()));
+    EXPECT_LE(std::abs(box.center().x() - dialog.rect().center().x()), 1) << "centred";
     const auto buttons = dialog.findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 2);
+    ASSERT_EQ(buttons[0]->text(), "OK");
+    ASSERT_EQ(buttons[1]->text(), "Cancel");
+    EXPECT_TRUE(buttons[0]->isDefault());
+    EXPECT_FALSE(buttons[1]->isDefault());
+    EXPECT_FALSE(buttons[1]->autoDefault()) << "Enter presses OK wherever the keyboard is";
+    EXPECT_LT(InDialog(dialog, buttons[0]).right(), InDialog(dialog, buttons[1]).left());
     for (QPushButton* button : buttons) {
-        const bool isOk = button->text() == "OK";
-        EXPECT_TRUE(isOk || button->text() == "Cancel");
-        const Expected& e = isOk ? ok : cancel;
-        EXPECT_EQ(button->geometry(), units.Rect(e.x, e.y, e.width, e.height));
-        EXPECT_EQ(button->isDefault(), isOk);
+        EXPECT_GT(InDialog(dialog, button).top(), box.bottom());
+        EXPECT_GE(button->width(), units.X(32));
+        EXPECT_GE(button->height(), units.Y(20));
     }
-    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        EXPECT_TRUE(dialog.rect().contains(child->geometry())) << "a control lies outside the dialog";
+    for (QWidget* child : dialog.findChildren<QWidget*>())
+        EXPECT_TRUE(dialog.rect().contains(InDialog(dialog, child))) << "a control lies outside the dialog";
+    EXPECT_EQ(CutTexts(dialog), QStringList());
 }
 
 class EntryDialogs : public ::testing::Test {
@@ -105,20 +114,18 @@ protected:
 
 }  // namespace
 
-TEST_F(EntryDialogs, EnterValueIsLaidOutFromItsTableAndTakesNineteenCharacters)
+TEST_F(EntryDialogs, EnterValueIsLaidOutInItsTablesOrderAndTakesNineteenCharacters)
 {
     std::string buffer;
     WhenOpen([this](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Enter Value");
         EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
         const DialogUnits units(dialog.font());
-        EXPECT_EQ(dialog.size(), QSize(units.X(142), units.Y(92)));
         EXPECT_EQ(dialog.pos(), owner.mapToGlobal(QPoint(units.X(76), units.Y(58))));
         ExpectLayout(dialog,
-                     {{"After entering the value click on the", 12, 10, 115, 8},
-                      {"compound you want to give the value.", 8, 19, 124, 8},
-                      {"Enter the value below :", 34, 37, 75, 8}},
-                     {nullptr, 5, 7, 130, 23}, {nullptr, 51, 49, 43, 12}, {nullptr, 9, 66, 32, 20}, {nullptr, 98, 66, 32, 20});
+                     {"After entering the value click on the", "compound you want to give the value.",
+                      "Enter the value below :"},
+                     2, {142, 92});
         auto* line = dialog.findChild<QLineEdit*>();
         EXPECT_EQ(line->text(), "");
         QTest::keyClicks(line, "12345678901234567890123");
@@ -137,12 +144,9 @@ TEST_F(EntryDialogs, CorrectSetupShowsTheTextTypedLastAndCancelHandsNothingBack)
         // Modal for the pane's window only, so that the calculator beside it stays usable.
         EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
         const DialogUnits units(dialog.font());
-        EXPECT_EQ(dialog.size(), QSize(units.X(142), units.Y(92)));
         EXPECT_EQ(dialog.pos(), owner.mapToGlobal(QPoint(units.X(4), units.Y(24))));
-        ExpectLayout(dialog,
-                     {{"Use the calculator to find the answer.", 5, 5, 127, 8},
-                      {"Enter the answer to 3 significant figures.", 3, 20, 132, 10}},
-                     {nullptr, 2, 4, 137, 27}, {nullptr, 51, 42, 42, 12}, {nullptr, 7, 62, 32, 20}, {nullptr, 101, 62, 32, 20});
+        ExpectLayout(dialog, {"Use the calculator to find the answer.", "Enter the answer to 3 significant figures."}, 2,
+                     {142, 92});
         auto* line = dialog.findChild<QLineEdit*>();
         EXPECT_EQ(line->text(), "0.2174");
         QTest::keyClicks(line, "9");

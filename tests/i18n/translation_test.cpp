@@ -18,26 +18,32 @@
 #include "my_app.h"
 #include "numbers.h"
 #include "problem_window.h"
+#include "qt_prompts.h"
 #include "reaction_window.h"
 #include "recording_canvas.h"
 #include "scripted.h"
+#include "sounds.h"
 #include "tavik_window.h"
+#include "text_room.h"
 #include "translation.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -366,13 +372,74 @@ TEST_P(EveryPane, KeepsTheRowLabelsClearOfTheFirstColumn)
     ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
     for (const ChartLayout::Row& row : ChartLayout::Rows) {
         const std::string label = Translated("Chart", row.label);
-        EXPECT_LT(ChartLayout::LabelX + ChartTextWidth(label), ChartLayout::ReactionLineX - ChartLayout::OutlineMargin)
+        // A blank column between the label and the outline.
+        EXPECT_TRUE(EndsBy(ChartLayout::LabelX, ChartTextWidth(label), ChartLayout::ReactionLineX - ChartLayout::OutlineMargin - 1))
             << label;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryPane, ::testing::ValuesIn(Languages),
                          [](const auto& info) { return std::string(info.param.language); });
+
+class NoSounds : public SoundEvents {
+public:
+    bool Play(const SoundEvent&) override { return false; }
+};
+
+// Runs `check` on the modal window once it is open, then closes it.
+void WhenModal(const std::function<void(QDialog&)>& check, int triesLeft = 100)
+{
+    QTimer::singleShot(10, [check, triesLeft] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (triesLeft > 0)
+                WhenModal(check, triesLeft - 1);
+            else
+                ADD_FAILURE() << "no modal window opened";
+            return;
+        }
+        check(*dialog);
+        dialog->reject();
+    });
+}
+
+// Every dialog and message box as the student meets it, through the real prompts, in English
+// and in each language the program has, shows the whole text of each of its labels and buttons.
+TEST_F(Language, EveryDialogAndMessageShowsItsTextsWhole)
+{
+    QStringList languages = TranslatedLanguages();
+    languages.prepend(QString());
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.isEmpty() ? std::string("English") : language.toStdString());
+        ASSERT_EQ(InstallTranslation({language.isEmpty() ? QStringLiteral("C") : language}), language);
+        NoSounds sounds;
+        QtPrompts prompts(sounds);
+        QWidget owner;
+        owner.setGeometry(20, 20, 900, 700);
+        owner.show();
+        QStringList seen;
+        const auto check = [&seen](QWidget& window) {
+            seen << window.windowTitle();
+            for (const QString& cut : CutTexts(window))
+                ADD_FAILURE() << window.windowTitle().toStdString() << ": " << cut.toStdString();
+        };
+        for (const MessageText& message : Messages) {
+            WhenModal(check);
+            prompts.Show(&owner, message.id);
+        }
+        WhenModal(check);
+        prompts.CorrectDialog(&owner);
+        std::string buffer;
+        WhenModal(check);
+        prompts.ValueDialog(&owner, buffer);
+        WhenModal(check);
+        prompts.AnswerDialog(&owner, buffer);
+        TCalculator calculator(prompts);
+        calculator.show();
+        check(calculator);
+        EXPECT_EQ(seen.size(), qsizetype(std::size(Messages)) + 4) << seen.join(QStringLiteral(", ")).toStdString();
+    }
+}
 
 TEST_F(Language, EnglishKeepsTheTextsOfTheSource)
 {
