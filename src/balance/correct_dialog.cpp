@@ -50,11 +50,7 @@ TCorrectDialog::TCorrectDialog(QWidget* owner)
     // The texts one under the other, centred as the table has them, and the button under them.
     auto* rows = new QVBoxLayout(this);
     for (const StaticText& row : Texts) {
-        auto* label = new QLabel(QCoreApplication::translate("Congratulation", row.text), this);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setWordWrap(true);
-        label->setMinimumWidth(units.X(row.place.width));
-        rows->addWidget(label);
+        rows->addWidget(NewDialogText(QCoreApplication::translate("Congratulation", row.text), units.X(row.place.width), this));
     }
     auto* buttons = new QDialogButtonBox(this);
     buttons->setCenterButtons(true);

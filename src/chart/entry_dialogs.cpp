@@ -106,10 +106,7 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     for (const Control& c : controls) {
         switch (c.kind) {
         case Kind::Text: {
-            auto* label = new QLabel(QCoreApplication::translate("EntryDialogs", c.text), this);
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            label->setWordWrap(true);
-            label->setMinimumWidth(units.X(c.width));
+            QLabel* label = NewDialogText(QCoreApplication::translate("EntryDialogs", c.text), units.X(c.width), this);
             placed.push_back({&c, lastText = label, nullptr});
             break;
         }

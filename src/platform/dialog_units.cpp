@@ -2,6 +2,9 @@
 #include "dialog_units.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,4 +44,15 @@ void FixAtLeast(QWidget& window, QSize least)
     if (window.hasHeightForWidth())
         size.setHeight(std::max(size.height(), window.heightForWidth(size.width())));
     window.setFixedSize(size);
+}
+
+QLabel* NewDialogText(const QString& text, int leastWidth, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int most = screen ? screen->availableGeometry().width() / 2 : 640;
+    label->setMinimumWidth(std::max(leastWidth, std::min(label->fontMetrics().horizontalAdvance(text), most)));
+    return label;
 }

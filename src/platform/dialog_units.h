@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+class QLabel;
+class QString;
 class QWidget;
 
 class DialogUnits {
@@ -27,3 +29,7 @@ private:
 // Fixes a window at the size its layout asks for, and at least at `least`: the dialogs keep
 // their tables' sizes and grow where a language or a font needs more room.
 void FixAtLeast(QWidget& window, QSize least);
+
+// A static text of a dialog, centred as the tables have them: on one line as wide as it needs,
+// at least `leastWidth`, and wrapped only where it would take more than half the screen.
+QLabel* NewDialogText(const QString& text, int leastWidth, QWidget* parent);
