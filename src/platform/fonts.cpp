@@ -82,69 +82,39 @@ bool IsOfFace(const QFont& font)
            && font.style() == QFont::StyleNormal;
 }
 
-// The ascent and descent of a scalable face in its design units, as the font engine reads
-// them from the face's tables: those of the horizontal header, overridden by the Windows
-// metrics of the OS/2 table, or by its typographic ones where the face asks for those. None
-// for a face without such tables or with bitmaps of its own, which the engine measures itself.
+// The ascent, descent and ASCII advances of a scalable face in its design units, as the font
+// engine takes them from the face's tables. None for a face with bitmaps of its own, which the
+// engine measures itself.
 struct DesignMetrics {
     qreal unitsPerEm;
     int ascent, descent;
     std::array<int, 128> advances;  // of each ASCII character's glyph; -1 where the face has none
 };
 
-// The 16-bit big-endian number at an offset of a font table that holds it.
-quint16 Unsigned16(const QByteArray& table, int offset)
-{
-    return quint16(quint8(table.at(offset)) << 8 | quint8(table.at(offset + 1)));
-}
-
-qint16 Signed16(const QByteArray& table, int offset)
-{
-    return qint16(Unsigned16(table, offset));
-}
-
-// The advance of each ASCII character's glyph in the horizontal metrics table; glyphs past the
-// table's last full entry share that entry's advance.
-std::array<int, 128> DesignAdvancesOf(const QRawFont& raw, const QByteArray& hhea)
-{
-    std::array<int, 128> advances;
-    advances.fill(-1);
-    const QByteArray hmtx = raw.fontTable("hmtx");
-    const int entries = hhea.size() >= 36 ? Unsigned16(hhea, 34) : 0;
-    if (entries == 0 || hmtx.size() < entries * 4)
-        return advances;
-    for (char c = ' '; c < 127; ++c) {
-        const QList<quint32> glyph = raw.glyphIndexesForString(QString(QChar::fromLatin1(c)));
-        if (glyph.size() == 1 && glyph[0] != 0)
-            advances[std::size_t(c)] = Unsigned16(hmtx, int(std::min<quint32>(glyph[0], entries - 1)) * 4);
-    }
-    return advances;
-}
-
 std::optional<DesignMetrics> DesignMetricsOf(const QRawFont& raw)
 {
+    if (!raw.isValid() || raw.unitsPerEm() <= 0)
+        return std::nullopt;
     for (const char* bitmaps : {"EBLC", "CBLC", "bdat"})
         if (!raw.fontTable(bitmaps).isEmpty())
             return std::nullopt;
-    std::optional<DesignMetrics> metrics;
-    const QByteArray hhea = raw.fontTable("hhea");
-    if (hhea.size() >= 10) {
-        const int ascent = Signed16(hhea, 4);
-        const int descent = -Signed16(hhea, 6);
-        if (ascent != 0 || descent != 0)
-            metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent, {}};
-    }
-    const QByteArray os2 = raw.fontTable("OS/2");
-    if (os2.size() >= 78) {
-        constexpr quint16 UseTypoMetrics = 0x80;
-        const bool typo = Unsigned16(os2, 62) & UseTypoMetrics;
-        const int ascent = typo ? Signed16(os2, 68) : Unsigned16(os2, 74);
-        const int descent = typo ? -Signed16(os2, 70) : Unsigned16(os2, 76);
-        if (ascent != 0 || descent != 0)
-            metrics = DesignMetrics{raw.unitsPerEm(), ascent, descent, {}};
-    }
-    if (metrics)
-        metrics->advances = DesignAdvancesOf(raw, hhea);
+    // At one pixel to the design unit, the font's metrics are the design metrics.
+    QRawFont units(raw);
+    units.setPixelSize(raw.unitsPerEm());
+    DesignMetrics metrics{raw.unitsPerEm(), qRound(units.ascent()), qRound(units.descent()), {}};
+    if (metrics.ascent == 0 && metrics.descent == 0)
+        return std::nullopt;
+    metrics.advances.fill(-1);
+    QString printable;
+    for (char c = ' '; c < 127; ++c)
+        printable += QChar::fromLatin1(c);
+    const QList<quint32> glyphs = units.glyphIndexesForString(printable);
+    if (glyphs.size() != printable.size())
+        return metrics;
+    const QList<QPointF> advances = units.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    for (qsizetype i = 0; i < glyphs.size() && i < advances.size(); ++i)
+        if (glyphs[i] != 0)
+            metrics.advances[std::size_t(' ' + i)] = qRound(advances[i].x());
     return metrics;
 }
 
