@@ -80,8 +80,8 @@ constexpr int DialogFontCellHeight = 13;
 // Keys whose tops differ by at most this many dialog units stand in one row.
 constexpr int RowSpread = 2;
 
-// The gaps between neighbouring keys, and between a frame and the keys it groups.
-constexpr int KeyGapX = 5, KeyGapY = 4, FrameMargin = 2;
+// The gap between neighbouring keys of the top row.
+constexpr int KeyGapX = 5;
 
 // The longest text the display shows: a sign, eight digits and the point, and an exponent.
 constexpr const char* WidestDisplay = "-8.8888888e-08";
@@ -90,6 +90,30 @@ bool Holds(const Box& box, const ButtonLayout& key)
 {
     return box.x <= key.x && key.x + key.width <= box.x + box.width && box.y <= key.y
            && key.y + key.height <= box.y + box.height;
+}
+
+// The box around the keys' places.
+Box Around(const std::vector<const ButtonLayout*>& keys)
+{
+    int left = keys.front()->x, top = keys.front()->y, right = left, bottom = top;
+    for (const ButtonLayout* key : keys) {
+        left = std::min(left, key->x);
+        top = std::min(top, key->y);
+        right = std::max(right, key->x + key->width);
+        bottom = std::max(bottom, key->y + key->height);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// The mean gap between keys that follow each other along one axis (their place and size on it).
+int MeanGap(const std::vector<const ButtonLayout*>& keys, int ButtonLayout::*place, int ButtonLayout::*size)
+{
+    if (keys.size() < 2)
+        return 0;
+    int sizes = 0;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
+        sizes += keys[i]->*size;
+    return (keys.back()->*place - keys.front()->*place - sizes) / int(keys.size() - 1);
 }
 
 // The keys in rows as they stand, from the top down, each row left to right; keys whose tops
@@ -181,23 +205,35 @@ TCalculator::TCalculator(Prompts& prompts)
         placeDisplay();
     top->setRowStretch(0, 1);
 
+    // The margins and gaps come from the table too: the room between a frame and its keys, the
+    // mean gap between neighbouring rows and between the keys of the fullest row, and where the
+    // frames stand below the top row.
     auto* groups = new QHBoxLayout;
-    groups->setSpacing(units.X(FrameMargin));
+    groups->setSpacing(units.X(DigitFrame.x - (FunctionFrame.x + FunctionFrame.width)));
+    const int framesTop = std::min(FunctionFrame.y, DigitFrame.y);
     for (const Box& box : {FunctionFrame, DigitFrame}) {
         auto* frame = new QFrame(this);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         auto* grid = new QGridLayout(frame);
-        grid->setContentsMargins(units.X(FrameMargin), units.Y(FrameMargin), units.X(FrameMargin), units.Y(FrameMargin));
-        grid->setHorizontalSpacing(units.X(KeyGapX));
-        grid->setVerticalSpacing(units.Y(KeyGapY));
         std::vector<const ButtonLayout*> inside;
         for (const ButtonLayout& layout : Buttons)
             if (Holds(box, layout))
                 inside.push_back(&layout);
+        const auto rows = RowsOf(inside);
+        const Box keys = Around(inside);
+        grid->setContentsMargins(units.X(keys.x - box.x), units.Y(keys.y - box.y),
+                                 units.X(box.x + box.width - (keys.x + keys.width)),
+                                 units.Y(box.y + box.height - (keys.y + keys.height)));
+        const auto fullest = std::max_element(rows.begin(), rows.end(),
+                                              [](const auto& a, const auto& b) { return a.size() < b.size(); });
+        grid->setHorizontalSpacing(units.X(MeanGap(*fullest, &ButtonLayout::x, &ButtonLayout::width)));
+        std::vector<const ButtonLayout*> firsts;
+        for (const auto& row : rows)
+            firsts.push_back(row.front());
+        grid->setVerticalSpacing(units.Y(MeanGap(firsts, &ButtonLayout::y, &ButtonLayout::height)));
         const int narrowest =
             (*std::min_element(inside.begin(), inside.end(),
                                [](const ButtonLayout* a, const ButtonLayout* b) { return a->width < b->width; }))->width;
-        const auto rows = RowsOf(inside);
         for (std::size_t row = 0; row < rows.size(); ++row) {
             int column = 0;
             for (const ButtonLayout* layout : rows[row]) {
@@ -209,13 +245,19 @@ TCalculator::TCalculator(Prompts& prompts)
         }
         for (int c = 0; c < grid->columnCount(); ++c)
             grid->setColumnStretch(c, 1);
-        groups->addWidget(frame, box.width, Qt::AlignTop);
+        auto* place = new QVBoxLayout;
+        place->addSpacing(units.Y(box.y - framesTop));
+        place->addWidget(frame);
+        place->addStretch(1);
+        groups->addLayout(place, box.width);
     }
 
+    const Box topKeys = Around(topRows.front());
     auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(units.X(FrameMargin + 1), units.Y(FrameMargin + 1), units.X(FrameMargin + 1),
-                               units.Y(FrameMargin + 1));
-    window->setSpacing(units.Y(KeyGapY));
+    window->setContentsMargins(units.X(FunctionFrame.x), units.Y(topKeys.y),
+                               units.X(DialogSize.width - (DigitFrame.x + DigitFrame.width)),
+                               units.Y(DialogSize.height - (DigitFrame.y + DigitFrame.height)));
+    window->setSpacing(units.Y(framesTop - (topKeys.y + topKeys.height)));
     window->addLayout(top);
     window->addLayout(groups);
     FixAtLeast(*this, units.Size(DialogSize.width, DialogSize.height));

@@ -155,6 +155,30 @@ TEST_F(CalculatorWindow, ButtonsFitTheWindowWithoutOverlapAndShowTheirLabels)
     EXPECT_EQ(CutTexts(calc), QStringList());
 }
 
+// The window keeps the proportions of its table (178 x 95 dialog units): the centre of each
+// key's place in the table, scaled to the window, lies on that key, as a student who knows the
+// calculator's picture, or a desktop test, finds it.
+TEST_F(CalculatorWindow, KeysStandWhereTheTableHasThemInProportion)
+{
+    const struct {
+        int id;
+        int x, y, width, height;
+    } places[] = {
+        {227, 6, 5, 18, 14},   {228, 28, 5, 18, 14},  {229, 120, 3, 18, 14}, {215, 160, 3, 13, 14},
+        {216, 7, 28, 25, 14},  {221, 67, 47, 25, 14}, {222, 9, 68, 30, 14},  {223, 45, 68, 45, 14},
+        {207, 98, 21, 13, 14}, {205, 116, 39, 13, 14}, {200, 98, 74, 13, 14}, {213, 158, 74, 13, 14},
+    };
+    for (const auto& place : places) {
+        const QPoint centre((2 * place.x + place.width) * calc.width() / (2 * 178),
+                            (2 * place.y + place.height) * calc.height() / (2 * 95));
+        const QPushButton* button = calc.Button(place.id);
+        EXPECT_TRUE(QRect(button->mapTo(&calc, QPoint(0, 0)), button->size()).contains(centre))
+            << button->text().toStdString() << " at " << button->mapTo(&calc, QPoint(0, 0)).x() << ","
+            << button->mapTo(&calc, QPoint(0, 0)).y() << " " << button->width() << "x" << button->height() << ", centre "
+            << centre.x() << "," << centre.y();
+    }
+}
+
 TEST_F(CalculatorWindow, EnterAndEscapeLeaveItOpenAndWorking)
 {
     Click(205);
