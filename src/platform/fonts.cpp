@@ -82,53 +82,6 @@ bool IsOfFace(const QFont& font)
            && font.style() == QFont::StyleNormal;
 }
 
-// The ascent, descent and ASCII advances of a scalable face in its design units, as the font
-// engine takes them from the face's tables. None for a face with bitmaps of its own, which the
-// engine measures itself.
-struct DesignMetrics {
-    qreal unitsPerEm;
-    int ascent, descent;
-    std::array<int, 128> advances;  // of each ASCII character's glyph; -1 where the face has none
-};
-
-std::optional<DesignMetrics> DesignMetricsOf(const QRawFont& raw)
-{
-    if (!raw.isValid() || raw.unitsPerEm() <= 0)
-        return std::nullopt;
-    for (const char* bitmaps : {"EBLC", "CBLC", "bdat"})
-        if (!raw.fontTable(bitmaps).isEmpty())
-            return std::nullopt;
-    // At one pixel to the design unit, the font's metrics are the design metrics.
-    QRawFont units(raw);
-    units.setPixelSize(raw.unitsPerEm());
-    DesignMetrics metrics{raw.unitsPerEm(), qRound(units.ascent()), qRound(units.descent()), {}};
-    if (metrics.ascent == 0 && metrics.descent == 0)
-        return std::nullopt;
-    metrics.advances.fill(-1);
-    QString printable;
-    for (char c = ' '; c < 127; ++c)
-        printable += QChar::fromLatin1(c);
-    const QList<quint32> glyphs = units.glyphIndexesForString(printable);
-    if (glyphs.size() != printable.size())
-        return metrics;
-    const QList<QPointF> advances = units.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    for (qsizetype i = 0; i < glyphs.size() && i < advances.size(); ++i)
-        if (glyphs[i] != 0)
-            metrics.advances[std::size_t(' ' + i)] = qRound(advances[i].x());
-    return metrics;
-}
-
-// The cell of the face at a pixel size: ascent and descent scaled to 1/64 pixel each and
-// rounded to whole pixels, as the font's metrics give them.
-int CellAt(const DesignMetrics& metrics, int pixelSize)
-{
-    const auto pixels = [&](int units) {
-        const int sixtyFourths = qRound(qreal(units) * pixelSize / metrics.unitsPerEm * 64);
-        return (sixtyFourths + 32) >> 6;
-    };
-    return pixels(metrics.ascent) + pixels(metrics.descent);
-}
-
 // Where the search for a cell height's pixel size starts: the cell grows with the size by
 // about 7/6 in this face.
 int FirstGuess(int cellHeight)
@@ -136,16 +89,36 @@ int FirstGuess(int cellHeight)
     return std::clamp((cellHeight * 6 + 3) / 7, 1, std::max(1, cellHeight));
 }
 
-// The design metrics of the face, read once from the size the pane font is expected at (whose
-// engine the panes then draw with); none for a face without them.
-const std::optional<DesignMetrics>& Design()
+// The face as a raw font, at the size the pane font is expected at (whose engine the panes then
+// draw with); none for a face with bitmaps of its own, which only the font itself measures.
+// Each size asked of it clones its engine without going through the font database or loading a
+// glyph: the cells of the sizes searched and the advances of a bound come from it.
+const std::optional<QRawFont>& Raw()
 {
-    static const std::optional<DesignMetrics> design = [] {
+    static const std::optional<QRawFont> raw = []() -> std::optional<QRawFont> {
         QFont font = FontOfFace();
         font.setPixelSize(FirstGuess(PaneCellHeight));
-        return DesignMetricsOf(QRawFont::fromFont(font));
+        QRawFont face = QRawFont::fromFont(font);
+        if (!face.isValid())
+            return std::nullopt;
+        for (const char* bitmaps : {"EBLC", "CBLC", "bdat"})
+            if (!face.fontTable(bitmaps).isEmpty())
+                return std::nullopt;
+        return face;
     }();
-    return design;
+    return raw;
+}
+
+// The face's raw font at a pixel size, kept for each size asked.
+const QRawFont& RawAt(int pixelSize)
+{
+    static auto* sizes = new std::map<int, QRawFont>;
+    auto [known, isNew] = sizes->try_emplace(pixelSize);
+    if (isNew) {
+        known->second = *Raw();
+        known->second.setPixelSize(pixelSize);
+    }
+    return known->second;
 }
 
 // The largest pixel size of the font whose cell still fits the height, stepping from the first
@@ -154,10 +127,11 @@ const std::optional<DesignMetrics>& Design()
 // a face without them is measured size by size.
 int LargestFittingSize(QFont font, int cellHeight)
 {
-    const std::optional<DesignMetrics>& design = Design();
-    const auto cellAt = [&font, &design](int px) {
-        if (design)
-            return CellAt(*design, px);
+    const auto cellAt = [&font](int px) {
+        if (Raw()) {
+            const QRawFont& raw = RawAt(px);
+            return qRound(raw.ascent()) + qRound(raw.descent());
+        }
         font.setPixelSize(px);
         return CellOf(QFontMetrics(font));
     };
@@ -225,16 +199,16 @@ int TextWidth(const QFont& font, std::string_view text)
 
 int TextWidthAtMost(const QFont& font, std::string_view text)
 {
-    const std::optional<DesignMetrics>& design = Design();
-    if (!design || !IsOfFace(font))
+    if (!Raw() || !IsOfFace(font))
         return TextWidth(font, text);
+    const QRawFont& raw = RawAt(font.pixelSize());
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    if (glyphs.size() != qsizetype(text.size()) || glyphs.contains(0))
+        return TextWidth(font, text);
+    // Each advance as the face designs it, at the font's size: without hinting or kerning.
     int width = 0;
-    for (const char c : text) {
-        const int advance = IsAscii(c) ? design->advances[std::size_t(c)] : -1;
-        if (advance < 0)
-            return TextWidth(font, text);
-        width += int(std::ceil(advance * font.pixelSize() / design->unitsPerEm)) + SlackPerCharacter;
-    }
+    for (const QPointF& advance : raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
+        width += int(std::ceil(advance.x())) + SlackPerCharacter;
     return width;
 }
 
