@@ -88,8 +88,7 @@ constexpr const char* WidestDisplay = "-8.8888888e-08";
 
 bool Holds(const Box& box, const ButtonLayout& key)
 {
-    return box.x <= key.x && key.x + key.width <= box.x + box.width && box.y <= key.y
-           && key.y + key.height <= box.y + box.height;
+    return QRect(box.x, box.y, box.width, box.height).contains(QRect(key.x, key.y, key.width, key.height));
 }
 
 // The box around the keys' places.
@@ -153,7 +152,8 @@ TCalculator::TCalculator(Prompts& prompts)
     display_->setBackgroundRole(QPalette::Base);
     display_->setAutoFillBackground(true);
     display_->setAccessibleName(QCoreApplication::translate("Calculator", "display"));
-    // Room for the longest text of the display, and at least the table's box.
+    // Room for the longest text of the display inside its frame and indent, and at least the
+    // table's box.
     const QMargins around = display_->contentsMargins() + QMargins(2, 0, 2, 0);
     display_->setMinimumSize(units.Size(DisplayBox.width, DisplayBox.height)
                                  .expandedTo(display_->fontMetrics().size(0, QString::fromLatin1(WidestDisplay))
@@ -181,7 +181,7 @@ TCalculator::TCalculator(Prompts& prompts)
 
     // The keys of each shaded frame in a grid of their rows, a key as many columns wide as the
     // frame's narrowest key goes into its width; the keys outside the frames stand in one row
-    // with the display above them, each in its place from the left.
+    // with the display among them, each in its place from the left.
     const auto keyOf = [this](const ButtonLayout* layout) { return Button(static_cast<int>(layout->key)); };
     auto* top = new QGridLayout;
     top->setHorizontalSpacing(units.X(KeyGapX));

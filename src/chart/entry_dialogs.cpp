@@ -151,7 +151,7 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     const auto holds = [](const Control& box, const Control& c) {
-        return box.x <= c.x && c.x + c.width <= box.x + box.width && box.y <= c.y && c.y + c.height <= box.y + box.height;
+        return QRect(box.x, box.y, box.width, box.height).contains(QRect(c.x, c.y, c.width, c.height));
     };
     std::vector<const Placed*> column;
     for (const Placed& item : placed) {
