@@ -279,13 +279,20 @@ TCalculator::TCalculator(Prompts& prompts)
 
 bool TCalculator::ActivateShown()
 {
+    TCalculator* calculator = Shown();
+    if (!calculator)
+        return false;
+    calculator->raise();
+    calculator->activateWindow();
+    return true;
+}
+
+TCalculator* TCalculator::Shown()
+{
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->isVisible()) {
-            calculator->raise();
-            calculator->activateWindow();
-            return true;
-        }
-    return false;
+        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->isVisible())
+            return calculator;
+    return nullptr;
 }
 
 void TCalculator::ClearAll()

@@ -30,6 +30,8 @@ public:
     // F6 in a dialog beside the calculator: the calculator on show, if any, takes the
     // keyboard (true). F6 in the calculator gives it back to that dialog.
     static bool ActivateShown();
+    // The calculator on show, if any.
+    static TCalculator* Shown();
 
     // The C key, pressed by the pane each time it shows the calculator.
     void ClearAll();

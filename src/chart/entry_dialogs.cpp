@@ -170,7 +170,25 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     rows->addWidget(buttons);
     FixAtLeast(*this, units.Size(layout.width, layout.height));
     if (owner) {
-        move(owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y))));
+        const QPoint at = owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y)));
+        // Beside the calculator on show, the texts wrap rather than widen the dialog under it,
+        // as far as their table's widths let them; the dialog's frame is taken to be as wide as
+        // the calculator's.
+        if (const QWidget* calculator = TCalculator::Shown()) {
+            const QRect outer = calculator->frameGeometry();
+            const int border = calculator->geometry().left() - outer.left();
+            const int over = width() + 2 * border - (outer.left() - at.x());
+            if (over > 0 && at.x() < outer.left()) {
+                for (const Placed& item : placed)
+                    if (auto* label = qobject_cast<QLabel*>(item.widget)) {
+                        label->setFixedWidth(std::max(units.X(item.control->width), label->minimumWidth() - over));
+                        // The panel holding it asks its own layout again.
+                        label->parentWidget()->updateGeometry();
+                    }
+                FixAtLeast(*this, units.Size(layout.width, layout.height));
+            }
+        }
+        move(at);
         KeepOnScreen(this);
     }
     if (focus)

@@ -9,7 +9,9 @@
 #include "chart_layout.h"
 #include "command_ids.h"
 #include "correct_dialog.h"
+#include "dialog_units.h"
 #include "entry_dialogs.h"
+#include "fonts.h"
 #include "formula_text.h"
 #include "frame_fakes.h"
 #include "help.h"
@@ -439,6 +441,29 @@ TEST_F(Language, EveryDialogAndMessageShowsItsTextsWhole)
         check(calculator);
         EXPECT_EQ(seen.size(), qsizetype(std::size(Messages)) + 4) << seen.join(QStringLiteral(", ")).toStdString();
     }
+}
+
+// Where a translation makes the answer dialog wider than its table, the dialog wraps its texts
+// rather than reach under the calculator on show beside it, and still shows each of them whole.
+TEST_F(Language, TheAnswerDialogEndsLeftOfTheCalculatorOnShow)
+{
+    ASSERT_EQ(InstallTranslation({QStringLiteral("es")}), "es");
+    QWidget owner;
+    owner.setGeometry(20, 20, 900, 700);
+    owner.show();
+    const int natural = TAnswerDialog(&owner).width();
+    ScriptedPrompts prompts;
+    TCalculator calc(prompts);
+    const QPoint corner = owner.mapToGlobal(QPoint(0, 0));
+    const int left = corner.x() + DialogUnits(Fonts::Pane()).X(4);
+    calc.move(left + natural - 20, corner.y());
+    calc.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc));
+    TAnswerDialog dialog(&owner);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_LE(dialog.frameGeometry().right(), calc.frameGeometry().left());
+    EXPECT_EQ(CutTexts(dialog), QStringList());
 }
 
 TEST_F(Language, EnglishKeepsTheTextsOfTheSource)
