@@ -172,20 +172,38 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     if (owner) {
         const QPoint at = owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y)));
         // Beside the calculator on show, the texts wrap rather than widen the dialog under it,
-        // as far as their table's widths let them; the dialog's frame is taken to be as wide as
-        // the calculator's.
+        // as far as their table's widths let them, and only where that clears the calculator;
+        // the dialog's frame is taken to be as wide as the calculator's.
         if (const QWidget* calculator = TCalculator::Shown()) {
             const QRect outer = calculator->frameGeometry();
             const int border = calculator->geometry().left() - outer.left();
-            const int over = width() + 2 * border - (outer.left() - at.x());
-            if (over > 0 && at.x() < outer.left()) {
-                for (const Placed& item : placed)
-                    if (auto* label = qobject_cast<QLabel*>(item.widget)) {
-                        label->setFixedWidth(std::max(units.X(item.control->width), label->minimumWidth() - over));
-                        // The panel holding it asks its own layout again.
-                        label->parentWidget()->updateGeometry();
+            const int room = outer.left() - at.x() - 2 * border;
+            const int over = width() - room;
+            struct Text {
+                QLabel* label;
+                int natural, least;
+            };
+            std::vector<Text> texts;
+            for (const Placed& item : placed)
+                if (auto* label = qobject_cast<QLabel*>(item.widget))
+                    texts.push_back({label, label->minimumWidth(), units.X(item.control->width)});
+            const auto narrow = [&](bool wrap) {
+                for (const Text& text : texts) {
+                    if (wrap) {
+                        text.label->setFixedWidth(std::max(text.least, text.natural - over));
+                    } else {
+                        text.label->setMinimumWidth(text.natural);
+                        text.label->setMaximumWidth(QWIDGETSIZE_MAX);
                     }
+                    // The panel holding it asks its own layout again.
+                    text.label->parentWidget()->updateGeometry();
+                }
                 FixAtLeast(*this, units.Size(layout.width, layout.height));
+            };
+            if (over > 0 && room > 0) {
+                narrow(true);
+                if (width() > room)
+                    narrow(false);
             }
         }
         move(at);
