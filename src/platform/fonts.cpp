@@ -90,8 +90,8 @@ int FirstGuess(int cellHeight)
 
 // The face as a raw font, at the size the pane font is expected at (whose engine the panes then
 // draw with); none for a face with bitmaps of its own, which only the font itself measures.
-// Each size asked of it clones its engine without going through the font database or loading a
-// glyph: the cells of the sizes searched and the advances of a bound come from it.
+// Each size asked of it clones its engine without going through the font database: the cells
+// of the sizes searched and the advances of a bound come from it.
 const std::optional<QRawFont>& Raw()
 {
     static const std::optional<QRawFont> raw = []() -> std::optional<QRawFont> {
@@ -121,9 +121,9 @@ const QRawFont& RawAt(int pixelSize)
 }
 
 // The largest pixel size of the font whose cell still fits the height, stepping from the first
-// guess to where the next size up no longer fits. Every size measured through the font's
-// metrics loads a font engine, so the sizes are measured in the face's design metrics instead;
-// a face without them is measured size by size.
+// guess to where the next size up no longer fits. Every size measured through a QFont's
+// metrics looks its engine up in the font database and loads it, so the sizes are measured
+// through the face's raw font instead; a face with bitmaps of its own through its QFont.
 int LargestFittingSize(QFont font, int cellHeight)
 {
     const auto cellAt = [&font](int px) {
