@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "work_window.h"
+
+#include "session_record.h"
+#include "work_page.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Work", text);
+}
+
+}  // namespace
+
+WorkWindow::WorkWindow(SessionRecord& record, QWidget* parent) : QDialog(parent), record_(record)
+{
+    setWindowTitle(Tr("Work - Tavik"));
+    setModal(false);
+    resize(640, 720);
+
+    auto* nameLabel = new QLabel(Tr("Student's &name:"), this);
+    name_ = new QLineEdit(this);
+    name_->setAccessibleName(Tr("Student's name"));
+    nameLabel->setBuddy(name_);
+
+    page_ = new QTextBrowser(this);
+    page_->setAccessibleName(Tr("The work of this session"));
+    page_->setOpenLinks(false);
+    page_->setTabChangesFocus(true);
+    page_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* copy = buttons->addButton(Tr("&Copy"), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(Tr("&Print..."), QDialogButtonBox::ActionRole);
+    QPushButton* save = buttons->addButton(Tr("Save as &PDF..."), QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setText(Tr("Close"));
+    for (QPushButton* button : {copy, print, save, close})
+        button->setAutoDefault(false);
+    connect(copy, &QPushButton::clicked, this, &WorkWindow::Copy);
+    connect(print, &QPushButton::clicked, this, &WorkWindow::Print);
+    connect(save, &QPushButton::clicked, this, &WorkWindow::SaveAsPdf);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(name_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(nameRow);
+    layout->addWidget(page_, 1);
+    layout->addWidget(buttons);
+
+    ChooseFile = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, Tr("Save as PDF"), proposed, Tr("PDF documents (*.pdf)"));
+    };
+    connect(&record_, &SessionRecord::Changed, this, &WorkWindow::Refresh);
+    connect(name_, &QLineEdit::textChanged, this, &WorkWindow::Refresh);
+    Refresh();
+}
+
+QString WorkWindow::PageHtml() const
+{
+    return WorkPageHtml(record_, {name_->text(), Now()});
+}
+
+QString WorkWindow::PageText() const
+{
+    return WorkPageText(record_, {name_->text(), Now()});
+}
+
+void WorkWindow::Refresh()
+{
+    // The reader stays where they were reading while the record grows.
+    QScrollBar* scroll = page_->verticalScrollBar();
+    const int at = scroll->value();
+    page_->setHtml(PageHtml());
+    scroll->setValue(at);
+}
+
+void WorkWindow::MakePageDocument(QTextDocument& document) const
+{
+    document.setHtml(PageHtml());
+}
+
+void WorkWindow::Copy()
+{
+    auto* data = new QMimeData;
+    data->setText(PageText());
+    data->setHtml(PageHtml());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void WorkWindow::Print()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(Tr("Print the work"));
+    if (dialog.exec() == QDialog::Accepted)
+        PrintTo(printer);
+}
+
+void WorkWindow::PrintTo(QPrinter& printer) const
+{
+    QTextDocument document;
+    MakePageDocument(document);
+    PrintPage(document, printer);
+}
+
+QString WorkWindow::ProposedPdfPath(const QDate& date)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("tavik-work-%1.pdf").arg(date.toString(Qt::ISODate)));
+}
+
+void WorkWindow::SaveAsPdf()
+{
+    QString path = ChooseFile(ProposedPdfPath(Now().date()));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QLatin1String(".pdf");
+    QTextDocument document;
+    MakePageDocument(document);
+    const QString failure = SavePagePdf(document, path);
+    if (failure.isEmpty())
+        return;
+    QMessageBox::warning(this, Tr("Work - Tavik"),
+                         Tr("The work could not be saved as %1: %2\n\nNothing is lost: the work is still here. "
+                            "Choose another folder or free some space, and save again.")
+                             .arg(QDir::toNativeSeparators(path), failure));
+}
