@@ -24,38 +24,29 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Work", text);
-}
-
-}  // namespace
-
 WorkWindow::WorkWindow(SessionRecord& record, QWidget* parent) : QDialog(parent), record_(record)
 {
-    setWindowTitle(Tr("Work - Tavik"));
+    setWindowTitle(QCoreApplication::translate("Work", "Work - Tavik"));
     setModal(false);
     resize(640, 720);
 
-    auto* nameLabel = new QLabel(Tr("Student's &name:"), this);
+    auto* nameLabel = new QLabel(QCoreApplication::translate("Work", "Student's &name:"), this);
     name_ = new QLineEdit(this);
-    name_->setAccessibleName(Tr("Student's name"));
+    name_->setAccessibleName(QCoreApplication::translate("Work", "Student's name"));
     nameLabel->setBuddy(name_);
 
     page_ = new QTextBrowser(this);
-    page_->setAccessibleName(Tr("The work of this session"));
+    page_->setAccessibleName(QCoreApplication::translate("Work", "The work of this session"));
     page_->setOpenLinks(false);
     page_->setTabChangesFocus(true);
     page_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* copy = buttons->addButton(Tr("&Copy"), QDialogButtonBox::ActionRole);
-    QPushButton* print = buttons->addButton(Tr("&Print..."), QDialogButtonBox::ActionRole);
-    QPushButton* save = buttons->addButton(Tr("Save as &PDF..."), QDialogButtonBox::ActionRole);
+    QPushButton* copy = buttons->addButton(QCoreApplication::translate("Work", "&Copy"), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(QCoreApplication::translate("Work", "&Print..."), QDialogButtonBox::ActionRole);
+    QPushButton* save = buttons->addButton(QCoreApplication::translate("Work", "Save as P&DF..."), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(Tr("Close"));
+    close->setText(QCoreApplication::translate("Work", "Close"));
     for (QPushButton* button : {copy, print, save, close})
         button->setAutoDefault(false);
     connect(copy, &QPushButton::clicked, this, &WorkWindow::Copy);
@@ -72,11 +63,26 @@ WorkWindow::WorkWindow(SessionRecord& record, QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
 
     ChooseFile = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(this, Tr("Save as PDF"), proposed, Tr("PDF documents (*.pdf)"));
+        return QFileDialog::getSaveFileName(this, QCoreApplication::translate("Work", "Save as PDF"), proposed, QCoreApplication::translate("Work", "PDF documents (*.pdf)"));
     };
-    connect(&record_, &SessionRecord::Changed, this, &WorkWindow::Refresh);
-    connect(name_, &QLineEdit::textChanged, this, &WorkWindow::Refresh);
+    constexpr int RefreshDelayMs = 150;
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(RefreshDelayMs);
+    connect(&refresh_, &QTimer::timeout, this, &WorkWindow::Refresh);
+    connect(&record_, &SessionRecord::Changed, this, &WorkWindow::Changed);
+    connect(name_, &QLineEdit::textChanged, this, &WorkWindow::Changed);
+}
+
+void WorkWindow::showEvent(QShowEvent* event)
+{
     Refresh();
+    QDialog::showEvent(event);
+}
+
+void WorkWindow::Changed()
+{
+    if (isVisible() && !refresh_.isActive())
+        refresh_.start();
 }
 
 QString WorkWindow::PageHtml() const
@@ -91,6 +97,7 @@ QString WorkWindow::PageText() const
 
 void WorkWindow::Refresh()
 {
+    refresh_.stop();
     // The reader stays where they were reading while the record grows.
     QScrollBar* scroll = page_->verticalScrollBar();
     const int at = scroll->value();
@@ -115,16 +122,27 @@ void WorkWindow::Print()
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(Tr("Print the work"));
-    if (dialog.exec() == QDialog::Accepted)
-        PrintTo(printer);
+    dialog.setWindowTitle(QCoreApplication::translate("Work", "Print the work"));
+    if (dialog.exec() == QDialog::Accepted && !PrintTo(printer))
+        TellFailure(QCoreApplication::translate("Work", "The work could not be printed on %1.")
+                        .arg(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                : QDir::toNativeSeparators(printer.outputFileName())));
 }
 
-void WorkWindow::PrintTo(QPrinter& printer) const
+bool WorkWindow::PrintTo(QPrinter& printer) const
 {
     QTextDocument document;
     MakePageDocument(document);
     PrintPage(document, printer);
+    return printer.printerState() != QPrinter::Error;
+}
+
+void WorkWindow::TellFailure(const QString& text)
+{
+    QMessageBox::warning(this, QCoreApplication::translate("Work", "Work - Tavik"),
+                         text + QStringLiteral("\n\n")
+                             + QCoreApplication::translate("Work", "Nothing is lost: the work is still here. "
+                                                                   "Choose another folder or free some space, and try again."));
 }
 
 QString WorkWindow::ProposedPdfPath(const QDate& date)
@@ -147,8 +165,6 @@ void WorkWindow::SaveAsPdf()
     const QString failure = SavePagePdf(document, path);
     if (failure.isEmpty())
         return;
-    QMessageBox::warning(this, Tr("Work - Tavik"),
-                         Tr("The work could not be saved as %1: %2\n\nNothing is lost: the work is still here. "
-                            "Choose another folder or free some space, and save again.")
-                             .arg(QDir::toNativeSeparators(path), failure));
+    TellFailure(QCoreApplication::translate("Work", "The work could not be saved as %1: %2")
+                    .arg(QDir::toNativeSeparators(path), failure));
 }

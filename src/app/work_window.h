@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QTimer>
 
 #include <functional>
 
@@ -27,9 +28,11 @@ public:
 
     // Text and HTML of the page to the clipboard.
     void Copy();
-    // The system's print dialog, then the page on the printer chosen.
+    // The system's print dialog, then the page on the printer chosen; a failure (the print
+    // dialog's own output file in a folder that cannot take it) is told in a message.
     void Print();
-    void PrintTo(QPrinter& printer) const;
+    // False when the printer could not take the page.
+    bool PrintTo(QPrinter& printer) const;
     // Asks where (tavik-work-DATE.pdf in the documents folder first) and writes the page
     // there; a failure is told in a message, and the record stays as it was.
     void SaveAsPdf();
@@ -44,11 +47,20 @@ public:
     QLineEdit* NameField() const { return name_; }
     QTextBrowser* Page() const { return page_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // A change of the record or the name: the page follows within a moment while the window
+    // is on show, once for a burst of changes, so that a long record is not laid out again for
+    // every step; a hidden window catches up when it is shown.
+    void Changed();
     void Refresh();
+    void TellFailure(const QString& text);
     void MakePageDocument(QTextDocument& document) const;
 
     SessionRecord& record_;
     QLineEdit* name_;
     QTextBrowser* page_;
+    QTimer refresh_;
 };

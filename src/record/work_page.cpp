@@ -12,11 +12,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Work", text);
-}
-
 constexpr const char* SkillNames[SkillCount] = {
     QT_TRANSLATE_NOOP("Work", "Balancing"),
     QT_TRANSLATE_NOOP("Work", "Molar mass"),
@@ -28,9 +23,9 @@ constexpr const char* SkillNames[SkillCount] = {
 QString KindName(ExerciseKind kind)
 {
     switch (kind) {
-    case ExerciseKind::Balancing: return Tr("Balancing");
-    case ExerciseKind::Chart: return Tr("Stoichiometry, Manual");
-    case ExerciseKind::WordProblem: return Tr("Stoichiometry, Auto (word problem)");
+    case ExerciseKind::Balancing: return QCoreApplication::translate("Work", "Balancing");
+    case ExerciseKind::Chart: return QCoreApplication::translate("Work", "Stoichiometry, Manual");
+    case ExerciseKind::WordProblem: return QCoreApplication::translate("Work", "Stoichiometry, Auto (word problem)");
     }
     return {};
 }
@@ -39,23 +34,23 @@ QString Duration(qint64 ms)
 {
     const qint64 seconds = ms / 1000;
     if (seconds < 60)
-        return Tr("%1 s").arg(seconds);
-    return Tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        return QCoreApplication::translate("Work", "%1 s").arg(seconds);
+    return QCoreApplication::translate("Work", "%1 min %2 s").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString Verdict(const RecordedExercise& exercise, bool last, bool open)
 {
     if (!exercise.done)
-        return last && open ? Tr("in progress") : Tr("left unfinished");
-    return exercise.RightAtFirstTry() ? Tr("right at the first try") : Tr("right after a correction");
+        return last && open ? QCoreApplication::translate("Work", "in progress") : QCoreApplication::translate("Work", "left unfinished");
+    return exercise.RightAtFirstTry() ? QCoreApplication::translate("Work", "right at the first try") : QCoreApplication::translate("Work", "right after a correction");
 }
 
 QString OutcomeWord(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::Right: return Tr("right");
-    case Outcome::Wrong: return Tr("wrong");
-    case Outcome::NotANumber: return Tr("not a number");
+    case Outcome::Right: return QCoreApplication::translate("Work", "right");
+    case Outcome::Wrong: return QCoreApplication::translate("Work", "wrong");
+    case Outcome::NotANumber: return QCoreApplication::translate("Work", "not a number");
     case Outcome::None: break;
     }
     return {};
@@ -64,16 +59,16 @@ QString OutcomeWord(Outcome outcome)
 QString StepLabel(StepKind kind)
 {
     switch (kind) {
-    case StepKind::ValueGiven: return Tr("Given:");
-    case StepKind::Start: return Tr("Start:");
-    case StepKind::Goal: return Tr("Goal:");
-    case StepKind::Question: return Tr("Question:");
-    case StepKind::Card: return Tr("Card:");
-    case StepKind::Answer: return Tr("Answer typed:");
-    case StepKind::Coefficients: return Tr("Coefficients checked:");
-    case StepKind::Cancelled: return Tr("Answer cancelled");
-    case StepKind::Hint: return Tr("Hint:");
-    case StepKind::Explanation: return Tr("Explanation:");
+    case StepKind::ValueGiven: return QCoreApplication::translate("Work", "Given:");
+    case StepKind::Start: return QCoreApplication::translate("Work", "Start:");
+    case StepKind::Goal: return QCoreApplication::translate("Work", "Goal:");
+    case StepKind::Question: return QCoreApplication::translate("Work", "Question:");
+    case StepKind::Card: return QCoreApplication::translate("Work", "Card:");
+    case StepKind::Answer: return QCoreApplication::translate("Work", "Answer typed:");
+    case StepKind::Coefficients: return QCoreApplication::translate("Work", "Coefficients checked:");
+    case StepKind::Cancelled: return QCoreApplication::translate("Work", "Answer cancelled");
+    case StepKind::Hint: return QCoreApplication::translate("Work", "Hint:");
+    case StepKind::Explanation: return QCoreApplication::translate("Work", "Explanation:");
     }
     return {};
 }
@@ -127,17 +122,17 @@ QString StepHtml(const RecordStep& step)
 
 QString Title()
 {
-    return Tr("The student's work with Tavik");
+    return QCoreApplication::translate("Work", "The student's work with Tavik");
 }
 
 QString NameLine(const WorkPageHeading& heading)
 {
-    return Tr("Student: %1").arg(heading.student.trimmed().isEmpty() ? Tr("(no name given)") : heading.student.trimmed());
+    return QCoreApplication::translate("Work", "Student: %1").arg(heading.student.trimmed().isEmpty() ? QCoreApplication::translate("Work", "(no name given)") : heading.student.trimmed());
 }
 
 QString DateLine(const WorkPageHeading& heading)
 {
-    return Tr("Date: %1").arg(QLocale().toString(heading.when, QLocale::ShortFormat));
+    return QCoreApplication::translate("Work", "Date: %1").arg(QLocale().toString(heading.when, QLocale::ShortFormat));
 }
 
 struct SummaryRow {
@@ -148,7 +143,7 @@ struct SummaryRow {
 std::vector<SummaryRow> SummaryRows(const SessionRecord& record)
 {
     const RecordSummary summary = record.Summary();
-    std::vector<SummaryRow> rows{{Tr("All exercises"), summary.all}};
+    std::vector<SummaryRow> rows{{QCoreApplication::translate("Work", "All exercises"), summary.all}};
     for (int s = 0; s < SkillCount; ++s)
         rows.push_back({SkillName(Skill(s)), summary.Of(Skill(s))});
     return rows;
@@ -158,24 +153,24 @@ QString SummaryHeader(int column)
 {
     const char* const headers[] = {QT_TRANSLATE_NOOP("Work", "Skill"), QT_TRANSLATE_NOOP("Work", "Exercises done"),
                                    QT_TRANSLATE_NOOP("Work", "Right at the first try"), QT_TRANSLATE_NOOP("Work", "Hints")};
-    return Tr(headers[column]);
+    return QCoreApplication::translate("Work", headers[column]);
 }
 
 QString ExerciseHeading(const RecordedExercise& exercise, std::size_t number)
 {
-    return Tr("%1. %2: %3").arg(number).arg(KindName(exercise.kind), exercise.reaction);
+    return QCoreApplication::translate("Work", "%1. %2: %3").arg(number).arg(KindName(exercise.kind), exercise.reaction);
 }
 
 QString ExerciseFacts(const RecordedExercise& exercise, bool last, bool open)
 {
-    return Tr("Time taken: %1; %2").arg(Duration(exercise.TakenMs()), Verdict(exercise, last, open));
+    return QCoreApplication::translate("Work", "Time taken: %1; %2").arg(Duration(exercise.TakenMs()), Verdict(exercise, last, open));
 }
 
 }  // namespace
 
 QString SkillName(Skill skill)
 {
-    return Tr(SkillNames[int(skill)]);
+    return QCoreApplication::translate("Work", SkillNames[int(skill)]);
 }
 
 QString FormulaHtml(const QString& text)
@@ -199,7 +194,7 @@ QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading
     html += QStringLiteral("<h1>%1</h1>").arg(Title().toHtmlEscaped());
     html += QStringLiteral("<p>%1<br>%2</p>").arg(NameLine(heading).toHtmlEscaped(), DateLine(heading).toHtmlEscaped());
 
-    html += QStringLiteral("<h2>%1</h2>").arg(Tr("Summary").toHtmlEscaped());
+    html += QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Work", "Summary").toHtmlEscaped());
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
     for (int column = 0; column < 4; ++column)
         html += QStringLiteral("<th>%1</th>").arg(SummaryHeader(column).toHtmlEscaped());
@@ -214,12 +209,12 @@ QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading
 
     const auto& exercises = record.Exercises();
     if (exercises.empty())
-        html += QStringLiteral("<p>%1</p>").arg(Tr("No exercise yet.").toHtmlEscaped());
+        html += QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("Work", "No exercise yet.").toHtmlEscaped());
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const RecordedExercise& exercise = exercises[i];
         const bool last = i + 1 == exercises.size();
         html += QStringLiteral("<h3>%1</h3>")
-                    .arg(Tr("%1. %2: %3").arg(i + 1).arg(KindName(exercise.kind).toHtmlEscaped(), FormulaHtml(exercise.reaction)));
+                    .arg(QCoreApplication::translate("Work", "%1. %2: %3").arg(i + 1).arg(KindName(exercise.kind).toHtmlEscaped(), FormulaHtml(exercise.reaction)));
         html += QStringLiteral("<p>%1</p>").arg(ExerciseFacts(exercise, last, record.IsOpen()).toHtmlEscaped());
         if (!exercise.steps.empty()) {
             html += QStringLiteral("<ol>");
@@ -228,13 +223,13 @@ QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading
             html += QStringLiteral("</ol>");
         }
         if (!exercise.setupLine.empty()) {
-            html += QStringLiteral("<p><b>%1</b></p><table cellspacing=\"0\" cellpadding=\"0\"><tr>").arg(Tr("Set-up line:").toHtmlEscaped());
+            html += QStringLiteral("<p><b>%1</b></p><table cellspacing=\"0\" cellpadding=\"0\"><tr>").arg(QCoreApplication::translate("Work", "Set-up line:").toHtmlEscaped());
             for (const SetupPart& part : exercise.setupLine)
                 html += FractionHtml(part);
             html += QStringLiteral("</tr></table>");
         }
         if (!exercise.answer.isEmpty())
-            html += QStringLiteral("<p><b>%1</b> %2</p>").arg(Tr("Answer:").toHtmlEscaped(), FormulaHtml(Trimmed(exercise.answer)));
+            html += QStringLiteral("<p><b>%1</b> %2</p>").arg(QCoreApplication::translate("Work", "Answer:").toHtmlEscaped(), FormulaHtml(Trimmed(exercise.answer)));
     }
     html += QStringLiteral("</body></html>");
     return html;
@@ -242,7 +237,7 @@ QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading
 
 QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading)
 {
-    QStringList lines{Title(), NameLine(heading), DateLine(heading), QString(), Tr("Summary")};
+    QStringList lines{Title(), NameLine(heading), DateLine(heading), QString(), QCoreApplication::translate("Work", "Summary")};
     QStringList header;
     for (int column = 0; column < 4; ++column)
         header << SummaryHeader(column);
@@ -252,7 +247,7 @@ QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading
 
     const auto& exercises = record.Exercises();
     if (exercises.empty())
-        lines << QString() << Tr("No exercise yet.");
+        lines << QString() << QCoreApplication::translate("Work", "No exercise yet.");
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const RecordedExercise& exercise = exercises[i];
         lines << QString() << ExerciseHeading(exercise, i + 1)
@@ -264,10 +259,10 @@ QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading
             QStringList parts;
             for (const SetupPart& part : exercise.setupLine)
                 parts << FractionText(part);
-            lines << Tr("Set-up line:") + QLatin1Char(' ') + parts.join(QLatin1Char(' '));
+            lines << QCoreApplication::translate("Work", "Set-up line:") + QLatin1Char(' ') + parts.join(QLatin1Char(' '));
         }
         if (!exercise.answer.isEmpty())
-            lines << Tr("Answer:") + QLatin1Char(' ') + Trimmed(exercise.answer);
+            lines << QCoreApplication::translate("Work", "Answer:") + QLatin1Char(' ') + Trimmed(exercise.answer);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

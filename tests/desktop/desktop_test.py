@@ -55,30 +55,35 @@ KEYS = {
     "Next Reaction": ["alt+n"],
     "Quit Reactions": ["alt+q"],
     "Random Value": ["alt+r"],
+    "Work": ["alt+s", "w"],
+    "Work bar": ["alt+w"],
 }
 # Where each item stands: its menu-bar title (by position) and its row in the pop-up.
 PLACES = {
-    "Balancing": (0, 0), "Problems": (0, 1), "Exit": (0, 2),
+    "Balancing": (0, 0), "Problems": (0, 1), "Work": (0, 2), "Exit": (0, 3),
     "Auto": (1, 0), "Manual": (1, 1),
     "Index": (2, 0), "Using help": (2, 1),
-    "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None),
+    "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None), "Work bar": (3, None),
 }
 HELP_TITLES = {"Index": "Stoichiometry tutor help - Tavik Help", "Using help": "Using help - Tavik Help"}
+# "&Work..." stands in the Stoichiometry pop-up and on the exercise menu's bar.
+WORK_TITLE = "Work - Tavik"
 
 # Every item in every pane state, with the state it leads to. A run starts on the welcome
 # pane in Auto mode; each row's item is picked in the state the row before left.
 MENU_RUNS = [
     [  # the main menu on the welcome and balancing panes, Auto mode
-        ("Index", WELCOME), ("Using help", WELCOME), ("Manual", WELCOME), ("Auto", WELCOME),
+        ("Index", WELCOME), ("Using help", WELCOME), ("Manual", WELCOME), ("Auto", WELCOME), ("Work", WELCOME),
         ("Balancing", BALANCING), ("Balancing", BALANCING), ("Index", BALANCING), ("Using help", BALANCING),
+        ("Work", BALANCING),
         ("Manual", BALANCING), ("Auto", BALANCING),
         ("Problems", PROBLEMS),
         # the exercise menu on the word-problem pane
-        ("Random Value", PROBLEMS), ("Next Reaction", PROBLEMS), ("Quit Reactions", WELCOME),
+        ("Random Value", PROBLEMS), ("Work bar", PROBLEMS), ("Next Reaction", PROBLEMS), ("Quit Reactions", WELCOME),
         ("Problems", PROBLEMS), ("Quit Reactions", WELCOME),
         # Manual mode: the chart pane, from the welcome and from the balancing pane
         ("Manual", WELCOME), ("Problems", CHART),
-        ("Random Value", CHART), ("Next Reaction", CHART), ("Quit Reactions", WELCOME),
+        ("Random Value", CHART), ("Work bar", CHART), ("Next Reaction", CHART), ("Quit Reactions", WELCOME),
         ("Balancing", BALANCING), ("Problems", CHART), ("Quit Reactions", WELCOME),
         ("Exit", ENDED),
     ],
@@ -87,7 +92,11 @@ MENU_RUNS = [
 
 
 def close_extra_windows(tutor):
-    """Closes the help windows and the Enter Value dialog that an item may have opened."""
+    """Closes the help windows, the Work window and the Enter Value dialog that an item may
+    have opened."""
+    if tutor.showing(WORK_TITLE):
+        tutor.activate(tutor.window(WORK_TITLE))
+        tutor.keys("Escape")
     for title in HELP_TITLES.values():
         for window in tutor.windows(title):
             tutor.activate(window)
@@ -172,6 +181,8 @@ def check_menu_runs(args, pick_with):
                         time.sleep(args.settle)
                         if item in HELP_TITLES:
                             tutor.window(HELP_TITLES[item])
+                        if item.startswith("Work"):
+                            tutor.window(WORK_TITLE)
                         close_extra_windows(tutor)
                         result = pane_state(tutor)
                         ok = result == expected
