@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "work_window.h"
 
+#include "on_screen.h"
 #include "session_record.h"
 #include "work_page.h"
 
@@ -18,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -28,7 +30,12 @@ WorkWindow::WorkWindow(SessionRecord& record, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QCoreApplication::translate("Work", "Work - Tavik"));
     setModal(false);
-    resize(640, 720);
+    // A page's width and most of a screen's height, on a small screen as much as it holds
+    // beside the window manager's decorations.
+    constexpr QSize Preferred(640, 720);
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : Preferred;
+    resize(Preferred.boundedTo(room));
 
     auto* nameLabel = new QLabel(QCoreApplication::translate("Work", "Student's &name:"), this);
     name_ = new QLineEdit(this);
@@ -77,6 +84,7 @@ void WorkWindow::showEvent(QShowEvent* event)
 {
     Refresh();
     QDialog::showEvent(event);
+    KeepOnScreen(this);
 }
 
 void WorkWindow::Changed()
