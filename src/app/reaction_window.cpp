@@ -182,6 +182,9 @@ void TReactionWindow::CmStoichiometry()
     if (current == ChartPane || current == ProblemPane)
         return;
     TPane* leaving = current == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
+    // A reaction left on the balancing pane is left unfinished, also when the chart then
+    // waits for a value.
+    record_.Abandon();
     if (AutoMode == 1) {
         if (ProblemPane->ChooseReaction()) {
             leaving->hide();

@@ -126,12 +126,15 @@ TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLas
     ASSERT_EQ(frame->ClientWindow(), &pane);
     const QString question = QString::fromLatin1(pane.Goal.Text);
 
-    // The first question: a wrong card, a wrong answer, then the right one.
+    // The first question: a wrong card, the answer cancelled, the cards again, a wrong
+    // answer, then the right one.
     TConvert* wrong = WrongCard(pane);
     ASSERT_NE(wrong, nullptr);
     pane.PickFactor(*wrong);
     const QString answer = QString::fromLatin1(ThreeDigitText(pane.Answer));
     const std::size_t cards = pane.ExpectedPath.size();
+    prompts.QueueCancel();
+    PickPath(pane);
     prompts.QueueText("1e9");
     prompts.QueueText(answer.toStdString());
     PickPath(pane);
@@ -145,6 +148,8 @@ TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLas
     EXPECT_EQ(first.kind, ExerciseKind::WordProblem);
     std::vector<StepKind> kinds{StepKind::ValueGiven, StepKind::Question, StepKind::Start};
     kinds.insert(kinds.end(), cards + 1, StepKind::Card);
+    kinds.push_back(StepKind::Cancelled);
+    kinds.insert(kinds.end(), cards, StepKind::Card);
     kinds.insert(kinds.end(), 2, StepKind::Answer);
     EXPECT_EQ(Kinds(first), kinds);
     EXPECT_EQ(first.steps[1].text, question);
@@ -172,7 +177,10 @@ TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLas
 TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
 {
     frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_BALANCING);
     frame->Dispatch(CM_PROBLEMS);
+    ASSERT_EQ(Exercises().size(), 1u);
+    EXPECT_FALSE(frame->Record().IsOpen()) << "the reaction left on the balancing pane is left unfinished";
     TTavikWindow& pane = *frame->ChartPane;
     ASSERT_EQ(frame->ClientWindow(), &pane);
     RecordingCanvas canvas;
@@ -195,8 +203,8 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     pane.EvLButtonDown({middle(1), 85});
     pane.Execute(CM_NEXTREACTION);
 
-    ASSERT_EQ(Exercises().size(), 2u);
-    const RecordedExercise& exercise = Exercises()[0];
+    ASSERT_EQ(Exercises().size(), 3u);
+    const RecordedExercise& exercise = Exercises()[1];
     EXPECT_EQ(exercise.kind, ExerciseKind::Chart);
     ASSERT_GE(exercise.steps.size(), 4u);
     EXPECT_EQ(exercise.steps[0].kind, StepKind::ValueGiven);
@@ -211,7 +219,7 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     EXPECT_TRUE(exercise.Trains(Skill::MolarMass)) << "grams to grams";
     EXPECT_TRUE(exercise.Trains(Skill::MoleRatio));
 
-    const RecordedExercise& second = Exercises()[1];
+    const RecordedExercise& second = Exercises()[2];
     EXPECT_EQ(Kinds(second), std::vector<StepKind>{StepKind::Start});
     EXPECT_FALSE(second.done);
 
