@@ -29,7 +29,7 @@ constexpr int PromptLineStep = 15;
 constexpr int PromptX = 5;
 constexpr int PromptY = 10;
 constexpr int CardsHeadingY = 175;
-std::string CardsHeading()
+QString CardsHeading()
 {
     return Translated("Chart", "Conversion factors are in blue below:");
 }
@@ -37,9 +37,9 @@ std::string CardsHeading()
 // Where the calculator's top edge goes on the screen.
 constexpr int CalculatorTop = 50;
 
-SetupPart PartOf(const std::string& numerator, const std::string& denominator, const std::string& inLine)
+SetupPart PartOf(const QString& numerator, const QString& denominator, const QString& inLine)
 {
-    return {FromLatin1(numerator), FromLatin1(denominator), FromLatin1(inLine)};
+    return {numerator, denominator, inLine};
 }
 
 Skill SkillOf(FactorKind kind)
@@ -79,7 +79,7 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
 
 TStoichPane::~TStoichPane() = default;
 
-std::string TStoichPane::PickFactorsPrompt()
+QString TStoichPane::PickFactorsPrompt()
 {
     return Translated("Chart", "Click on the conversion factors you want to use.");
 }
@@ -95,7 +95,7 @@ void TStoichPane::Paint(Canvas& dc)
         return;
     dc.SelectFont(TextFont);
     int y = PromptLinesTop;
-    for (const std::string& line : PromptLines()) {
+    for (const QString& line : PromptLines()) {
         dc.TextOut(PromptLinesX, y, line);
         y += PromptLineStep;
     }
@@ -139,8 +139,8 @@ void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int 
         DrawSubstance(dc, x, ChartLayout::ReactionLineY, substance);
         x += dc.TextWidth(" ");
         right[i] = std::int16_t(x);
-        const std::string_view separator = SeparatorAfter(equation, i);
-        if (!separator.empty()) {
+        const QString separator = SeparatorAfter(equation, i);
+        if (!separator.isEmpty()) {
             dc.TextOut(x, ChartLayout::ReactionLineY, separator);
             x += dc.TextWidth(separator);
         }
@@ -207,19 +207,19 @@ void TStoichPane::PaintChart(Canvas& dc)
     }
 }
 
-std::string TStoichPane::AccessibleText() const
+QString TStoichPane::AccessibleText() const
 {
     if (!Current)
         return {};
     const int n = SubstanceCount();
-    std::string text;
-    for (const std::string& line : PromptLines())
+    QString text;
+    for (const QString& line : PromptLines())
         AddLine(text, line);
 
-    std::string chart;
+    QString chart;
     bool valueOnShow = false;
     for (int r = 0; r < ChartRowCount; ++r) {
-        std::string line(RowLabel(r));
+        QString line(RowLabel(r));
         for (int i = 0; i < n; ++i) {
             line += i == 0 ? " " : ", ";
             line += CellWords(r, i);
@@ -235,7 +235,7 @@ std::string TStoichPane::AccessibleText() const
 
     if (!SetupOnShow())
         return text;
-    if (!Goal.Text.empty())
+    if (!Goal.Text.isEmpty())
         AddLine(text, Goal.Text);
     AddLine(text, CardsHeading());
     // Each pair stands in one column, one card in each row.
@@ -243,14 +243,14 @@ std::string TStoichPane::AccessibleText() const
         const TConvert* upper = CardsA[k]->Top <= CardsB[k]->Top ? CardsA[k] : CardsB[k];
         const TConvert* lower = upper == CardsA[k] ? CardsB[k] : CardsA[k];
         AddLine(text, Filled(Translated("Chart", "Card pair %1: upper %2, lower %3"),
-                             {std::to_string(k + 1), CardWords(*upper), CardWords(*lower)}));
+                             {QString::number(k + 1), CardWords(*upper), CardWords(*lower)}));
     }
     if (SetupItems.Count() > 0)
         AddLine(text, SetupLineWords());
     return text;
 }
 
-std::string TStoichPane::RowLabel(int row)
+QString TStoichPane::RowLabel(int row)
 {
     return Translated("Chart", ChartLayout::Rows[row].label);
 }
@@ -263,9 +263,9 @@ float TStoichPane::CellValue(int row, int column) const
     return ValuesFor(chartRow.unit)[column];
 }
 
-std::string TStoichPane::CellWords(int row, int column) const
+QString TStoichPane::CellWords(int row, int column) const
 {
-    std::string words = Current->Chemicals[column]->Formula + ' ';
+    QString words = Current->Chemicals[column]->Formula + ' ';
     const float value = CellValue(row, column);
     if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
         words += Translated("Chart", "not a gas");
@@ -276,9 +276,9 @@ std::string TStoichPane::CellWords(int row, int column) const
     return words;
 }
 
-std::string TStoichPane::SetupLineWords() const
+QString TStoichPane::SetupLineWords() const
 {
-    std::string words = Translated("Chart", "Set-up line:");
+    QString words = Translated("Chart", "Set-up line:");
     for (const auto& item : SetupItems)
         words += ' ' + SetupItemWords(*item);
     return words;
@@ -359,7 +359,7 @@ int TStoichPane::CheckSetup()
     std::string buffer;  // kept between attempts: the dialog shows the text typed last
     const auto recordAnswer = [this, &buffer](Outcome outcome) {
         if (Record())
-            Record()->AnswerTyped(FromLatin1(buffer), outcome);
+            Record()->AnswerTyped(QString::fromStdString(buffer), outcome);
     };
     for (;;) {
         if (!prompts_.AnswerDialog(this, buffer)) {
@@ -440,14 +440,14 @@ bool TStoichPane::AnnounceIfComplete()
 
 QString TStoichPane::RecordedReaction() const
 {
-    return Current ? FromLatin1(WrittenEquation(*Current, Coefficients(*Current))) : QString();
+    return Current ? WrittenEquation(*Current, Coefficients(*Current)) : QString();
 }
 
 QString TStoichPane::QuantityWords(float value, UnitKind unit, const TChemical& substance)
 {
-    std::string words = ThreeDigitText(value) + ' ' + UnitWord(unit) + ' ';
+    QString words = ThreeDigitText(value) + ' ' + UnitWord(unit) + ' ';
     AppendFullFormula(words, substance);
-    return FromLatin1(words);
+    return words;
 }
 
 void TStoichPane::RecordStart(ExerciseKind kind)

@@ -223,18 +223,18 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         GoalUnit = row.unit;
         GoalChem = goal;
         AddGoalCards();
-        std::string formula;
+        QString formula;
         AppendFullFormula(formula, *goal);
         Goal.Text = Filled(Translated("Chart", row.goalSentence), {formula});
         SetStage(Stage::PickingFactors);
         ComputeAnswer();
-        RecordGoal(StepKind::Goal, FromLatin1(Goal.Text));
+        RecordGoal(StepKind::Goal, Goal.Text);
         break;
     }
     Invalidate();
 }
 
-std::vector<std::string> TTavikWindow::PromptLines() const
+std::vector<QString> TTavikWindow::PromptLines() const
 {
     if (AssigningValue != 1)
         return {};
@@ -242,7 +242,7 @@ std::vector<std::string> TTavikWindow::PromptLines() const
             Translated("Chart", ChartLayout::RowOf(ValueKind).assignLine)};
 }
 
-std::string TTavikWindow::StatePrompt() const
+QString TTavikWindow::StatePrompt() const
 {
     if (PickingFactors == 1)
         return PickFactorsPrompt();

@@ -41,7 +41,7 @@ void TProblemWindow::PoseQuestion()
         if (!given_.isEmpty())
             Record()->Note(StepKind::ValueGiven, given_);
         given_.clear();
-        RecordGoal(StepKind::Question, FromLatin1(Goal.Text));
+        RecordGoal(StepKind::Question, Goal.Text);
         RecordStart(ExerciseKind::WordProblem);
     }
     Invalidate();

@@ -91,7 +91,7 @@ protected:
 TEST_F(RecordedSession, BalancingIsRecordedCheckByCheck)
 {
     frame->Dispatch(CM_BALANCING);
-    const QString reaction = QString::fromLatin1(WrittenEquation(*frame->BalancePane->Current, {}));
+    const QString reaction = WrittenEquation(*frame->BalancePane->Current, {});
     TypeCoefficients(false);
     prompts.QueueCorrect(IDCANCEL);
     TypeCoefficients(true);
@@ -124,14 +124,14 @@ TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLas
     frame->Dispatch(CM_PROBLEMS);  // Auto mode: the word problems
     TProblemWindow& pane = *frame->ProblemPane;
     ASSERT_EQ(frame->ClientWindow(), &pane);
-    const QString question = QString::fromLatin1(pane.Goal.Text);
+    const QString question = pane.Goal.Text;
 
     // The first question: a wrong card, the answer cancelled, the cards again, a wrong
     // answer, then the right one.
     TConvert* wrong = WrongCard(pane);
     ASSERT_NE(wrong, nullptr);
     pane.PickFactor(*wrong);
-    const QString answer = QString::fromLatin1(ThreeDigitText(pane.Answer));
+    const QString answer = ThreeDigitText(pane.Answer);
     const std::size_t cards = pane.ExpectedPath.size();
     prompts.QueueCancel();
     PickPath(pane);
@@ -139,7 +139,7 @@ TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLas
     prompts.QueueText(answer.toStdString());
     PickPath(pane);
     // The second, right at the first try.
-    prompts.QueueText(ThreeDigitText(pane.Answer));
+    prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
     PickPath(pane);
     frame->Dispatch(CM_QUITREACTIONS);
 
@@ -193,11 +193,11 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     pane.EvLButtonDown({middle(0), 85});  // its mass as the start
     pane.EvRButtonDown({middle(1), 85});  // the second substance's mass as the goal
     ASSERT_EQ(pane.PickingFactors, 1);
-    const QString goal = QString::fromLatin1(pane.Goal.Text);
+    const QString goal = pane.Goal.Text;
     const std::size_t cards = pane.ExpectedPath.size();
     prompts.QueueText("abc");
     prompts.QueueText("7");
-    prompts.QueueText(ThreeDigitText(pane.Answer));
+    prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
     PickPath(pane);
     // A second exercise from the answer just entered, left for Next Reaction.
     pane.EvLButtonDown({middle(1), 85});
