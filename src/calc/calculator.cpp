@@ -144,11 +144,33 @@ TCalculator::TCalculator(Prompts& prompts)
     ShowDisplay();
 }
 
+void TCalculator::Present()
+{
+    presented_ = true;
+    show();
+    raise();
+}
+
+void TCalculator::PutAway()
+{
+    presented_ = false;
+    hide();
+}
+
+void TCalculator::Reopen()
+{
+    if (!presented_)
+        return;
+    if (!isVisible() || isMinimized())
+        showNormal();
+    raise();
+}
+
 bool TCalculator::ActivateShown()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->isVisible()) {
-            calculator->raise();
+        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->Presented()) {
+            calculator->Reopen();
             calculator->activateWindow();
             return true;
         }

@@ -323,12 +323,11 @@ void TStoichPane::showEvent(QShowEvent* event)
 
 void TStoichPane::ShowCalculator()
 {
-    Calc->hide();
+    Calc->PutAway();
     Calc->move(width() / 2, CalculatorTop);
     KeepOnScreen(Calc.get());
     Calc->ClearAll();
-    Calc->show();
-    Calc->raise();
+    Calc->Present();
 }
 
 int TStoichPane::CheckSetup()
@@ -339,8 +338,10 @@ int TStoichPane::CheckSetup()
     ShowCalculator();
     std::string buffer;  // kept between attempts: the dialog shows the text typed last
     for (;;) {
+        // Each try finds the calculator beside the dialog, also after the window manager closed it.
+        Calc->Reopen();
         if (!prompts_.AnswerDialog(this, buffer)) {
-            Calc->hide();
+            Calc->PutAway();
             return IDCANCEL;
         }
         if (RefuseCutShort(buffer))
@@ -363,7 +364,7 @@ int TStoichPane::CheckSetup()
     // The set-up with its result must be on the screen before the next message opens.
     RepaintNow();
     AnswerAccepted();
-    Calc->hide();
+    Calc->PutAway();
     return IDOK;
 }
 
