@@ -159,11 +159,10 @@ void TCalculator::PutAway()
 
 void TCalculator::Reopen()
 {
-    if (!presented_)
-        return;
-    if (!isVisible() || isMinimized())
+    if (presented_ && (!isVisible() || isMinimized())) {
         showNormal();
-    raise();
+        raise();
+    }
 }
 
 bool TCalculator::ActivateShown()
@@ -171,6 +170,7 @@ bool TCalculator::ActivateShown()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->Presented()) {
             calculator->Reopen();
+            calculator->raise();
             calculator->activateWindow();
             return true;
         }
