@@ -342,12 +342,11 @@ void TStoichPane::showEvent(QShowEvent* event)
 
 void TStoichPane::ShowCalculator()
 {
-    Calc->hide();
+    Calc->PutAway();
     Calc->move(width() / 2, CalculatorTop);
     KeepOnScreen(Calc.get());
     Calc->ClearAll();
-    Calc->show();
-    Calc->raise();
+    Calc->Present();
 }
 
 int TStoichPane::CheckSetup()
@@ -362,10 +361,12 @@ int TStoichPane::CheckSetup()
             Record()->AnswerTyped(QString::fromStdString(buffer), outcome);
     };
     for (;;) {
+        // Each try finds the calculator beside the dialog, also after the window manager closed it.
+        Calc->Reopen();
         if (!prompts_.AnswerDialog(this, buffer)) {
             if (Record())
                 Record()->Note(StepKind::Cancelled, {});
-            Calc->hide();
+            Calc->PutAway();
             return IDCANCEL;
         }
         if (RefuseCutShort(buffer)) {
@@ -399,7 +400,7 @@ int TStoichPane::CheckSetup()
     // The set-up with its result must be on the screen before the next message opens.
     RepaintNow();
     AnswerAccepted();
-    Calc->hide();
+    Calc->PutAway();
     return IDOK;
 }
 

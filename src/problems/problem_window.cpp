@@ -62,7 +62,7 @@ void TProblemWindow::EvLButtonDown(QPoint point)
 void TProblemWindow::AnswerAccepted()
 {
     prompts_.Show(this, MessageId::ProblemAnswerCorrect);
-    Calc->hide();
+    Calc->PutAway();
     // A complete chart keeps its last set-up on show with the step past the path, so further
     // cards are ignored until another reaction is chosen.
     if (AnnounceIfComplete())
