@@ -277,11 +277,33 @@ TCalculator::TCalculator(Prompts& prompts)
     ShowDisplay();
 }
 
+void TCalculator::Present()
+{
+    presented_ = true;
+    show();
+    raise();
+}
+
+void TCalculator::PutAway()
+{
+    presented_ = false;
+    hide();
+}
+
+void TCalculator::Reopen()
+{
+    if (presented_ && (!isVisible() || isMinimized())) {
+        showNormal();
+        raise();
+    }
+}
+
 bool TCalculator::ActivateShown()
 {
     TCalculator* calculator = Shown();
     if (!calculator)
         return false;
+    calculator->Reopen();
     calculator->raise();
     calculator->activateWindow();
     return true;
@@ -290,7 +312,7 @@ bool TCalculator::ActivateShown()
 TCalculator* TCalculator::Shown()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->isVisible())
+        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->Presented())
             return calculator;
     return nullptr;
 }

@@ -174,7 +174,7 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
         // Beside the calculator on show, the texts wrap rather than widen the dialog under it,
         // as far as their table's widths let them, and only where that clears the calculator;
         // the dialog's frame is taken to be as wide as the calculator's.
-        if (const QWidget* calculator = TCalculator::Shown()) {
+        if (const QWidget* calculator = TCalculator::Shown(); calculator && calculator->isVisible()) {
             const QRect outer = calculator->frameGeometry();
             const int border = calculator->geometry().left() - outer.left();
             const int room = outer.left() - at.x() - 2 * border;

@@ -456,7 +456,7 @@ TEST_F(Language, TheAnswerDialogEndsLeftOfTheCalculatorOnShow)
     const QPoint corner = owner.mapToGlobal(QPoint(0, 0));
     const int left = corner.x() + DialogUnits(Fonts::Pane()).X(4);
     calc.move(left + natural - 20, corner.y());
-    calc.show();
+    calc.Present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc));
     TAnswerDialog dialog(&owner);
     dialog.show();
