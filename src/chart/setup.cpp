@@ -40,16 +40,35 @@ bool IsNoNumber(float value)
     return std::trunc(double(value) * 1000.0) == 3141.0;
 }
 
-// The unit word followed by one blank, as the set-up line writes it.
+// The unit as cards and the set-up line write it, followed by one blank. A language may
+// write symbols there ("g", "mol", "L") and words in the questions, so it is a text of its own.
 std::string UnitWithBlank(UnitKind unit)
 {
-    return unit == UnitKind::None ? std::string() : UnitWord(unit) + ' ';
+    switch (unit) {
+    case UnitKind::Grams: return Translated("CardUnits", "grams") + ' ';
+    case UnitKind::Moles: return Translated("CardUnits", "moles") + ' ';
+    case UnitKind::Liters: return Translated("CardUnits", "liters") + ' ';
+    case UnitKind::None: break;
+    }
+    return {};
 }
 
 // A card's word for one mole: " 1 mole ", " 2 mole ".
 std::string MolesOnCard(int count)
 {
-    return ' ' + std::to_string(count) + ' ' + Translated("Units", "mole") + ' ';
+    return ' ' + std::to_string(count) + ' ' + Translated("CardUnits", "mole") + ' ';
+}
+
+// The count whose plural form a shown number takes: a whole number its own value, a number
+// with a decimal part or an exponent ("2.5", "1.00", "1.23e+03") that of 2, which is the form
+// Spanish ("2.5 gramos") and Russian give to a fraction.
+int PluralCount(std::string_view number)
+{
+    if (number.empty() || number.size() > 9 || !std::all_of(number.begin(), number.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        return 2;
+    return std::stoi(std::string(number));
 }
 
 }  // namespace
@@ -77,6 +96,19 @@ std::string UnitWord(UnitKind kind)
     case UnitKind::None: break;
     }
     return {};
+}
+
+std::string UnitWordAfter(std::string_view number, UnitKind kind)
+{
+    const int n = PluralCount(number);
+    QString word;
+    switch (kind) {
+    case UnitKind::Grams: word = QCoreApplication::translate("Units", "grams", "after a number", n); break;
+    case UnitKind::Moles: word = QCoreApplication::translate("Units", "moles", "after a number", n); break;
+    case UnitKind::Liters: word = QCoreApplication::translate("Units", "liters", "after a number", n); break;
+    case UnitKind::None: break;
+    }
+    return word.toLatin1().toStdString();
 }
 
 TSetup::TSetup(Random& random, TextWidthFunction textWidth) : random_(random), textWidth_(std::move(textWidth)) {}

@@ -37,9 +37,12 @@ inline constexpr std::size_t MaxTextLength = 99;
 // reads for it comes from UnitWord, in the student's language.
 enum class UnitKind { None, Grams, Moles, Liters };
 
-// The unit word of a kind as the set-up line and the questions write it ("grams", "moles",
-// "liters"), translated; empty for None.
+// The unit word of a kind as a question asks for it ("How many grams ..."), translated;
+// empty for None.
 std::string UnitWord(UnitKind kind);
+// The unit word after a number of a sentence ("10 grams"), in the plural form the student's
+// language gives that number ("1 gramo", "10 gramos"); empty for None.
+std::string UnitWordAfter(std::string_view number, UnitKind kind);
 
 // A conversion-factor card: numerator over denominator, drawn as a box from (Left - 3, Top)
 // to (Right + 3, Bottom + 45). A number of 0 prints nothing; NoNumber prints neither number.

@@ -5,7 +5,7 @@
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
-        <translation>Mit der Tabulatortaste gehst du von Verbindung zu Verbindung.</translation>
+        <translation>Mit der Tabulatortaste gehst du von Formel zu Formel.</translation>
     </message>
     <message>
         <source>When completed press the enter key.</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Type the number required to balance each compound.</source>
-        <translation>Gib vor jeder Verbindung die Zahl ein, die die Gleichung ausgleicht.</translation>
+        <translation>Gib vor jeder Formel die Zahl ein, die die Gleichung ausgleicht.</translation>
     </message>
     <message>
         <source>Balancing</source>
@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>CardUnits</name>
+    <message>
+        <source>grams</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>mole</source>
+        <translation>mol</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Stoichiometry chart</source>
@@ -162,7 +181,7 @@
     </message>
     <message>
         <source>Mass(grams):</source>
-        <translation>Masse(g):</translation>
+        <translation>m (g):</translation>
     </message>
     <message>
         <source>Your goal is mass of %1</source>
@@ -174,7 +193,7 @@
     </message>
     <message>
         <source>Moles:</source>
-        <translation>Stoffmenge:</translation>
+        <translation>n (mol):</translation>
     </message>
     <message>
         <source>Your goal is moles of %1</source>
@@ -186,7 +205,7 @@
     </message>
     <message>
         <source>Volume(liters):</source>
-        <translation>Volumen(L):</translation>
+        <translation>V (L):</translation>
     </message>
     <message>
         <source>Your goal is volume of %1</source>
@@ -226,7 +245,7 @@
     </message>
     <message>
         <source>Set-up line:</source>
-        <translation>Lösungsweg:</translation>
+        <translation>Ansatz:</translation>
     </message>
     <message>
         <source>times</source>
@@ -242,29 +261,29 @@
     </message>
     <message>
         <source>Set-up line gained: %1</source>
-        <translation>Neu im Lösungsweg: %1</translation>
+        <translation>Neu im Ansatz: %1</translation>
     </message>
 </context>
 <context>
     <name>Chemistry</name>
     <message>
         <source>yields</source>
-        <translation>ergibt</translation>
+        <translation>reagiert zu</translation>
     </message>
 </context>
 <context>
     <name>Congratulation</name>
     <message>
         <source>Ta Da !!!!!</source>
-        <translation>Tadaa !!!!!</translation>
+        <translation>Tadaa!!!!!</translation>
     </message>
     <message>
         <source>You are correct !!!</source>
-        <translation>Richtig !!!</translation>
+        <translation>Richtig!!!</translation>
     </message>
     <message>
         <source>Don&apos;t forget to copy this equation.</source>
-        <translation>Schreib die Gleichung ab!</translation>
+        <translation>Vergiss nicht, die Gleichung abzuschreiben.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -279,7 +298,22 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Neue Stoffm.</translation>
+        <translation>Neue Stoffmenge</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Neues Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBarGlyph</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Neue Masse</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Neue mol</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -294,11 +328,11 @@
     </message>
     <message>
         <source>compound you want to give the value.</source>
-        <translation>Verbindung, die den Wert bekommt.</translation>
+        <translation>Formel des Stoffes, der den Wert bekommt.</translation>
     </message>
     <message>
         <source>Enter the value below :</source>
-        <translation>Wert unten eingeben :</translation>
+        <translation>Gib den Wert unten ein:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -314,7 +348,7 @@
     </message>
     <message>
         <source>Use the calculator to find the answer.</source>
-        <translation>Rechne das Ergebnis mit dem Rechner aus.</translation>
+        <translation>Berechne das Ergebnis am Rechner.</translation>
     </message>
     <message>
         <source>Enter the answer to 3 significant figures.</source>
@@ -322,7 +356,7 @@
     </message>
     <message>
         <source>Correct Setup !!!</source>
-        <translation>Richtiger Ansatz !!!</translation>
+        <translation>Richtiger Ansatz!!!</translation>
     </message>
 </context>
 <context>
@@ -363,7 +397,7 @@
     </message>
     <message>
         <source>&amp;Balancing reactions ... F2</source>
-        <translation>Reaktionen &amp;ausgleichen ... F2</translation>
+        <translation>Reaktionsgleichungen &amp;ausgleichen ... F2</translation>
     </message>
     <message>
         <source>Stoichiometry &amp;Problems ... F3</source>
@@ -371,7 +405,7 @@
     </message>
     <message>
         <source>E&amp;xit ... Alt-X</source>
-        <translation>&amp;Beenden ... Alt-X</translation>
+        <translation>&amp;Beenden ... Alt+X</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
@@ -426,11 +460,11 @@
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Leider</translation>
+        <translation>Leider falsch</translation>
     </message>
     <message>
         <source>The value must be between 0.01 and 9999 !!</source>
-        <translation>Der Wert muss zwischen 0.01 und 9999 liegen !!</translation>
+        <translation>Der Wert muss zwischen 0.01 und 9999 liegen!!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -442,23 +476,23 @@
     </message>
     <message>
         <source>A value must exist to start with!!</source>
-        <translation>Zum Anfangen muss hier ein Wert stehen!!</translation>
+        <translation>Als Ausgangsgröße brauchst du ein Feld mit Wert!</translation>
     </message>
     <message>
         <source>A goal value must be blank!!</source>
-        <translation>Ein Zielwert muss leer sein!!</translation>
+        <translation>Das Ziel muss ein leeres Feld sein!</translation>
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
-        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab.  Er verschwindet, wenn du auf OK klickst</translation>
+        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab.  Er verschwindet, wenn du auf OK klickst.</translation>
     </message>
     <message>
         <source>You must enter a number !!</source>
-        <translation>Du musst eine Zahl eingeben !!</translation>
+        <translation>Du musst eine Zahl eingeben!!</translation>
     </message>
     <message>
         <source>Use a decimal point, as in 2.5</source>
-        <translation>Schreib einen Dezimalpunkt statt eines Kommas, wie in 2.5</translation>
+        <translation>Schreib Dezimalzahlen mit Punkt: 2.5 statt 2,5.</translation>
     </message>
     <message>
         <source>This is the incorrect conversion factor. The units will not work out!!</source>
@@ -470,11 +504,11 @@
     </message>
     <message>
         <source>You are incorrect!!!!!  Try again</source>
-        <translation>Das ist falsch!!!!!  Versuch es noch einmal</translation>
+        <translation>Das ist falsch!!!!!  Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
-        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle Nächste Reaktion, oder Reaktionen beenden, um aufzuhören.</translation>
+        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle dann »Nächste Reaktion« oder, um aufzuhören, »Reaktionen beenden«.</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
@@ -482,7 +516,7 @@
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
-        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab. Er verschwindet, wenn du auf OK klickst</translation>
+        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab. Er verschwindet, wenn du auf OK klickst.</translation>
     </message>
 </context>
 <context>
@@ -507,27 +541,23 @@
     <name>Questions</name>
     <message>
         <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 reagieren mit %3 %4 %5 ?</translation>
+        <translation>Wie viel %1 %2 reagieren mit %3 %4 %5?</translation>
     </message>
     <message>
         <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 braucht man, um %3 %4 %5 herzustellen ?</translation>
+        <translation>Wie viel %1 %2 braucht man, um %3 %4 %5 herzustellen?</translation>
     </message>
     <message>
         <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 lassen sich aus %3 %4 %5 herstellen ?</translation>
+        <translation>Wie viel %1 %2 lassen sich aus %3 %4 %5 herstellen?</translation>
     </message>
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5 ?</translation>
+        <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5?</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
-    <message>
-        <source>mole</source>
-        <translation>mol</translation>
-    </message>
     <message>
         <source>grams</source>
         <translation>Gramm</translation>
@@ -539,6 +569,30 @@
     <message>
         <source>liters</source>
         <translation>Liter</translation>
+    </message>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>Gramm</numerusform>
+            <numerusform>Gramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>mol</numerusform>
+            <numerusform>mol</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>Liter</numerusform>
+            <numerusform>Liter</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
-        <translation>Usa la tecla Tab para pasar de un compuesto a otro.</translation>
+        <translation>Usa la tecla Tab para pasar de una fórmula a otra.</translation>
     </message>
     <message>
         <source>When completed press the enter key.</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Type the number required to balance each compound.</source>
-        <translation>Escribe el coeficiente que ajusta cada compuesto.</translation>
+        <translation>Escribe delante de cada fórmula el coeficiente que ajusta la ecuación.</translation>
     </message>
     <message>
         <source>Balancing</source>
@@ -143,6 +143,25 @@
     </message>
 </context>
 <context>
+    <name>CardUnits</name>
+    <message>
+        <source>grams</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>mole</source>
+        <translation>mol</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Stoichiometry chart</source>
@@ -162,7 +181,7 @@
     </message>
     <message>
         <source>Mass(grams):</source>
-        <translation>Masa(g):</translation>
+        <translation>Masa (g):</translation>
     </message>
     <message>
         <source>Your goal is mass of %1</source>
@@ -186,7 +205,7 @@
     </message>
     <message>
         <source>Volume(liters):</source>
-        <translation>Volumen(L):</translation>
+        <translation>Volumen (L):</translation>
     </message>
     <message>
         <source>Your goal is volume of %1</source>
@@ -283,6 +302,21 @@
     </message>
     <message>
         <source>New Vol.</source>
+        <translation>Nuevo volumen</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBarGlyph</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Nueva masa</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Nuevo mol</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
         <translation>Nuevo vol.</translation>
     </message>
 </context>
@@ -290,15 +324,15 @@
     <name>EntryDialogs</name>
     <message>
         <source>After entering the value click on the</source>
-        <translation>Tras escribir el valor, haz clic en el</translation>
+        <translation>Tras escribir el valor, haz clic en la</translation>
     </message>
     <message>
         <source>compound you want to give the value.</source>
-        <translation>compuesto que debe recibirlo.</translation>
+        <translation>fórmula de la sustancia que debe recibirlo.</translation>
     </message>
     <message>
         <source>Enter the value below :</source>
-        <translation>Escribe el valor abajo :</translation>
+        <translation>Escribe el valor abajo:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -318,7 +352,7 @@
     </message>
     <message>
         <source>Enter the answer to 3 significant figures.</source>
-        <translation>Escribe la respuesta con 3 cifras significativas.</translation>
+        <translation>Da el resultado con 3 cifras significativas.</translation>
     </message>
     <message>
         <source>Correct Setup !!!</source>
@@ -363,7 +397,7 @@
     </message>
     <message>
         <source>&amp;Balancing reactions ... F2</source>
-        <translation>&amp;Ajustar reacciones ... F2</translation>
+        <translation>&amp;Ajustar ecuaciones ... F2</translation>
     </message>
     <message>
         <source>Stoichiometry &amp;Problems ... F3</source>
@@ -371,7 +405,7 @@
     </message>
     <message>
         <source>E&amp;xit ... Alt-X</source>
-        <translation>&amp;Salir ... Alt-X</translation>
+        <translation>&amp;Salir ... Alt+X</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
@@ -450,7 +484,7 @@
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
-        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno.  Desaparecerá cuando hagas clic en Aceptar</translation>
+        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno.  Desaparecerá cuando hagas clic en Aceptar.</translation>
     </message>
     <message>
         <source>You must enter a number !!</source>
@@ -458,7 +492,7 @@
     </message>
     <message>
         <source>Use a decimal point, as in 2.5</source>
-        <translation>Usa un punto decimal en lugar de una coma, como en 2.5</translation>
+        <translation>Escribe los decimales con punto: 2.5 en lugar de 2,5.</translation>
     </message>
     <message>
         <source>This is the incorrect conversion factor. The units will not work out!!</source>
@@ -470,11 +504,11 @@
     </message>
     <message>
         <source>You are incorrect!!!!!  Try again</source>
-        <translation>¡¡¡¡¡No es correcto!!!!!  Inténtalo de nuevo</translation>
+        <translation>¡¡¡¡¡No es correcto!!!!!  Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
-        <translation>Has completado la tabla de esta reacción. Cópiala y elige Siguiente reacción, o Terminar reacciones para terminar.</translation>
+        <translation>Has completado la tabla de esta reacción. Cópiala y elige «Siguiente reacción» o, para terminar, «Terminar reacciones».</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
@@ -482,7 +516,7 @@
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
-        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno. Desaparecerá cuando hagas clic en Aceptar</translation>
+        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno. Desaparecerá cuando hagas clic en Aceptar.</translation>
     </message>
 </context>
 <context>
@@ -525,10 +559,6 @@
 <context>
     <name>Units</name>
     <message>
-        <source>mole</source>
-        <translation>mol</translation>
-    </message>
-    <message>
         <source>grams</source>
         <translation>gramos</translation>
     </message>
@@ -539,6 +569,30 @@
     <message>
         <source>liters</source>
         <translation>litros</translation>
+    </message>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>gramo</numerusform>
+            <numerusform>gramos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>mol</numerusform>
+            <numerusform>moles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>litro</numerusform>
+            <numerusform>litros</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -275,7 +275,7 @@ struct LanguageCase {
 };
 
 const LanguageCase Languages[] = {
-    {"de", "Wie viel ", " ?", "", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
+    {"de", "Wie viel ", "?", "", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
     {"es", "\u00bfCu\u00e1ntos ", "?", "de ",
      {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce"}},
 };
@@ -347,7 +347,7 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
         const std::string goalPhrase = opening + UnitWord(pane.GoalUnit) + ' ' + of + goal + ' ';
         EXPECT_EQ(question.rfind(goalPhrase, 0), 0u) << goalPhrase;
         const std::string startPhrase =
-            ' ' + ThreeDigitText(pane.StartValue) + ' ' + UnitWord(pane.StartUnit) + ' ' + of + start;
+            ' ' + ThreeDigitText(pane.StartValue) + ' ' + UnitWordAfter(ThreeDigitText(pane.StartValue), pane.StartUnit) + ' ' + of + start;
         const std::size_t at = question.find(startPhrase);
         ASSERT_NE(at, std::string::npos) << startPhrase;
         const char after = question[at + startPhrase.size()];
@@ -385,15 +385,62 @@ TEST_F(Language, EnglishKeepsTheTextsOfTheSource)
               question);
 }
 
-TEST_F(Language, TheDecimalCommaMessageKeepsTheDecimalPoint)
+// The message names the form to write first and then the comma that the student typed.
+TEST_F(Language, TheDecimalCommaMessageNamesThePointBeforeTheComma)
 {
     for (const char* language : {"de", "es"}) {
         ASSERT_EQ(InstallTranslation({QString::fromLatin1(language)}), language);
         const std::string message = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
         EXPECT_NE(message, TextOf(MessageId::DecimalComma).text);
-        EXPECT_NE(message.find("2.5"), std::string::npos) << message;
-        EXPECT_EQ(message.find("2,5"), std::string::npos) << message;
+        const std::size_t point = message.find("2.5");
+        ASSERT_NE(point, std::string::npos) << message;
+        EXPECT_GT(message.find("2,5"), point) << message;
+        EXPECT_NE(message.find("2,5"), std::string::npos) << message;
     }
+}
+
+// A unit after a number takes the plural form of the number as shown: one gram, but any
+// number with a decimal part in the plural. English keeps the source's words.
+TEST_F(Language, AUnitAfterANumberTakesThePluralFormOfThatNumber)
+{
+    const struct {
+        const char* language;
+        const char* number;
+        UnitKind unit;
+        const char* word;
+    } cases[] = {
+        {"es", "1", UnitKind::Grams, "gramo"},      {"es", "1", UnitKind::Moles, "mol"},
+        {"es", "1", UnitKind::Liters, "litro"},     {"es", "1.00", UnitKind::Grams, "gramos"},
+        {"es", "2.5", UnitKind::Moles, "moles"},    {"es", "0.217", UnitKind::Liters, "litros"},
+        {"es", "21", UnitKind::Grams, "gramos"},    {"es", "1.23e+03", UnitKind::Grams, "gramos"},
+        {"de", "1", UnitKind::Grams, "Gramm"},      {"de", "10", UnitKind::Liters, "Liter"},
+        {"C", "1", UnitKind::Grams, "grams"},       {"C", "2.5", UnitKind::Moles, "moles"},
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(std::string(shown.language) + ": " + shown.number);
+        InstallTranslation({QString::fromLatin1(shown.language)});
+        EXPECT_EQ(UnitWordAfter(shown.number, shown.unit), shown.word);
+    }
+}
+
+// Cards and the set-up line may write the unit's symbol where the questions write its word.
+TEST_F(Language, CardsWriteTheirOwnUnitsApartFromTheQuestions)
+{
+    ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), "de");
+    FixedRandom random(1);
+    TSetup setup(random, ChartTextWidth);
+    TReactionList reactions;
+    BuildStoichiometryCatalogue(reactions);
+    setup.Current = reactions[0];
+    setup.StartChem = setup.Current->Chemicals[0];
+    setup.StartValue = 5.0f;
+    setup.StartUnit = UnitKind::Grams;
+    setup.AddStartItem();
+    setup.AddStartCards();
+    const auto trimmed = [](const std::string& text) { return FromLatin1(text).simplified().toStdString(); };
+    EXPECT_EQ(trimmed(setup.SetupItems[0]->NumText), "5 g Na");
+    EXPECT_EQ(trimmed(setup.CardsA[0]->NumText) + " / " + trimmed(setup.CardsA[0]->DenText), "23 g Na / 1 mol Na");
+    EXPECT_EQ(UnitWord(UnitKind::Grams), "Gramm");
 }
 
 // The languages of the desktop, most wanted first, as QLocale gives them.
@@ -496,12 +543,24 @@ TEST(TranslationFiles, AreCompleteAndKeepEveryPlace)
                 SCOPED_TRACE((context + QStringLiteral(": ") + source).toStdString());
                 EXPECT_TRUE(ts.attributes().value(QLatin1String("type")).isEmpty())
                     << ts.attributes().value(QLatin1String("type")).toString().toStdString();
-                const QString translation = ts.readElementText();
-                EXPECT_FALSE(translation.isEmpty());
-                EXPECT_EQ(places(translation), places(source));
-                EXPECT_EQ(translation.count(QLatin1Char('&')), source.count(QLatin1Char('&')));
-                // The canvas draws Latin-1.
-                EXPECT_EQ(QString::fromLatin1(translation.toLatin1()), translation);
+                // A text with plural forms holds one translation per form of the language.
+                QStringList forms;
+                QString text;
+                while (!ts.atEnd() && !(ts.readNext() == QXmlStreamReader::EndElement && ts.name() == QLatin1String("translation"))) {
+                    if (ts.isCharacters())
+                        text += ts.text();
+                    else if (ts.isStartElement() && ts.name() == QLatin1String("numerusform"))
+                        forms << ts.readElementText();
+                }
+                if (forms.isEmpty())
+                    forms << text;
+                for (const QString& translation : forms) {
+                    EXPECT_FALSE(translation.isEmpty());
+                    EXPECT_EQ(places(translation), places(source));
+                    EXPECT_EQ(translation.count(QLatin1Char('&')), source.count(QLatin1Char('&')));
+                    // The canvas draws Latin-1.
+                    EXPECT_EQ(QString::fromLatin1(translation.toLatin1()), translation);
+                }
             }
         }
         EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
