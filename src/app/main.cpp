@@ -20,13 +20,13 @@ int main(int argc, char** argv)
     DisplayConnection connecting;
     QApplication qt(argc, argv);
     connecting.Done();
-    InstallTranslation(QLocale::system().uiLanguages());
+    const QString language = InstallTranslation(QLocale::system().uiLanguages());
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
     ClockRandom random;
     CanberraSounds sounds(TAVIK_APP_ID);
     QtPrompts prompts(sounds);
-    HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
-                      {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
+    HelpWindows help({{"tavik.hlp", HelpPage(language, QStringLiteral("index.html"))},
+                      {"WINHELP.HLP", HelpPage(language, QStringLiteral("using-help.html"))}});
     TMyApp app({random, prompts, help, TitleClock::System()});
     return app.Run();
 }

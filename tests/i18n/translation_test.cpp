@@ -142,7 +142,7 @@ void AnswerSetup(TStoichPane& pane, ScriptedPrompts& prompts)
 // a right balance, the chart with a value of each kind, a start, a goal and the answer, a
 // run of word problems, the calculator, the dialogs, every message, the frame's menus and
 // tool bar and the help window.
-Seen StudentRun()
+Seen StudentRun(const QString& language)
 {
     Seen seen;
     ScriptedPrompts prompts;
@@ -221,11 +221,11 @@ Seen StudentRun()
     seen.AddWindow(input);
     TAnswerDialog answer(nullptr);
     seen.AddWindow(answer);
-    // The help book stays English; the window's title names its page and then the book.
-    HelpWindow help(QStringLiteral("qrc:/res/help/index.html"));
+    // The help book in the language; the window's title names its page and then the book.
+    HelpWindow help(HelpPage(language, QStringLiteral("index.html")));
     seen.AddWindow(help);
     help.ShowHome();
-    seen.Add(help.windowTitle().section(QStringLiteral(" - "), -1));
+    seen.Add(help.windowTitle());
 
     FixedRandom random(1);
     SilentPrompts silent;
@@ -277,7 +277,7 @@ struct LanguageCase {
 const LanguageCase Languages[] = {
     {"de", "Wie viel ", "?", "", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
     {"es", "\u00bfCu\u00e1ntos ", "?", "de ",
-     {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce"}},
+     {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce", "tutor"}},
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out)
@@ -290,9 +290,9 @@ class EveryPane : public Language, public ::testing::WithParamInterface<Language
 TEST_P(EveryPane, LeavesNoWordOfTheEnglishRunUntranslated)
 {
     ASSERT_EQ(InstallTranslation({}), QString());
-    const Seen english = StudentRun();
+    const Seen english = StudentRun({});
     ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
-    const Seen translated = StudentRun();
+    const Seen translated = StudentRun(QString::fromLatin1(GetParam().language));
 
     std::set<QString> kept;
     const std::set<QString> ours = Words(translated.texts);
