@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>compound you want to give the value.</source>
-        <translation>Formel des Stoffes, der den Wert bekommt.</translation>
+        <translation>Formel, die den Wert bekommt.</translation>
     </message>
     <message>
         <source>Enter the value below :</source>
@@ -554,6 +554,13 @@
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
         <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5?</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Stoichiometry tutor</source>
+        <translation>Stöchiometrie-Trainer</translation>
     </message>
 </context>
 <context>

@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>compound you want to give the value.</source>
-        <translation>fórmula de la sustancia que debe recibirlo.</translation>
+        <translation>fórmula que debe recibirlo.</translation>
     </message>
     <message>
         <source>Enter the value below :</source>
@@ -554,6 +554,13 @@
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
         <translation>¿Cuántos %1 de %2 se producen junto con %3 %4 de %5?</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Stoichiometry tutor</source>
+        <translation>Tutor de estequiometría</translation>
     </message>
 </context>
 <context>
