@@ -52,6 +52,7 @@ const Book Books[] = {
     {"", "Keys", "Display"},
     {"de", "Tasten", "Anzeige"},
     {"es", "Teclas", "Pantalla"},
+    {"fr", "Touches", "Affichage"},
 };
 
 void PrintTo(const Book& book, std::ostream* out)

@@ -278,6 +278,8 @@ const LanguageCase Languages[] = {
     {"de", "Wie viel ", "?", "", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
     {"es", "\u00bfCu\u00e1ntos ", "?", "de ",
      {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce", "tutor"}},
+    {"fr", "Combien de ", "\u00a0?", "de ", {"Tavik", "Alt", "Ctrl", "plus", "Navigation", "Information", "moles", "Moles", "Mode", "Coefficients",
+      "conversion", "inverse", "point", "volume"}},
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out)
@@ -337,7 +339,7 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
         const std::string& question = pane.Goal.Text;
         SCOPED_TRACE(FromLatin1(question).toStdString());
         EXPECT_EQ(question.rfind(opening, 0), 0u);
-        EXPECT_TRUE(question.ends_with(GetParam().questionEnd));
+        EXPECT_TRUE(question.ends_with(latin1(GetParam().questionEnd)));
         EXPECT_EQ(question.find('%'), std::string::npos);
         std::string goal;
         AppendFullFormula(goal, *pane.GoalChem);
@@ -350,8 +352,9 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
             ' ' + ThreeDigitText(pane.StartValue) + ' ' + UnitWordAfter(ThreeDigitText(pane.StartValue), pane.StartUnit) + ' ' + of + start;
         const std::size_t at = question.find(startPhrase);
         ASSERT_NE(at, std::string::npos) << startPhrase;
+        // A blank, the question mark, or the fixed blank that French writes before it.
         const char after = question[at + startPhrase.size()];
-        EXPECT_TRUE(after == ' ' || after == '?') << startPhrase;
+        EXPECT_TRUE(after == ' ' || after == '?' || after == '\xa0') << startPhrase;
         AnswerSetup(pane, prompts);
         if (pane.ChartComplete())
             pane.CmNextReaction();
@@ -388,7 +391,7 @@ TEST_F(Language, EnglishKeepsTheTextsOfTheSource)
 // The message names the form to write first and then the comma that the student typed.
 TEST_F(Language, TheDecimalCommaMessageNamesThePointBeforeTheComma)
 {
-    for (const char* language : {"de", "es"}) {
+    for (const char* language : {"de", "es", "fr"}) {
         ASSERT_EQ(InstallTranslation({QString::fromLatin1(language)}), language);
         const std::string message = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
         EXPECT_NE(message, TextOf(MessageId::DecimalComma).text);
@@ -414,6 +417,7 @@ TEST_F(Language, AUnitAfterANumberTakesThePluralFormOfThatNumber)
         {"es", "2.5", UnitKind::Moles, "moles"},    {"es", "0.217", UnitKind::Liters, "litros"},
         {"es", "21", UnitKind::Grams, "gramos"},    {"es", "1.23e+03", UnitKind::Grams, "gramos"},
         {"de", "1", UnitKind::Grams, "Gramm"},      {"de", "10", UnitKind::Liters, "Liter"},
+        {"fr", "1", UnitKind::Grams, "g"},          {"fr", "2.5", UnitKind::Moles, "mol"},
         {"C", "1", UnitKind::Grams, "grams"},       {"C", "2.5", UnitKind::Moles, "moles"},
     };
     for (const auto& shown : cases) {
@@ -454,11 +458,13 @@ TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
         {{"de-AT", "de-Latn-AT"}, "de"},
         {{"es-ES", "es-Latn-ES", "es"}, "es"},
         {{"es-MX"}, "es"},
-        {{"fr-FR", "fr", "es"}, "es"},
+        {{"fr-FR", "fr", "es"}, "fr"},
+        {{"it-IT", "it", "es"}, "es"},
         {{"en-US", "de"}, ""},
         {{"C"}, ""},
         {{"C", "de"}, ""},
-        {{"fr-FR"}, ""},
+        {{"fr-CA"}, "fr"},
+        {{"it-IT"}, ""},
         {{}, ""},
     };
     for (const auto& wanted : cases) {
@@ -466,7 +472,7 @@ TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
         EXPECT_EQ(InstallTranslation(wanted.wanted), QString::fromLatin1(wanted.installed));
         EXPECT_EQ(UnitWord(UnitKind::Grams), *wanted.installed ? Translated("Units", "grams") : "grams");
     }
-    EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "es"}));
+    EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "es", "fr"}));
 }
 
 TEST_F(Language, ASecondLanguageReplacesTheFirst)
@@ -491,7 +497,8 @@ TEST(DesktopLanguage, ComesFromLanguageOrLang)
         {"LANGUAGE=es LANG=C", "es"},
         {"LANGUAGE=en:de LANG=de_DE.UTF-8", ""},
         {"LANG=C", ""},
-        {"LANG=fr_FR.UTF-8", ""},
+        {"LANG=fr_FR.UTF-8", "fr"},
+        {"LANG=it_IT.UTF-8", ""},
         {"LC_ALL=de_DE.UTF-8", "de"},
     };
     for (const auto& desktop : cases) {
