@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Enter the value below :</source>
-        <translation>Saisissez la valeur ci-dessous&#xa0;:</translation>
+        <translation>Saisissez la valeur&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
