@@ -14,7 +14,6 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -25,7 +24,7 @@ constexpr int SubscriptY = 113;
 // digit are placed relative to it.
 constexpr int BlankOffset = 10;
 constexpr int DigitOffset = 5;
-constexpr std::string_view Marker = " _ ";
+const QString Marker = QStringLiteral(" _ ");
 
 struct Instruction {
     int y;
@@ -86,10 +85,10 @@ int TBalanceWindow::SubstanceCount() const
     return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
 }
 
-void TBalanceWindow::DrawFormula(Canvas& dc, std::string_view formula, int& x)
+void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x)
 {
-    for (const char c : formula) {
-        const std::string_view character(&c, 1);
+    for (const QChar c : formula) {
+        const QString character(c);
         if (c >= '1' && c <= '4') {
             dc.SelectFont(SmallFont);
             dc.TextOut(x, SubscriptY, character);
@@ -112,8 +111,8 @@ void TBalanceWindow::DrawEquation(Canvas& dc)
         x += dc.TextWidth("  ");
         DrawFormula(dc, chemical.Formula, x);
         x += dc.TextWidth(" ");
-        const std::string_view separator = SeparatorAfter(*Current, i);
-        if (!separator.empty()) {
+        const QString separator = SeparatorAfter(*Current, i);
+        if (!separator.isEmpty()) {
             dc.TextOut(x, EquationY, separator);
             x += dc.TextWidth(separator);
         }
@@ -134,7 +133,7 @@ void TBalanceWindow::Paint(Canvas& dc)
     dc.SetTextColor(Colors::Magenta);
     for (int i = 0; i < SubstanceCount(); ++i)
         if (Typed[i] != 1)
-            dc.TextOut(BlankX[i] + DigitOffset, EquationY, std::string(1, char('0' + Typed[i])));
+            dc.TextOut(BlankX[i] + DigitOffset, EquationY, QString(1, char('0' + Typed[i])));
 
     dc.SetTextColor(Colors::Blue);
     dc.SelectFont(SmallFont);
@@ -143,22 +142,22 @@ void TBalanceWindow::Paint(Canvas& dc)
     dc.SelectFont(previous);
 }
 
-std::string TBalanceWindow::AccessibleText() const
+QString TBalanceWindow::AccessibleText() const
 {
     if (!Current)
         return {};
     const int n = SubstanceCount();
-    std::string text;
+    QString text;
     AddLine(text, Filled(Translated("Balancing", "Reaction: %1"), {EquationWords(*Current, false)}));
-    std::string typed = Translated("Balancing", "Coefficients typed:");
+    QString typed = Translated("Balancing", "Coefficients typed:");
     for (int i = 0; i < n; ++i) {
         typed += i == 0 ? " " : ", ";
         typed += Current->Chemicals[i]->Formula + ' ';
-        typed += Typed[i] == 1 ? Translated("Balancing", "empty") : std::to_string(Typed[i]);
+        typed += Typed[i] == 1 ? Translated("Balancing", "empty") : QString::number(Typed[i]);
     }
     AddLine(text, typed);
     AddLine(text, Filled(Translated("Balancing", "Marked blank: %1 of %2, before %3"),
-                                 {std::to_string(CurrentBlank + 1), std::to_string(n),
+                                 {QString::number(CurrentBlank + 1), QString::number(n),
                                   Current->Chemicals[CurrentBlank]->Formula}));
     for (const Instruction& instruction : Instructions)
         AddLine(text, Translated("Balancing", instruction.text));
@@ -186,7 +185,7 @@ void TBalanceWindow::EvChar(int key)
 QRect TBalanceWindow::BlankRect(int i) const
 {
     const QFontMetrics metrics(BigFont);
-    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(QString::fromLatin1(Marker.data(), int(Marker.size()))),
+    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(Marker),
                  metrics.height());
 }
 

@@ -11,8 +11,6 @@
 #include <QFont>
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 class Prompts;
 class Random;
@@ -28,7 +26,7 @@ public:
     std::int16_t NextReaction();
     void Paint(Canvas& dc) override;
     // The reaction, the coefficient typed in each blank, the marked blank and the instructions.
-    std::string AccessibleText() const override;
+    QString AccessibleText() const override;
     // Compares every typed coefficient with the reaction's and answers the student: the
     // congratulation (whose OK poses the next reaction) or a warning that keeps the digits.
     void CheckCoefficients();
@@ -56,7 +54,7 @@ private:
     // Walks the equation from x = 15 in BigFont (which must be selected), recording BlankX.
     void DrawEquation(Canvas& dc);
     // Draws one formula at x, digits 1 to 4 as subscripts, and advances x past it.
-    void DrawFormula(Canvas& dc, std::string_view formula, int& x);
+    void DrawFormula(Canvas& dc, const QString& formula, int& x);
     // The substances of Current, which the per-substance tables can hold.
     int SubstanceCount() const;
 

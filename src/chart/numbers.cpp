@@ -94,9 +94,9 @@ std::string RoundShownFigures(std::string_view shown, int n)
     return sign + "0." + digits + "e" + std::to_string(scale);
 }
 
-std::string ThreeDigitText(float value)
+QString ThreeDigitText(float value)
 {
-    return FormatGeneral(double(value), SignificantFigures);
+    return QString::fromStdString(FormatGeneral(double(value), SignificantFigures));
 }
 
 float TextToValue(std::string_view text)

@@ -42,7 +42,7 @@ bool IsNoNumber(float value)
 
 // The unit as cards and the set-up line write it, followed by one blank. A language may
 // write symbols there ("g", "mol", "L") and words in the questions, so it is a text of its own.
-std::string UnitWithBlank(UnitKind unit)
+QString UnitWithBlank(UnitKind unit)
 {
     switch (unit) {
     case UnitKind::Grams: return Translated("CardUnits", "grams") + ' ';
@@ -54,21 +54,19 @@ std::string UnitWithBlank(UnitKind unit)
 }
 
 // A card's word for one mole: " 1 mole ", " 2 mole ".
-std::string MolesOnCard(int count)
+QString MolesOnCard(int count)
 {
-    return ' ' + std::to_string(count) + ' ' + Translated("CardUnits", "mole") + ' ';
+    return ' ' + QString::number(count) + ' ' + Translated("CardUnits", "mole") + ' ';
 }
 
 // The count whose plural form a shown number takes: a whole number its own value, a number
 // with a decimal part or an exponent ("2.5", "1.00", "1.23e+03") that of 2, which is the form
-// Spanish ("2.5 gramos") and Russian give to a fraction.
-int PluralCount(std::string_view number)
+// Spanish ("2.5 gramos") and Russian ("2.5 грамма") give to a fraction.
+int PluralCount(const QString& number)
 {
-    if (number.empty() || number.size() > 9 || !std::all_of(number.begin(), number.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
-        return 2;
-    return std::stoi(std::string(number));
+    bool whole = false;
+    const int count = number.size() <= 9 ? number.toInt(&whole) : 0;
+    return whole && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }) ? count : 2;
 }
 
 }  // namespace
@@ -79,15 +77,15 @@ const QFont& ChartTextFont()
     return font;
 }
 
-int ChartTextWidth(std::string_view text)
+int ChartTextWidth(const QString& text)
 {
     int width = 0;
-    for (const char c : text)
-        width += Fonts::TextWidth(ChartTextFont(), std::string_view(&c, 1));
+    for (const QChar c : text)
+        width += Fonts::TextWidth(ChartTextFont(), QString(c));
     return width;
 }
 
-std::string UnitWord(UnitKind kind)
+QString UnitWord(UnitKind kind)
 {
     switch (kind) {
     case UnitKind::Grams: return Translated("Units", "grams");
@@ -98,17 +96,16 @@ std::string UnitWord(UnitKind kind)
     return {};
 }
 
-std::string UnitWordAfter(std::string_view number, UnitKind kind)
+QString UnitWordAfter(const QString& number, UnitKind kind)
 {
     const int n = PluralCount(number);
-    QString word;
     switch (kind) {
-    case UnitKind::Grams: word = QCoreApplication::translate("Units", "grams", "after a number", n); break;
-    case UnitKind::Moles: word = QCoreApplication::translate("Units", "moles", "after a number", n); break;
-    case UnitKind::Liters: word = QCoreApplication::translate("Units", "liters", "after a number", n); break;
+    case UnitKind::Grams: return QCoreApplication::translate("Units", "grams", "after a number", n);
+    case UnitKind::Moles: return QCoreApplication::translate("Units", "moles", "after a number", n);
+    case UnitKind::Liters: return QCoreApplication::translate("Units", "liters", "after a number", n);
     case UnitKind::None: break;
     }
-    return word.toLatin1().toStdString();
+    return {};
 }
 
 TSetup::TSetup(Random& random, TextWidthFunction textWidth) : random_(random), textWidth_(std::move(textWidth)) {}
@@ -129,14 +126,14 @@ const float* TSetup::ValuesFor(UnitKind unit) const
     return const_cast<TSetup*>(this)->ValuesFor(unit);
 }
 
-void TSetup::AppendNumber(std::string& text, float value)
+void TSetup::AppendNumber(QString& text, float value)
 {
     NumberText = ThreeDigitText(value);
     text += NumberText;
     text += ' ';
 }
 
-void TSetup::MakeCard(TConvert& card, std::string_view numWord, std::string_view denWord, int x, int y,
+void TSetup::MakeCard(TConvert& card, const QString& numWord, const QString& denWord, int x, int y,
                       const TChemical* numChem, const TChemical* denChem)
 {
     if (!IsNoNumber(card.NumValue)) {
@@ -157,9 +154,9 @@ void TSetup::MakeCard(TConvert& card, std::string_view numWord, std::string_view
 
     // Pad the narrower text with whole blanks until it is at least as wide as the other.
     const bool numeratorWider = Width(card.NumText) > Width(card.DenText);
-    std::string& narrow = numeratorWider ? card.DenText : card.NumText;
+    QString& narrow = numeratorWider ? card.DenText : card.NumText;
     const int target = Width(numeratorWider ? card.NumText : card.DenText);
-    while (Width(narrow) < target && narrow.size() < MaxTextLength)
+    while (Width(narrow) < target && std::size_t(narrow.size()) < MaxTextLength)
         narrow += ' ';
     card.Right = Pixels(x + Width(narrow));
 }
@@ -235,7 +232,7 @@ namespace {
 // A number as the set-up line and the cards show it, and as the student keys it in.
 double Shown(float value)
 {
-    return ReadDecimal(ThreeDigitText(value));
+    return ReadDecimal(ThreeDigitText(value).toStdString());
 }
 
 }  // namespace

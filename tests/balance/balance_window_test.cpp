@@ -7,6 +7,7 @@
 #include "reactions.h"
 #include "recording_canvas.h"
 #include "scripted.h"
+#include "text_print.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ namespace {
 using BalancingReactions::Carbonate;
 using BalancingReactions::Sodium;
 
-const std::string CompletionText =
+const QString CompletionText =
     "You have completed all of the reactions. If you would like to do them again press F2.";
 
 class BalanceWindowTest : public ::testing::Test {
@@ -72,15 +73,15 @@ protected:
 enum class Piece { Blank, Gap, Char, Subscript, Separator };
 struct Token {
     Piece piece;
-    std::string text;
+    QString text;
 };
 
-std::vector<Token> Tokens(std::initializer_list<std::string> words)
+std::vector<Token> Tokens(std::initializer_list<QString> words)
 {
     // "|" opens a substance (its blank, then "  "), "." closes it (" "), "+" and "->" are the
     // separators, "_2" a subscript, anything else one full-size character.
     std::vector<Token> tokens;
-    for (const std::string& w : words) {
+    for (const QString& w : words) {
         if (w == "|")
             tokens.push_back({Piece::Blank, "  "});
         else if (w == ".")
@@ -90,7 +91,7 @@ std::vector<Token> Tokens(std::initializer_list<std::string> words)
         else if (w == "->")
             tokens.push_back({Piece::Separator, "  ->  "});
         else if (w[0] == '_')
-            tokens.push_back({Piece::Subscript, w.substr(1)});
+            tokens.push_back({Piece::Subscript, w.mid(1)});
         else
             tokens.push_back({Piece::Char, w});
     }
@@ -431,7 +432,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     Type("2\t2\t2");
     prompts.QueueCorrect(IDOK);
     Type("\r");
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CompletionText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(frame.endBalancing, 1);
@@ -460,7 +461,7 @@ TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
     EXPECT_EQ(pane.Current, pane.Reactions[Carbonate]);
 
     EXPECT_EQ(pane.NextReaction(), 0);
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CompletionText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(frame.endBalancing, 1);
     EXPECT_EQ(pane.Current, nullptr);
 
