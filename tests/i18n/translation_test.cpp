@@ -53,8 +53,13 @@ protected:
 
 // Every text a run showed or gave to assistive technology, one entry per drawn text, line
 // of an accessible text, widget text or message.
+// The width a pane has in the frame on the smallest screen that shows a whole chart, 800x600:
+// seven ninths of the screen (TReactionWindow's placement).
+constexpr int PanePlace = 7 * (800 / 9);
+
 struct Seen {
     std::vector<QString> texts;
+    std::vector<QString> cut;  // the texts a pane draws past its place, with where they end
 
     void Add(const QString& text)
     {
@@ -67,8 +72,12 @@ struct Seen {
     {
         RecordingCanvas canvas;
         pane.Paint(canvas);
-        for (const DrawCall& call : canvas.Texts())
+        for (const DrawCall& call : canvas.Texts()) {
             Add(call.text);
+            const int end = call.x + QFontMetrics(call.font).horizontalAdvance(call.text);
+            if (end > PanePlace)
+                cut.push_back(QStringLiteral("\"%1\" ends at %2").arg(call.text).arg(end));
+        }
         for (const std::string& line : Lines(pane.AccessibleText()))
             Add(line);
         Add(pane.accessibleName());
@@ -315,6 +324,21 @@ TEST_P(EveryPane, LeavesNoWordOfTheEnglishRunUntranslated)
     for (const QString& text : translated.texts)
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("%\\d")))) << "a place left unfilled: "
                                                                                 << text.toStdString();
+}
+
+// What a student meets in the language fits where it stands and writes its numbers as the
+// program reads them: no text a pane draws runs past the pane, and no number has a decimal
+// comma but in the message that names the comma to refuse it.
+TEST_P(EveryPane, DrawsEachTextWithinThePaneAndEachNumberWithAPoint)
+{
+    ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
+    const Seen seen = StudentRun(QString::fromLatin1(GetParam().language));
+    EXPECT_EQ(QStringList(seen.cut.begin(), seen.cut.end()), QStringList());
+    static const QRegularExpression comma(QStringLiteral("\\d,\\d"));
+    const QString refusal = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
+    for (const QString& text : seen.texts)
+        if (text != refusal)
+            EXPECT_FALSE(text.contains(comma)) << text.toStdString();
 }
 
 // Each question is the translated sentence with every place filled: the goal's unit and
