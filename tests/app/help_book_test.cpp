@@ -53,6 +53,7 @@ const Book Books[] = {
     {"de", "Tasten", "Anzeige"},
     {"es", "Teclas", "Pantalla"},
     {"fr", "Touches", "Affichage"},
+    {"ru", "\u041a\u043b\u0430\u0432\u0438\u0448\u0438", "\u042d\u043a\u0440\u0430\u043d"},
 };
 
 void PrintTo(const Book& book, std::ostream* out)

@@ -289,6 +289,7 @@ const LanguageCase Languages[] = {
      {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce", "tutor"}},
     {"fr", "Combien de ", "\u00a0?", "de ", {"Tavik", "Alt", "Ctrl", "plus", "Navigation", "Information", "moles", "Moles", "Mode", "Coefficients",
       "conversion", "inverse", "point", "volume"}},
+    {"ru", "\u0421\u043a\u043e\u043b\u044c\u043a\u043e ", "?", "", {"Tavik", "Alt", "Ctrl", "Enter", "Tab", "Home"}},
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out)
@@ -333,7 +334,7 @@ TEST_P(EveryPane, DrawsEachTextWithinThePaneAndEachNumberWithAPoint)
 {
     ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
     const Seen seen = StudentRun(QString::fromLatin1(GetParam().language));
-    EXPECT_EQ(QStringList(seen.cut.begin(), seen.cut.end()), QStringList());
+    EXPECT_TRUE(seen.cut.empty()) << QStringList(seen.cut.begin(), seen.cut.end()).join(QStringLiteral("; ")).toStdString();
     static const QRegularExpression comma(QStringLiteral("\\d,\\d"));
     const QString refusal = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
     for (const QString& text : seen.texts)
@@ -414,7 +415,7 @@ TEST_F(Language, EnglishKeepsTheTextsOfTheSource)
 // The message names the form to write first and then the comma that the student typed.
 TEST_F(Language, TheDecimalCommaMessageNamesThePointBeforeTheComma)
 {
-    for (const char* language : {"de", "es", "fr"}) {
+    for (const char* language : {"de", "es", "fr", "ru"}) {
         ASSERT_EQ(InstallTranslation({QString::fromLatin1(language)}), language);
         const QString message = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
         EXPECT_NE(message, TextOf(MessageId::DecimalComma).text.data());
@@ -440,12 +441,20 @@ TEST_F(Language, AUnitAfterANumberTakesThePluralFormOfThatNumber)
         {"es", "21", UnitKind::Grams, "gramos"},    {"es", "1.23e+03", UnitKind::Grams, "gramos"},
         {"de", "1", UnitKind::Grams, "Gramm"},      {"de", "10", UnitKind::Liters, "Liter"},
         {"fr", "1", UnitKind::Grams, "g"},          {"fr", "2.5", UnitKind::Moles, "mol"},
+        // Russian: one, a few (2 to 4, and any fraction), many; 11 to 14 are many.
+        {"ru", "1", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c"},
+        {"ru", "21", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c"},
+        {"ru", "3", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c\u0430"},
+        {"ru", "2.5", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c\u0430"},
+        {"ru", "5", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c\u043e\u0432"},
+        {"ru", "12", UnitKind::Liters, "\u043b\u0438\u0442\u0440\u043e\u0432"},
+        {"ru", "22", UnitKind::Liters, "\u043b\u0438\u0442\u0440\u0430"},
         {"C", "1", UnitKind::Grams, "grams"},       {"C", "2.5", UnitKind::Moles, "moles"},
     };
     for (const auto& shown : cases) {
         SCOPED_TRACE(std::string(shown.language) + ": " + shown.number);
         InstallTranslation({QString::fromLatin1(shown.language)});
-        EXPECT_EQ(UnitWordAfter(shown.number, shown.unit), shown.word);
+        EXPECT_EQ(UnitWordAfter(QString::fromUtf8(shown.number), shown.unit), QString::fromUtf8(shown.word));
     }
 }
 
@@ -494,7 +503,7 @@ TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
         EXPECT_EQ(InstallTranslation(wanted.wanted), QString::fromLatin1(wanted.installed));
         EXPECT_EQ(UnitWord(UnitKind::Grams), *wanted.installed ? Translated("Units", "grams") : "grams");
     }
-    EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "es", "fr"}));
+    EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "es", "fr", "ru"}));
 }
 
 TEST_F(Language, ASecondLanguageReplacesTheFirst)
@@ -521,6 +530,7 @@ TEST(DesktopLanguage, ComesFromLanguageOrLang)
         {"LANG=C", ""},
         {"LANG=fr_FR.UTF-8", "fr"},
         {"LANG=it_IT.UTF-8", ""},
+        {"LANG=ru_RU.UTF-8", "ru"},
         {"LC_ALL=de_DE.UTF-8", "de"},
     };
     for (const auto& desktop : cases) {

@@ -1,0 +1,623 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Balancing</name>
+    <message>
+        <source>Blank %1 of %2, before %3: %4</source>
+        <translation>Клетка %1 из %2, перед %3: %4</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Use the tab key to move from compound to compound.</source>
+        <translation>Клавиша Tab переводит от формулы к формуле.</translation>
+    </message>
+    <message>
+        <source>When completed press the enter key.</source>
+        <translation>Закончив, нажмите Enter.</translation>
+    </message>
+    <message>
+        <source>Type the number required to balance each compound.</source>
+        <translation>Перед каждой формулой введите нужный коэффициент.</translation>
+    </message>
+    <message>
+        <source>Balancing</source>
+        <translation>Расстановка коэффициентов</translation>
+    </message>
+    <message>
+        <source>Reaction: %1</source>
+        <translation>Реакция: %1</translation>
+    </message>
+    <message>
+        <source>Coefficients typed:</source>
+        <translation>Введённые коэффициенты:</translation>
+    </message>
+    <message>
+        <source>Marked blank: %1 of %2, before %3</source>
+        <translation>Отмеченная клетка: %1 из %2, перед %3</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>минус</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>умножить на</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>разделить на</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>равно</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>сбросить всё</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>синус</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>косинус</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>тангенс</translation>
+    </message>
+    <message>
+        <source>inverse sine</source>
+        <translation>арксинус</translation>
+    </message>
+    <message>
+        <source>inverse cosine</source>
+        <translation>арккосинус</translation>
+    </message>
+    <message>
+        <source>inverse tangent</source>
+        <translation>арктангенс</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>квадрат</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>квадратный корень</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>десятичная точка</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>стереть число</translation>
+    </message>
+    <message>
+        <source>exponent entry</source>
+        <translation>ввод порядка</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>сменить знак</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>обратное число</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>экран</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorKey</name>
+    <message>
+        <source>square</source>
+        <translation>x²</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>корень</translation>
+    </message>
+</context>
+<context>
+    <name>CardUnits</name>
+    <message>
+        <source>grams</source>
+        <translation>г</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>моль</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>л</translation>
+    </message>
+    <message>
+        <source>mole</source>
+        <translation>моль</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Reaction: %1</source>
+        <translation>Реакция: %1</translation>
+    </message>
+    <message>
+        <source>Placed %1 in %2 of %3</source>
+        <translation>%1 записано в %2 для %3</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Исходная величина: %1</translation>
+    </message>
+    <message>
+        <source>Set-up line gained: %1</source>
+        <translation>В решение добавлено: %1</translation>
+    </message>
+    <message>
+        <source>Mass(grams):</source>
+        <translation>m (г):</translation>
+    </message>
+    <message>
+        <source>Your goal is mass of %1</source>
+        <translation>Найти: масса %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the mass to.</source>
+        <translation>которому принадлежит эта масса.</translation>
+    </message>
+    <message>
+        <source>Moles:</source>
+        <translation>n (моль):</translation>
+    </message>
+    <message>
+        <source>Your goal is moles of %1</source>
+        <translation>Найти: количество вещества %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the moles to.</source>
+        <translation>которому принадлежит это количество вещества.</translation>
+    </message>
+    <message>
+        <source>Volume(liters):</source>
+        <translation>V (л):</translation>
+    </message>
+    <message>
+        <source>Your goal is volume of %1</source>
+        <translation>Найти: объём %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the volume to.</source>
+        <translation>которому принадлежит этот объём.</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 делить на %2</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>умножить на</translation>
+    </message>
+    <message>
+        <source>Conversion factors are in blue below:</source>
+        <translation>Коэффициенты пересчёта — синим цветом ниже:</translation>
+    </message>
+    <message>
+        <source>Click on the conversion factors you want to use.</source>
+        <translation>Щёлкайте по коэффициентам пересчёта, которые хотите использовать.</translation>
+    </message>
+    <message>
+        <source>Card pair %1: upper %2, lower %3</source>
+        <translation>Пара карточек %1: сверху %2, снизу %3</translation>
+    </message>
+    <message>
+        <source>not a gas</source>
+        <translation>не газ</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Решение:</translation>
+    </message>
+    <message>
+        <source>Stoichiometry chart</source>
+        <translation>Таблица стехиометрии</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance</source>
+        <translation>Щёлкните левой кнопкой мыши по формуле вещества,</translation>
+    </message>
+    <message>
+        <source>Click the right mouse button on your goal.</source>
+        <translation>Щёлкните правой кнопкой мыши по искомой величине.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on your starting quantity.</source>
+        <translation>Щёлкните левой кнопкой мыши по исходной величине.</translation>
+    </message>
+</context>
+<context>
+    <name>Chemistry</name>
+    <message>
+        <source>yields</source>
+        <translation>даёт</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulation</name>
+    <message>
+        <source>Ta Da !!!!!</source>
+        <translation>Ура!!!!!</translation>
+    </message>
+    <message>
+        <source>You are correct !!!</source>
+        <translation>Верно!!!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t forget to copy this equation.</source>
+        <translation>Не забудьте переписать это уравнение.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBar</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Новая масса</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Новое количество вещества</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Новый объём</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBarGlyph</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Новая масса</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Новое n</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Новый V</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialogs</name>
+    <message>
+        <source>After entering the value click on the</source>
+        <translation>Введите значение и щёлкните</translation>
+    </message>
+    <message>
+        <source>compound you want to give the value.</source>
+        <translation>по формуле его вещества.</translation>
+    </message>
+    <message>
+        <source>Enter the value below :</source>
+        <translation>Введите значение:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Enter Value</source>
+        <translation>Ввод значения</translation>
+    </message>
+    <message>
+        <source>Use the calculator to find the answer.</source>
+        <translation>Вычислите ответ на калькуляторе.</translation>
+    </message>
+    <message>
+        <source>Enter the answer to 3 significant figures.</source>
+        <translation>Ответ — с 3 значащими цифрами.</translation>
+    </message>
+    <message>
+        <source>Correct Setup !!!</source>
+        <translation>Решение составлено верно!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>Stoichiometry</source>
+        <translation>Стехиометрия</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tavik Help</source>
+        <translation>Справка Tavik</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>В начало</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;Stoichiometry</source>
+        <translation>&amp;Стехиометрия</translation>
+    </message>
+    <message>
+        <source>&amp;Balancing reactions ... F2</source>
+        <translation>&amp;Расстановка коэффициентов ... F2</translation>
+    </message>
+    <message>
+        <source>Stoichiometry &amp;Problems ... F3</source>
+        <translation>&amp;Задачи по стехиометрии ... F3</translation>
+    </message>
+    <message>
+        <source>E&amp;xit ... Alt-X</source>
+        <translation>&amp;Выход ... Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Режим</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Автоматический</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Ручной</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спра&amp;вка</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>Using help</source>
+        <translation>Как пользоваться справкой</translation>
+    </message>
+    <message>
+        <source>&amp;Next Reaction</source>
+        <translation>&amp;Следующая реакция</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Reactions</source>
+        <translation>&amp;Закончить реакции</translation>
+    </message>
+    <message>
+        <source>&amp;Random Value</source>
+        <translation>Случайное з&amp;начение</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F2.</source>
+        <translation>Вы прошли все реакции. Чтобы пройти их ещё раз, нажмите F2.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>You are incorrect!!!</source>
+        <translation>Неверно!!!</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The value must be between 0.01 and 9999 !!</source>
+        <translation>Значение должно быть от 0.01 до 9999!!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>This substance is not a gas!!!!</source>
+        <translation>Это вещество не газ!!!!</translation>
+    </message>
+    <message>
+        <source>A value must exist to start with!!</source>
+        <translation>Исходной величиной может быть только заполненная клетка!</translation>
+    </message>
+    <message>
+        <source>A goal value must be blank!!</source>
+        <translation>Искомой величиной может быть только пустая клетка!</translation>
+    </message>
+    <message>
+        <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
+        <translation>Верно!!!!!  Обязательно перепишите решение в тетрадь.  Оно исчезнет, когда вы нажмёте OK.</translation>
+    </message>
+    <message>
+        <source>You must enter a number !!</source>
+        <translation>Нужно ввести число!!</translation>
+    </message>
+    <message>
+        <source>Use a decimal point, as in 2.5</source>
+        <translation>Десятичные дроби пишите через точку: 2.5, а не 2,5.</translation>
+    </message>
+    <message>
+        <source>This is the incorrect conversion factor. The units will not work out!!</source>
+        <translation>Это не тот коэффициент пересчёта. Единицы измерения не сократятся!!</translation>
+    </message>
+    <message>
+        <source>Sorry Charlie</source>
+        <translation>Промах</translation>
+    </message>
+    <message>
+        <source>You are incorrect!!!!!  Try again</source>
+        <translation>Неверно!!!!!  Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
+        <translation>Таблица для этой реакции заполнена. Обязательно перепишите её, затем выберите «Следующая реакция» или, чтобы закончить, «Закончить реакции».</translation>
+    </message>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
+        <translation>Вы прошли все реакции. Чтобы пройти их ещё раз, нажмите F3.</translation>
+    </message>
+    <message>
+        <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
+        <translation>Верно!!!!!  Обязательно перепишите решение в тетрадь. Оно исчезнет, когда вы нажмёте OK.</translation>
+    </message>
+</context>
+<context>
+    <name>PaneParts</name>
+    <message>
+        <source>Left click</source>
+        <translation>Щелчок левой кнопкой</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Щелчок правой кнопкой</translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message>
+        <source>Word problem</source>
+        <translation>Задача</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
+        <translation>Сколько %1 %2 вступает в реакцию, если взяли %3 %4 %5?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
+        <translation>Сколько %1 %2 нужно, чтобы получить %3 %4 %5?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
+        <translation>Сколько %1 %2 можно получить, если взяли %3 %4 %5?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
+        <translation>Сколько %1 %2 образуется, если одновременно получили %3 %4 %5?</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Stoichiometry tutor</source>
+        <translation>Тренажёр по стехиометрии</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>grams</source>
+        <translation>граммов</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>моль</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>литров</translation>
+    </message>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>грамм</numerusform>
+            <numerusform>грамма</numerusform>
+            <numerusform>граммов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>моль</numerusform>
+            <numerusform>моль</numerusform>
+            <numerusform>моль</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>литр</numerusform>
+            <numerusform>литра</numerusform>
+            <numerusform>литров</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Press F2 to balance chemical equations.</source>
+        <translation>Нажмите F2, чтобы расставлять коэффициенты в уравнениях реакций.</translation>
+    </message>
+    <message>
+        <source>Press F3 to do stoichiometry problems.</source>
+        <translation>Нажмите F3, чтобы решать задачи по стехиометрии.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+</context>
+</TS>
