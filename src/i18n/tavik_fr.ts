@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Stoichiometry chart</source>
-        <translation>Tableau de stoechiométrie</translation>
+        <translation>Tableau de stœchiométrie</translation>
     </message>
     <message>
         <source>Click the left mouse button on the symbol of the substance</source>
@@ -363,7 +363,7 @@
     <name>Frame</name>
     <message>
         <source>Stoichiometry</source>
-        <translation>Stoechiométrie</translation>
+        <translation>Stœchiométrie</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@
     <name>Menus</name>
     <message>
         <source>&amp;Stoichiometry</source>
-        <translation>&amp;Stoechiométrie</translation>
+        <translation>&amp;Stœchiométrie</translation>
     </message>
     <message>
         <source>&amp;Balancing reactions ... F2</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Stoichiometry &amp;Problems ... F3</source>
-        <translation>&amp;Problèmes de stoechiométrie ... F3</translation>
+        <translation>&amp;Problèmes de stœchiométrie ... F3</translation>
     </message>
     <message>
         <source>E&amp;xit ... Alt-X</source>
@@ -560,7 +560,7 @@
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
-        <translation>Exerciseur de stoechiométrie</translation>
+        <translation>Exerciseur de stœchiométrie</translation>
     </message>
 </context>
 <context>
@@ -610,7 +610,7 @@
     </message>
     <message>
         <source>Press F3 to do stoichiometry problems.</source>
-        <translation>Appuyez sur F3 pour faire des problèmes de stoechiométrie.</translation>
+        <translation>Appuyez sur F3 pour faire des problèmes de stœchiométrie.</translation>
     </message>
     <message>
         <source>Welcome</source>
