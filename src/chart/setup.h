@@ -43,6 +43,10 @@ QString UnitWord(UnitKind kind);
 // language gives that number ("1 gramo", "10 gramos"); empty for None.
 QString UnitWordAfter(const QString& number, UnitKind kind);
 
+// What a card converts by: a substance's molar mass, the mole ratio of the balanced equation,
+// or the molar volume of a gas.
+enum class FactorKind { MolarMass, MoleRatio, MolarVolume };
+
 // A conversion-factor card: numerator over denominator, drawn as a box from (Left - 3, Top)
 // to (Right + 3, Bottom + 45). A number of 0 prints nothing; NoNumber prints neither number.
 class TConvert {
@@ -58,6 +62,7 @@ public:
     float DenValue;
     QString NumText;
     QString DenText;
+    FactorKind Kind = FactorKind::MolarMass;
 };
 
 // One item of the set-up line: a fraction (NumText over DenText with its line) or an
@@ -183,6 +188,7 @@ private:
         QString DenWord;
         const TChemical* NumChem;
         const TChemical* DenChem;
+        FactorKind Kind;
     };
     struct CardPair {
         TConvert* First;
