@@ -625,7 +625,7 @@
     <name>Work</name>
     <message>
         <source>Balancing</source>
-        <translation>Ausgleichen</translation>
+        <translation>Reaktionsgleichungen ausgleichen</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>Significant figures</source>
-        <translation>Signifikante Stellen</translation>
+        <translation>Gültige Ziffern</translation>
     </message>
     <message>
         <source>Skill</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Hints</source>
-        <translation>Hinweise</translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Work - Tavik</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Start:</source>
-        <translation>Start:</translation>
+        <translation>Ausgangsgröße:</translation>
     </message>
     <message>
         <source>Goal:</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Hint:</source>
-        <translation>Hinweis:</translation>
+        <translation>Tipp:</translation>
     </message>
     <message>
         <source>Explanation:</source>

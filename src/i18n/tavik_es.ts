@@ -625,7 +625,7 @@
     <name>Work</name>
     <message>
         <source>Balancing</source>
-        <translation>Ajuste</translation>
+        <translation>Ajuste de ecuaciones</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>Goal:</source>
-        <translation>Meta:</translation>
+        <translation>Objetivo:</translation>
     </message>
     <message>
         <source>Question:</source>

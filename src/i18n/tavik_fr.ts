@@ -443,6 +443,10 @@
         <source>&amp;Random Value</source>
         <translation>&amp;Valeur aléatoire</translation>
     </message>
+    <message>
+        <source>&amp;Work...</source>
+        <translation>T&amp;ravail...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -615,6 +619,229 @@
     <message>
         <source>Welcome</source>
         <translation>Bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>Work</name>
+    <message>
+        <source>Work - Tavik</source>
+        <translation>Travail - Tavik</translation>
+    </message>
+    <message>
+        <source>Student&apos;s &amp;name:</source>
+        <translation>&amp;Nom de l&apos;élève&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nom de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>The work of this session</source>
+        <translation>Le travail de cette séance</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print the work</source>
+        <translation>Imprimer le travail</translation>
+    </message>
+    <message>
+        <source>The work could not be printed on %1.</source>
+        <translation>Le travail n&apos;a pas pu être imprimé sur %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is lost: the work is still here. Choose another folder or free some space, and try again.</source>
+        <translation>Rien n&apos;est perdu&#xa0;: le travail est toujours là. Choisissez un autre dossier ou libérez de la place, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The work could not be saved as %1: %2</source>
+        <translation>Le travail n&apos;a pas pu être enregistré sous %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Balancing</source>
+        <translation>Équilibrage des équations</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masse molaire</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Rapport des quantités de matière</translation>
+    </message>
+    <message>
+        <source>Molar volume</source>
+        <translation>Volume molaire</translation>
+    </message>
+    <message>
+        <source>Significant figures</source>
+        <translation>Chiffres significatifs</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Manual</source>
+        <translation>Stœchiométrie, mode Manuel</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Auto (word problem)</source>
+        <translation>Stœchiométrie, mode Automatique (problème)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1&#xa0;min %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <translation>abandonné</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>juste du premier coup</translation>
+    </message>
+    <message>
+        <source>right after a correction</source>
+        <translation>juste après une correction</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Donnée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Départ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Objectif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Question&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Carte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer typed:</source>
+        <translation>Réponse tapée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Coefficients checked:</source>
+        <translation>Coefficients vérifiés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer cancelled</source>
+        <translation>Réponse annulée</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Indice&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Explication&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s work with Tavik</source>
+        <translation>Le travail de l&apos;élève avec Tavik</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Élève&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(nom non indiqué)</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Tous les exercices</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Savoir-faire</translation>
+    </message>
+    <message>
+        <source>Exercises done</source>
+        <translation>Exercices faits</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Time taken: %1; %2</source>
+        <translation>Durée&#xa0;: %1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>No exercise yet.</source>
+        <translation>Pas encore d&apos;exercice.</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Chaîne de calcul&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,10 @@
         <source>&amp;Random Value</source>
         <translation>Случайное з&amp;начение</translation>
     </message>
+    <message>
+        <source>&amp;Work...</source>
+        <translation>Р&amp;абота...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -618,6 +622,229 @@
     <message>
         <source>Welcome</source>
         <translation>Добро пожаловать</translation>
+    </message>
+</context>
+<context>
+    <name>Work</name>
+    <message>
+        <source>Work - Tavik</source>
+        <translation>Работа - Tavik</translation>
+    </message>
+    <message>
+        <source>Student&apos;s &amp;name:</source>
+        <translation>&amp;Имя ученика:</translation>
+    </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Имя ученика</translation>
+    </message>
+    <message>
+        <source>The work of this session</source>
+        <translation>Работа за это занятие</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Сохранить в P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Сохранить в PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print the work</source>
+        <translation>Печать работы</translation>
+    </message>
+    <message>
+        <source>The work could not be printed on %1.</source>
+        <translation>Не удалось напечатать работу на %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is lost: the work is still here. Choose another folder or free some space, and try again.</source>
+        <translation>Ничего не потеряно: работа на месте. Выберите другую папку или освободите место и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The work could not be saved as %1: %2</source>
+        <translation>Не удалось сохранить работу как %1: %2</translation>
+    </message>
+    <message>
+        <source>Balancing</source>
+        <translation>Расстановка коэффициентов</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Молярная масса</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Мольное отношение</translation>
+    </message>
+    <message>
+        <source>Molar volume</source>
+        <translation>Молярный объём</translation>
+    </message>
+    <message>
+        <source>Significant figures</source>
+        <translation>Значащие цифры</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Manual</source>
+        <translation>Стехиометрия, ручной режим</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Auto (word problem)</source>
+        <translation>Стехиометрия, автоматический режим (задача)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>в работе</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <translation>не закончено</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>верно с первой попытки</translation>
+    </message>
+    <message>
+        <source>right after a correction</source>
+        <translation>верно после исправления</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>верно</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>неверно</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>не число</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Дано:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Исходная величина:</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Вопрос:</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Карточка:</translation>
+    </message>
+    <message>
+        <source>Answer typed:</source>
+        <translation>Введённый ответ:</translation>
+    </message>
+    <message>
+        <source>Coefficients checked:</source>
+        <translation>Проверенные коэффициенты:</translation>
+    </message>
+    <message>
+        <source>Answer cancelled</source>
+        <translation>Ответ отменён</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Подсказка:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Объяснение:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s work with Tavik</source>
+        <translation>Работа ученика с Tavik</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Ученик: %1</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(имя не указано)</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Все упражнения</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Умение</translation>
+    </message>
+    <message>
+        <source>Exercises done</source>
+        <translation>Выполнено упражнений</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Верно с первой попытки</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Подсказки</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Time taken: %1; %2</source>
+        <translation>Затрачено времени: %1; %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Итоги</translation>
+    </message>
+    <message>
+        <source>No exercise yet.</source>
+        <translation>Упражнений пока нет.</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Решение:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Ответ:</translation>
     </message>
 </context>
 </TS>
