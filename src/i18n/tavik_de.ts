@@ -326,6 +326,109 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>a count over %1</source>
+        <translation>eine Anzahl über %1</translation>
+    </message>
+    <message>
+        <source>a count of 0</source>
+        <translation>eine Anzahl von 0</translation>
+    </message>
+    <message>
+        <source>a count that starts with 0 (the letter O typed as a zero?)</source>
+        <translation>eine Anzahl, die mit 0 beginnt (der Buchstabe O als Null getippt?)</translation>
+    </message>
+    <message>
+        <source>more than %1 atoms of one element</source>
+        <translation>mehr als %1 Atome eines Elements</translation>
+    </message>
+    <message>
+        <source>%1 is the old name of element %2: write %3</source>
+        <translation>%1 ist der alte Name von Element %2: Schreib %3</translation>
+    </message>
+    <message>
+        <source>unknown element %1</source>
+        <translation>unbekanntes Element %1</translation>
+    </message>
+    <message>
+        <source>groups nested more than %1 deep</source>
+        <translation>Gruppen mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>unclosed parenthesis</source>
+        <translation>nicht geschlossene Klammer</translation>
+    </message>
+    <message>
+        <source>unclosed bracket</source>
+        <translation>nicht geschlossene eckige Klammer</translation>
+    </message>
+    <message>
+        <source>%1 closed by %2</source>
+        <translation>%1 geschlossen mit %2</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation>eine schließende Klammer ohne öffnende</translation>
+    </message>
+    <message>
+        <source>a closing bracket without its opening one</source>
+        <translation>eine schließende eckige Klammer ohne öffnende</translation>
+    </message>
+    <message>
+        <source>a hydrate dot inside a group</source>
+        <translation>ein Hydratpunkt innerhalb einer Gruppe</translation>
+    </message>
+    <message>
+        <source>a count that follows no element or group</source>
+        <translation>eine Anzahl, die auf kein Element und keine Gruppe folgt</translation>
+    </message>
+    <message>
+        <source>an element symbol must begin with a capital letter</source>
+        <translation>ein Elementsymbol muss mit einem Großbuchstaben beginnen</translation>
+    </message>
+    <message>
+        <source>a blank inside the formula</source>
+        <translation>ein Leerzeichen in der Formel</translation>
+    </message>
+    <message>
+        <source>unexpected character %1</source>
+        <translation>unerwartetes Zeichen %1</translation>
+    </message>
+    <message>
+        <source>an empty group</source>
+        <translation>eine leere Gruppe</translation>
+    </message>
+    <message>
+        <source>no element where the formula should go on</source>
+        <translation>kein Element, wo die Formel weitergehen sollte</translation>
+    </message>
+    <message>
+        <source>a count before the formula</source>
+        <translation>eine Anzahl vor der Formel</translation>
+    </message>
+    <message>
+        <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
+        <translation>unbekannter Zustand (%1): Schreib (s), (l), (g) oder (aq)</translation>
+    </message>
+    <message>
+        <source>something after the state</source>
+        <translation>etwas nach dem Zustand</translation>
+    </message>
+    <message>
+        <source>an empty formula</source>
+        <translation>eine leere Formel</translation>
+    </message>
+    <message>
+        <source>nothing after the hydrate dot</source>
+        <translation>nichts nach dem Hydratpunkt</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 of &quot;%3&quot;</source>
+        <translation>%1 bei Zeichen %2 von &quot;%3&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>Stoichiometry</source>
