@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Balancer</name>
+    <message>
+        <source>cannot be balanced: %1 is only on the left</source>
+        <translation>nicht auszugleichen: %1 steht nur links</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 is only on the right</source>
+        <translation>nicht auszugleichen: %1 steht nur rechts</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: its numbers are too large</source>
+        <translation>nicht auszugleichen: die Zahlen sind zu groß</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: no coefficients make every element balance</source>
+        <translation>nicht auszugleichen: keine Koeffizienten gleichen jedes Element aus</translation>
+    </message>
+    <message>
+        <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
+        <translation>lässt sich auf mehr als eine unabhängige Weise ausgleichen: Sie vermischt Reaktionen, die getrennt gehören</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would take no part in it</source>
+        <translation>nicht auszugleichen: %1 würde gar nicht teilnehmen</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would have to be on the other side</source>
+        <translation>nicht auszugleichen: %1 müsste auf der anderen Seite stehen</translation>
+    </message>
+    <message>
+        <source>cannot be balanced with coefficients up to %1</source>
+        <translation>nicht mit Koeffizienten bis %1 auszugleichen</translation>
+    </message>
+    <message>
+        <source>%1 does not balance: %2 on the left, %3 on the right</source>
+        <translation>%1 ist nicht ausgeglichen: %2 links, %3 rechts</translation>
+    </message>
+    <message>
+        <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
+        <translation>die Koeffizienten sind nicht die kleinsten ganzen Zahlen: Jeder lässt sich durch %1 teilen</translation>
+    </message>
+</context>
+<context>
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
@@ -623,6 +666,29 @@
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
         <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5 ?</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionLine</name>
+    <message>
+        <source>a substance is missing beside a + or the arrow</source>
+        <translation>neben einem + oder dem Pfeil fehlt ein Stoff</translation>
+    </message>
+    <message>
+        <source>a coefficient of %1: coefficients start from 1</source>
+        <translation>ein Koeffizient %1: Koeffizienten beginnen bei 1</translation>
+    </message>
+    <message>
+        <source>a coefficient over %1</source>
+        <translation>ein Koeffizient über %1</translation>
+    </message>
+    <message>
+        <source>no arrow (-&gt; or →) between the sides</source>
+        <translation>kein Pfeil (-&gt; oder →) zwischen den Seiten</translation>
+    </message>
+    <message>
+        <source>more than one arrow</source>
+        <translation>mehr als ein Pfeil</translation>
     </message>
 </context>
 <context>

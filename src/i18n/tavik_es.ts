@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Balancer</name>
+    <message>
+        <source>cannot be balanced: %1 is only on the left</source>
+        <translation>no se puede ajustar: %1 solo está a la izquierda</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 is only on the right</source>
+        <translation>no se puede ajustar: %1 solo está a la derecha</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: its numbers are too large</source>
+        <translation>no se puede ajustar: sus números son demasiado grandes</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: no coefficients make every element balance</source>
+        <translation>no se puede ajustar: ningún coeficiente ajusta todos los elementos</translation>
+    </message>
+    <message>
+        <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
+        <translation>se ajusta de más de una forma independiente: mezcla reacciones que deben escribirse por separado</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would take no part in it</source>
+        <translation>no se puede ajustar: %1 no participaría</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would have to be on the other side</source>
+        <translation>no se puede ajustar: %1 tendría que estar en el otro lado</translation>
+    </message>
+    <message>
+        <source>cannot be balanced with coefficients up to %1</source>
+        <translation>no se puede ajustar con coeficientes hasta %1</translation>
+    </message>
+    <message>
+        <source>%1 does not balance: %2 on the left, %3 on the right</source>
+        <translation>%1 no está ajustado: %2 a la izquierda, %3 a la derecha</translation>
+    </message>
+    <message>
+        <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
+        <translation>los coeficientes no son los menores números enteros: todos se pueden dividir entre %1</translation>
+    </message>
+</context>
+<context>
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
@@ -623,6 +666,29 @@
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
         <translation>¿Cuántos %1 de %2 se producen junto con %3 %4 de %5?</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionLine</name>
+    <message>
+        <source>a substance is missing beside a + or the arrow</source>
+        <translation>falta una sustancia junto a un + o a la flecha</translation>
+    </message>
+    <message>
+        <source>a coefficient of %1: coefficients start from 1</source>
+        <translation>un coeficiente %1: los coeficientes empiezan en 1</translation>
+    </message>
+    <message>
+        <source>a coefficient over %1</source>
+        <translation>un coeficiente mayor que %1</translation>
+    </message>
+    <message>
+        <source>no arrow (-&gt; or →) between the sides</source>
+        <translation>no hay flecha (-&gt; o →) entre los lados</translation>
+    </message>
+    <message>
+        <source>more than one arrow</source>
+        <translation>más de una flecha</translation>
     </message>
 </context>
 <context>
