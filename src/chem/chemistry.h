@@ -19,7 +19,11 @@ public:
     float MolarMass = 0.0f;
     std::int16_t IsGas = 0;
     std::int16_t IsReactant;
-    std::string Formula;  // at most 15 characters
+    std::string Formula;
+    // The molar mass as the cards show it, where it is not the three-figure form of MolarMass:
+    // a mass from the atomic weights, with its one decimal ("18.0"), in brackets where it rests
+    // on a mass number ("[129.0]"). Empty for the built-in reactions' whole-number masses.
+    std::string MassText;
 };
 
 // One reaction: its substances in the order of the written equation, reactants first, and a

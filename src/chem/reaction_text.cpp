@@ -57,7 +57,8 @@ TReactionLine ParseReactionLine(QStringView line)
     const QString text = line.toString().replace(QStringLiteral("\u2192"), QStringLiteral("->"));
     const qsizetype arrow = text.indexOf(u"->");
     if (arrow < 0) {
-        reaction.Error = QCoreApplication::translate("ReactionLine", "no arrow (-> or \u2192) between the sides");
+        reaction.Error = QCoreApplication::translate("ReactionLine", "no arrow (%1 or %2) between the sides")
+                             .arg(QStringLiteral("->"), QStringLiteral("\u2192"));
         return reaction;
     }
     if (text.indexOf(u"->", arrow + 2) >= 0) {

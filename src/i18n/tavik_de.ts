@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
-        <translation>lässt sich auf mehr als eine unabhängige Weise ausgleichen: Sie vermischt Reaktionen, die getrennt gehören</translation>
+        <translation>lässt sich auf mehr als eine unabhängige Weise ausgleichen: Hier sind Reaktionen vermischt, die getrennt gehören</translation>
     </message>
     <message>
         <source>cannot be balanced: %1 would take no part in it</source>
@@ -683,12 +683,12 @@
         <translation>ein Koeffizient über %1</translation>
     </message>
     <message>
-        <source>no arrow (-&gt; or →) between the sides</source>
-        <translation>kein Pfeil (-&gt; oder →) zwischen den Seiten</translation>
-    </message>
-    <message>
         <source>more than one arrow</source>
         <translation>mehr als ein Pfeil</translation>
+    </message>
+    <message>
+        <source>no arrow (%1 or %2) between the sides</source>
+        <translation>kein Pfeil (%1 oder %2) zwischen den Seiten</translation>
     </message>
 </context>
 <context>

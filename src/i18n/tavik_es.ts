@@ -683,12 +683,12 @@
         <translation>un coeficiente mayor que %1</translation>
     </message>
     <message>
-        <source>no arrow (-&gt; or →) between the sides</source>
-        <translation>no hay flecha (-&gt; o →) entre los lados</translation>
-    </message>
-    <message>
         <source>more than one arrow</source>
         <translation>más de una flecha</translation>
+    </message>
+    <message>
+        <source>no arrow (%1 or %2) between the sides</source>
+        <translation>no hay flecha (%1 o %2) entre los lados</translation>
     </message>
 </context>
 <context>
