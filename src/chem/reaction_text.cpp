@@ -65,6 +65,10 @@ TReactionLine ParseReactionLine(QStringView line)
         reaction.Error = QCoreApplication::translate("ReactionLine", "more than one arrow");
         return reaction;
     }
+    if (text.count(u'+') >= MaxLineSubstances) {
+        reaction.Error = QCoreApplication::translate("ReactionLine", "more than %1 substances").arg(MaxLineSubstances);
+        return reaction;
+    }
     bool anyWritten = false;
     const QStringView sides[2] = {QStringView(text).first(arrow), QStringView(text).sliced(arrow + 2)};
     for (int side = 0; side < 2; ++side) {

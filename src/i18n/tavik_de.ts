@@ -669,6 +669,21 @@
     </message>
 </context>
 <context>
+    <name>ReactionFile</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no list of reactions</source>
+        <translation>größer als %1 MB: keine Liste von Reaktionen</translation>
+    </message>
+</context>
+<context>
     <name>ReactionLine</name>
     <message>
         <source>a substance is missing beside a + or the arrow</source>
@@ -689,6 +704,10 @@
     <message>
         <source>no arrow (%1 or %2) between the sides</source>
         <translation>kein Pfeil (%1 oder %2) zwischen den Seiten</translation>
+    </message>
+    <message>
+        <source>more than %1 substances</source>
+        <translation>mehr als %1 Stoffe</translation>
     </message>
 </context>
 <context>

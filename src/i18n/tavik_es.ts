@@ -669,6 +669,21 @@
     </message>
 </context>
 <context>
+    <name>ReactionFile</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no list of reactions</source>
+        <translation>mayor de %1 MB: no es una lista de reacciones</translation>
+    </message>
+</context>
+<context>
     <name>ReactionLine</name>
     <message>
         <source>a substance is missing beside a + or the arrow</source>
@@ -689,6 +704,10 @@
     <message>
         <source>no arrow (%1 or %2) between the sides</source>
         <translation>no hay flecha (%1 o %2) entre los lados</translation>
+    </message>
+    <message>
+        <source>more than %1 substances</source>
+        <translation>más de %1 sustancias</translation>
     </message>
 </context>
 <context>
