@@ -19,11 +19,12 @@ QByteArray TenThousandLines()
     for (int level = 1; level <= BankLevels; ++level)
         for (const char* line : BankLines(level))
             lines.emplace_back(line);
+    const QRegularExpression coefficient(QStringLiteral("(^|(?<=[>+] ))\\d+ "));
     QByteArray text = "# a class's reactions\n";
-    for (int i = 0; text.count('\n') < 10'000; ++i) {
+    for (int i = 1; i < 10'000; ++i) {
         QByteArray line = lines[std::size_t(i) % lines.size()];
         if (i % 2 == 1)  // the same reaction for the balancer to find
-            line = QString::fromUtf8(line).remove(QRegularExpression(QStringLiteral("(^|(?<=[>+] ))\\d+ "))).toUtf8();
+            line = QString::fromUtf8(line).remove(coefficient).toUtf8();
         if (i % 20 == 7)
             line.replace("O2", "Q2");
         text += line + '\n';

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
+#include <QUtf8StringView>
 
 namespace {
 
@@ -31,13 +31,12 @@ TReactionFile ReadReactionText(const QString& name, const QByteArray& contents)
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString line = decoder.decode(bytes);
-        if (decoder.hasError()) {
+        if (!QUtf8StringView(bytes).isValidUtf8()) {
             file.Problems.append(
                 ProblemAt(name, number, QCoreApplication::translate("ReactionFile", "not UTF-8 text")));
             continue;
         }
+        QString line = QString::fromUtf8(bytes);
         const qsizetype comment = line.indexOf(u'#');
         if (comment >= 0)
             line.truncate(comment);

@@ -86,7 +86,7 @@ TReactionLine ParseReactionLine(QStringView line)
 
     std::vector<TBalanceTerm> terms;
     for (const TReactionTerm& term : reaction.Terms)
-        terms.push_back({&term.Formula.Elements, term.IsReactant, term.Formula.Written()});
+        terms.push_back({&term.Formula.Elements, term.IsReactant, term.Formula.Body});
     if (anyWritten) {
         // A coefficient left out where others are written is 1, as in any textbook.
         std::vector<int> coefficients;
