@@ -12,11 +12,14 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: tavik [--help | --version]\n"
+    "Usage: tavik [--help | --version | --reactions FILE]\n"
     "A tutor for balancing chemical equations and for stoichiometry with conversion factors.\n"
     "\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
+    "      --reactions FILE\n"
+    "                 pose the reactions of FILE (UTF-8 text, one reaction a line, such as\n"
+    "                 \"CH4(g) + O2(g) -> CO2(g) + H2O(g)\") in this run\n"
     "\n"
     "Without these options it opens its window on the desktop's display; the standard Qt\n"
     "options, such as -platform NAME, are understood. The keys are listed in tavik(1) and\n"
@@ -101,7 +104,24 @@ std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostr
             return 0;
         }
     }
+    if (ReactionsOption(arguments) && ReactionsOption(arguments)->empty()) {
+        std::fprintf(stderr, "tavik: --reactions needs the name of a file\n");
+        return 2;
+    }
     return std::nullopt;
+}
+
+std::optional<std::string> ReactionsOption(std::span<char* const> arguments)
+{
+    std::optional<std::string> file;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view a(arguments[i]);
+        if (a == "--reactions")
+            file = i + 1 < arguments.size() ? std::string(arguments[++i]) : std::string();
+        else if (a.starts_with("--reactions="))
+            file = std::string(a.substr(12));
+    }
+    return file;
 }
 
 DisplayConnection::DisplayConnection()

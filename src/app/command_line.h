@@ -8,10 +8,15 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 
 // The exit status when the arguments ask for the help text or the version, which go to out;
 // nothing when the program should start (every other argument is left to Qt).
 std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostream& out);
+
+// The FILE of "--reactions FILE" or "--reactions=FILE" (the last one given); an empty text when
+// the option has no file (AnswerCommandLine refuses that), nothing without the option.
+std::optional<std::string> ReactionsOption(std::span<char* const> arguments);
 
 // Holds back Qt's messages while the application connects to the display. When no platform can be
 // opened, Qt would end the process with a fatal message and abort(); instead one line saying why goes

@@ -6,6 +6,7 @@
 #include "my_app.h"
 #include "qt_prompts.h"
 #include "random.h"
+#include "reaction_setting.h"
 #include "sounds.h"
 
 #include <QApplication>
@@ -28,5 +29,8 @@ int main(int argc, char** argv)
     HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
                       {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
     TMyApp app({random, prompts, help, TitleClock::System()});
+    QtReactionSetting setting;
+    const std::optional<std::string> reactions = ReactionsOption({argv, std::size_t(argc)});
+    app.StartWithReactions(reactions ? QString::fromLocal8Bit(reactions->c_str()) : QString(), &setting);
     return app.Run();
 }

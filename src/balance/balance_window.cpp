@@ -51,6 +51,16 @@ TBalanceWindow::TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts
     BuildBalancingCatalogue(Reactions);
 }
 
+TCatalogue TBalanceWindow::UseReactions(const TReactionSource& source)
+{
+    Current = nullptr;
+    DoneCount = 0;
+    Reactions.Flush();
+    const TCatalogue built = BuildCatalogue(source, TExercise::Balancing, Reactions);
+    Invalidate();
+    return built;
+}
+
 std::int16_t TBalanceWindow::NextReaction()
 {
     const int n = Reactions.Count();

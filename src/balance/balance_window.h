@@ -6,6 +6,7 @@
 
 #include "balance_access.h"
 #include "chemistry.h"
+#include "reaction_choice.h"
 #include "pane.h"
 
 #include <QFont>
@@ -26,6 +27,9 @@ public:
     // been posed it says so, starts a new cycle, hands the frame back to the welcome pane
     // (MainFrame->EndBalancing()) and returns 0.
     std::int16_t NextReaction();
+    // Replaces the catalogue with the reactions of a choice, before the next reaction is posed:
+    // no reaction is on show afterwards and a new cycle begins.
+    TCatalogue UseReactions(const TReactionSource& source);
     void Paint(Canvas& dc) override;
     // The reaction, the coefficient typed in each blank, the marked blank and the instructions.
     std::string AccessibleText() const override;

@@ -555,6 +555,30 @@
         <source>&amp;Random Value</source>
         <translation>&amp;Zufallswert</translation>
     </message>
+    <message>
+        <source>&amp;Reactions</source>
+        <translation>&amp;Reaktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in</source>
+        <translation>&amp;Eingebaut</translation>
+    </message>
+    <message>
+        <source>Level &amp;1</source>
+        <translation>Stufe &amp;1</translation>
+    </message>
+    <message>
+        <source>Level &amp;2</source>
+        <translation>Stufe &amp;2</translation>
+    </message>
+    <message>
+        <source>Level &amp;3</source>
+        <translation>Stufe &amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;From file...</source>
+        <translation>Aus &amp;Datei...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -708,6 +732,43 @@
     <message>
         <source>more than %1 substances</source>
         <translation>mehr als %1 Stoffe</translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Reactions from a file</source>
+        <translation>Reaktionen aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The reactions cannot be read from %1
+The reactions stay as they were.</source>
+        <translation>Die Reaktionen lassen sich nicht lesen aus %1
+Die Reaktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
+        <translation>%1 enthält keine brauchbare Reaktion. Die Reaktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (all of them on standard error)</source>
+        <translation>... und %1 weitere Zeilen (alle stehen in der Standardfehlerausgabe)</translation>
+    </message>
+    <message>
+        <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
+        <translation>Keine der gewählten Reaktionen passt zu dieser Übung, deshalb nimmt sie die eingebauten Reaktionen.</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen reactions are too wide for this exercise (more than %2 substances, or for balancing a coefficient over %3) and are left out of it.</source>
+        <translation>%1 der gewählten Reaktionen sind für diese Übung zu breit (mehr als %2 Stoffe oder beim Ausgleichen ein Koeffizient über %3) und werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>These lines of %1 cannot be used (its other %2 reactions are):</source>
+        <translation>Diese Zeilen von %1 sind nicht brauchbar (die übrigen %2 Reaktionen schon):</translation>
     </message>
 </context>
 <context>

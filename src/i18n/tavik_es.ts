@@ -555,6 +555,30 @@
         <source>&amp;Random Value</source>
         <translation>Valor &amp;aleatorio</translation>
     </message>
+    <message>
+        <source>&amp;Reactions</source>
+        <translation>&amp;Reacciones</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in</source>
+        <translation>&amp;Incluidas</translation>
+    </message>
+    <message>
+        <source>Level &amp;1</source>
+        <translation>Nivel &amp;1</translation>
+    </message>
+    <message>
+        <source>Level &amp;2</source>
+        <translation>Nivel &amp;2</translation>
+    </message>
+    <message>
+        <source>Level &amp;3</source>
+        <translation>Nivel &amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;From file...</source>
+        <translation>Desde &amp;archivo...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -708,6 +732,43 @@
     <message>
         <source>more than %1 substances</source>
         <translation>más de %1 sustancias</translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Reactions from a file</source>
+        <translation>Reacciones desde un archivo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The reactions cannot be read from %1
+The reactions stay as they were.</source>
+        <translation>No se pueden leer las reacciones de %1
+Las reacciones siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
+        <translation>%1 no contiene ninguna reacción utilizable. Las reacciones siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (all of them on standard error)</source>
+        <translation>... y %1 líneas más (todas en la salida de errores estándar)</translation>
+    </message>
+    <message>
+        <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
+        <translation>Ninguna de las reacciones elegidas sirve para este ejercicio, así que usa las reacciones incluidas.</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen reactions are too wide for this exercise (more than %2 substances, or for balancing a coefficient over %3) and are left out of it.</source>
+        <translation>%1 de las reacciones elegidas son demasiado anchas para este ejercicio (más de %2 sustancias o, al ajustar, un coeficiente mayor que %3) y se omiten.</translation>
+    </message>
+    <message>
+        <source>These lines of %1 cannot be used (its other %2 reactions are):</source>
+        <translation>Estas líneas de %1 no se pueden usar (sus otras %2 reacciones sí):</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 // three small dialogs. The windows answer through the real dialogs, tests through a script.
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 
@@ -35,4 +37,7 @@ public:
     virtual bool ValueDialog(QWidget* owner, std::string& buffer) = 0;
     // "Correct Setup !!!": the answer entry, with the same buffer convention.
     virtual bool AnswerDialog(QWidget* owner, std::string& buffer) = 0;
+    // "&From file...": the file of reactions the student picks, starting in `folder`; empty
+    // when cancelled. Only the desktop's prompts open a dialog.
+    virtual QString ChooseReactionFile(QWidget* owner, const QString& folder);
 };
