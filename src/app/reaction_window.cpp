@@ -379,9 +379,8 @@ bool TReactionWindow::UseReactionFile(const QString& path, bool remember)
         text = QCoreApplication::translate("Reactions", "%1 holds no reaction that can be used. The reactions stay as they were.")
                    .arg(path);
     else if (!file.Problems.isEmpty())
-        text = QCoreApplication::translate("Reactions", "These lines of %1 cannot be used (its other %2 reactions are):")
-                   .arg(path)
-                   .arg(file.Reactions.size());
+        text = QCoreApplication::translate("Reactions", "These lines of %1 cannot be used; its other lines are posed:")
+                   .arg(path);
     if (!text.isEmpty()) {
         for (int i = 0; i < file.Problems.size() && i < ProblemsShown; ++i)
             text += u'\n' + file.Problems[i];
@@ -425,9 +424,9 @@ void TReactionWindow::ReportCatalogue(const TCatalogue& built)
                          Translated("Messages", "Information"), MsgIcon::Information);
     else if (built.LeftOut > 0)
         prompts_.Message(this,
-                         Latin1(QCoreApplication::translate("Reactions", "%1 of the chosen reactions are too wide for this exercise "
-                                                                         "(more than %2 substances, or for balancing a coefficient "
-                                                                         "over %3) and are left out of it.")
+                         Latin1(QCoreApplication::translate("Reactions", "Left out of this exercise as too wide for it (more than "
+                                                                         "%2 substances, or for balancing a coefficient over %3): "
+                                                                         "%1 of the chosen reactions.")
                                     .arg(built.LeftOut)
                                     .arg(MaxSubstances)
                                     .arg(MaxBalancingCoefficient)),

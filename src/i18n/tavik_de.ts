@@ -763,12 +763,12 @@ Die Reaktionen bleiben, wie sie waren.</translation>
         <translation>Keine der gewählten Reaktionen passt zu dieser Übung, deshalb nimmt sie die eingebauten Reaktionen.</translation>
     </message>
     <message>
-        <source>%1 of the chosen reactions are too wide for this exercise (more than %2 substances, or for balancing a coefficient over %3) and are left out of it.</source>
-        <translation>%1 der gewählten Reaktionen sind für diese Übung zu breit (mehr als %2 Stoffe oder beim Ausgleichen ein Koeffizient über %3) und werden weggelassen.</translation>
+        <source>These lines of %1 cannot be used; its other lines are posed:</source>
+        <translation>Diese Zeilen von %1 sind nicht brauchbar; die übrigen Zeilen werden gestellt:</translation>
     </message>
     <message>
-        <source>These lines of %1 cannot be used (its other %2 reactions are):</source>
-        <translation>Diese Zeilen von %1 sind nicht brauchbar (die übrigen %2 Reaktionen schon):</translation>
+        <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
+        <translation>Für diese Übung zu breit (mehr als %2 Stoffe oder beim Ausgleichen ein Koeffizient über %3) und deshalb weggelassen: %1 der gewählten Reaktionen.</translation>
     </message>
 </context>
 <context>

@@ -763,12 +763,12 @@ Las reacciones siguen como estaban.</translation>
         <translation>Ninguna de las reacciones elegidas sirve para este ejercicio, así que usa las reacciones incluidas.</translation>
     </message>
     <message>
-        <source>%1 of the chosen reactions are too wide for this exercise (more than %2 substances, or for balancing a coefficient over %3) and are left out of it.</source>
-        <translation>%1 de las reacciones elegidas son demasiado anchas para este ejercicio (más de %2 sustancias o, al ajustar, un coeficiente mayor que %3) y se omiten.</translation>
+        <source>These lines of %1 cannot be used; its other lines are posed:</source>
+        <translation>Estas líneas de %1 no se pueden usar; se plantean sus otras líneas:</translation>
     </message>
     <message>
-        <source>These lines of %1 cannot be used (its other %2 reactions are):</source>
-        <translation>Estas líneas de %1 no se pueden usar (sus otras %2 reacciones sí):</translation>
+        <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
+        <translation>Omitidas en este ejercicio por ser demasiado anchas (más de %2 sustancias o, al ajustar, un coeficiente mayor que %3): %1 de las reacciones elegidas.</translation>
     </message>
 </context>
 <context>

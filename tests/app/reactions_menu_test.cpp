@@ -125,7 +125,7 @@ TEST_F(ReactionsMenu, AFileOfReactionsReportsItsBadLinesInOneMessageAndUsesTheGo
     frame->Dispatch(CM_REACTIONS_FILE);
     ASSERT_EQ(prompts.MessageTexts().size(), 1u);
     EXPECT_EQ(prompts.MessageTexts()[0],
-              "These lines of " + prompts.file.toStdString() + " cannot be used (its other 1 reactions are):\n" +
+              "These lines of " + prompts.file.toStdString() + " cannot be used; its other lines are posed:\n" +
                   prompts.file.toStdString() + ":3: unknown element Xx at character 1 of \"Xx\"\n" +
                   prompts.file.toStdString() + ":4: cannot be balanced: no coefficients make every element balance");
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_FILE});
@@ -163,8 +163,8 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
     EXPECT_TRUE(prompts.messages.empty());
     frame->Dispatch(CM_BALANCING);
     EXPECT_EQ(prompts.MessageTexts(),
-              std::vector<std::string>{"1 of the chosen reactions are too wide for this exercise (more than 5 "
-                                       "substances, or for balancing a coefficient over 9) and are left out of it."});
+              std::vector<std::string>{"Left out of this exercise as too wide for it (more than 5 substances, or "
+                                       "for balancing a coefficient over 9): 1 of the chosen reactions."});
     EXPECT_EQ(frame->BalancePane->Reactions.Count(), 1);
     // Stoichiometry takes both, and the balancing cycle does not say it again.
     frame->BalancePane->NextReaction();

@@ -103,11 +103,11 @@ class Desktop:
 class Tutor:
     """The program on a desktop."""
 
-    def __init__(self, desktop, program, scale=1, wrapper=()):
+    def __init__(self, desktop, program, scale=1, wrapper=(), arguments=()):
         self.desktop = desktop
         env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
         self.log = tempfile.NamedTemporaryFile(prefix="tavik-", suffix=".log")
-        self.process = subprocess.Popen([*wrapper, program], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([*wrapper, program, *arguments], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.frame = self.window("Stoichiometry", timeout=60 if wrapper else 20)
         time.sleep(0.8 if not wrapper else 3)
 

@@ -8,7 +8,9 @@ mouse events. Each group is a table of rows; a group runs on one display of its 
 GROUP is one of: menus-keys, menus-mouse (every menu item in every pane state), dialogs (the
 calculator above the frame and usable beside the answer dialog, the keyboard kept in the
 dialogs after a click on the frame), placement (the frame's place on the screen), small
-(640 x 480 and a scale factor of 2), memcheck (every menu item by keyboard under valgrind)."""
+(640 x 480 and a scale factor of 2), memcheck (every menu item by keyboard under valgrind),
+teacher-file (a teacher's file given with --reactions: its bad line reported, one of its
+reactions balanced in the window)."""
 
 import argparse
 import os
@@ -60,7 +62,7 @@ KEYS = {
 PLACES = {
     "Balancing": (0, 0), "Problems": (0, 1), "Exit": (0, 2),
     "Auto": (1, 0), "Manual": (1, 1),
-    "Index": (2, 0), "Using help": (2, 1),
+    "Index": (3, 0), "Using help": (3, 1),
     "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None),
 }
 HELP_TITLES = {"Index": "Stoichiometry tutor help - Tavik Help", "Using help": "Using help - Tavik Help"}
@@ -391,10 +393,56 @@ def check_small(args):
     return failures
 
 
+TEACHER_FILE = """# A teacher's reactions: one bad line, one to balance
+Fe2O3(s) + CO(g) \u2192 Fe(s) + CO2(g)
+Fe2O3 + Q2 -> Fe
+"""
+
+
+def check_teacher_file(args):
+    failures = []
+
+    def row(label, ok, detail=""):
+        print(f"{'ok  ' if ok else 'FAIL'} teacher's file: {label} {detail}", flush=True)
+        if not ok:
+            failures.append(label)
+
+    with Desktop(args.display, args.wm) as d:
+        path = os.path.join(d.runtime, "reactions.txt")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(TEACHER_FILE)
+        tutor = Tutor(d, args.program, arguments=("--reactions", path))
+        try:
+            warning = tutor.window("Warning")
+            row("the bad line is reported at the start", True)
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, "teacher-file-warning.png"))
+            tutor.activate(warning)
+            tutor.keys("Return")
+            row("the bad line goes to standard error with its place", f"{path}:3: unknown element Q" in tutor.output(),
+                tutor.output()[-300:])
+            tutor.activate(tutor.frame)
+            tutor.keys("F2")
+            row("F2 poses the file's reaction", pane_state(tutor) == BALANCING, pane_state(tutor))
+            tutor.keys("1", "Tab", "3", "Tab", "2", "Tab", "3", "Return")
+            correct = tutor.window("Ta Da !!!!!")
+            row("its coefficients typed win the congratulation", bool(correct))
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, "teacher-file-balanced.png"))
+            tutor.activate(correct)
+            tutor.keys("Return")
+            # The file's one reaction is done: the cycle ends with the completion message.
+            row("the cycle ends after the file's one reaction", tutor.showing("Information"))
+        finally:
+            tutor.close()
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
-    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "placement", "small", "memcheck"])
+    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "placement", "small", "memcheck",
+                                          "teacher-file"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
     parser.add_argument("--display", type=int, required=True)
     parser.add_argument("--shots", help="a folder for the screenshots of each group")
@@ -410,7 +458,8 @@ def main():
     elif args.group.startswith("menus"):
         failures = check_menu_runs(args, args.group.split("-")[1].replace("keys", "keyboard"))
     else:
-        failures = {"dialogs": check_dialogs, "placement": check_placement, "small": check_small}[args.group](args)
+        failures = {"dialogs": check_dialogs, "placement": check_placement, "small": check_small,
+                    "teacher-file": check_teacher_file}[args.group](args)
     if failures:
         print(f"{len(failures)} failed: {failures}")
         return 1
