@@ -3,6 +3,8 @@
 // with its blanks, one-digit entry and the check.
 #include "balance_window.h"
 
+#include "formula.h"
+
 #include "canvas.h"
 #include "fonts.h"
 #include "frame_link.h"
@@ -98,9 +100,9 @@ int TBalanceWindow::SubstanceCount() const
 
 void TBalanceWindow::DrawFormula(Canvas& dc, std::string_view formula, int& x)
 {
-    for (const char c : formula) {
-        const std::string_view character(&c, 1);
-        if (c >= '1' && c <= '4') {
+    for (std::size_t i = 0; i < formula.size(); ++i) {
+        const std::string_view character = formula.substr(i, 1);
+        if (IsCountDigit(formula, i)) {
             dc.SelectFont(SmallFont);
             dc.TextOut(x, SubscriptY, character);
             x += dc.TextWidth(character);

@@ -59,7 +59,7 @@ protected:
 private:
     // Walks the equation from x = 15 in BigFont (which must be selected), recording BlankX.
     void DrawEquation(Canvas& dc);
-    // Draws one formula at x, digits 1 to 4 as subscripts, and advances x past it.
+    // Draws one formula at x, its counts as subscripts (IsCountDigit), and advances x past it.
     void DrawFormula(Canvas& dc, std::string_view formula, int& x);
     // The substances of Current, which the per-substance tables can hold.
     int SubstanceCount() const;

@@ -1,23 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two subscript rules and the drawing of substances, cards, set-up items and the goal.
+// The drawing of substances, cards, set-up items and the goal, counts as subscripts.
 #include "formula_drawing.h"
+
+#include "formula.h"
 
 #include <string>
 
 namespace {
-
-bool IsSubscriptDigit(char c)
-{
-    return c >= '1' && c <= '4';
-}
-
-// Characters after which a digit counts atoms: the letters of an element and the closing
-// parenthesis of a group.
-bool CountsAtoms(char c)
-{
-    constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz)";
-    return letters.find(c) != std::string_view::npos;
-}
 
 // One character at (x, y), or SubscriptDrop lower; x moves past it.
 void DrawCharacter(Canvas& dc, int& x, int y, char c, bool lowered)
@@ -37,17 +26,15 @@ void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance)
         x += dc.TextWidth(coefficient);
     }
     x += dc.TextWidth(" ");
-    for (char c : substance.Formula)
-        DrawCharacter(dc, x, y, c, IsSubscriptDigit(c));
+    const std::string_view formula = substance.Formula;
+    for (std::size_t i = 0; i < formula.size(); ++i)
+        DrawCharacter(dc, x, y, formula[i], IsCountDigit(formula, i));
 }
 
 void DrawRun(Canvas& dc, int& x, int y, std::string_view text)
 {
-    char previous = ' ';
-    for (char c : text) {
-        DrawCharacter(dc, x, y, c, IsSubscriptDigit(c) && CountsAtoms(previous));
-        previous = c;
-    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        DrawCharacter(dc, x, y, text[i], IsCountDigit(text, i));
 }
 
 void DrawCard(Canvas& dc, const TConvert& card)

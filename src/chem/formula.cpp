@@ -309,6 +309,18 @@ QString TFormula::Written() const
     return State.isEmpty() ? Body : Body + u'(' + State + u')';
 }
 
+bool IsCountDigit(std::string_view text, std::size_t i)
+{
+    if (i >= text.size() || text[i] < '0' || text[i] > '9')
+        return false;
+    while (i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9')
+        --i;
+    if (i == 0)
+        return false;
+    const char before = text[i - 1];
+    return (before >= 'A' && before <= 'Z') || (before >= 'a' && before <= 'z') || before == ')' || before == ']';
+}
+
 TFormula ParseFormula(QStringView text)
 {
     return FormulaParser(text).Parse();

@@ -204,24 +204,24 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
     }
 }
 
-TEST_F(BalanceWindowTest, DigitsFiveToNineAndZeroInAFormulaStayOnTheLine)
+TEST_F(BalanceWindowTest, EveryCountOfAFormulaIsASubscriptButAHydratesCountIsNot)
 {
     pane.Reactions.Flush();
     auto* sugar = new TEquation;
     sugar->Chemicals.Add(new TChemical(1, 1, "C6H12O6"));
-    sugar->Chemicals.Add(new TChemical(1, 0, "X0Y59"));
+    sugar->Chemicals.Add(new TChemical(1, 0, "CuSO4\xB7" "5H2O"));
     pane.Reactions.Add(sugar);
     Pose(0);
 
     RecordingCanvas dc;
     pane.Paint(dc);
-    const ExpectedLine expected =
-        Place(Tokens({"|", "C", "6", "H", "_1", "_2", "O", "6", ".", "->", "|", "X", "0", "Y", "5", "9", "."}),
-              pane.BigFont, pane.SmallFont);
+    const ExpectedLine expected = Place(Tokens({"|", "C", "_6", "H", "_1", "_2", "O", "_6", ".", "->", "|", "C", "u", "S",
+                                                "O", "_4", "\xB7", "5", "H", "_2", "O", "."}),
+                                        pane.BigFont, pane.SmallFont);
     const std::vector<DrawCall> texts = dc.Texts();
     ASSERT_GE(texts.size(), expected.texts.size());
     for (std::size_t i = 0; i < expected.texts.size(); ++i)
-        ExpectSameText(texts[i], expected.texts[i], "C6H12O6 -> X0Y59");
+        ExpectSameText(texts[i], expected.texts[i], "C6H12O6 -> CuSO4.5H2O");
 }
 
 TEST_F(BalanceWindowTest, RepaintShowsTypedDigitsInMagentaAndTheMarkerAtTheCurrentBlank)
