@@ -40,7 +40,7 @@ public:
 using TReactionList = TIArray<TEquation>;
 
 // The largest reaction any pane handles; panes keep per-substance tables of this size.
-inline constexpr int MaxSubstances = 5;
+inline constexpr int MaxSubstances = 6;
 
 // The separators of the written equation.
 inline constexpr std::string_view PlusSeparator = "  +  ";

@@ -163,7 +163,7 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
     EXPECT_TRUE(prompts.messages.empty());
     frame->Dispatch(CM_BALANCING);
     EXPECT_EQ(prompts.MessageTexts(),
-              std::vector<std::string>{"Left out of this exercise as too wide for it (more than 5 substances, or "
+              std::vector<std::string>{"Left out of this exercise as too wide for it (more than 6 substances, or "
                                        "for balancing a coefficient over 9): 1 of the chosen reactions."});
     EXPECT_EQ(frame->BalancePane->Reactions.Count(), 1);
     // Stoichiometry takes both, and the balancing cycle does not say it again.
