@@ -52,6 +52,11 @@ KEYS = {
     "Exit": ["alt+s", "x"],
     "Auto": ["alt+m", "a"],
     "Manual": ["alt+m", "m"],
+    "Built-in": ["alt+r", "b"],
+    "Level 1": ["alt+r", "1"],
+    "Level 2": ["alt+r", "2"],
+    "Level 3": ["alt+r", "3"],
+    "From file": ["alt+r", "f"],
     "Index": ["alt+h", "i"],
     "Using help": ["alt+h", "Down", "Return"],
     "Next Reaction": ["alt+n"],
@@ -62,16 +67,21 @@ KEYS = {
 PLACES = {
     "Balancing": (0, 0), "Problems": (0, 1), "Exit": (0, 2),
     "Auto": (1, 0), "Manual": (1, 1),
+    "Built-in": (2, 0), "Level 1": (2, 1), "Level 2": (2, 2), "Level 3": (2, 3), "From file": (2, 4),
     "Index": (3, 0), "Using help": (3, 1),
     "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None),
 }
 HELP_TITLES = {"Index": "Stoichiometry tutor help - Tavik Help", "Using help": "Using help - Tavik Help"}
+FILE_DIALOG = "Reactions from a file"
 
 # Every item in every pane state, with the state it leads to. A run starts on the welcome
 # pane in Auto mode; each row's item is picked in the state the row before left.
 MENU_RUNS = [
     [  # the main menu on the welcome and balancing panes, Auto mode
         ("Index", WELCOME), ("Using help", WELCOME), ("Manual", WELCOME), ("Auto", WELCOME),
+        # the Reactions menu: a level is taken at the next start of an exercise
+        ("Level 2", WELCOME), ("From file", WELCOME), ("Balancing", BALANCING), ("Level 1", BALANCING),
+        ("Level 3", BALANCING), ("Built-in", BALANCING),
         ("Balancing", BALANCING), ("Balancing", BALANCING), ("Index", BALANCING), ("Using help", BALANCING),
         ("Manual", BALANCING), ("Auto", BALANCING),
         ("Problems", PROBLEMS),
@@ -89,14 +99,16 @@ MENU_RUNS = [
 
 
 def close_extra_windows(tutor):
-    """Closes the help windows and the Enter Value dialog that an item may have opened."""
+    """Closes the help windows, the Enter Value dialog and the file dialog that an item may have
+    opened."""
     for title in HELP_TITLES.values():
         for window in tutor.windows(title):
             tutor.activate(window)
             tutor.keys("alt+F4")
-    if tutor.showing("Enter Value"):
-        tutor.activate(tutor.window("Enter Value"))
-        tutor.keys("Escape")
+    for title in ("Enter Value", FILE_DIALOG):
+        if tutor.showing(title):
+            tutor.activate(tutor.window(title))
+            tutor.keys("Escape")
 
 
 class MousePicker:
@@ -174,6 +186,8 @@ def check_menu_runs(args, pick_with):
                         time.sleep(args.settle)
                         if item in HELP_TITLES:
                             tutor.window(HELP_TITLES[item])
+                        if item == "From file":
+                            tutor.window(FILE_DIALOG)
                         close_extra_windows(tutor)
                         result = pane_state(tutor)
                         ok = result == expected
