@@ -324,11 +324,6 @@ int CommandOf(TReactionChoice choice)
 // A message box shows this many of a file's bad lines; standard error gets them all.
 constexpr int ProblemsShown = 15;
 
-std::string Latin1(const QString& text)
-{
-    return text.toLatin1().toStdString();
-}
-
 }  // namespace
 
 void TReactionWindow::ShowReactionChoice()
@@ -366,9 +361,9 @@ bool TReactionWindow::UseReactionFile(const QString& path, bool remember)
     if (!file.Error.isEmpty()) {
         std::fprintf(stderr, "tavik: %s\n", file.Error.toLocal8Bit().constData());
         prompts_.Message(this,
-                         Latin1(QCoreApplication::translate("Reactions", "The reactions cannot be read from %1\n"
+                         QCoreApplication::translate("Reactions", "The reactions cannot be read from %1\n"
                                                                          "The reactions stay as they were.")
-                                    .arg(file.Error)),
+                                    .arg(file.Error),
                          Translated("Messages", "Warning"), MsgIcon::Exclamation);
         return false;
     }
@@ -387,7 +382,7 @@ bool TReactionWindow::UseReactionFile(const QString& path, bool remember)
         if (file.Problems.size() > ProblemsShown)
             text += u'\n' + QCoreApplication::translate("Reactions", "... and %1 more lines (all of them on standard error)")
                                  .arg(file.Problems.size() - ProblemsShown);
-        prompts_.Message(this, Latin1(text), Translated("Messages", "Warning"), MsgIcon::Exclamation);
+        prompts_.Message(this, text, Translated("Messages", "Warning"), MsgIcon::Exclamation);
     }
     if (file.Reactions.empty())
         return false;
@@ -424,12 +419,12 @@ void TReactionWindow::ReportCatalogue(const TCatalogue& built)
                          Translated("Messages", "Information"), MsgIcon::Information);
     else if (built.LeftOut > 0)
         prompts_.Message(this,
-                         Latin1(QCoreApplication::translate("Reactions", "Left out of this exercise as too wide for it (more than "
+                         QCoreApplication::translate("Reactions", "Left out of this exercise as too wide for it (more than "
                                                                          "%2 substances, or for balancing a coefficient over %3): "
                                                                          "%1 of the chosen reactions.")
                                     .arg(built.LeftOut)
                                     .arg(MaxSubstances)
-                                    .arg(MaxBalancingCoefficient)),
+                                    .arg(MaxBalancingCoefficient),
                          Translated("Messages", "Information"), MsgIcon::Information);
 }
 

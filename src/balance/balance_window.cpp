@@ -16,7 +16,6 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -27,7 +26,7 @@ constexpr int SubscriptY = 113;
 // digit are placed relative to it.
 constexpr int BlankOffset = 10;
 constexpr int DigitOffset = 5;
-constexpr std::string_view Marker = " _ ";
+const QString Marker = QStringLiteral(" _ ");
 
 struct Instruction {
     int y;
@@ -98,10 +97,10 @@ int TBalanceWindow::SubstanceCount() const
     return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
 }
 
-void TBalanceWindow::DrawFormula(Canvas& dc, std::string_view formula, int& x)
+void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x)
 {
-    for (std::size_t i = 0; i < formula.size(); ++i) {
-        const std::string_view character = formula.substr(i, 1);
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        const QString character(formula[i]);
         if (IsCountDigit(formula, i)) {
             dc.SelectFont(SmallFont);
             dc.TextOut(x, SubscriptY, character);
@@ -124,8 +123,8 @@ void TBalanceWindow::DrawEquation(Canvas& dc)
         x += dc.TextWidth("  ");
         DrawFormula(dc, chemical.Formula, x);
         x += dc.TextWidth(" ");
-        const std::string_view separator = SeparatorAfter(*Current, i);
-        if (!separator.empty()) {
+        const QString separator = SeparatorAfter(*Current, i);
+        if (!separator.isEmpty()) {
             dc.TextOut(x, EquationY, separator);
             x += dc.TextWidth(separator);
         }
@@ -146,7 +145,7 @@ void TBalanceWindow::Paint(Canvas& dc)
     dc.SetTextColor(Colors::Magenta);
     for (int i = 0; i < SubstanceCount(); ++i)
         if (Typed[i] != 1)
-            dc.TextOut(BlankX[i] + DigitOffset, EquationY, std::string(1, char('0' + Typed[i])));
+            dc.TextOut(BlankX[i] + DigitOffset, EquationY, QString(1, char('0' + Typed[i])));
 
     dc.SetTextColor(Colors::Blue);
     dc.SelectFont(SmallFont);
@@ -155,22 +154,22 @@ void TBalanceWindow::Paint(Canvas& dc)
     dc.SelectFont(previous);
 }
 
-std::string TBalanceWindow::AccessibleText() const
+QString TBalanceWindow::AccessibleText() const
 {
     if (!Current)
         return {};
     const int n = SubstanceCount();
-    std::string text;
+    QString text;
     AddLine(text, Filled(Translated("Balancing", "Reaction: %1"), {EquationWords(*Current, false)}));
-    std::string typed = Translated("Balancing", "Coefficients typed:");
+    QString typed = Translated("Balancing", "Coefficients typed:");
     for (int i = 0; i < n; ++i) {
         typed += i == 0 ? " " : ", ";
         typed += Current->Chemicals[i]->Formula + ' ';
-        typed += Typed[i] == 1 ? Translated("Balancing", "empty") : std::to_string(Typed[i]);
+        typed += Typed[i] == 1 ? Translated("Balancing", "empty") : QString::number(Typed[i]);
     }
     AddLine(text, typed);
     AddLine(text, Filled(Translated("Balancing", "Marked blank: %1 of %2, before %3"),
-                                 {std::to_string(CurrentBlank + 1), std::to_string(n),
+                                 {QString::number(CurrentBlank + 1), QString::number(n),
                                   Current->Chemicals[CurrentBlank]->Formula}));
     for (const Instruction& instruction : Instructions)
         AddLine(text, Translated("Balancing", instruction.text));
@@ -198,7 +197,7 @@ void TBalanceWindow::EvChar(int key)
 QRect TBalanceWindow::BlankRect(int i) const
 {
     const QFontMetrics metrics(BigFont);
-    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(QString::fromLatin1(Marker.data(), int(Marker.size()))),
+    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(Marker),
                  metrics.height());
 }
 

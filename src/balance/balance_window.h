@@ -12,8 +12,6 @@
 #include <QFont>
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 class Prompts;
 class Random;
@@ -32,7 +30,7 @@ public:
     TCatalogue UseReactions(const TReactionSource& source);
     void Paint(Canvas& dc) override;
     // The reaction, the coefficient typed in each blank, the marked blank and the instructions.
-    std::string AccessibleText() const override;
+    QString AccessibleText() const override;
     // Compares every typed coefficient with the reaction's and answers the student: the
     // congratulation (whose OK poses the next reaction) or a warning that keeps the digits.
     void CheckCoefficients();
@@ -60,7 +58,7 @@ private:
     // Walks the equation from x = 15 in BigFont (which must be selected), recording BlankX.
     void DrawEquation(Canvas& dc);
     // Draws one formula at x, its counts as subscripts (IsCountDigit), and advances x past it.
-    void DrawFormula(Canvas& dc, std::string_view formula, int& x);
+    void DrawFormula(Canvas& dc, const QString& formula, int& x);
     // The substances of Current, which the per-substance tables can hold.
     int SubstanceCount() const;
 

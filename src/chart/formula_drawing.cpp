@@ -4,14 +4,12 @@
 
 #include "formula.h"
 
-#include <string>
-
 namespace {
 
 // One character at (x, y), or SubscriptDrop lower; x moves past it.
-void DrawCharacter(Canvas& dc, int& x, int y, char c, bool lowered)
+void DrawCharacter(Canvas& dc, int& x, int y, QChar c, bool lowered)
 {
-    const std::string_view character(&c, 1);
+    const QString character(c);
     dc.TextOut(x, lowered ? y + SubscriptDrop : y, character);
     x += dc.TextWidth(character);
 }
@@ -21,19 +19,19 @@ void DrawCharacter(Canvas& dc, int& x, int y, char c, bool lowered)
 void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance)
 {
     if (substance.Coefficient != 1) {
-        const std::string coefficient = std::to_string(substance.Coefficient);
+        const QString coefficient = QString::number(substance.Coefficient);
         dc.TextOut(x, y, coefficient);
         x += dc.TextWidth(coefficient);
     }
     x += dc.TextWidth(" ");
-    const std::string_view formula = substance.Formula;
-    for (std::size_t i = 0; i < formula.size(); ++i)
+    const QString& formula = substance.Formula;
+    for (qsizetype i = 0; i < formula.size(); ++i)
         DrawCharacter(dc, x, y, formula[i], IsCountDigit(formula, i));
 }
 
-void DrawRun(Canvas& dc, int& x, int y, std::string_view text)
+void DrawRun(Canvas& dc, int& x, int y, const QString& text)
 {
-    for (std::size_t i = 0; i < text.size(); ++i)
+    for (qsizetype i = 0; i < text.size(); ++i)
         DrawCharacter(dc, x, y, text[i], IsCountDigit(text, i));
 }
 

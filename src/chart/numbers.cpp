@@ -95,9 +95,9 @@ std::string RoundShownFigures(std::string_view shown, int n)
     return sign + "0." + digits + "e" + std::to_string(scale);
 }
 
-std::string ThreeDigitText(float value)
+QString ThreeDigitText(float value)
 {
-    return FormatGeneral(double(value), SignificantFigures);
+    return QString::fromStdString(FormatGeneral(double(value), SignificantFigures));
 }
 
 float TextToValue(std::string_view text)
@@ -117,13 +117,13 @@ TypedFault FaultOfTyped(std::string_view text)
     return end > start ? TypedFault::TextAfterNumber : TypedFault::None;
 }
 
-std::string MolarMassText(const TChemical& substance)
+QString MolarMassText(const TChemical& substance)
 {
-    return substance.MassText.empty() ? ThreeDigitText(substance.MolarMass) : substance.MassText;
+    return substance.MassText.isEmpty() ? ThreeDigitText(substance.MolarMass) : substance.MassText;
 }
 
 double MolarMassShown(const TChemical& substance)
 {
-    const std::string text = MolarMassText(substance);
+    const std::string text = MolarMassText(substance).toStdString();
     return ReadDecimal(text.front() == '[' ? std::string_view(text).substr(1) : std::string_view(text));
 }

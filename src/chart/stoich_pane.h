@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,7 +56,7 @@ public:
     // The same in words: the prompts, the reaction, each row of the chart substance by
     // substance, and, while SetupOnShow(), the goal sentence, the cards pair by pair and the
     // set-up line.
-    std::string AccessibleText() const override;
+    QString AccessibleText() const override;
     // One chart value with three significant digits at (x, y). The chart draws the state
     // prompt at (5, 10) in black once it has drawn a value.
     void DrawValue(Canvas& dc, float value, int x, int y);
@@ -89,11 +88,11 @@ public:
     // value (0 while blank and in the volume row of a substance that is no gas), and a cell
     // as told: "Na(s) 5", "Na(s) blank" or "Na(s) not a gas". Only with a reaction on show.
     static constexpr int ChartRowCount = 3;
-    static std::string RowLabel(int row);
+    static QString RowLabel(int row);
     float CellValue(int row, int column) const;
-    std::string CellWords(int row, int column) const;
+    QString CellWords(int row, int column) const;
     // "Set-up line:" and each item of the set-up line in words.
-    std::string SetupLineWords() const;
+    QString SetupLineWords() const;
 
     // The keyboard focus and what assistive technology finds of the pane.
     ChartAccess& Access() { return *access_; }
@@ -103,7 +102,7 @@ public:
     TCatalogue UseReactions(const TReactionSource& source);
 
     // The prompt while the cards are picked, in both panes.
-    static std::string PickFactorsPrompt();
+    static QString PickFactorsPrompt();
 
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     TCalculatorOnDemand Calc;
@@ -130,9 +129,9 @@ protected:
 
     // The lines drawn first, from (5, 5) down, in the canvas's default colour; none unless
     // the pane has something to say before the chart.
-    virtual std::vector<std::string> PromptLines() const { return {}; }
+    virtual std::vector<QString> PromptLines() const { return {}; }
     // The prompt that DrawValue writes at (5, 10).
-    virtual std::string StatePrompt() const = 0;
+    virtual QString StatePrompt() const = 0;
     // Whether the set-up line, the cards and the goal sentence are painted.
     virtual bool SetupOnShow() const = 0;
     // A card clicked when the whole expected path has been picked.

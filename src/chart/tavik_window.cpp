@@ -215,7 +215,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         GoalUnit = row.unit;
         GoalChem = goal;
         AddGoalCards();
-        std::string formula;
+        QString formula;
         AppendFullFormula(formula, *goal);
         Goal.Text = Filled(Translated("Chart", row.goalSentence), {formula});
         SetStage(Stage::PickingFactors);
@@ -225,7 +225,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
     Invalidate();
 }
 
-std::vector<std::string> TTavikWindow::PromptLines() const
+std::vector<QString> TTavikWindow::PromptLines() const
 {
     if (AssigningValue != 1)
         return {};
@@ -233,7 +233,7 @@ std::vector<std::string> TTavikWindow::PromptLines() const
             Translated("Chart", ChartLayout::RowOf(ValueKind).assignLine)};
 }
 
-std::string TTavikWindow::StatePrompt() const
+QString TTavikWindow::StatePrompt() const
 {
     if (PickingFactors == 1)
         return PickFactorsPrompt();

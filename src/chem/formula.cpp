@@ -309,16 +309,17 @@ QString TFormula::Written() const
     return State.isEmpty() ? Body : Body + u'(' + State + u')';
 }
 
-bool IsCountDigit(std::string_view text, std::size_t i)
+bool IsCountDigit(QStringView text, qsizetype i)
 {
-    if (i >= text.size() || text[i] < '0' || text[i] > '9')
+    const auto isDigit = [&](qsizetype k) { return text[k] >= u'0' && text[k] <= u'9'; };
+    if (i < 0 || i >= text.size() || !isDigit(i))
         return false;
-    while (i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9')
+    while (i > 0 && isDigit(i - 1))
         --i;
     if (i == 0)
         return false;
-    const char before = text[i - 1];
-    return (before >= 'A' && before <= 'Z') || (before >= 'a' && before <= 'z') || before == ')' || before == ']';
+    const QChar before = text[i - 1];
+    return (before >= u'A' && before <= u'Z') || (before >= u'a' && before <= u'z') || before == u')' || before == u']';
 }
 
 TFormula ParseFormula(QStringView text)

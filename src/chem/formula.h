@@ -47,7 +47,7 @@ struct TFormula {
 // Whether the digit at `i` of a formula or a card's text counts atoms and is drawn as a
 // subscript: it follows an element's letter, a closing parenthesis or bracket, or another such
 // digit. A hydrate's leading count (the 5 of CuSO4·5H2O) and numbers of their own stay on the line.
-bool IsCountDigit(std::string_view text, std::size_t i);
+bool IsCountDigit(QStringView text, qsizetype i);
 
 // Parses one formula. Characters are counted in Unicode code points.
 TFormula ParseFormula(QStringView text);

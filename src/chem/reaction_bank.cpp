@@ -111,11 +111,11 @@ TEquation* EquationFrom(const TReactionLine& reaction, TExercise exercise)
     for (const TReactionTerm& term : reaction.Terms) {
         const bool withState = exercise == TExercise::Stoichiometry;
         const QString formula = withState ? term.Formula.Written() : term.Formula.Body;
-        auto* chemical = new TChemical(std::int16_t(term.Coefficient), term.IsReactant ? 1 : 0, formula.toLatin1().toStdString());
+        auto* chemical = new TChemical(std::int16_t(term.Coefficient), term.IsReactant ? 1 : 0, formula);
         if (withState) {
             const TMolarMass mass = MolarMassOf(term.Formula.Elements);
             chemical->MolarMass = mass.Rounded();
-            chemical->MassText = mass.Text().toStdString();
+            chemical->MassText = mass.Text();
             chemical->IsGas = term.Formula.State == u"g" ? 1 : 0;
         }
         equation->Chemicals.Add(chemical);

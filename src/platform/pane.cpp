@@ -19,7 +19,7 @@ TPane::TPane(QWidget* parent) : QWidget(parent)
 
 void TPane::Paint(Canvas&) {}
 
-std::string TPane::AccessibleText() const
+QString TPane::AccessibleText() const
 {
     return {};
 }
@@ -38,13 +38,13 @@ void TPane::RepaintNow()
 
 void TPane::UpdateAccessibleText()
 {
-    setAccessibleDescription(FromLatin1(AccessibleText()));
+    setAccessibleDescription(AccessibleText());
     AccessibleStateChanged();
 }
 
-void TPane::AddLine(std::string& text, std::string_view line)
+void TPane::AddLine(QString& text, const QString& line)
 {
-    if (!text.empty())
+    if (!text.isEmpty())
         text += '\n';
     text += line;
 }

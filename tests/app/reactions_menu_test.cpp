@@ -63,8 +63,16 @@ protected:
     {
         std::string text;
         for (const auto& c : frame->BalancePane->Current->Chemicals)
-            text += (text.empty() ? "" : " ") + c->Formula;
+            text += (text.empty() ? "" : " ") + c->Formula.toStdString();
         return text;
+    }
+
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const QString& text : prompts.MessageTexts())
+            texts.push_back(text.toStdString());
+        return texts;
     }
 
     std::vector<int> Checked() const
@@ -98,7 +106,7 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
     EXPECT_EQ(frame->ChartPane->Reactions.Count(), 2);  // the stoichiometry panes at their F3
     frame->Dispatch(CM_PROBLEMS);
     EXPECT_EQ(frame->ProblemPane->Reactions.Count(), int(BankLines(2).size()));
-    EXPECT_EQ(frame->ProblemPane->Current->Chemicals[0]->MassText.empty(), false);
+    EXPECT_EQ(frame->ProblemPane->Current->Chemicals[0]->MassText.isEmpty(), false);
     frame->Dispatch(CM_QUITREACTIONS);
 
     frame->Dispatch(CM_REACTIONS_BUILTIN);
@@ -123,8 +131,8 @@ TEST_F(ReactionsMenu, AFileOfReactionsReportsItsBadLinesInOneMessageAndUsesTheGo
 {
     prompts.file = Write("class.txt", "# unit 3\nN2 + H2 -> NH3\nH2 + Xx -> H2O\nNa + H2O -> NaOH\n");
     frame->Dispatch(CM_REACTIONS_FILE);
-    ASSERT_EQ(prompts.MessageTexts().size(), 1u);
-    EXPECT_EQ(prompts.MessageTexts()[0],
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0],
               "These lines of " + prompts.file.toStdString() + " cannot be used; its other lines are posed:\n" +
                   prompts.file.toStdString() + ":3: unknown element Xx at character 1 of \"Xx\"\n" +
                   prompts.file.toStdString() + ":4: cannot be balanced: no coefficients make every element balance");
@@ -138,15 +146,15 @@ TEST_F(ReactionsMenu, AFileWithNoGoodLineOrNoneChosenLeavesTheChoiceAsItWas)
     frame->Dispatch(CM_REACTIONS_LEVEL1);
     prompts.file = Write("empty.txt", "# nothing yet\nH2 + O2 = H2O\n");
     frame->Dispatch(CM_REACTIONS_FILE);
-    ASSERT_EQ(prompts.MessageTexts().size(), 1u);
-    EXPECT_EQ(prompts.MessageTexts()[0].rfind(prompts.file.toStdString() + " holds no reaction that can be used.", 0), 0u);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(prompts.file.toStdString() + " holds no reaction that can be used.", 0), 0u);
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL1});
 
     prompts.messages.clear();
     prompts.file = dir.filePath("missing.txt");
     frame->Dispatch(CM_REACTIONS_FILE);
-    ASSERT_EQ(prompts.MessageTexts().size(), 1u);
-    EXPECT_EQ(prompts.MessageTexts()[0].rfind("The reactions cannot be read from " + prompts.file.toStdString(), 0), 0u);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("The reactions cannot be read from " + prompts.file.toStdString(), 0), 0u);
 
     prompts.messages.clear();
     prompts.file.clear();  // the dialog cancelled
@@ -162,7 +170,7 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_FILE});
     EXPECT_TRUE(prompts.messages.empty());
     frame->Dispatch(CM_BALANCING);
-    EXPECT_EQ(prompts.MessageTexts(),
+    EXPECT_EQ(Messages(),
               std::vector<std::string>{"Left out of this exercise as too wide for it (more than 6 substances, or "
                                        "for balancing a coefficient over 9): 1 of the chosen reactions."});
     EXPECT_EQ(frame->BalancePane->Reactions.Count(), 1);

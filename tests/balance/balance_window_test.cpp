@@ -7,6 +7,7 @@
 #include "reactions.h"
 #include "recording_canvas.h"
 #include "scripted.h"
+#include "text_print.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ namespace {
 using BalancingReactions::Carbonate;
 using BalancingReactions::Sodium;
 
-const std::string CompletionText =
+const QString CompletionText =
     "You have completed all of the reactions. If you would like to do them again press F2.";
 
 class BalanceWindowTest : public ::testing::Test {
@@ -73,15 +74,15 @@ protected:
 enum class Piece { Blank, Gap, Char, Subscript, Separator };
 struct Token {
     Piece piece;
-    std::string text;
+    QString text;
 };
 
-std::vector<Token> Tokens(std::initializer_list<std::string> words)
+std::vector<Token> Tokens(std::initializer_list<QString> words)
 {
     // "|" opens a substance (its blank, then "  "), "." closes it (" "), "+" and "->" are the
     // separators, "_2" a subscript, anything else one full-size character.
     std::vector<Token> tokens;
-    for (const std::string& w : words) {
+    for (const QString& w : words) {
         if (w == "|")
             tokens.push_back({Piece::Blank, "  "});
         else if (w == ".")
@@ -91,7 +92,7 @@ std::vector<Token> Tokens(std::initializer_list<std::string> words)
         else if (w == "->")
             tokens.push_back({Piece::Separator, "  ->  "});
         else if (w[0] == '_')
-            tokens.push_back({Piece::Subscript, w.substr(1)});
+            tokens.push_back({Piece::Subscript, w.mid(1)});
         else
             tokens.push_back({Piece::Char, w});
     }
@@ -227,7 +228,7 @@ TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
     EXPECT_EQ(pane.AllCorrect, 1);
     RecordingCanvas dc;
     pane.Paint(dc);
-    EXPECT_EQ(dc.TextsAt(pane.BlankX[5] + 5, 100), std::vector<std::string>{"2"}) << "the sixth digit is drawn";
+    EXPECT_EQ(dc.TextsAt(pane.BlankX[5] + 5, 100), std::vector<QString>{"2"}) << "the sixth digit is drawn";
 }
 
 TEST_F(BalanceWindowTest, EveryCountOfAFormulaIsASubscriptButAHydratesCountIsNot)
@@ -235,14 +236,14 @@ TEST_F(BalanceWindowTest, EveryCountOfAFormulaIsASubscriptButAHydratesCountIsNot
     pane.Reactions.Flush();
     auto* sugar = new TEquation;
     sugar->Chemicals.Add(new TChemical(1, 1, "C6H12O6"));
-    sugar->Chemicals.Add(new TChemical(1, 0, "CuSO4\xB7" "5H2O"));
+    sugar->Chemicals.Add(new TChemical(1, 0, "CuSO4·5H2O"));
     pane.Reactions.Add(sugar);
     Pose(0);
 
     RecordingCanvas dc;
     pane.Paint(dc);
     const ExpectedLine expected = Place(Tokens({"|", "C", "_6", "H", "_1", "_2", "O", "_6", ".", "->", "|", "C", "u", "S",
-                                                "O", "_4", "\xB7", "5", "H", "_2", "O", "."}),
+                                                "O", "_4", "·", "5", "H", "_2", "O", "."}),
                                         pane.BigFont, pane.SmallFont);
     const std::vector<DrawCall> texts = dc.Texts();
     ASSERT_GE(texts.size(), expected.texts.size());
@@ -457,7 +458,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     Type("2\t2\t2");
     prompts.QueueCorrect(IDOK);
     Type("\r");
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CompletionText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(frame.endBalancing, 1);
@@ -486,7 +487,7 @@ TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
     EXPECT_EQ(pane.Current, pane.Reactions[Carbonate]);
 
     EXPECT_EQ(pane.NextReaction(), 0);
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CompletionText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(frame.endBalancing, 1);
     EXPECT_EQ(pane.Current, nullptr);
 

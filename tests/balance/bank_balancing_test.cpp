@@ -61,19 +61,19 @@ TEST_P(BankBalancingTest, EveryReactionOfTheLevelIsBalancedInThePane)
         // Every formula is on the pane, subscripts apart.
         RecordingCanvas canvas;
         pane.Paint(canvas);
-        const std::string drawn = canvas.AllText();
+        const QString drawn = canvas.AllText();
         for (const auto& chemical : equation.Chemicals) {
-            std::string::size_type at = 0;
-            for (const char c : chemical->Formula) {
-                at = drawn.find(c, at);
-                ASSERT_NE(at, std::string::npos) << name << ": " << chemical->Formula;
+            qsizetype at = 0;
+            for (const QChar c : chemical->Formula) {
+                at = drawn.indexOf(c, at);
+                ASSERT_NE(at, -1) << name << ": " << chemical->Formula.toStdString();
             }
         }
 
         Type(Keys(equation, 0));
         prompts.messages.clear();
         QTest::keyClick(&pane, Qt::Key_Return);
-        EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"You are incorrect!!!"}) << name;
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"You are incorrect!!!"}) << name;
 
         random.PushIndex(index, n);
         pane.Reactions.ForEach(ClearUsed);

@@ -24,13 +24,14 @@ std::vector<std::string> PathFaces(const TSetup& setup)
 {
     std::vector<std::string> faces;
     for (const TConvert* card : setup.ExpectedPath)
-        faces.push_back(Trimmed(card->NumText) + " / " + Trimmed(card->DenText));
+        faces.push_back(Trimmed(card->NumText.toStdString()) + " / " + Trimmed(card->DenText.toStdString()));
     return faces;
 }
 
 std::string Bare(const TChemical& substance)
 {
-    return substance.Formula.substr(0, substance.Formula.rfind('('));
+    const std::string formula = substance.Formula.toStdString();
+    return formula.substr(0, formula.rfind('('));
 }
 
 class BankSetupTest : public ::testing::TestWithParam<int> {
@@ -51,13 +52,14 @@ protected:
 
         const TChemical& s = *setup.StartChem;
         const TChemical& g = *setup.GoalChem;
-        std::vector<std::string> path{"1 mole " + Bare(s) + " / " + s.MassText + " grams " + Bare(s),
+        const std::string startMass = s.MassText.toStdString(), goalMass = g.MassText.toStdString();
+        std::vector<std::string> path{"1 mole " + Bare(s) + " / " + startMass + " grams " + Bare(s),
                                       std::to_string(g.Coefficient) + " mole " + Bare(g) + " / " +
                                           std::to_string(s.Coefficient) + " mole " + Bare(s)};
-        double expected = 10.0 / std::stod(s.MassText) * g.Coefficient / s.Coefficient;
+        double expected = 10.0 / std::stod(startMass) * g.Coefficient / s.Coefficient;
         if (goalUnit == UnitKind::Grams) {
-            path.push_back(g.MassText + " grams " + Bare(g) + " / 1 mole " + Bare(g));
-            expected *= std::stod(g.MassText);
+            path.push_back(goalMass + " grams " + Bare(g) + " / 1 mole " + Bare(g));
+            expected *= std::stod(goalMass);
         } else {
             path.push_back("22.4 liters / 1 mole");
             expected *= 22.4;
@@ -66,7 +68,7 @@ protected:
         // Three figures of the value worked out from the cards' numbers.
         const double unit = std::pow(10.0, std::floor(std::log10(expected)) - 2);
         EXPECT_NEAR(setup.Answer, expected, unit * 0.5 + 1e-6 * expected) << name;
-        EXPECT_EQ(setup.Answer, TextToValue(ThreeDigitText(setup.Answer))) << name;
+        EXPECT_EQ(setup.Answer, TextToValue(ThreeDigitText(setup.Answer).toStdString())) << name;
         // Every card on show is a pair of one face and its inverse.
         ASSERT_EQ(setup.CardsA.Count(), setup.CardsB.Count()) << name;
         EXPECT_EQ(setup.CardsA.Count(), s.IsGas || g.IsGas ? 4 : 3) << name;

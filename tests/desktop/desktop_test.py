@@ -10,7 +10,7 @@ calculator above the frame and usable beside the answer dialog, the keyboard kep
 dialogs after a click on the frame), placement (the frame's place on the screen), small
 (640 x 480 and a scale factor of 2), memcheck (every menu item by keyboard under valgrind),
 teacher-file (a teacher's file given with --reactions: its bad line reported, one of its
-reactions balanced in the window)."""
+reactions balanced in the window; menus-keys runs it too, after the menus)."""
 
 import argparse
 import os
@@ -471,6 +471,8 @@ def main():
         failures = check_menu_runs(args, "keyboard")
     elif args.group.startswith("menus"):
         failures = check_menu_runs(args, args.group.split("-")[1].replace("keys", "keyboard"))
+        if args.group == "menus-keys":  # on the same display, after the menus
+            failures += check_teacher_file(args)
     else:
         failures = {"dialogs": check_dialogs, "placement": check_placement, "small": check_small,
                     "teacher-file": check_teacher_file}[args.group](args)
