@@ -13,6 +13,7 @@
 #include "translation.h"
 #include "prompts.h"
 #include "tavik_window.h"
+#include "work_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,6 +56,7 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     for (TPane* pane : {static_cast<TPane*>(BlankPane), static_cast<TPane*>(BalancePane),
                         static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane)}) {
         pane->hide();
+        pane->SetRecord(&record_);
         client_->addWidget(pane);
     }
 
@@ -77,6 +79,7 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     ShowReactionChoice();
     Bind(CM_HELPINDEX, [this] { CmHelpIndex(); });
     Bind(CM_USINGHELP, [this] { CmUsingHelp(); });
+    Bind(CM_WORK, [this] { CmWork(); });
 }
 
 void TReactionWindow::SetupWindow()
@@ -152,6 +155,7 @@ void TReactionWindow::LoadAccelerators()
         {QKeySequence(Qt::Key_F2), CM_BALANCING},
         {QKeySequence(Qt::Key_F3), CM_PROBLEMS},
         {QKeySequence(Qt::ALT | Qt::Key_X), CM_EXITPROGRAM},
+        {QKeySequence(QString::fromLatin1(WorkKey)), CM_WORK},
     };
     for (const auto& [keys, command] : accelerators) {
         auto* shortcut = new QShortcut(keys, this);
@@ -191,6 +195,9 @@ void TReactionWindow::CmStoichiometry()
     if (current == ChartPane || current == ProblemPane)
         return;
     TPane* leaving = current == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
+    // A reaction left on the balancing pane is left unfinished, also when the chart then
+    // waits for a value.
+    record_.Abandon();
     if (AutoMode == 1) {
         Refresh(*ProblemPane, problemGeneration_);
         if (ProblemPane->ChooseReaction()) {
@@ -208,6 +215,7 @@ void TReactionWindow::CmStoichiometry()
 
 void TReactionWindow::CmQuitReactions()
 {
+    record_.Abandon();
     TPane* current = ClientWindow();
     if (current == ChartPane) {
         ChartPane->hide();
@@ -257,6 +265,15 @@ void TReactionWindow::CmUsingHelp()
 {
     help_.WinHelp(HelpOnHelp, HelpCommand::Index);
     HelpOnHelpOpened = 1;
+}
+
+void TReactionWindow::CmWork()
+{
+    if (!work_)
+        work_ = new WorkWindow(record_, this);
+    work_->show();
+    work_->raise();
+    work_->activateWindow();
 }
 
 bool TReactionWindow::CanClose()

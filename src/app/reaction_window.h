@@ -8,6 +8,7 @@
 #include "menus.h"
 #include "reaction_choice.h"
 #include "reaction_setting.h"
+#include "session_record.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -25,6 +26,7 @@ class TPane;
 class TProblemWindow;
 class TStoichPane;
 class TTavikWindow;
+class WorkWindow;
 
 inline constexpr const char* HelpBook = "tavik.hlp";
 inline constexpr const char* HelpOnHelp = "WINHELP.HLP";
@@ -66,6 +68,8 @@ public:
     const TReactionSource& Reactions() const { return source_; }
     void CmHelpIndex();
     void CmUsingHelp();
+    // Opens the Work window, or brings it to the front.
+    void CmWork();
     // Asked before the frame closes: closes the help books that were opened.
     bool CanClose();
 
@@ -74,6 +78,11 @@ public:
     // is narrower than needed, as wide as needed (the whole screen at most) and moved left
     // as far as that takes.
     static QRect Placement(const QRect& screen, int needed);
+
+    // What the student has done this session, as the panes report it.
+    SessionRecord& Record() { return record_; }
+    // The Work window, once it has been opened.
+    WorkWindow* Work() const { return work_; }
 
     TPane* ClientWindow() const;
     void SetClientWindow(TPane* pane);
@@ -119,6 +128,9 @@ private:
     ReactionSetting* setting_ = nullptr;
     int generation_ = 0;  // counts the choices made
     int balanceGeneration_ = 0, chartGeneration_ = 0, problemGeneration_ = 0;
+    // Before the panes, which report to it from their construction on.
+    SessionRecord record_;
+    WorkWindow* work_ = nullptr;
     // Kept at the placement until the window manager has framed the window and the frame
     // stands where it belongs, then the student's to move. Before the menus, which send the
     // frame events while they are built.
