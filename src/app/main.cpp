@@ -6,6 +6,7 @@
 #include "my_app.h"
 #include "qt_prompts.h"
 #include "random.h"
+#include "reaction_setting.h"
 #include "sounds.h"
 
 #include <QApplication>
@@ -32,5 +33,8 @@ int main(int argc, char** argv)
     HelpWindows help({{"tavik.hlp", HelpPage(language, QStringLiteral("index.html"))},
                       {"WINHELP.HLP", HelpPage(language, QStringLiteral("using-help.html"))}});
     TMyApp app({random, prompts, help, TitleClock::System()});
+    QtReactionSetting setting;
+    const std::optional<std::string>& reactions = commandLine.reactionsFile;
+    app.StartWithReactions(reactions ? QString::fromLocal8Bit(reactions->c_str()) : QString(), &setting);
     return app.Run();
 }

@@ -187,10 +187,12 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
     return pair;
 }
 
-// Grams per mole of the substance; moles per gram of it.
+// Grams per mole of the substance; moles per gram of it. The card carries the mass as written
+// ("23 grams Na", "58.4 grams NaCl"), which is the three-figure form only for whole numbers.
 TSetup::CardPair TSetup::FileMolarMassPair(const TChemical& substance)
 {
-    return FilePair({substance.MolarMass, 0.0f, UnitWithBlank(UnitKind::Grams), MolesOnCard(1), &substance, &substance, FactorKind::MolarMass});
+    return FilePair({NoNumber, NoNumber, MolarMassText(substance) + ' ' + UnitWithBlank(UnitKind::Grams), MolesOnCard(1),
+                     &substance, &substance, FactorKind::MolarMass});
 }
 
 void TSetup::AddStartCards()
@@ -250,7 +252,7 @@ void TSetup::ComputeAnswer()
     const TChemical& goal = *GoalChem;
     double value = Shown(StartValue);
     if (StartUnit == UnitKind::Grams)
-        value /= Shown(start.MolarMass);
+        value /= MolarMassShown(start);
     else if (StartUnit == UnitKind::Liters)
         value /= MolarVolume;
     if (&start != &goal) {
@@ -258,7 +260,7 @@ void TSetup::ComputeAnswer()
         value /= start.Coefficient;
     }
     if (GoalUnit == UnitKind::Grams)
-        value *= Shown(goal.MolarMass);
+        value *= MolarMassShown(goal);
     else if (GoalUnit == UnitKind::Liters)
         value *= MolarVolume;
     // The rounded decimal read as a typed answer is read, so that typing it matches exactly.

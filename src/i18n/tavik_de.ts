@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Balancer</name>
+    <message>
+        <source>cannot be balanced: %1 is only on the left</source>
+        <translation>nicht auszugleichen: %1 steht nur links</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 is only on the right</source>
+        <translation>nicht auszugleichen: %1 steht nur rechts</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: its numbers are too large</source>
+        <translation>nicht auszugleichen: die Zahlen sind zu groß</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: no coefficients make every element balance</source>
+        <translation>nicht auszugleichen: keine Koeffizienten gleichen jedes Element aus</translation>
+    </message>
+    <message>
+        <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
+        <translation>lässt sich auf mehr als eine unabhängige Weise ausgleichen: Hier sind Reaktionen vermischt, die getrennt gehören</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would take no part in it</source>
+        <translation>nicht auszugleichen: %1 würde gar nicht teilnehmen</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would have to be on the other side</source>
+        <translation>nicht auszugleichen: %1 müsste auf der anderen Seite stehen</translation>
+    </message>
+    <message>
+        <source>cannot be balanced with coefficients up to %1</source>
+        <translation>nicht mit Koeffizienten bis %1 auszugleichen</translation>
+    </message>
+    <message>
+        <source>%1 does not balance: %2 on the left, %3 on the right</source>
+        <translation>%1 ist nicht ausgeglichen: %2 links, %3 rechts</translation>
+    </message>
+    <message>
+        <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
+        <translation>die Koeffizienten sind nicht die kleinsten ganzen Zahlen: Jeder lässt sich durch %1 teilen</translation>
+    </message>
+</context>
+<context>
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
@@ -360,6 +403,109 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>a count over %1</source>
+        <translation>eine Anzahl über %1</translation>
+    </message>
+    <message>
+        <source>a count of 0</source>
+        <translation>eine Anzahl von 0</translation>
+    </message>
+    <message>
+        <source>a count that starts with 0 (the letter O typed as a zero?)</source>
+        <translation>eine Anzahl, die mit 0 beginnt (der Buchstabe O als Null getippt?)</translation>
+    </message>
+    <message>
+        <source>more than %1 atoms of one element</source>
+        <translation>mehr als %1 Atome eines Elements</translation>
+    </message>
+    <message>
+        <source>%1 is the old name of element %2: write %3</source>
+        <translation>%1 ist der alte Name von Element %2: Schreib %3</translation>
+    </message>
+    <message>
+        <source>unknown element %1</source>
+        <translation>unbekanntes Element %1</translation>
+    </message>
+    <message>
+        <source>groups nested more than %1 deep</source>
+        <translation>Gruppen mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>unclosed parenthesis</source>
+        <translation>nicht geschlossene Klammer</translation>
+    </message>
+    <message>
+        <source>unclosed bracket</source>
+        <translation>nicht geschlossene eckige Klammer</translation>
+    </message>
+    <message>
+        <source>%1 closed by %2</source>
+        <translation>%1 geschlossen mit %2</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation>eine schließende Klammer ohne öffnende</translation>
+    </message>
+    <message>
+        <source>a closing bracket without its opening one</source>
+        <translation>eine schließende eckige Klammer ohne öffnende</translation>
+    </message>
+    <message>
+        <source>a hydrate dot inside a group</source>
+        <translation>ein Hydratpunkt innerhalb einer Gruppe</translation>
+    </message>
+    <message>
+        <source>a count that follows no element or group</source>
+        <translation>eine Anzahl, die auf kein Element und keine Gruppe folgt</translation>
+    </message>
+    <message>
+        <source>an element symbol must begin with a capital letter</source>
+        <translation>ein Elementsymbol muss mit einem Großbuchstaben beginnen</translation>
+    </message>
+    <message>
+        <source>a blank inside the formula</source>
+        <translation>ein Leerzeichen in der Formel</translation>
+    </message>
+    <message>
+        <source>unexpected character %1</source>
+        <translation>unerwartetes Zeichen %1</translation>
+    </message>
+    <message>
+        <source>an empty group</source>
+        <translation>eine leere Gruppe</translation>
+    </message>
+    <message>
+        <source>no element where the formula should go on</source>
+        <translation>kein Element, wo die Formel weitergehen sollte</translation>
+    </message>
+    <message>
+        <source>a count before the formula</source>
+        <translation>eine Anzahl vor der Formel</translation>
+    </message>
+    <message>
+        <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
+        <translation>unbekannter Zustand (%1): Schreib (s), (l), (g) oder (aq)</translation>
+    </message>
+    <message>
+        <source>something after the state</source>
+        <translation>etwas nach dem Zustand</translation>
+    </message>
+    <message>
+        <source>an empty formula</source>
+        <translation>eine leere Formel</translation>
+    </message>
+    <message>
+        <source>nothing after the hydrate dot</source>
+        <translation>nichts nach dem Hydratpunkt</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 of &quot;%3&quot;</source>
+        <translation>%1 bei Zeichen %2 von &quot;%3&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>Stoichiometry</source>
@@ -442,6 +588,30 @@
     <message>
         <source>&amp;Random Value</source>
         <translation>&amp;Zufallswert</translation>
+    </message>
+    <message>
+        <source>&amp;Reactions</source>
+        <translation>&amp;Reaktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in</source>
+        <translation>&amp;Eingebaut</translation>
+    </message>
+    <message>
+        <source>Level &amp;1</source>
+        <translation>Stufe &amp;1</translation>
+    </message>
+    <message>
+        <source>Level &amp;2</source>
+        <translation>Stufe &amp;2</translation>
+    </message>
+    <message>
+        <source>Level &amp;3</source>
+        <translation>Stufe &amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;From file...</source>
+        <translation>Aus &amp;Datei...</translation>
     </message>
     <message>
         <source>&amp;Work...</source>
@@ -558,6 +728,85 @@
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
         <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5?</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionFile</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no list of reactions</source>
+        <translation>größer als %1 MB: keine Liste von Reaktionen</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionLine</name>
+    <message>
+        <source>a substance is missing beside a + or the arrow</source>
+        <translation>neben einem + oder dem Pfeil fehlt ein Stoff</translation>
+    </message>
+    <message>
+        <source>a coefficient of %1: coefficients start from 1</source>
+        <translation>ein Koeffizient %1: Koeffizienten beginnen bei 1</translation>
+    </message>
+    <message>
+        <source>a coefficient over %1</source>
+        <translation>ein Koeffizient über %1</translation>
+    </message>
+    <message>
+        <source>more than one arrow</source>
+        <translation>mehr als ein Pfeil</translation>
+    </message>
+    <message>
+        <source>no arrow (%1 or %2) between the sides</source>
+        <translation>kein Pfeil (%1 oder %2) zwischen den Seiten</translation>
+    </message>
+    <message>
+        <source>more than %1 substances</source>
+        <translation>mehr als %1 Stoffe</translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Reactions from a file</source>
+        <translation>Reaktionen aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The reactions cannot be read from %1
+The reactions stay as they were.</source>
+        <translation>Die Reaktionen lassen sich nicht lesen aus %1
+Die Reaktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
+        <translation>%1 enthält keine brauchbare Reaktion. Die Reaktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (all of them on standard error)</source>
+        <translation>... und %1 weitere Zeilen (alle stehen in der Standardfehlerausgabe)</translation>
+    </message>
+    <message>
+        <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
+        <translation>Keine der gewählten Reaktionen passt zu dieser Übung, deshalb nimmt sie die eingebauten Reaktionen.</translation>
+    </message>
+    <message>
+        <source>These lines of %1 cannot be used; its other lines are posed:</source>
+        <translation>Diese Zeilen von %1 sind nicht brauchbar; die übrigen Zeilen werden gestellt:</translation>
+    </message>
+    <message>
+        <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
+        <translation>Für diese Übung zu breit (mehr als %2 Stoffe oder beim Ausgleichen ein Koeffizient über %3) und deshalb weggelassen: %1 der gewählten Reaktionen.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Balancer</name>
+    <message>
+        <source>cannot be balanced: %1 is only on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 is only on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: its numbers are too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: no coefficients make every element balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would take no part in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would have to be on the other side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced with coefficients up to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not balance: %2 on the left, %3 on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Balancing</name>
     <message>
         <source>Blank %1 of %2, before %3: %4</source>
@@ -360,6 +403,109 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>a count over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count of 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count that starts with 0 (the letter O typed as a zero?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 atoms of one element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the old name of element %2: write %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown element %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groups nested more than %1 deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unclosed parenthesis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unclosed bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a closing bracket without its opening one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hydrate dot inside a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count that follows no element or group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an element symbol must begin with a capital letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a blank inside the formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected character %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no element where the formula should go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count before the formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something after the state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing after the hydrate dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 of &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>Stoichiometry</source>
@@ -446,6 +592,30 @@
     <message>
         <source>&amp;Work...</source>
         <translation>T&amp;ravail...</translation>
+    </message>
+    <message>
+        <source>&amp;Reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Built-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level &amp;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level &amp;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level &amp;3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From file...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -558,6 +728,84 @@
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
         <translation>Combien de %1 de %2 se forment en même temps que %3 %4 de %5&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionFile</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no list of reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReactionLine</name>
+    <message>
+        <source>a substance is missing beside a + or the arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a coefficient of %1: coefficients start from 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a coefficient over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no arrow (%1 or %2) between the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 substances</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Reactions from a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reactions cannot be read from %1
+The reactions stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These lines of %1 cannot be used; its other lines are posed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (all of them on standard error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
