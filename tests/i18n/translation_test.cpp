@@ -337,9 +337,10 @@ TEST_P(EveryPane, DrawsEachTextWithinThePaneAndEachNumberWithAPoint)
     EXPECT_TRUE(seen.cut.empty()) << QStringList(seen.cut.begin(), seen.cut.end()).join(QStringLiteral("; ")).toStdString();
     static const QRegularExpression comma(QStringLiteral("\\d,\\d"));
     const QString refusal = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
-    for (const QString& text : seen.texts)
+    for (const QString& text : seen.texts) {
         if (text != refusal)
             EXPECT_FALSE(text.contains(comma)) << text.toStdString();
+    }
 }
 
 // Each question is the translated sentence with every place filled: the goal's unit and
