@@ -35,7 +35,8 @@ std::span<const MenuItem> MenuTable(int menu);
 // Both menus, built once. Assigning a menu to the frame swaps which of these actions its menu
 // bar shows; nothing here is deleted before the owner goes, because the pop-up or bar that
 // delivered the key or click of the chosen item is still on the call stack when the command
-// switches menus. "&Auto" and "&Manual" are an exclusive group: checking one unchecks the other.
+// switches menus. "&Auto" and "&Manual" are an exclusive group: checking one unchecks the other;
+// so are the five items of "&Reactions".
 class FrameMenus {
 public:
     // The actions and pop-ups are children of owner; each item sends its command to dispatch.

@@ -6,6 +6,8 @@
 #include "commands.h"
 #include "frame_link.h"
 #include "menus.h"
+#include "reaction_choice.h"
+#include "reaction_setting.h"
 #include "session_record.h"
 
 #include <QMainWindow>
@@ -22,6 +24,7 @@ class TBalanceWindow;
 class TBlankWindow;
 class TPane;
 class TProblemWindow;
+class TStoichPane;
 class TTavikWindow;
 class WorkWindow;
 
@@ -51,6 +54,18 @@ public:
     void CmStoichiometry();
     void CmAuto();
     void CmManual();
+    // The Reactions menu. The choice is the pane's from its next reaction on (F2, F3), and is
+    // kept as the program's one setting when one was handed in.
+    void CmReactions(TReactionChoice choice);
+    void CmReactionsFromFile();
+    // Takes the good lines of a teacher's file as the choice; bad lines are reported in one
+    // message (and on standard error), a file with no good line leaves the choice as it was.
+    // True when the file's reactions are the choice now.
+    bool UseReactionFile(const QString& path, bool remember);
+    // At the start: the file of --reactions for this run, otherwise the remembered choice,
+    // otherwise a school's file under the XDG configuration folders.
+    void StartWithReactions(const QString& commandLineFile, ReactionSetting* setting);
+    const TReactionSource& Reactions() const { return source_; }
     void CmHelpIndex();
     void CmUsingHelp();
     // Opens the Work window, or brings it to the front.
@@ -98,7 +113,21 @@ private:
     // manager has added them, lie inside that rectangle too; true when it stands there.
     bool Place();
 
+    // The check mark on the Reactions menu's item of the choice.
+    void ShowReactionChoice();
+    void SetReactions(TReactionSource source, bool remember);
+    // Before a pane poses its next reaction: its catalogue from the choice, when that changed
+    // since; a set with reactions too wide for the exercise says so, once.
+    void Refresh(TBalanceWindow& pane);
+    void Refresh(TStoichPane& pane, int& generation);
+    void ReportCatalogue(const TCatalogue& built);
+
     HelpEngine& help_;
+    Prompts& prompts_;
+    TReactionSource source_;
+    ReactionSetting* setting_ = nullptr;
+    int generation_ = 0;  // counts the choices made
+    int balanceGeneration_ = 0, chartGeneration_ = 0, problemGeneration_ = 0;
     // Before the panes, which report to it from their construction on.
     SessionRecord record_;
     WorkWindow* work_ = nullptr;

@@ -3,6 +3,8 @@
 // with its blanks, one-digit entry and the check.
 #include "balance_window.h"
 
+#include "formula.h"
+
 #include "canvas.h"
 #include "fonts.h"
 #include "frame_link.h"
@@ -51,6 +53,16 @@ TBalanceWindow::TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts
     BuildBalancingCatalogue(Reactions);
 }
 
+TCatalogue TBalanceWindow::UseReactions(const TReactionSource& source)
+{
+    Current = nullptr;
+    DoneCount = 0;
+    Reactions.Flush();
+    const TCatalogue built = BuildCatalogue(source, TExercise::Balancing, Reactions);
+    Invalidate();
+    return built;
+}
+
 std::int16_t TBalanceWindow::NextReaction()
 {
     const int n = Reactions.Count();
@@ -90,9 +102,9 @@ int TBalanceWindow::SubstanceCount() const
 
 void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x)
 {
-    for (const QChar c : formula) {
-        const QString character(c);
-        if (c >= '1' && c <= '4') {
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        const QString character(formula[i]);
+        if (IsCountDigit(formula, i)) {
             dc.SelectFont(SmallFont);
             dc.TextOut(x, SubscriptY, character);
             x += dc.TextWidth(character);

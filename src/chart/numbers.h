@@ -26,6 +26,12 @@ std::string RoundShownFigures(std::string_view shown, int n);
 // the same on every desktop.
 QString ThreeDigitText(float value);
 
+class TChemical;
+// The molar mass of a substance as its cards show it ("23", "18.0", "[129.0]"), and as the
+// student keys it into the calculator.
+QString MolarMassText(const TChemical& substance);
+double MolarMassShown(const TChemical& substance);
+
 // A typed text as a value: the leading decimal number (blanks, sign, digits, point,
 // exponent), 0 when the text does not begin with one.
 float TextToValue(std::string_view text);

@@ -79,6 +79,16 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
 
 TStoichPane::~TStoichPane() = default;
 
+TCatalogue TStoichPane::UseReactions(const TReactionSource& source)
+{
+    ClearSetup();
+    Current = nullptr;
+    Reactions.Flush();
+    const TCatalogue built = BuildCatalogue(source, TExercise::Stoichiometry, Reactions);
+    Invalidate();
+    return built;
+}
+
 QString TStoichPane::PickFactorsPrompt()
 {
     return Translated("Chart", "Click on the conversion factors you want to use.");

@@ -7,6 +7,7 @@
 
 #include "calculator.h"
 #include "chemistry.h"
+#include "reaction_choice.h"
 #include "pane.h"
 #include "session_record.h"
 #include "setup.h"
@@ -96,6 +97,10 @@ public:
 
     // The keyboard focus and what assistive technology finds of the pane.
     ChartAccess& Access() { return *access_; }
+
+    // Replaces the catalogue with the reactions of a choice, before the next reaction is loaded:
+    // no reaction is on show afterwards and a new cycle begins.
+    TCatalogue UseReactions(const TReactionSource& source);
 
     // The prompt while the cards are picked, in both panes.
     static QString PickFactorsPrompt();

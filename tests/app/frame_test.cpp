@@ -304,6 +304,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     EXPECT_EQ(bar, (std::vector<std::string>{
                        "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 &Work...\tF8 | E&xit ... Alt-X",
                        "&Mode: &Auto &Manual",
+                       "&Reactions: &Built-in Level &1 Level &2 Level &3 &From file...",
                        "&Help: &Index Using help",
                    }));
     frame->Dispatch(CM_PROBLEMS);

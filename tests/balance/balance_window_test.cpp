@@ -60,7 +60,8 @@ protected:
         }
     }
 
-    std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::end(pane.Typed)}; }
+    // The first five blanks, as many as the largest built-in reaction has.
+    std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::begin(pane.Typed) + 5}; }
 
     StandInFrame frame;
     ScriptedRandom random;
@@ -205,24 +206,49 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
     }
 }
 
-TEST_F(BalanceWindowTest, DigitsFiveToNineAndZeroInAFormulaStayOnTheLine)
+TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
+{
+    pane.Reactions.Flush();
+    auto* six = new TEquation;
+    // Ca3(PO4)2 + 3 SiO2 + 5 C -> 3 CaSiO3 + 5 CO + 2 P
+    const std::pair<const char*, int> substances[] = {{"Ca3(PO4)2", 1}, {"SiO2", 3}, {"C", 5},
+                                                      {"CaSiO3", 3}, {"CO", 5}, {"P", 2}};
+    for (std::size_t i = 0; i < std::size(substances); ++i)
+        six->Chemicals.Add(new TChemical(std::int16_t(substances[i].second), i < 3 ? 1 : 0, substances[i].first));
+    pane.Reactions.Add(six);
+    Pose(0);
+    Type("\t\t\t\t\t");
+    EXPECT_EQ(pane.CurrentBlank, 5);
+    Type("\t");
+    EXPECT_EQ(pane.CurrentBlank, 0) << "Tab wraps from the sixth blank to the first";
+    Type("\t3\t5\t3\t5\t2");
+    EXPECT_EQ(std::vector<int>(std::begin(pane.Typed), std::end(pane.Typed)), (std::vector<int>{1, 3, 5, 3, 5, 2}));
+    prompts.QueueCorrect(IDCANCEL);
+    Type("\r");
+    EXPECT_EQ(pane.AllCorrect, 1);
+    RecordingCanvas dc;
+    pane.Paint(dc);
+    EXPECT_EQ(dc.TextsAt(pane.BlankX[5] + 5, 100), std::vector<QString>{"2"}) << "the sixth digit is drawn";
+}
+
+TEST_F(BalanceWindowTest, EveryCountOfAFormulaIsASubscriptButAHydratesCountIsNot)
 {
     pane.Reactions.Flush();
     auto* sugar = new TEquation;
     sugar->Chemicals.Add(new TChemical(1, 1, "C6H12O6"));
-    sugar->Chemicals.Add(new TChemical(1, 0, "X0Y59"));
+    sugar->Chemicals.Add(new TChemical(1, 0, "CuSO4·5H2O"));
     pane.Reactions.Add(sugar);
     Pose(0);
 
     RecordingCanvas dc;
     pane.Paint(dc);
-    const ExpectedLine expected =
-        Place(Tokens({"|", "C", "6", "H", "_1", "_2", "O", "6", ".", "->", "|", "X", "0", "Y", "5", "9", "."}),
-              pane.BigFont, pane.SmallFont);
+    const ExpectedLine expected = Place(Tokens({"|", "C", "_6", "H", "_1", "_2", "O", "_6", ".", "->", "|", "C", "u", "S",
+                                                "O", "_4", "·", "5", "H", "_2", "O", "."}),
+                                        pane.BigFont, pane.SmallFont);
     const std::vector<DrawCall> texts = dc.Texts();
     ASSERT_GE(texts.size(), expected.texts.size());
     for (std::size_t i = 0; i < expected.texts.size(); ++i)
-        ExpectSameText(texts[i], expected.texts[i], "C6H12O6 -> X0Y59");
+        ExpectSameText(texts[i], expected.texts[i], "C6H12O6 -> CuSO4.5H2O");
 }
 
 TEST_F(BalanceWindowTest, RepaintShowsTypedDigitsInMagentaAndTheMarkerAtTheCurrentBlank)
