@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTimer>
+#include <QTranslator>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -471,11 +472,24 @@ TEST_F(Language, EveryDialogAndMessageShowsItsTextsWhole)
     }
 }
 
+// A translation whose answer line is longer than its table's box.
+class LongAnswerLine : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(source, "Enter the answer to 3 significant figures.") == 0)
+            return QStringLiteral("Enter the answer to three significant figures, as your teacher asks.");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // Where a translation makes the answer dialog wider than its table, the dialog wraps its texts
 // rather than reach under the calculator on show beside it, and still shows each of them whole.
 TEST_F(Language, TheAnswerDialogEndsLeftOfTheCalculatorOnShow)
 {
-    ASSERT_EQ(InstallTranslation({QStringLiteral("es")}), "es");
+    LongAnswerLine translation;
+    QCoreApplication::installTranslator(&translation);
     QWidget owner;
     owner.setGeometry(20, 20, 900, 700);
     owner.show();
@@ -492,6 +506,7 @@ TEST_F(Language, TheAnswerDialogEndsLeftOfTheCalculatorOnShow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_LE(dialog.frameGeometry().right(), calc.frameGeometry().left());
     EXPECT_EQ(CutTexts(dialog), QStringList());
+    QCoreApplication::removeTranslator(&translation);
 }
 
 TEST_F(Language, EnglishKeepsTheTextsOfTheSource)
