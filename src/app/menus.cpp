@@ -39,7 +39,7 @@ std::span<const MenuItem> MenuTable(int menu)
     return MainMenu;
 }
 
-FrameMenus::FrameMenus(QWidget* owner, std::function<void(int)> dispatch)
+FrameMenus::FrameMenus(QWidget* owner)
 {
     auto* mode = new QActionGroup(owner);
     mode->setExclusive(true);
@@ -63,7 +63,6 @@ FrameMenus::FrameMenus(QWidget* owner, std::function<void(int)> dispatch)
                 action->setCheckable(true);
                 mode->addAction(action);
             }
-            QObject::connect(action, &QAction::triggered, owner, [dispatch, command = item.command] { dispatch(command); });
             if (item.popup)
                 popup->addAction(action);
             else

@@ -2,7 +2,6 @@
 // The application object: start-up (title picture, frame, control bar) and Exit.
 #pragma once
 
-#include "commands.h"
 #include "title_picture.h"
 
 #include <memory>
@@ -22,15 +21,16 @@ struct Surroundings {
     bool showTitle = true;
 };
 
-class TMyApp : public CommandTarget {
+class TMyApp {
 public:
     explicit TMyApp(Surroundings surroundings);
-    ~TMyApp() override;
+    ~TMyApp();
 
     // Builds and shows the main window, then installs the accelerators.
     void InitInstance();
     // InitInstance, then the message loop; the exit code.
     int Run();
+    // Exit: closes the frame, which asks its close query first.
     void CmExit();
 
     TReactionWindow* MainWindow() const { return frame_.get(); }

@@ -5,7 +5,6 @@
 
 #include "canvas.h"
 #include "fonts.h"
-#include "frame_link.h"
 #include "messages.h"
 #include "prompts.h"
 #include "random.h"
@@ -75,8 +74,7 @@ std::int16_t TBalanceWindow::NextReaction()
     Current = nullptr;
     Reactions.ForEach(ClearUsed);
     Invalidate();
-    if (MainFrame)
-        MainFrame->EndBalancing();
+    emit CycleCompleted();
     return 0;
 }
 

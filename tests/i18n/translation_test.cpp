@@ -146,7 +146,6 @@ Seen StudentRun()
 {
     Seen seen;
     ScriptedPrompts prompts;
-    StandInFrame frame;
 
     TBlankWindow welcome(nullptr);
     seen.AddPane(welcome);
@@ -195,7 +194,8 @@ Seen StudentRun()
         TProblemWindow pane(nullptr, random, prompts);
         pane.resize(1000, 500);
         pane.show();
-        frame.onQuitReactions = [&pane] { pane.Reactions.ForEach(ClearUsed); };
+        CycleWatch cycles(pane);
+        cycles.then = [&pane] { pane.Reactions.ForEach(ClearUsed); };
         EXPECT_TRUE(pane.ChooseReaction());
         pane.PoseQuestion();
         for (int question = 0; question < 12 && pane.Current; ++question) {
@@ -322,11 +322,11 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
     ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
     FixedRandom random(17);
     ScriptedPrompts prompts;
-    StandInFrame frame;
     TProblemWindow pane(nullptr, random, prompts);
     pane.resize(1000, 500);
     pane.show();
-    frame.onQuitReactions = [&pane] { pane.Reactions.ForEach(ClearUsed); };
+    CycleWatch cycles(pane);
+    cycles.then = [&pane] { pane.Reactions.ForEach(ClearUsed); };
     ASSERT_TRUE(pane.ChooseReaction());
     pane.PoseQuestion();
     int asked = 0;
