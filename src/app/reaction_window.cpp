@@ -10,6 +10,7 @@
 #include "problem_window.h"
 #include "random.h"
 #include "tavik_window.h"
+#include "work_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,7 @@ using Frame = TReactionWindow;
 enum : unsigned { OnWelcome = 1, OnBalancing = 2, OnChart = 4, OnProblems = 8 };
 constexpr unsigned OutsideExercises = OnWelcome | OnBalancing;
 constexpr unsigned InExercise = OnChart | OnProblems;
+constexpr unsigned Everywhere = OutsideExercises | InExercise;
 
 struct CommandRule {
     int command;
@@ -46,6 +48,7 @@ struct CommandRule {
 // and the mode cannot change. The exercise menu's items stand on the bar itself and are
 // enabled in both exercises, though Random Value does nothing in the word problems; the
 // value buttons work on the chart only. F2 on the balancing pane leaves its reaction on show.
+// Work opens the record from every pane.
 // A command whose work falls to a different pane in each exercise has a row for each. The
 // frame consults this table alone to enable its items and buttons and to run their commands.
 constexpr CommandRule CommandRules[] = {
@@ -63,6 +66,7 @@ constexpr CommandRule CommandRules[] = {
     {CM_NEXTREACTION, InExercise, OnProblems, [](Frame& f) { f.ProblemPane->CmNextReaction(); }},
     {CM_QUITREACTIONS, InExercise, InExercise, [](Frame& f) { f.CmQuitReactions(); }},
     {CM_RANDOMVALUE, InExercise, OnChart, [](Frame& f) { f.ChartPane->CmRandomValue(); }},
+    {CM_WORK, Everywhere, Everywhere, [](Frame& f) { f.CmWork(); }},
 };
 
 }  // namespace
@@ -91,6 +95,7 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     for (TPane* pane : {static_cast<TPane*>(BlankPane), static_cast<TPane*>(BalancePane),
                         static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane)}) {
         pane->hide();
+        pane->SetRecord(&record_);
         client_->addWidget(pane);
     }
 
@@ -184,6 +189,7 @@ void TReactionWindow::LoadAccelerators()
         {QKeySequence(Qt::Key_F2), CM_BALANCING},
         {QKeySequence(Qt::Key_F3), CM_PROBLEMS},
         {QKeySequence(Qt::ALT | Qt::Key_X), CM_EXITPROGRAM},
+        {QKeySequence(QString::fromLatin1(WorkKey)), CM_WORK},
     };
     for (const auto& [keys, command] : accelerators) {
         auto* shortcut = new QShortcut(keys, this);
@@ -260,6 +266,9 @@ void TReactionWindow::CmBalancing()
 void TReactionWindow::CmStoichiometry()
 {
     TPane* leaving = ClientWindow() == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
+    // A reaction left on the balancing pane is left unfinished, also when the chart then
+    // waits for a value.
+    record_.Abandon();
     if (AutoMode == 1) {
         if (ProblemPane->ChooseReaction()) {
             leaving->hide();
@@ -276,6 +285,7 @@ void TReactionWindow::CmStoichiometry()
 
 void TReactionWindow::CmQuitReactions()
 {
+    record_.Abandon();
     TPane* current = ClientWindow();
     if (current == ChartPane) {
         ChartPane->hide();
@@ -325,6 +335,15 @@ void TReactionWindow::CmUsingHelp()
 {
     help_.WinHelp(HelpOnHelp, HelpCommand::Index);
     HelpOnHelpOpened = 1;
+}
+
+void TReactionWindow::CmWork()
+{
+    if (!work_)
+        work_ = new WorkWindow(record_, this);
+    work_->show();
+    work_->raise();
+    work_->activateWindow();
 }
 
 bool TReactionWindow::CanClose()

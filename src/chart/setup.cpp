@@ -140,7 +140,7 @@ int TSetup::NextCardX() const
 
 TSetup::CardPair TSetup::FilePair(const CardFace& first)
 {
-    const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem};
+    const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem, first.Kind};
     const int x = NextCardX();
     // A fresh draw per pair, so the student cannot tell the right card by its row.
     const bool firstOnTop = random_.Below(2) == 1;
@@ -150,6 +150,8 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
     auto b = std::make_unique<TConvert>(second.NumValue, second.DenValue);
     MakeCard(*b, second.NumWord, second.DenWord, x, firstOnTop ? CardRowBottom : CardRowTop, second.NumChem,
              second.DenChem);
+    a->Kind = first.Kind;
+    b->Kind = first.Kind;
     const CardPair pair{a.get(), b.get()};
     CardsA.Add(std::move(a));
     CardsB.Add(std::move(b));
@@ -159,7 +161,7 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
 // Grams per mole of the substance; moles per gram of it.
 TSetup::CardPair TSetup::FileMolarMassPair(const TChemical& substance)
 {
-    return FilePair({substance.MolarMass, 0.0f, UnitWithBlank(UnitKind::Grams), MolesOnCard(1), &substance, &substance});
+    return FilePair({substance.MolarMass, 0.0f, UnitWithBlank(UnitKind::Grams), MolesOnCard(1), &substance, &substance, FactorKind::MolarMass});
 }
 
 void TSetup::AddStartCards()
@@ -181,14 +183,14 @@ void TSetup::AddGoalCards()
 
     TConvert* litersPerMole = nullptr;
     if (start.IsGas || goal.IsGas) {
-        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1), nullptr, nullptr});
+        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1), nullptr, nullptr, FactorKind::MolarVolume});
         if (StartUnit == UnitKind::Liters)
             ExpectedPath.push_back(volume.Second);
         litersPerMole = volume.First;
     }
     if (&start != &goal) {
         ExpectedPath.push_back(
-            FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal})
+            FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal, FactorKind::MoleRatio})
                 .Second);
     }
     const CardPair goalMass = FileMolarMassPair(goal);

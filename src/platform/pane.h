@@ -8,6 +8,7 @@
 
 
 class Canvas;
+class SessionRecord;
 
 // The character a key press types, as the keyboard's character message carries it: Tab
 // (Shift+Tab too), Enter, Backspace, Escape, the character of a printable key, and the
@@ -31,6 +32,9 @@ public:
     QSize minimumSizeHint() const override { return needed_; }
     // The room left right of and below the picture in that size.
     static constexpr int NeededMargin = 5;
+
+    // Where the pane reports what the student does; none until the frame connects it.
+    void SetRecord(SessionRecord* record) { record_ = record; }
 
     // Key codes that EvChar receives besides printable characters.
     static constexpr int KeyBackspace = 8;
@@ -69,6 +73,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
+    // The session's record, or null when nothing is recorded.
+    SessionRecord* Record() const { return record_; }
+
 private:
     QSize needed_;
+    SessionRecord* record_ = nullptr;
 };

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -251,7 +252,7 @@ TEST_F(Frame, FollowsItsStateTable)
 // Every item and button is enabled exactly where the student may use it: the main menu's
 // outside the exercises (F2's item on the balancing pane too, though it leaves the reaction
 // on show), the exercise menu's in both exercises (Random Value in the word problems too,
-// though it does nothing there), the value buttons on the chart alone.
+// though it does nothing there), the value buttons on the chart alone, Work everywhere.
 TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
 {
     constexpr unsigned W = 1, B = 2, C = 4, P = 8;
@@ -260,15 +261,16 @@ TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
         {CM_MANUAL, W | B}, {CM_HELPINDEX, W | B}, {CM_USINGHELP, W | B},
         {CM_NEWMASS, C}, {CM_NEWMOLES, C}, {CM_NEWVOLUME, C},
         {CM_NEXTREACTION, C | P}, {CM_QUITREACTIONS, C | P}, {CM_RANDOMVALUE, C | P},
+        {CM_WORK, W | B | C | P},
     };
-    std::vector<int> commands;
+    std::set<int> commands;
     for (const int menu : {MENU_1, MENU_EXERCISE})
         for (const MenuItem& item : MenuTable(menu))
             if (item.text)
-                commands.push_back(item.command);
+                commands.insert(item.command);
     for (QAction* action : app.ControlBar->actions())
         if (action->data().isValid())
-            commands.push_back(action->data().toInt());
+            commands.insert(action->data().toInt());
     ASSERT_EQ(commands.size(), enabledIn.size());
 
     const std::pair<int, unsigned> walk[] = {
@@ -342,7 +344,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
         bar.push_back(entry);
     }
     EXPECT_EQ(bar, (std::vector<std::string>{
-                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 | E&xit ... Alt-X",
+                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 &Work...\tF8 | E&xit ... Alt-X",
                        "&Mode: &Auto &Manual",
                        "&Help: &Index Using help",
                    }));
@@ -350,7 +352,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     bar.clear();
     for (QAction* action : frame->menuBar()->actions())
         bar.push_back(action->text().toStdString());
-    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work..."}));
 }
 
 TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)
