@@ -45,9 +45,9 @@ public:
     // is disabled.
     void Dispatch(int command);
 
-    // The commands' handlers: the frame runs each only in the panes where its table of
-    // commands lets it work.
-    // Back to the welcome pane once the balancing pane has completed its cycle.
+    // The commands' handlers, which the frame runs only in the panes where its table of
+    // commands lets them work; EndBalancing goes back to the welcome pane once the balancing
+    // pane has completed its cycle.
     void EndBalancing();
     void CmQuitReactions();
     void CmBalancing();
