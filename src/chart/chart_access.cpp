@@ -259,7 +259,7 @@ std::string ChartAccess::Changes(const Told& before, const Told& after) const
             const bool wasBlank = !sameReaction || before.cells[k] == 0.0f;
             if (wasBlank && after.cells[k] != 0.0f)
                 changes.push_back(Filled(Translated("Chart", "Placed %1 in %2 of %3"),
-                                         {ThreeDigitText(after.cells[k]), RowName(r),
+                                         {MeasuredText(after.cells[k]), RowName(r),
                                           after.reaction->Chemicals[i]->Formula}));
         }
 

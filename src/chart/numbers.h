@@ -24,6 +24,11 @@ std::string RoundShownFigures(std::string_view shown, int n);
 // the same on every desktop.
 std::string ThreeDigitText(float value);
 
+// A measured value as a student writes it down: three significant figures, the zeros that
+// count kept ("34.0", "5.00", "0.100", "1.23e+03"). Exact numbers (coefficients, molar
+// masses, 22.4) are written with ThreeDigitText instead.
+std::string MeasuredText(float value);
+
 // A typed text as a value: the leading decimal number (blanks, sign, digits, point,
 // exponent), 0 when the text does not begin with one.
 float TextToValue(std::string_view text);
@@ -33,6 +38,7 @@ float TextToValue(std::string_view text);
 enum class TypedFault {
     None,             // nothing but blanks after the number, or no number at all (which reads as 0)
     DecimalComma,     // a comma where the reading stops: "2,5" would be read as 2
-    TextAfterNumber,  // anything else after the number: "8 9", "0.217€", "12.5 grams"
+    UnitAfterNumber,  // a word after the number, as a unit is written: "4.05 g", "12.5 grams"
+    TextAfterNumber,  // anything else after the number: "8 9", "0.217€"
 };
 TypedFault FaultOfTyped(std::string_view text);

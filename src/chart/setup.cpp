@@ -54,6 +54,18 @@ std::string MolesOnCard(int count)
 
 }  // namespace
 
+bool SameFace(const TConvert& a, const TConvert& b)
+{
+    // The blanks that pad a card to its width are no part of what it says.
+    const auto trimmed = [](std::string_view text) {
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos)
+            return std::string_view();
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    };
+    return trimmed(a.NumText) == trimmed(b.NumText) && trimmed(a.DenText) == trimmed(b.DenText);
+}
+
 const QFont& ChartTextFont()
 {
     static const QFont font = Fonts::WithCellHeight(TextCellHeight);
@@ -100,6 +112,13 @@ const float* TSetup::ValuesFor(UnitKind unit) const
 void TSetup::AppendNumber(std::string& text, float value)
 {
     NumberText = ThreeDigitText(value);
+    text += NumberText;
+    text += ' ';
+}
+
+void TSetup::AppendMeasured(std::string& text, float value)
+{
+    NumberText = MeasuredText(value);
     text += NumberText;
     text += ' ';
 }
@@ -251,7 +270,7 @@ void TSetup::AddStartItem()
     if (!StartChem)
         return;
     auto item = std::make_unique<TAns>(SetupLineX, SetupLineY);
-    AppendNumber(item->NumText, StartValue);
+    AppendMeasured(item->NumText, StartValue);
     item->NumText += UnitWithBlank(StartUnit);
     AppendFormula(item->NumText, *StartChem);
     item->DenText = "  1 ";
@@ -288,7 +307,7 @@ void TSetup::AddResultItem()
     }
     auto result = std::make_unique<TAns>(last->Right + 5, last->Y);
     result->MidText = " = ";
-    AppendNumber(result->MidText, Answer);
+    AppendMeasured(result->MidText, Answer);
     result->MidText += UnitWithBlank(GoalUnit);
     AppendFormula(result->MidText, *GoalChem);
     result->Right = Pixels(result->X + Width(result->MidText));

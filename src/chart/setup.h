@@ -88,6 +88,9 @@ public:
     std::string Text;
 };
 
+// Two cards that show the same numbers, units and formulas, whichever pair they belong to.
+bool SameFace(const TConvert& a, const TConvert& b);
+
 // The stoichiometry panes' text font: labels, values, prompts, cards, the set-up line and the
 // goal. Narrow enough that the longest row label, "Volume(liters):" from x = 5, ends clear of
 // the first column at x = 98.
@@ -139,6 +142,8 @@ public:
 
     // Appends value with three significant digits and one blank, through NumberText.
     void AppendNumber(std::string& text, float value);
+    // The same for a measured value, its counting zeros kept (MeasuredText).
+    void AppendMeasured(std::string& text, float value);
 
     // Fills a constructed card: numbers (unless NoNumber), words, the substances' formulas
     // (both given or both null), the place, and blanks that make both texts equally wide to

@@ -254,7 +254,7 @@ std::string TStoichPane::CellWords(int row, int column) const
     if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
         words += Translated("Chart", "not a gas");
     else if (value != 0.0f)
-        words += ThreeDigitText(value);
+        words += MeasuredText(value);
     else
         words += Translated("Chart", "blank");
     return words;
@@ -270,7 +270,7 @@ std::string TStoichPane::SetupLineWords() const
 
 void TStoichPane::DrawValue(Canvas& dc, float value, int x, int y)
 {
-    NumberText = ThreeDigitText(value);
+    NumberText = MeasuredText(value);
     dc.TextOut(x, y, NumberText);
 }
 
@@ -300,7 +300,9 @@ void TStoichPane::PickFactor(TConvert& card)
         PathAlreadyDone();
         return;
     }
-    if (ExpectedPath[std::size_t(Step)] != &card) {
+    // A card that reads the same as the expected one (the molar-mass pair of a substance that
+    // is both start and goal is filed twice) is the expected card to the student.
+    if (!SameFace(*ExpectedPath[std::size_t(Step)], card)) {
         prompts_.Show(this, MessageId::WrongFactor);
         return;
     }
@@ -373,6 +375,9 @@ bool TStoichPane::RefuseCutShort(std::string_view text)
     case TypedFault::None: return false;
     case TypedFault::DecimalComma:
         prompts_.Show(this, MessageId::DecimalComma);
+        return true;
+    case TypedFault::UnitAfterNumber:
+        prompts_.Show(this, MessageId::NumberWithUnit);
         return true;
     case TypedFault::TextAfterNumber:
         prompts_.Show(this, MessageId::NotANumber);

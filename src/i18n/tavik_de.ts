@@ -484,6 +484,10 @@
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
         <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab. Er verschwindet, wenn du auf OK klickst</translation>
     </message>
+    <message>
+        <source>Type the number only, without its unit, as in 4.05</source>
+        <translation>Gib nur die Zahl ein, ohne ihre Einheit, etwa 4.05</translation>
+    </message>
 </context>
 <context>
     <name>PaneParts</name>

@@ -484,6 +484,10 @@
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
         <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno. Desaparecerá cuando hagas clic en Aceptar</translation>
     </message>
+    <message>
+        <source>Type the number only, without its unit, as in 4.05</source>
+        <translation>Escribe solo el número, sin su unidad, como en 4.05</translation>
+    </message>
 </context>
 <context>
     <name>PaneParts</name>

@@ -163,7 +163,7 @@ void TProblemGenerator::BuildQuestionText()
     std::string goal;
     AppendFullFormula(goal, *setup_.GoalChem);
     std::string value;
-    setup_.AppendNumber(value, setup_.StartValue);
+    setup_.AppendMeasured(value, setup_.StartValue);
     value.pop_back();  // the blank after the number: the sentence has its own
     std::string start;
     AppendFormula(start, *setup_.StartChem);

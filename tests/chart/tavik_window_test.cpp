@@ -226,7 +226,7 @@ TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyp
     const Attempt attempts[] = {
         {"0,217", "Use a decimal point, as in 2.5"},
         {"0.217\u20ac", "You must enter a number !!"},
-        {"0.217 grams", "You must enter a number !!"},
+        {"0.217 grams", "Type the number only, without its unit, as in 4.05"},
         {"0.217\n5", "You must enter a number !!"},
         {"\u00bd", "You must enter a number !!"},
         {" 0.217 ", CorrectText.c_str()},
@@ -262,7 +262,7 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
         PickPath();
         EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
         EXPECT_EQ(pane.VolumeValues[2], 16.0f);
-        EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16"});
+        EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16.0"});
     }
 }
 
@@ -406,7 +406,8 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
         {"the smallest value, although its float lies below the decimal 0.01", "0.01", nullptr, 0.01f},
         {"just below the smallest", "0.00999", "The value must be between 0.01 and 9999 !!", 0},
         {"blanks around the number", "  12.5  ", nullptr, 12.5f},
-        {"a unit after the number", "  12.5 grams", "You must enter a number !!", 0, true},
+        {"a unit after the number", "  12.5 grams", "Type the number only, without its unit, as in 4.05", 0, true},
+        {"a unit symbol stuck to the number", "4.05g", "Type the number only, without its unit, as in 4.05", 0, true},
         {"a decimal comma", "2,5", comma, 0, true},
         {"a decimal comma after a whole number", "5,0", comma, 0, true},
         {"a comma after a blank", "1 ,5", comma, 0, true},
@@ -589,7 +590,7 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     EXPECT_EQ(pane.StartChem, &Substance(0));
     EXPECT_EQ(pane.StartValue, 46.0f);
     ASSERT_EQ(pane.SetupItems.Count(), 1);
-    EXPECT_EQ(pane.SetupItems[0]->NumText, "46 grams Na");
+    EXPECT_EQ(pane.SetupItems[0]->NumText, "46.0 grams Na");
     EXPECT_EQ(pane.CardsA.Count(), 1);
     // While the goal is awaited a left click does nothing.
     pane.EvLButtonDown(Cell(1, Mass));
@@ -714,10 +715,11 @@ TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
     EXPECT_EQ(pane.Goal.Text, "Your goal is mass of H2O(l)");
 }
 
-TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
+TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
 {
     // Start in grams of hydrogen and goal in moles of it: the goal's molar-mass pair repeats
-    // the start pair's faces, so one card of it looks exactly like the expected one.
+    // the start pair's faces, so one card of it looks exactly like the expected one, and the
+    // student cannot tell them apart.
     Pose(Sodium);
     Give(CM_NEWMASS, "4", 3);
     Start(3, Mass);
@@ -734,7 +736,7 @@ TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
         const char* name;
         TConvert* card;
     };
-    for (const Wrong& wrong : {Wrong{"the inverse card", inverse}, Wrong{"an identical card of another pair", lookalike}}) {
+    for (const Wrong& wrong : {Wrong{"the inverse card", inverse}}) {
         SCOPED_TRACE(wrong.name);
         prompts.messages.clear();
         pane.EvLButtonDown(Middle(*wrong.card));
@@ -758,6 +760,19 @@ TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
     pane.EvLButtonDown({expected->Left + 1, expected->Top + 1});
     EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
     EXPECT_EQ(pane.MoleValues[3], 2.0f);
+
+    // The same set-up again, now with the look-alike of the other pair.
+    Give(CM_NEWMASS, "4", 3);
+    Start(3, Mass);
+    Goal(3, Moles);
+    lookalike = pane.CardsB[pane.CardsB.Count() - 1];
+    ASSERT_NE(lookalike, pane.ExpectedPath[0]);
+    ASSERT_EQ(lookalike->NumText, pane.ExpectedPath[0]->NumText);
+    prompts.messages.clear();
+    prompts.QueueText("2");
+    pane.EvLButtonDown(Middle(*lookalike));
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+    EXPECT_EQ(pane.SetupItems[2]->NumText, lookalike->NumText);
 }
 
 TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
@@ -778,7 +793,7 @@ TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
     for (const DrawCall& call : Paint()->Texts())
         if (call.y >= 350)
             setupLine += call.text;
-    EXPECT_TRUE(Contains(setupLine, "5 grams Na"));
+    EXPECT_TRUE(Contains(setupLine, "5.00 grams Na"));
     EXPECT_TRUE(Contains(setupLine, " X "));
     EXPECT_TRUE(Contains(setupLine, " 1 mole Na"));
     EXPECT_TRUE(Contains(setupLine, " 1 mole H2"));
@@ -948,7 +963,7 @@ TEST_F(TavikWindowTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
     EXPECT_FALSE(Contains(Paint()->AllText(), "XXXX"));
 }
 
-TEST_F(TavikWindowTest, PaintsValuesWithThreeDigitsInTheirRowColours)
+TEST_F(TavikWindowTest, PaintsValuesWithThreeFiguresInTheirRowColours)
 {
     Pose(Nitrogen);
     pane.MassValues[0] = 1230.0f;
@@ -956,16 +971,16 @@ TEST_F(TavikWindowTest, PaintsValuesWithThreeDigitsInTheirRowColours)
     pane.VolumeValues[2] = 16.0f;
     const auto dc = Paint();
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[0], 80), std::vector<std::string>{"1.23e+03"});
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<std::string>{"0.5"});
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<std::string>{"0.500"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16.0"});
     for (const DrawCall& call : dc->Texts()) {
         if (call.text == "1.23e+03") {
             EXPECT_EQ(call.color, Colors::Magenta);
         }
-        if (call.text == "0.5") {
+        if (call.text == "0.500") {
             EXPECT_EQ(call.color, Colors::Green);
         }
-        if (call.text == "16") {
+        if (call.text == "16.0") {
             EXPECT_EQ(call.color, Colors::Red);
         }
         if (call.y == 10) {
@@ -1046,7 +1061,7 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
     EXPECT_EQ(started->TextsAt(5, 10), std::vector<std::string>{"Click the right mouse button on your goal."});
     EXPECT_EQ(pane.CardsA.Count(), 1);
     EXPECT_FALSE(Contains(started->AllText(), "Conversion factors")) << "the start's cards wait for the goal";
-    EXPECT_FALSE(Contains(started->AllText(), "46 grams Na"));
+    EXPECT_FALSE(Contains(started->AllText(), "46.0 grams Na"));
 
     Goal(3, Moles);
     const auto picking = Paint();
@@ -1069,7 +1084,7 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
         }
     }
     EXPECT_EQ(cardBoxes, 2 * (pane.CardsA.Count()));
-    EXPECT_TRUE(Contains(picking->AllText(), "46 grams Na"));
+    EXPECT_TRUE(Contains(picking->AllText(), "46.0 grams Na"));
     EXPECT_TRUE(Contains(picking->AllText(), "Your goal is moles of H2(g)"));
 
     // A new value ends the set-up: the objects go, and nothing of them is painted.

@@ -347,7 +347,7 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
         const std::string goalPhrase = opening + UnitWord(pane.GoalUnit) + ' ' + of + goal + ' ';
         EXPECT_EQ(question.rfind(goalPhrase, 0), 0u) << goalPhrase;
         const std::string startPhrase =
-            ' ' + ThreeDigitText(pane.StartValue) + ' ' + UnitWord(pane.StartUnit) + ' ' + of + start;
+            ' ' + MeasuredText(pane.StartValue) + ' ' + UnitWord(pane.StartUnit) + ' ' + of + start;
         const std::size_t at = question.find(startPhrase);
         ASSERT_NE(at, std::string::npos) << startPhrase;
         const char after = question[at + startPhrase.size()];
