@@ -46,6 +46,12 @@ std::string UnitWithBlank(UnitKind unit)
     return unit == UnitKind::None ? std::string() : UnitWord(unit) + ' ';
 }
 
+// A number as the set-up line and the cards show it, and as the student keys it in.
+double Shown(float value)
+{
+    return ReadDecimal(ThreeDigitText(value));
+}
+
 // A card's word for one mole: " 1 mole ", " 2 mole ".
 std::string MolesOnCard(int count)
 {
@@ -159,7 +165,8 @@ int TSetup::NextCardX() const
 
 TSetup::CardPair TSetup::FilePair(const CardFace& first)
 {
-    const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem};
+    const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem,
+                          first.DenUnit,  first.NumUnit,  first.DenFactor, first.NumFactor};
     const int x = NextCardX();
     // A fresh draw per pair, so the student cannot tell the right card by its row.
     const bool firstOnTop = random_.Below(2) == 1;
@@ -169,6 +176,14 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
     auto b = std::make_unique<TConvert>(second.NumValue, second.DenValue);
     MakeCard(*b, second.NumWord, second.DenWord, x, firstOnTop ? CardRowBottom : CardRowTop, second.NumChem,
              second.DenChem);
+    for (const auto& [card, face] : {std::pair{a.get(), &first}, std::pair{b.get(), &second}}) {
+        card->NumUnit = face->NumUnit;
+        card->DenUnit = face->DenUnit;
+        card->NumChem = face->NumChem;
+        card->DenChem = face->DenChem;
+        card->NumFactor = face->NumFactor;
+        card->DenFactor = face->DenFactor;
+    }
     const CardPair pair{a.get(), b.get()};
     CardsA.Add(std::move(a));
     CardsB.Add(std::move(b));
@@ -178,7 +193,8 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
 // Grams per mole of the substance; moles per gram of it.
 TSetup::CardPair TSetup::FileMolarMassPair(const TChemical& substance)
 {
-    return FilePair({substance.MolarMass, 0.0f, UnitWithBlank(UnitKind::Grams), MolesOnCard(1), &substance, &substance});
+    return FilePair({substance.MolarMass, 0.0f, UnitWithBlank(UnitKind::Grams), MolesOnCard(1), &substance, &substance,
+                     UnitKind::Grams, UnitKind::Moles, Shown(substance.MolarMass), 1.0});
 }
 
 void TSetup::AddStartCards()
@@ -200,14 +216,16 @@ void TSetup::AddGoalCards()
 
     TConvert* litersPerMole = nullptr;
     if (start.IsGas || goal.IsGas) {
-        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1), nullptr, nullptr});
+        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1),
+                                          nullptr, nullptr, UnitKind::Liters, UnitKind::Moles, MolarVolume, 1.0});
         if (StartUnit == UnitKind::Liters)
             ExpectedPath.push_back(volume.Second);
         litersPerMole = volume.First;
     }
     if (&start != &goal) {
         ExpectedPath.push_back(
-            FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal})
+            FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal,
+                      UnitKind::Moles, UnitKind::Moles, double(start.Coefficient), double(goal.Coefficient)})
                 .Second);
     }
     const CardPair goalMass = FileMolarMassPair(goal);
@@ -216,16 +234,6 @@ void TSetup::AddGoalCards()
     if (GoalUnit == UnitKind::Liters && litersPerMole)
         ExpectedPath.push_back(litersPerMole);
 }
-
-namespace {
-
-// A number as the set-up line and the cards show it, and as the student keys it in.
-double Shown(float value)
-{
-    return ReadDecimal(ThreeDigitText(value));
-}
-
-}  // namespace
 
 void TSetup::ComputeAnswer()
 {

@@ -56,6 +56,16 @@ public:
     float DenValue;
     std::string NumText;
     std::string DenText;
+
+    // What the card converts, for the explanations: the unit and substance above and below
+    // the line (no substance on the 22.4-liter cards, which hold for any gas), and the
+    // numbers in front of them (1 where none is written).
+    UnitKind NumUnit = UnitKind::None;
+    UnitKind DenUnit = UnitKind::None;
+    const TChemical* NumChem = nullptr;
+    const TChemical* DenChem = nullptr;
+    double NumFactor = 1.0;
+    double DenFactor = 1.0;
 };
 
 // One item of the set-up line: a fraction (NumText over DenText with its line) or an
@@ -186,6 +196,10 @@ private:
         std::string DenWord;
         const TChemical* NumChem;
         const TChemical* DenChem;
+        UnitKind NumUnit;
+        UnitKind DenUnit;
+        double NumFactor;
+        double DenFactor;
     };
     struct CardPair {
         TConvert* First;

@@ -326,6 +326,73 @@
     </message>
 </context>
 <context>
+    <name>Feedback</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The set-up has %1 on top already: this card would not cancel them.</source>
+        <translation>Im Ansatz steht %1 schon oben: Diese Karte würde es nicht kürzen.</translation>
+    </message>
+    <message>
+        <source>This card has %1 below the line, and the set-up gives %2: they would not cancel.</source>
+        <translation>Diese Karte hat %1 unter dem Bruchstrich, der Ansatz ergibt aber %2: Das kürzt sich nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
+        <translation>%1 ist kein Gas: 22.4 Liter pro Mol gelten nur für Gase.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <translation>Diese Karte ergibt %1, dein Ziel ist aber %2.</translation>
+    </message>
+    <message>
+        <source>This card does not lead the set-up to its goal.</source>
+        <translation>Diese Karte führt den Ansatz nicht zu seinem Ziel.</translation>
+    </message>
+    <message>
+        <source>the coefficients of the equation turn them into %1</source>
+        <translation>die Koeffizienten der Gleichung machen daraus %1</translation>
+    </message>
+    <message>
+        <source>22.4 liters per mole of a gas turns them into %1</source>
+        <translation>22.4 Liter pro Mol eines Gases machen daraus %1</translation>
+    </message>
+    <message>
+        <source>the molar mass of %1 turns them into %2</source>
+        <translation>die molare Masse von %1 macht daraus %2</translation>
+    </message>
+    <message>
+        <source>Start from %1: %2.</source>
+        <translation>Beginne mit %1: %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: %2.</source>
+        <translation>Der Ansatz ergibt %1: %2.</translation>
+    </message>
+    <message>
+        <source>Round to three significant figures.</source>
+        <translation>Runde auf drei gültige Ziffern.</translation>
+    </message>
+    <message>
+        <source>Off by a power of ten: check the decimal point and the exponent.</source>
+        <translation>Um eine Zehnerpotenz daneben: Prüfe den Dezimalpunkt und den Exponenten.</translation>
+    </message>
+    <message>
+        <source>The factor %1 seems left out of your calculation.</source>
+        <translation>Der Faktor %1 scheint in deiner Rechnung zu fehlen.</translation>
+    </message>
+    <message>
+        <source>The factor %1 seems turned over: multiply by its top and divide by its bottom.</source>
+        <translation>Der Faktor %1 scheint umgedreht: Multipliziere mit seinem Zähler und teile durch seinen Nenner.</translation>
+    </message>
+    <message>
+        <source>Work the set-up again on the calculator.</source>
+        <translation>Rechne den Ansatz noch einmal mit dem Rechner.</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>Stoichiometry</source>
