@@ -139,6 +139,7 @@ void TReactionWindow::LoadAccelerators()
     const std::pair<QKeySequence, int> accelerators[] = {
         {QKeySequence(Qt::Key_F2), CM_BALANCING},
         {QKeySequence(Qt::Key_F3), CM_PROBLEMS},
+        {QKeySequence(Qt::Key_F4), CM_HINT},
         {QKeySequence(Qt::ALT | Qt::Key_X), CM_EXITPROGRAM},
     };
     for (const auto& [keys, command] : accelerators) {

@@ -32,6 +32,8 @@ public:
 
     // A key pressed in the pane; false for a key this does not take.
     bool Key(const QKeyEvent& event);
+    // The focus frame to a card on show, told as the keyboard's moves are.
+    void FocusCard(const TConvert* card);
     // A mouse click: the focus frame goes until the keyboard moves the focus again.
     void MouseUsed();
     // Draws the focus frame on the pane while FrameShown().
@@ -55,6 +57,7 @@ private:
         std::vector<std::string> items;
         std::string goal;
         std::vector<std::string> prompt;
+        std::string feedback;
     };
     Told Snapshot() const;
     std::string Changes(const Told& before, const Told& after) const;

@@ -5,6 +5,8 @@
 #include "canvas.h"
 #include "chart_access.h"
 #include "chart_layout.h"
+#include "command_ids.h"
+#include "explain.h"
 #include "fonts.h"
 #include "formula_drawing.h"
 #include "formula_text.h"
@@ -59,6 +61,7 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
       access_(std::make_unique<ChartAccess>(*this))
 {
     BuildStoichiometryCatalogue(Reactions);
+    Bind(CM_HINT, [this] { CmHint(); });
 }
 
 TStoichPane::~TStoichPane() = default;
@@ -91,6 +94,12 @@ void TStoichPane::Paint(Canvas& dc)
     dc.SelectFont(previous);
 
     PaintChart(dc);
+
+    if (!Feedback.empty()) {
+        const QColor previousColor = dc.SetTextColor(Colors::Black);
+        dc.TextOut(SetupLineX, ChartLayout::FeedbackY, Feedback);
+        dc.SetTextColor(previousColor);
+    }
 
     dc.SetTextColor(Colors::Magenta);
     if (!SetupOnShow())
@@ -217,8 +226,11 @@ std::string TStoichPane::AccessibleText() const
     AddLine(text, Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*Current, true)}));
     AddLine(text, chart);
 
-    if (!SetupOnShow())
+    if (!SetupOnShow()) {
+        if (!Feedback.empty())
+            AddLine(text, Feedback);
         return text;
+    }
     if (!Goal.Text.empty())
         AddLine(text, Goal.Text);
     AddLine(text, CardsHeading());
@@ -231,6 +243,8 @@ std::string TStoichPane::AccessibleText() const
     }
     if (SetupItems.Count() > 0)
         AddLine(text, SetupLineWords());
+    if (!Feedback.empty())
+        AddLine(text, Feedback);
     return text;
 }
 
@@ -303,9 +317,12 @@ void TStoichPane::PickFactor(TConvert& card)
     // A card that reads the same as the expected one (the molar-mass pair of a substance that
     // is both start and goal is filed twice) is the expected card to the student.
     if (!SameFace(*ExpectedPath[std::size_t(Step)], card)) {
+        // The reason stands on the pane while the message says the card is wrong.
+        Explain(WhyCardIsWrong(*this, card));
         prompts_.Show(this, MessageId::WrongFactor);
         return;
     }
+    ClearFeedback();
     AddFactorItems(card);
     prompts_.Beep(Sound::Asterisk);
     if (Step < n - 1) {
@@ -354,11 +371,13 @@ int TStoichPane::CheckSetup()
         }
         // No tolerance: only a text that reads as the very float of the rounded answer.
         if (TypedValue != Answer) {
+            Explain(DiagnoseAnswer(*this, buffer).text);
             prompts_.Show(this, MessageId::AnswerIncorrect);
             continue;
         }
         break;
     }
+    ClearFeedback();
     AddResultItem();
     // The whole path is picked: the step stands past its last card.
     Step = std::int16_t(ExpectedPath.size());
@@ -384,6 +403,57 @@ bool TStoichPane::RefuseCutShort(std::string_view text)
         return true;
     }
     return false;
+}
+
+void TStoichPane::Explain(const std::string& text)
+{
+    Feedback = text;
+    RepaintNow();
+    emit ExplanationShown(FromLatin1(text));
+}
+
+void TStoichPane::ClearFeedback()
+{
+    if (Feedback.empty())
+        return;
+    Feedback.clear();
+    Invalidate();
+}
+
+void TStoichPane::BeginExercise()
+{
+    ClearFeedback();
+    HintsTaken = 0;
+    hintStep_ = -1;
+}
+
+void TStoichPane::CmHint()
+{
+    if (!Current)
+        return;
+    std::string hint;
+    const TConvert* point = nullptr;
+    if (!SetupOnShow()) {
+        // No cards yet: what the stage asks for.
+        for (const std::string& line : PromptLines())
+            hint += (hint.empty() ? "" : " ") + line;
+        if (hint.empty())
+            hint = StatePrompt();
+    } else if (Step >= 0 && Step < int(ExpectedPath.size())) {
+        if (hintStep_ == Step)
+            point = ExpectedPath[std::size_t(Step)];
+        hint = NextCardHint(*this);
+        hintStep_ = Step;
+    }
+    if (hint.empty()) {
+        prompts_.Beep(Sound::Hand);
+        return;
+    }
+    ++HintsTaken;
+    Explain(hint);
+    if (point)
+        access_->FocusCard(point);
+    emit HintTaken(HintsTaken, FromLatin1(hint));
 }
 
 bool TStoichPane::ChartComplete() const
@@ -423,6 +493,7 @@ bool TStoichPane::LoadReaction()
     while (!IsPending(next));
     Current = next;
     Current->Used = 1;
+    BeginExercise();
     std::fill(std::begin(MassValues), std::end(MassValues), 0.0f);
     std::fill(std::begin(MoleValues), std::end(MoleValues), 0.0f);
     std::fill(std::begin(VolumeValues), std::end(VolumeValues), 0.0f);

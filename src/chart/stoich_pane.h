@@ -100,6 +100,24 @@ public:
     // The prompt while the cards are picked, in both panes.
     static std::string PickFactorsPrompt();
 
+    // F4 or "&Hint": the first hint on a step says what the next card has to do, a second one
+    // on the same step moves the keyboard's focus frame to that card, which is spoken. Before
+    // the cards are on show, the hint is the prompt of the stage. Nothing to hint beeps.
+    void CmHint();
+
+    // The feedback line below the set-up line: empty until something is explained.
+    std::string Feedback;
+    // Hints taken since the exercise (the set-up or question on show) began.
+    int HintsTaken = 0;
+
+signals:
+    // A hint was given: its number in this exercise and what it said.
+    void HintTaken(int number, const QString& text);
+    // The feedback line explains something: a wrong card, a wrong answer or a hint.
+    void ExplanationShown(const QString& text);
+
+public:
+
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     TCalculatorOnDemand Calc;
     QFont FormulaFont;  // the reaction line
@@ -122,6 +140,12 @@ protected:
     // Refuses a typed text that holds more than its number (FaultOfTyped) and tells the
     // student why; true when it did. The caller leaves the text in the box to be mended.
     bool RefuseCutShort(std::string_view text);
+
+    // Writes the feedback line, paints it at once (a message box may follow) and tells the
+    // listeners; ClearFeedback empties it. BeginExercise also starts the count of hints again.
+    void Explain(const std::string& text);
+    void ClearFeedback();
+    void BeginExercise();
 
     // The lines drawn first, from (5, 5) down, in the canvas's default colour; none unless
     // the pane has something to say before the chart.
@@ -163,4 +187,6 @@ private:
     void ShowCalculator();
 
     std::unique_ptr<ChartAccess> access_;
+    // The step of the last hint, so that a second hint on it points at the card.
+    int hintStep_ = -1;
 };

@@ -244,6 +244,10 @@
         <source>Set-up line gained: %1</source>
         <translation>Neu im Lösungsweg: %1</translation>
     </message>
+    <message>
+        <source>Click %1, %2 or %3 and type a value.</source>
+        <translation>Klicke auf %1, %2 oder %3 und gib einen Wert ein.</translation>
+    </message>
 </context>
 <context>
     <name>Chemistry</name>
@@ -475,6 +479,10 @@
     <message>
         <source>&amp;Random Value</source>
         <translation>&amp;Zufallswert</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,10 @@
         <source>Set-up line gained: %1</source>
         <translation>Nuevo en el planteamiento: %1</translation>
     </message>
+    <message>
+        <source>Click %1, %2 or %3 and type a value.</source>
+        <translation>Haz clic en %1, %2 o %3 y escribe un valor.</translation>
+    </message>
 </context>
 <context>
     <name>Chemistry</name>
@@ -475,6 +479,10 @@
     <message>
         <source>&amp;Random Value</source>
         <translation>Valor &amp;aleatorio</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
     </message>
 </context>
 <context>

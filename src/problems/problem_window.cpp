@@ -28,6 +28,7 @@ bool TProblemWindow::ChooseReaction()
 
 void TProblemWindow::PoseQuestion()
 {
+    BeginExercise();
     problems_.PoseQuestion();
     Invalidate();
 }
@@ -63,5 +64,6 @@ void TProblemWindow::AnswerCancelled()
     while (SetupItems.Count() > 1)
         SetupItems.DestroyLast();
     Step = 0;
+    ClearFeedback();
     Invalidate();
 }

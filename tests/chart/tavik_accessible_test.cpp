@@ -68,10 +68,14 @@ TEST_F(TavikAccessibleTest, DescribesTheReactionAndItsEmptyChartOnceOneIsOnShow)
     EXPECT_TRUE(Described().empty());
 
     Pose(Sodium);
-    EXPECT_EQ(Described(), EmptySodiumChart);
+    // An empty chart opens with the first prompt, which names the value buttons.
+    std::vector<std::string> fresh{"Click New Mass, New Moles or New Vol. and type a value."};
+    fresh.insert(fresh.end(), EmptySodiumChart.begin(), EmptySodiumChart.end());
+    EXPECT_EQ(Described(), fresh);
 
     Pose(Nitrogen);
     EXPECT_EQ(Described(), (std::vector<std::string>{
+                               "Click New Mass, New Moles or New Vol. and type a value.",
                                "Reaction: N2(g) + 3 H2(g) yields 2 NH3(g)",
                                "Mass(grams): N2(g) blank, H2(g) blank, NH3(g) blank",
                                "Moles: N2(g) blank, H2(g) blank, NH3(g) blank",

@@ -3,6 +3,7 @@
 // typed value to the accepted answer, value entry and random values, the mouse's hit areas,
 // the card picks, the answer check with its calculator, and the paint.
 #include "canvas.h"
+#include "chart_access.h"
 #include "chart_layout.h"
 #include "command_ids.h"
 #include "fonts.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,7 @@ const std::string ChartDoneText =
 const std::string ReactionsDoneText =
     "You have completed all of the reactions. If you would like to do them again press F3.";
 const std::string NoNumberText = "You must enter a number !!";
+const std::string FirstPromptText = "Click New Mass, New Moles or New Vol. and type a value.";
 const std::string RangeText = "The value must be between 0.01 and 9999 !!";
 const std::string IncorrectText = "You are incorrect!!!!!  Try again";
 const std::string WrongCardText = "This is the incorrect conversion factor. The units will not work out!!";
@@ -523,7 +526,8 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
     EXPECT_EQ(pane.AssigningValue, 0);
     EXPECT_EQ(pane.VolumeValues[0], 0.0f);
-    EXPECT_TRUE(Paint()->TextsAt(5, 5).empty());
+    // The chart is empty again: the first prompt says where a value comes from.
+    EXPECT_EQ(Paint()->TextsAt(5, 5), std::vector<std::string>{FirstPromptText});
 
     // The first and last pixel of a column count.
     prompts.QueueText("7");
@@ -816,8 +820,8 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     EXPECT_EQ(pane.MassValues[1], 0.0f);
     EXPECT_EQ(pane.StartPicked, 0);
     const auto fresh = Paint();
-    EXPECT_TRUE(fresh->TextsAt(5, 10).empty()) << "no prompt without a value";
-    EXPECT_TRUE(fresh->TextsAt(5, 5).empty());
+    EXPECT_TRUE(fresh->TextsAt(5, 10).empty()) << "no state prompt without a value";
+    EXPECT_EQ(fresh->TextsAt(5, 5), std::vector<std::string>{FirstPromptText}) << "the first prompt instead";
 
     EXPECT_EQ(pane.NextReaction(), 0);
     ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{ReactionsDoneText});
@@ -1114,3 +1118,81 @@ TEST_F(TavikWindowTest, MouseButtonsReachTheHandlers)
     QCoreApplication::sendEvent(&pane, &right);
     EXPECT_EQ(pane.PickingFactors, 1);
 }
+
+namespace {
+
+// The feedback line: a wrong card and a wrong answer are explained below the set-up line while
+// their message is open, in words and to listeners; the next right step empties it again.
+TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTheirMessages)
+{
+    QSignalSpy explained(&pane, &TStoichPane::ExplanationShown);
+    Pose(Sodium);
+    Give(CM_NEWMASS, "5", 0);
+    Start(0, Mass);
+    Goal(3, Mass);
+    EXPECT_TRUE(pane.Feedback.empty());
+
+    const std::string why = "The set-up has grams of Na on top already: this card would not cancel them.";
+    std::vector<std::string> onScreen;
+    prompts.onMessage = [&](const std::string&) {
+        const auto dc = Paint();
+        const std::vector<std::string> line = dc->TextsAt(5, 400);
+        onScreen.push_back(line.empty() ? std::string() : line.front());
+    };
+    const TConvert* inverse = pane.ExpectedPath[0] == pane.CardsA[0] ? pane.CardsB[0] : pane.CardsA[0];
+    pane.EvLButtonDown(Middle(*inverse));
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{WrongCardText}) << "the message stays as it was";
+    EXPECT_EQ(onScreen, std::vector<std::string>{why});
+    ASSERT_EQ(explained.count(), 1);
+    EXPECT_EQ(explained[0][0].toString().toStdString(), why);
+    EXPECT_TRUE(Contains(pane.Access().Announcement(), why));
+    EXPECT_TRUE(Contains(pane.AccessibleText(), why));
+
+    // A right card takes the explanation away; a wrong answer brings its diagnosis.
+    pane.EvLButtonDown(Middle(*pane.ExpectedPath[0]));
+    EXPECT_TRUE(pane.Feedback.empty());
+    prompts.messages.clear();
+    onScreen.clear();
+    prompts.QueueText("0.2174");
+    prompts.QueueText("0.217");
+    pane.EvLButtonDown(Middle(*pane.ExpectedPath[1]));
+    pane.EvLButtonDown(Middle(*pane.ExpectedPath[2]));
+    EXPECT_EQ(prompts.MessageTexts(), (std::vector<std::string>{"You are incorrect!!!!!  Try again", CorrectText}));
+    EXPECT_EQ(onScreen.front(), "Round to three significant figures.");
+    EXPECT_EQ(explained.count(), 2);
+    EXPECT_TRUE(pane.Feedback.empty()) << "the right answer empties the line";
+}
+
+// F4: what the next card does, then the focus frame on it, then on to the next step; before
+// the cards, the stage's prompt. Each hint is counted for the exercise and told to listeners.
+TEST_F(TavikWindowTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
+{
+    QSignalSpy hints(&pane, &TStoichPane::HintTaken);
+    Pose(Sodium);
+    ASSERT_TRUE(pane.Execute(CM_HINT));
+    EXPECT_EQ(pane.Feedback, FirstPromptText);
+
+    Give(CM_NEWMASS, "5", 0);
+    Start(0, Mass);
+    Goal(3, Mass);
+    EXPECT_EQ(pane.HintsTaken, 0) << "a new exercise counts afresh";
+    pane.setFocus();
+    pane.CmHint();
+    EXPECT_EQ(pane.Feedback, "Start from grams of Na: the molar mass of Na turns them into moles.");
+    EXPECT_LT(pane.Access().FocusIndex(), 0) << "the first hint only says it";
+    pane.CmHint();
+    const int focus = pane.Access().FocusIndex();
+    ASSERT_GE(focus, 0);
+    EXPECT_EQ(pane.Access().Targets()[std::size_t(focus)].card, pane.ExpectedPath[0]);
+    EXPECT_EQ(pane.HintsTaken, 2);
+
+    pane.EvLButtonDown(Middle(*pane.ExpectedPath[0]));
+    pane.CmHint();
+    EXPECT_EQ(pane.Feedback, "The set-up gives moles of Na: the coefficients of the equation turn them into moles of H2.");
+    ASSERT_EQ(hints.count(), 4);
+    EXPECT_EQ(hints[3][0].toInt(), 3);
+    EXPECT_EQ(hints[3][1].toString().toStdString(), pane.Feedback);
+    EXPECT_TRUE(prompts.beeps.size() == 1 && prompts.beeps[0] == Sound::Asterisk) << "only the right card's beep";
+}
+
+}  // namespace
