@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Balancer</name>
+    <message>
+        <source>cannot be balanced: %1 is only on the left</source>
+        <translation>nicht auszugleichen: %1 steht nur links</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 is only on the right</source>
+        <translation>nicht auszugleichen: %1 steht nur rechts</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: its numbers are too large</source>
+        <translation>nicht auszugleichen: die Zahlen sind zu groß</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: no coefficients make every element balance</source>
+        <translation>nicht auszugleichen: keine Koeffizienten gleichen jedes Element aus</translation>
+    </message>
+    <message>
+        <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
+        <translation>lässt sich auf mehr als eine unabhängige Weise ausgleichen: Sie vermischt Reaktionen, die getrennt gehören</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would take no part in it</source>
+        <translation>nicht auszugleichen: %1 würde gar nicht teilnehmen</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would have to be on the other side</source>
+        <translation>nicht auszugleichen: %1 müsste auf der anderen Seite stehen</translation>
+    </message>
+    <message>
+        <source>cannot be balanced with coefficients up to %1</source>
+        <translation>nicht mit Koeffizienten bis %1 auszugleichen</translation>
+    </message>
+    <message>
+        <source>%1 does not balance: %2 on the left, %3 on the right</source>
+        <translation>%1 ist nicht ausgeglichen: %2 links, %3 rechts</translation>
+    </message>
+    <message>
+        <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
+        <translation>die Koeffizienten sind nicht die kleinsten ganzen Zahlen: Jeder lässt sich durch %1 teilen</translation>
+    </message>
+</context>
+<context>
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
@@ -397,6 +440,109 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>a count over %1</source>
+        <translation>eine Anzahl über %1</translation>
+    </message>
+    <message>
+        <source>a count of 0</source>
+        <translation>eine Anzahl von 0</translation>
+    </message>
+    <message>
+        <source>a count that starts with 0 (the letter O typed as a zero?)</source>
+        <translation>eine Anzahl, die mit 0 beginnt (der Buchstabe O als Null getippt?)</translation>
+    </message>
+    <message>
+        <source>more than %1 atoms of one element</source>
+        <translation>mehr als %1 Atome eines Elements</translation>
+    </message>
+    <message>
+        <source>%1 is the old name of element %2: write %3</source>
+        <translation>%1 ist der alte Name von Element %2: Schreib %3</translation>
+    </message>
+    <message>
+        <source>unknown element %1</source>
+        <translation>unbekanntes Element %1</translation>
+    </message>
+    <message>
+        <source>groups nested more than %1 deep</source>
+        <translation>Gruppen mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>unclosed parenthesis</source>
+        <translation>nicht geschlossene Klammer</translation>
+    </message>
+    <message>
+        <source>unclosed bracket</source>
+        <translation>nicht geschlossene eckige Klammer</translation>
+    </message>
+    <message>
+        <source>%1 closed by %2</source>
+        <translation>%1 geschlossen mit %2</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation>eine schließende Klammer ohne öffnende</translation>
+    </message>
+    <message>
+        <source>a closing bracket without its opening one</source>
+        <translation>eine schließende eckige Klammer ohne öffnende</translation>
+    </message>
+    <message>
+        <source>a hydrate dot inside a group</source>
+        <translation>ein Hydratpunkt innerhalb einer Gruppe</translation>
+    </message>
+    <message>
+        <source>a count that follows no element or group</source>
+        <translation>eine Anzahl, die auf kein Element und keine Gruppe folgt</translation>
+    </message>
+    <message>
+        <source>an element symbol must begin with a capital letter</source>
+        <translation>ein Elementsymbol muss mit einem Großbuchstaben beginnen</translation>
+    </message>
+    <message>
+        <source>a blank inside the formula</source>
+        <translation>ein Leerzeichen in der Formel</translation>
+    </message>
+    <message>
+        <source>unexpected character %1</source>
+        <translation>unerwartetes Zeichen %1</translation>
+    </message>
+    <message>
+        <source>an empty group</source>
+        <translation>eine leere Gruppe</translation>
+    </message>
+    <message>
+        <source>no element where the formula should go on</source>
+        <translation>kein Element, wo die Formel weitergehen sollte</translation>
+    </message>
+    <message>
+        <source>a count before the formula</source>
+        <translation>eine Anzahl vor der Formel</translation>
+    </message>
+    <message>
+        <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
+        <translation>unbekannter Zustand (%1): Schreib (s), (l), (g) oder (aq)</translation>
+    </message>
+    <message>
+        <source>something after the state</source>
+        <translation>etwas nach dem Zustand</translation>
+    </message>
+    <message>
+        <source>an empty formula</source>
+        <translation>eine leere Formel</translation>
+    </message>
+    <message>
+        <source>nothing after the hydrate dot</source>
+        <translation>nichts nach dem Hydratpunkt</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 of &quot;%3&quot;</source>
+        <translation>%1 bei Zeichen %2 von &quot;%3&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>Stoichiometry</source>
@@ -599,6 +745,29 @@
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
         <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5 ?</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionLine</name>
+    <message>
+        <source>a substance is missing beside a + or the arrow</source>
+        <translation>neben einem + oder dem Pfeil fehlt ein Stoff</translation>
+    </message>
+    <message>
+        <source>a coefficient of %1: coefficients start from 1</source>
+        <translation>ein Koeffizient %1: Koeffizienten beginnen bei 1</translation>
+    </message>
+    <message>
+        <source>a coefficient over %1</source>
+        <translation>ein Koeffizient über %1</translation>
+    </message>
+    <message>
+        <source>no arrow (-&gt; or →) between the sides</source>
+        <translation>kein Pfeil (-&gt; oder →) zwischen den Seiten</translation>
+    </message>
+    <message>
+        <source>more than one arrow</source>
+        <translation>mehr als ein Pfeil</translation>
     </message>
 </context>
 <context>

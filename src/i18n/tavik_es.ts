@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Balancer</name>
+    <message>
+        <source>cannot be balanced: %1 is only on the left</source>
+        <translation>no se puede ajustar: %1 solo está a la izquierda</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 is only on the right</source>
+        <translation>no se puede ajustar: %1 solo está a la derecha</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: its numbers are too large</source>
+        <translation>no se puede ajustar: sus números son demasiado grandes</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: no coefficients make every element balance</source>
+        <translation>no se puede ajustar: ningún coeficiente ajusta todos los elementos</translation>
+    </message>
+    <message>
+        <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
+        <translation>se ajusta de más de una forma independiente: mezcla reacciones que deben escribirse por separado</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would take no part in it</source>
+        <translation>no se puede ajustar: %1 no participaría</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would have to be on the other side</source>
+        <translation>no se puede ajustar: %1 tendría que estar en el otro lado</translation>
+    </message>
+    <message>
+        <source>cannot be balanced with coefficients up to %1</source>
+        <translation>no se puede ajustar con coeficientes hasta %1</translation>
+    </message>
+    <message>
+        <source>%1 does not balance: %2 on the left, %3 on the right</source>
+        <translation>%1 no está ajustado: %2 a la izquierda, %3 a la derecha</translation>
+    </message>
+    <message>
+        <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
+        <translation>los coeficientes no son los menores números enteros: todos se pueden dividir entre %1</translation>
+    </message>
+</context>
+<context>
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
@@ -397,6 +440,109 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>a count over %1</source>
+        <translation>un número mayor que %1</translation>
+    </message>
+    <message>
+        <source>a count of 0</source>
+        <translation>un número 0</translation>
+    </message>
+    <message>
+        <source>a count that starts with 0 (the letter O typed as a zero?)</source>
+        <translation>un número que empieza por 0 (¿escribiste un cero en lugar de la letra O?)</translation>
+    </message>
+    <message>
+        <source>more than %1 atoms of one element</source>
+        <translation>más de %1 átomos de un elemento</translation>
+    </message>
+    <message>
+        <source>%1 is the old name of element %2: write %3</source>
+        <translation>%1 es el nombre antiguo del elemento %2: escribe %3</translation>
+    </message>
+    <message>
+        <source>unknown element %1</source>
+        <translation>elemento desconocido %1</translation>
+    </message>
+    <message>
+        <source>groups nested more than %1 deep</source>
+        <translation>grupos anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>unclosed parenthesis</source>
+        <translation>paréntesis sin cerrar</translation>
+    </message>
+    <message>
+        <source>unclosed bracket</source>
+        <translation>corchete sin cerrar</translation>
+    </message>
+    <message>
+        <source>%1 closed by %2</source>
+        <translation>%1 cerrado con %2</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation>un paréntesis de cierre sin el de apertura</translation>
+    </message>
+    <message>
+        <source>a closing bracket without its opening one</source>
+        <translation>un corchete de cierre sin el de apertura</translation>
+    </message>
+    <message>
+        <source>a hydrate dot inside a group</source>
+        <translation>un punto de hidrato dentro de un grupo</translation>
+    </message>
+    <message>
+        <source>a count that follows no element or group</source>
+        <translation>un número que no sigue a ningún elemento ni grupo</translation>
+    </message>
+    <message>
+        <source>an element symbol must begin with a capital letter</source>
+        <translation>un símbolo de elemento debe empezar con mayúscula</translation>
+    </message>
+    <message>
+        <source>a blank inside the formula</source>
+        <translation>un espacio dentro de la fórmula</translation>
+    </message>
+    <message>
+        <source>unexpected character %1</source>
+        <translation>carácter inesperado %1</translation>
+    </message>
+    <message>
+        <source>an empty group</source>
+        <translation>un grupo vacío</translation>
+    </message>
+    <message>
+        <source>no element where the formula should go on</source>
+        <translation>falta un elemento donde la fórmula debería seguir</translation>
+    </message>
+    <message>
+        <source>a count before the formula</source>
+        <translation>un número delante de la fórmula</translation>
+    </message>
+    <message>
+        <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
+        <translation>estado desconocido (%1): escribe (s), (l), (g) o (aq)</translation>
+    </message>
+    <message>
+        <source>something after the state</source>
+        <translation>algo después del estado</translation>
+    </message>
+    <message>
+        <source>an empty formula</source>
+        <translation>una fórmula vacía</translation>
+    </message>
+    <message>
+        <source>nothing after the hydrate dot</source>
+        <translation>nada después del punto de hidrato</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 of &quot;%3&quot;</source>
+        <translation>%1 en el carácter %2 de &quot;%3&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>Stoichiometry</source>
@@ -599,6 +745,29 @@
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
         <translation>¿Cuántos %1 de %2 se producen junto con %3 %4 de %5?</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionLine</name>
+    <message>
+        <source>a substance is missing beside a + or the arrow</source>
+        <translation>falta una sustancia junto a un + o a la flecha</translation>
+    </message>
+    <message>
+        <source>a coefficient of %1: coefficients start from 1</source>
+        <translation>un coeficiente %1: los coeficientes empiezan en 1</translation>
+    </message>
+    <message>
+        <source>a coefficient over %1</source>
+        <translation>un coeficiente mayor que %1</translation>
+    </message>
+    <message>
+        <source>no arrow (-&gt; or →) between the sides</source>
+        <translation>no hay flecha (-&gt; o →) entre los lados</translation>
+    </message>
+    <message>
+        <source>more than one arrow</source>
+        <translation>más de una flecha</translation>
     </message>
 </context>
 <context>
