@@ -449,11 +449,10 @@ void TStoichPane::CmHint()
         prompts_.Beep(Sound::Hand);
         return;
     }
-    ++HintsTaken;
     Explain(hint);
     if (point)
         access_->FocusCard(point);
-    emit HintTaken(HintsTaken, FromLatin1(hint));
+    TellHint(hint);
 }
 
 bool TStoichPane::ChartComplete() const

@@ -105,18 +105,9 @@ public:
     // the cards are on show, the hint is the prompt of the stage. Nothing to hint beeps.
     void CmHint();
 
-    // The feedback line below the set-up line: empty until something is explained.
+    // The feedback line below the set-up line: empty until something is explained. An
+    // exercise is the set-up or question on show; HintsTaken counts from its start.
     std::string Feedback;
-    // Hints taken since the exercise (the set-up or question on show) began.
-    int HintsTaken = 0;
-
-signals:
-    // A hint was given: its number in this exercise and what it said.
-    void HintTaken(int number, const QString& text);
-    // The feedback line explains something: a wrong card, a wrong answer or a hint.
-    void ExplanationShown(const QString& text);
-
-public:
 
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     TCalculatorOnDemand Calc;
@@ -142,7 +133,8 @@ protected:
     bool RefuseCutShort(std::string_view text);
 
     // Writes the feedback line, paints it at once (a message box may follow) and tells the
-    // listeners; ClearFeedback empties it. BeginExercise also starts the count of hints again.
+    // listeners (ExplanationShown); ClearFeedback empties it. BeginExercise also starts the
+    // count of hints again.
     void Explain(const std::string& text);
     void ClearFeedback();
     void BeginExercise();

@@ -82,6 +82,30 @@
         <source>Blank %1 of %2, before %3: %4</source>
         <translation>Lücke %1 von %2, vor %3: %4</translation>
     </message>
+    <message>
+        <source>Hint (F4)</source>
+        <translation>Tipp (F4)</translation>
+    </message>
+    <message>
+        <source>Balanced, but not in lowest terms: divide every coefficient by %1</source>
+        <translation>Ausgeglichen, aber nicht gekürzt: Teile jeden Koeffizienten durch %1</translation>
+    </message>
+    <message>
+        <source>Atoms left | right (* not balanced): %1</source>
+        <translation>Atome links | rechts (* nicht ausgeglichen): %1</translation>
+    </message>
+    <message>
+        <source>Count the %1 atoms: %2 on the left, %3 on the right.</source>
+        <translation>Zähle die %1-Atome: %2 links, %3 rechts.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is not right yet.</source>
+        <translation>Der Koeffizient vor %1 stimmt noch nicht.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is %2.</source>
+        <translation>Der Koeffizient vor %1 ist %2.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -82,6 +82,30 @@
         <source>Blank %1 of %2, before %3: %4</source>
         <translation>Hueco %1 de %2, delante de %3: %4</translation>
     </message>
+    <message>
+        <source>Hint (F4)</source>
+        <translation>Pista (F4)</translation>
+    </message>
+    <message>
+        <source>Balanced, but not in lowest terms: divide every coefficient by %1</source>
+        <translation>Está ajustada, pero no simplificada: divide cada coeficiente entre %1</translation>
+    </message>
+    <message>
+        <source>Atoms left | right (* not balanced): %1</source>
+        <translation>Átomos izquierda | derecha (* sin ajustar): %1</translation>
+    </message>
+    <message>
+        <source>Count the %1 atoms: %2 on the left, %3 on the right.</source>
+        <translation>Cuenta los átomos de %1: %2 a la izquierda, %3 a la derecha.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is not right yet.</source>
+        <translation>El coeficiente delante de %1 todavía no es correcto.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is %2.</source>
+        <translation>El coeficiente delante de %1 es %2.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -24,6 +24,12 @@ std::string TPane::AccessibleText() const
     return {};
 }
 
+void TPane::TellHint(std::string_view text)
+{
+    ++HintsTaken;
+    emit HintTaken(HintsTaken, FromLatin1(text));
+}
+
 void TPane::Invalidate()
 {
     update();

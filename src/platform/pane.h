@@ -36,13 +36,25 @@ public:
     // The room left right of and below the picture in that size.
     static constexpr int NeededMargin = 5;
 
+    // Hints the student has taken in the exercise on show.
+    int HintsTaken = 0;
+
     // Key codes that EvChar receives besides printable characters.
     static constexpr int KeyBackspace = 8;
     static constexpr int KeyTab = 9;
     static constexpr int KeyEnter = 13;
     static constexpr int KeyEscape = 27;
 
+signals:
+    // A hint was given: its number in the exercise and what it said.
+    void HintTaken(int number, const QString& text);
+    // The pane explains something to the student: a mistake, a slip or a hint.
+    void ExplanationShown(const QString& text);
+
 protected:
+    // Counts a hint given in words and tells the listeners.
+    void TellHint(std::string_view text);
+
     // The pane's state has changed: it repaints soon, and its accessible description follows.
     void Invalidate();
     // The same, painted at once: for a picture that must be on the screen before a modal box.

@@ -1125,7 +1125,7 @@ namespace {
 // their message is open, in words and to listeners; the next right step empties it again.
 TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTheirMessages)
 {
-    QSignalSpy explained(&pane, &TStoichPane::ExplanationShown);
+    QSignalSpy explained(&pane, &TPane::ExplanationShown);
     Pose(Sodium);
     Give(CM_NEWMASS, "5", 0);
     Start(0, Mass);
@@ -1167,7 +1167,7 @@ TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTh
 // the cards, the stage's prompt. Each hint is counted for the exercise and told to listeners.
 TEST_F(TavikWindowTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
 {
-    QSignalSpy hints(&pane, &TStoichPane::HintTaken);
+    QSignalSpy hints(&pane, &TPane::HintTaken);
     Pose(Sodium);
     ASSERT_TRUE(pane.Execute(CM_HINT));
     EXPECT_EQ(pane.Feedback, FirstPromptText);
