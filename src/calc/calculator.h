@@ -17,9 +17,9 @@ class QPushButton;
 // parent: its pane owns it and moves, shows and hides it, and a parent would let the pane's
 // modal answer dialog block it. Without a parent a window manager may stack it under the frame
 // while the answer dialog is open, so it asks to stay on top: it is on show only while that
-// dialog is. Tab goes through the keys row by row and Space presses the focused one. Enter and
-// Escape do nothing: the dialog has no OK or Cancel for them to press, and the pane must find
-// the window as it left it.
+// dialog is. Tab goes through the keys row by row and Space presses the focused one. Typed keys
+// press their buttons as desktop calculators take them (KeyFor); Enter is "=" and Escape "C",
+// so neither closes the window, which the pane must find as it left it.
 class TCalculator : public QDialog {
 public:
     // The control id of the display; the buttons carry the ids of their keys.
@@ -39,6 +39,10 @@ public:
     std::string DisplayText() const;
     // The push button with this control id; nullptr for any other id.
     QPushButton* Button(int id) const;
+
+    // The calculator key a typed key presses: the digits, ".", "+", "-", "*" and "x", "/",
+    // "=" and Enter, Backspace and Delete for CE, Escape for C; false for any other key.
+    static bool KeyFor(int key, const QString& text, Qt::KeyboardModifiers modifiers, CalcKey& pressed);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
