@@ -147,6 +147,11 @@ void TReactionWindow::LoadAccelerators()
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, command = command] { Dispatch(command); });
     }
+    // F1 in any state of any pane, and from the calculator or a help window too; the exercise
+    // menu has no Help pop-up.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, [this] { CmHelpTopic(); });
 }
 
 void TReactionWindow::Dispatch(int command)
@@ -237,6 +242,17 @@ void TReactionWindow::ShowMode()
 void TReactionWindow::CmHelpIndex()
 {
     help_.WinHelp(HelpBook, HelpCommand::Index);
+    HelpOpened = 1;
+}
+
+void TReactionWindow::CmHelpTopic()
+{
+    const TPane* pane = ClientWindow();
+    const char* page = pane == BalancePane ? "balancing.html"
+                       : pane == ChartPane ? "manual.html"
+                       : pane == ProblemPane ? "auto.html"
+                                             : "index.html";
+    help_.ShowTopic(HelpBook, page);
     HelpOpened = 1;
 }
 

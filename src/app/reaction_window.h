@@ -37,7 +37,7 @@ public:
     void SetApplication(CommandTarget* application) { application_ = application; }
     // Puts the control bar at the top; its buttons are enabled by the command route.
     void InsertControlBar(QToolBar* bar);
-    // Installs F2, F3 and Alt+X.
+    // Installs F2, F3, F4 (a hint), Alt+X, and F1.
     void LoadAccelerators();
 
     // Sends a command along the route: current pane, frame, application.
@@ -51,6 +51,8 @@ public:
     void CmManual();
     void CmHelpIndex();
     void CmUsingHelp();
+    // F1: the help book at the page of the pane on show.
+    void CmHelpTopic();
     // Asked before the frame closes: closes the help books that were opened.
     bool CanClose();
 

@@ -34,7 +34,12 @@ namespace {
 
 struct RecordingHelp : HelpEngine {
     std::vector<std::pair<std::string, HelpCommand>> calls;
+    std::vector<std::string> topics;  // "book page"
     void WinHelp(std::string_view file, HelpCommand command) override { calls.emplace_back(file, command); }
+    void ShowTopic(std::string_view file, std::string_view page) override
+    {
+        topics.push_back(std::string(file) + ' ' + std::string(page));
+    }
 };
 
 const char* const BalancingDone =
@@ -289,6 +294,35 @@ TEST_F(Frame, AcceleratorsWorkWhicheverMenuIsOnShow)
     frame->Dispatch(CM_QUITREACTIONS);
     QTest::keyClick(frame, Qt::Key_X, Qt::AltModifier);
     EXPECT_FALSE(frame->isVisible());
+}
+
+// F1 opens the help book at the page of the pane on show, in every stage of the exercise; F4
+// asks the exercise on show for a hint.
+TEST_F(Frame, F1OpensThePageOfThePaneOnShowAndF4AsksForAHint)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame, Qt::Key_F1);
+    QTest::keyClick(frame, Qt::Key_F2);
+    QTest::keyClick(frame, Qt::Key_F4);
+    EXPECT_EQ(frame->BalancePane->HintsTaken, 1);
+    QTest::keyClick(frame, Qt::Key_F1);
+    QTest::keyClick(frame, Qt::Key_F3);
+    QTest::keyClick(frame, Qt::Key_F4);
+    EXPECT_EQ(frame->ProblemPane->HintsTaken, 1);
+    QTest::keyClick(frame, Qt::Key_F1);
+    frame->Dispatch(CM_QUITREACTIONS);
+    frame->Dispatch(CM_MANUAL);
+    QTest::keyClick(frame, Qt::Key_F3);
+    QTest::keyClick(frame, Qt::Key_F1);
+    // While a value waits for its substance.
+    frame->ChartPane->TypedValue = 5.0f;
+    frame->ChartPane->ValueKind = UnitKind::Grams;
+    frame->ChartPane->BeginAssign();
+    QTest::keyClick(frame, Qt::Key_F1);
+    EXPECT_EQ(help.topics, (std::vector<std::string>{"tavik.hlp index.html", "tavik.hlp balancing.html", "tavik.hlp auto.html",
+                                                      "tavik.hlp manual.html", "tavik.hlp manual.html"}));
+    EXPECT_EQ(frame->HelpOpened, 1) << "closed with the frame";
 }
 
 TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
