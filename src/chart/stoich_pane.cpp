@@ -97,7 +97,8 @@ void TStoichPane::Paint(Canvas& dc)
 
     if (!Feedback.empty()) {
         const QColor previousColor = dc.SetTextColor(Colors::Black);
-        dc.TextOut(SetupLineX, ChartLayout::FeedbackY, Feedback);
+        int x = SetupLineX;
+        DrawRun(dc, x, ChartLayout::FeedbackY, Feedback);
         dc.SetTextColor(previousColor);
     }
 

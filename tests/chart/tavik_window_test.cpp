@@ -7,6 +7,7 @@
 #include "chart_layout.h"
 #include "command_ids.h"
 #include "fonts.h"
+#include "formula_drawing.h"
 #include "frame_fakes.h"
 #include "numbers.h"
 #include "qt_canvas.h"
@@ -1134,10 +1135,13 @@ TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTh
 
     const std::string why = "The set-up has grams of Na on top already: this card would not cancel them.";
     std::vector<std::string> onScreen;
+    // The line as drawn, its subscripts included.
     prompts.onMessage = [&](const std::string&) {
-        const auto dc = Paint();
-        const std::vector<std::string> line = dc->TextsAt(5, 400);
-        onScreen.push_back(line.empty() ? std::string() : line.front());
+        std::string line;
+        for (const DrawCall& call : Paint()->Texts())
+            if (call.y == 400 || call.y == 400 + SubscriptDrop)
+                line += call.text;
+        onScreen.push_back(line);
     };
     const TConvert* inverse = pane.ExpectedPath[0] == pane.CardsA[0] ? pane.CardsB[0] : pane.CardsA[0];
     pane.EvLButtonDown(Middle(*inverse));
