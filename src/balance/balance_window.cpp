@@ -276,10 +276,15 @@ std::string TBalanceWindow::AtomsAfterCheck() const
     return Filled(Translated("Balancing", "Atoms left | right (* not balanced): %1"), {counts});
 }
 
-void TBalanceWindow::Explain(const std::string& text)
+void TBalanceWindow::ShowFeedback(const std::string& text)
 {
     Feedback = text;
     RepaintNow();
+}
+
+void TBalanceWindow::Explain(const std::string& text)
+{
+    ShowFeedback(text);
     if (!text.empty())
         emit ExplanationShown(FromLatin1(text));
 }
@@ -324,6 +329,6 @@ void TBalanceWindow::CmHint()
         hint = Filled(Translated("Balancing", "The coefficient in front of %1 is %2."),
                       {formula, std::to_string(Current->Chemicals[wrong]->Coefficient)});
     }
-    Explain(hint);
+    ShowFeedback(hint);
     TellHint(hint);
 }

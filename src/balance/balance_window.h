@@ -63,7 +63,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    // Writes the feedback line, paints it at once and tells the listeners.
+    // Writes the feedback line and paints it at once; Explain also tells the listeners
+    // (ExplanationShown), a hint goes to them as HintTaken instead.
+    void ShowFeedback(const std::string& text);
     void Explain(const std::string& text);
     // What a wrong Enter shows: the atoms of each element on each side, the unbalanced marked,
     // or, for a balanced multiple, by what to divide.

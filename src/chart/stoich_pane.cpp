@@ -406,10 +406,15 @@ bool TStoichPane::RefuseCutShort(std::string_view text)
     return false;
 }
 
-void TStoichPane::Explain(const std::string& text)
+void TStoichPane::ShowFeedback(const std::string& text)
 {
     Feedback = text;
     RepaintNow();
+}
+
+void TStoichPane::Explain(const std::string& text)
+{
+    ShowFeedback(text);
     emit ExplanationShown(FromLatin1(text));
 }
 
@@ -450,7 +455,7 @@ void TStoichPane::CmHint()
         prompts_.Beep(Sound::Hand);
         return;
     }
-    Explain(hint);
+    ShowFeedback(hint);
     if (point)
         access_->FocusCard(point);
     TellHint(hint);

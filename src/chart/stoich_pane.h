@@ -132,9 +132,10 @@ protected:
     // student why; true when it did. The caller leaves the text in the box to be mended.
     bool RefuseCutShort(std::string_view text);
 
-    // Writes the feedback line, paints it at once (a message box may follow) and tells the
-    // listeners (ExplanationShown); ClearFeedback empties it. BeginExercise also starts the
-    // count of hints again.
+    // Writes the feedback line and paints it at once (a message box may follow); Explain also
+    // tells the listeners (ExplanationShown), a hint goes to them as HintTaken instead.
+    // ClearFeedback empties it. BeginExercise also starts the count of hints again.
+    void ShowFeedback(const std::string& text);
     void Explain(const std::string& text);
     void ClearFeedback();
     void BeginExercise();

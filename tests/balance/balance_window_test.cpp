@@ -521,6 +521,7 @@ TEST_F(BalanceWindowTest, HintsCountThenPointThenFill)
 {
     Pose(Carbonate);
     QSignalSpy hints(&pane, &TPane::HintTaken);
+    QSignalSpy explained(&pane, &TPane::ExplanationShown);
     pane.Execute(CM_HINT);
     EXPECT_EQ(pane.Feedback, "Count the H atoms: 1 on the left, 2 on the right.");
     EXPECT_EQ(pane.CurrentBlank, 0);
@@ -534,6 +535,7 @@ TEST_F(BalanceWindowTest, HintsCountThenPointThenFill)
     ASSERT_EQ(hints.count(), 3);
     EXPECT_EQ(hints[2][0].toInt(), 3);
     EXPECT_EQ(pane.HintsTaken, 3);
+    EXPECT_EQ(explained.count(), 0);
 
     pane.CmHint();
     EXPECT_EQ(prompts.beeps, std::vector<Sound>{Sound::Hand}) << "nothing left to hint";

@@ -1172,6 +1172,7 @@ TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTh
 TEST_F(TavikWindowTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
 {
     QSignalSpy hints(&pane, &TPane::HintTaken);
+    QSignalSpy explained(&pane, &TPane::ExplanationShown);
     Pose(Sodium);
     ASSERT_TRUE(pane.Execute(CM_HINT));
     EXPECT_EQ(pane.Feedback, FirstPromptText);
@@ -1196,6 +1197,7 @@ TEST_F(TavikWindowTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
     ASSERT_EQ(hints.count(), 4);
     EXPECT_EQ(hints[3][0].toInt(), 3);
     EXPECT_EQ(hints[3][1].toString().toStdString(), pane.Feedback);
+    EXPECT_EQ(explained.count(), 0) << "a hint is told as a hint, not as an explanation";
     EXPECT_TRUE(prompts.beeps.size() == 1 && prompts.beeps[0] == Sound::Asterisk) << "only the right card's beep";
 }
 
