@@ -14,13 +14,12 @@ namespace {
 constexpr int MessageTop = 410;
 }  // namespace
 
-void QtPrompts::Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon)
+void QtPrompts::Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon)
 {
     const QMessageBox::Icon shown = icon == MsgIcon::Stop          ? QMessageBox::Critical
                                     : icon == MsgIcon::Information ? QMessageBox::Information
                                                                    : QMessageBox::Warning;
-    QMessageBox box(shown, QString::fromLatin1(caption.data(), qsizetype(caption.size())),
-                    QString::fromLatin1(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
+    QMessageBox box(shown, caption, text, QMessageBox::Ok, owner);
     if (owner) {
         // Below the set-up line, which a message such as "You are correct" asks the student to
         // copy; centred across the pane.

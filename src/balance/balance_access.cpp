@@ -6,7 +6,6 @@
 #include "translation.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -43,7 +42,7 @@ void BalanceBlanks::StateChanged()
     // A new explanation is spoken as a notification.
     if (pane_.Feedback != toldFeedback_) {
         toldFeedback_ = pane_.Feedback;
-        if (!toldFeedback_.empty())
+        if (!toldFeedback_.isEmpty())
             SendPartShown(&pane_, NotificationKey);
     }
 }
@@ -62,14 +61,14 @@ std::vector<PanePart> BalanceBlanks::Parts() const
     const int n = std::min(pane_.Current->Chemicals.Count(), MaxSubstances);
     for (int i = 0; i < n; ++i) {
         const int typed = pane_.Typed[i];
-        const std::string name = Filled(Translated("Balancing", "Blank %1 of %2, before %3: %4"),
-                                        {std::to_string(i + 1), std::to_string(n), pane_.Current->Chemicals[i]->Formula,
-                                         typed == 1 ? Translated("Balancing", "empty") : std::to_string(typed)});
-        parts.push_back({std::uint64_t(i), QAccessible::Cell, FromLatin1(name), pane_.BlankRect(i), true,
+        const QString name = Filled(Translated("Balancing", "Blank %1 of %2, before %3: %4"),
+                                        {QString::number(i + 1), QString::number(n), pane_.Current->Chemicals[i]->Formula,
+                                         typed == 1 ? Translated("Balancing", "empty") : QString::number(typed)});
+        parts.push_back({std::uint64_t(i), QAccessible::Cell, name, pane_.BlankRect(i), true,
                          pane_.hasFocus() && i == pane_.CurrentBlank, false});
     }
-    if (!pane_.Feedback.empty())
-        parts.push_back({FeedbackKey, QAccessible::StaticText, FromLatin1(pane_.Feedback), QRect(), false, false, false});
-    parts.push_back({NotificationKey, QAccessible::Notification, FromLatin1(pane_.Feedback), QRect(), false, false, false});
+    if (!pane_.Feedback.isEmpty())
+        parts.push_back({FeedbackKey, QAccessible::StaticText, pane_.Feedback, QRect(), false, false, false});
+    parts.push_back({NotificationKey, QAccessible::Notification, pane_.Feedback, QRect(), false, false, false});
     return parts;
 }

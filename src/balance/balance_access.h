@@ -5,7 +5,7 @@
 
 #include "pane_parts.h"
 
-#include <string>
+#include <QString>
 
 class TBalanceWindow;
 
@@ -26,5 +26,5 @@ public:
 private:
     TBalanceWindow& pane_;
     int toldBlank_ = -1;
-    std::string toldFeedback_;
+    QString toldFeedback_;
 };

@@ -15,9 +15,9 @@
 
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr int SubscriptY = 113;
 // digit are placed relative to it.
 constexpr int BlankOffset = 10;
 constexpr int DigitOffset = 5;
-constexpr std::string_view Marker = " _ ";
+const QString Marker = QStringLiteral(" _ ");
 
 struct Instruction {
     int y;
@@ -106,10 +106,10 @@ int TBalanceWindow::SubstanceCount() const
     return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
 }
 
-void TBalanceWindow::DrawFormula(Canvas& dc, std::string_view formula, int& x)
+void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x)
 {
-    for (const char c : formula) {
-        const std::string_view character(&c, 1);
+    for (const QChar c : formula) {
+        const QString character(c);
         if (c >= '1' && c <= '4') {
             dc.SelectFont(SmallFont);
             dc.TextOut(x, SubscriptY, character);
@@ -132,8 +132,8 @@ void TBalanceWindow::DrawEquation(Canvas& dc)
         x += dc.TextWidth("  ");
         DrawFormula(dc, chemical.Formula, x);
         x += dc.TextWidth(" ");
-        const std::string_view separator = SeparatorAfter(*Current, i);
-        if (!separator.empty()) {
+        const QString separator = SeparatorAfter(*Current, i);
+        if (!separator.isEmpty()) {
             dc.TextOut(x, EquationY, separator);
             x += dc.TextWidth(separator);
         }
@@ -154,39 +154,39 @@ void TBalanceWindow::Paint(Canvas& dc)
     dc.SetTextColor(Colors::Magenta);
     for (int i = 0; i < SubstanceCount(); ++i)
         if (Typed[i] != 1)
-            dc.TextOut(BlankX[i] + DigitOffset, EquationY, std::string(1, char('0' + Typed[i])));
+            dc.TextOut(BlankX[i] + DigitOffset, EquationY, QString(1, char('0' + Typed[i])));
 
     dc.SetTextColor(Colors::Blue);
     dc.SelectFont(SmallFont);
     for (const Instruction& instruction : Instructions)
         dc.TextOut(InstructionX, instruction.y, Translated("Balancing", instruction.text));
-    if (!Feedback.empty()) {
+    if (!Feedback.isEmpty()) {
         dc.SetTextColor(Colors::Black);
         dc.TextOut(InstructionX, FeedbackY, Feedback);
     }
     dc.SelectFont(previous);
 }
 
-std::string TBalanceWindow::AccessibleText() const
+QString TBalanceWindow::AccessibleText() const
 {
     if (!Current)
         return {};
     const int n = SubstanceCount();
-    std::string text;
+    QString text;
     AddLine(text, Filled(Translated("Balancing", "Reaction: %1"), {EquationWords(*Current, false)}));
-    std::string typed = Translated("Balancing", "Coefficients typed:");
+    QString typed = Translated("Balancing", "Coefficients typed:");
     for (int i = 0; i < n; ++i) {
         typed += i == 0 ? " " : ", ";
         typed += Current->Chemicals[i]->Formula + ' ';
-        typed += Typed[i] == 1 ? Translated("Balancing", "empty") : std::to_string(Typed[i]);
+        typed += Typed[i] == 1 ? Translated("Balancing", "empty") : QString::number(Typed[i]);
     }
     AddLine(text, typed);
     AddLine(text, Filled(Translated("Balancing", "Marked blank: %1 of %2, before %3"),
-                                 {std::to_string(CurrentBlank + 1), std::to_string(n),
+                                 {QString::number(CurrentBlank + 1), QString::number(n),
                                   Current->Chemicals[CurrentBlank]->Formula}));
     for (const Instruction& instruction : Instructions)
         AddLine(text, Translated("Balancing", instruction.text));
-    if (!Feedback.empty())
+    if (!Feedback.isEmpty())
         AddLine(text, Feedback);
     return text;
 }
@@ -213,7 +213,7 @@ void TBalanceWindow::EvChar(int key)
 QRect TBalanceWindow::BlankRect(int i) const
 {
     const QFontMetrics metrics(BigFont);
-    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(QString::fromLatin1(Marker.data(), int(Marker.size()))),
+    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(Marker),
                  metrics.height());
 }
 
@@ -256,7 +256,7 @@ int TBalanceWindow::FirstWrongBlank() const
     return -1;
 }
 
-std::string TBalanceWindow::AtomsAfterCheck() const
+QString TBalanceWindow::AtomsAfterCheck() const
 {
     const std::vector<int> typed = TypedCoefficients();
     const std::vector<TAtomTally> tallies = CountAtoms(*Current, typed);
@@ -265,28 +265,25 @@ std::string TBalanceWindow::AtomsAfterCheck() const
     const bool balanced = std::all_of(tallies.begin(), tallies.end(), [](const TAtomTally& t) { return t.Balanced(); });
     if (balanced && CommonFactor(typed) > 1)
         return Filled(Translated("Balancing", "Balanced, but not in lowest terms: divide every coefficient by %1"),
-                      {std::to_string(CommonFactor(typed))});
-    std::string counts;
-    for (const TAtomTally& t : tallies) {
-        counts += counts.empty() ? "" : ", ";
-        counts += t.Symbol.toLatin1().toStdString() + ' ' + std::to_string(t.Left) + " | " + std::to_string(t.Right);
-        if (!t.Balanced())
-            counts += " *";
-    }
-    return Filled(Translated("Balancing", "Atoms left | right (* not balanced): %1"), {counts});
+                      {QString::number(CommonFactor(typed))});
+    QStringList counts;
+    for (const TAtomTally& t : tallies)
+        counts << t.Symbol + u' ' + QString::number(t.Left) + QStringLiteral(" | ") + QString::number(t.Right)
+                      + (t.Balanced() ? QString() : QStringLiteral(" *"));
+    return Filled(Translated("Balancing", "Atoms left | right (* not balanced): %1"), {counts.join(QStringLiteral(", "))});
 }
 
-void TBalanceWindow::ShowFeedback(const std::string& text)
+void TBalanceWindow::ShowFeedback(const QString& text)
 {
     Feedback = text;
     RepaintNow();
 }
 
-void TBalanceWindow::Explain(const std::string& text)
+void TBalanceWindow::Explain(const QString& text)
 {
     ShowFeedback(text);
-    if (!text.empty())
-        emit ExplanationShown(FromLatin1(text));
+    if (!text.isEmpty())
+        emit ExplanationShown(text);
 }
 
 void TBalanceWindow::MarkBlank(int i)
@@ -304,17 +301,15 @@ void TBalanceWindow::CmHint()
         prompts_.Beep(Sound::Hand);
         return;
     }
-    const std::string formula = Current->Chemicals[wrong]->Formula;
-    std::string hint;
+    const TChemical& substance = *Current->Chemicals[wrong];
+    QString hint;
     hintTurn_ = hintTurn_ % 3 + 1;
     if (hintTurn_ == 1) {
-        const std::vector<int> typed = TypedCoefficients();
-        const std::vector<TAtomTally> tallies = CountAtoms(*Current, typed);
+        const std::vector<TAtomTally> tallies = CountAtoms(*Current, TypedCoefficients());
         const auto unbalanced = std::find_if(tallies.begin(), tallies.end(), [](const TAtomTally& t) { return !t.Balanced(); });
         if (unbalanced != tallies.end())
             hint = Filled(Translated("Balancing", "Count the %1 atoms: %2 on the left, %3 on the right."),
-                          {unbalanced->Symbol.toLatin1().toStdString(), std::to_string(unbalanced->Left),
-                           std::to_string(unbalanced->Right)});
+                          {unbalanced->Symbol, QString::number(unbalanced->Left), QString::number(unbalanced->Right)});
         else if (!tallies.empty())
             hint = AtomsAfterCheck();
         else
@@ -322,12 +317,12 @@ void TBalanceWindow::CmHint()
     }
     if (hintTurn_ == 2) {
         MarkBlank(wrong);
-        hint = Filled(Translated("Balancing", "The coefficient in front of %1 is not right yet."), {formula});
+        hint = Filled(Translated("Balancing", "The coefficient in front of %1 is not right yet."), {substance.Formula});
     } else if (hintTurn_ == 3) {
         MarkBlank(wrong);
-        Typed[wrong] = Current->Chemicals[wrong]->Coefficient;
+        Typed[wrong] = substance.Coefficient;
         hint = Filled(Translated("Balancing", "The coefficient in front of %1 is %2."),
-                      {formula, std::to_string(Current->Chemicals[wrong]->Coefficient)});
+                      {substance.Formula, QString::number(substance.Coefficient)});
     }
     ShowFeedback(hint);
     TellHint(hint);

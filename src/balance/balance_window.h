@@ -11,8 +11,6 @@
 #include <QFont>
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 class Prompts;
@@ -30,7 +28,7 @@ public:
     std::int16_t NextReaction();
     void Paint(Canvas& dc) override;
     // The reaction, the coefficient typed in each blank, the marked blank and the instructions.
-    std::string AccessibleText() const override;
+    QString AccessibleText() const override;
     // Compares every typed coefficient with the reaction's and answers the student: the
     // congratulation (whose OK poses the next reaction) or a warning that keeps the digits.
     void CheckCoefficients();
@@ -44,7 +42,7 @@ public:
 
     // The feedback line below the instructions: empty until something is explained, as the
     // atoms on each side after a wrong Enter.
-    std::string Feedback;
+    QString Feedback;
 
     QFont BigFont;    // the equation, the typed coefficients and the marker
     QFont SmallFont;  // subscript digits and the instructions
@@ -65,11 +63,11 @@ protected:
 private:
     // Writes the feedback line and paints it at once; Explain also tells the listeners
     // (ExplanationShown), a hint goes to them as HintTaken instead.
-    void ShowFeedback(const std::string& text);
-    void Explain(const std::string& text);
+    void ShowFeedback(const QString& text);
+    void Explain(const QString& text);
     // What a wrong Enter shows: the atoms of each element on each side, the unbalanced marked,
     // or, for a balanced multiple, by what to divide.
-    std::string AtomsAfterCheck() const;
+    QString AtomsAfterCheck() const;
     std::vector<int> TypedCoefficients() const;
     // The first blank whose digit is not the reaction's coefficient, or -1.
     int FirstWrongBlank() const;
@@ -78,7 +76,7 @@ private:
     // Walks the equation from x = 15 in BigFont (which must be selected), recording BlankX.
     void DrawEquation(Canvas& dc);
     // Draws one formula at x, digits 1 to 4 as subscripts, and advances x past it.
-    void DrawFormula(Canvas& dc, std::string_view formula, int& x);
+    void DrawFormula(Canvas& dc, const QString& formula, int& x);
     // The substances of Current, which the per-substance tables can hold.
     int SubstanceCount() const;
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-std::string FormulaOf(const TChemical* substance)
+QString FormulaOf(const TChemical* substance)
 {
-    std::string formula;
+    QString formula;
     if (substance)
         AppendFormula(formula, *substance);
     return formula;
@@ -51,7 +51,7 @@ double Ratio(const TConvert& card)
 // divided by its bottom.
 double Worked(const TSetup& setup)
 {
-    double value = ReadDecimal(ThreeDigitText(setup.StartValue));
+    double value = ReadDecimal(ThreeDigitText(setup.StartValue).toStdString());
     for (const TConvert* card : setup.ExpectedPath)
         value *= Ratio(*card);
     return value;
@@ -68,7 +68,7 @@ float ThreeFigures(double value)
 
 }  // namespace
 
-std::string QuantityWords(const Quantity& quantity)
+QString QuantityWords(const Quantity& quantity)
 {
     if (!quantity.substance)
         return UnitWord(quantity.unit);
@@ -83,7 +83,7 @@ Quantity SetupGives(const TSetup& setup, int cards)
     return quantity;
 }
 
-std::string WhyCardIsWrong(const TSetup& setup, const TConvert& card)
+QString WhyCardIsWrong(const TSetup& setup, const TConvert& card)
 {
     const Quantity now = SetupGives(setup, setup.Step);
     if (!Matches(Below(card), now)) {
@@ -103,14 +103,14 @@ std::string WhyCardIsWrong(const TSetup& setup, const TConvert& card)
     return Translated("Feedback", "This card does not lead the set-up to its goal.");
 }
 
-std::string NextCardHint(const TSetup& setup)
+QString NextCardHint(const TSetup& setup)
 {
     if (setup.Step < 0 || setup.Step >= int(setup.ExpectedPath.size()))
         return {};
     const TConvert& next = *setup.ExpectedPath[std::size_t(setup.Step)];
     const Quantity now = SetupGives(setup, setup.Step);
     const Quantity then = Through(now, next);
-    std::string does;
+    QString does;
     if (next.NumUnit == UnitKind::Moles && next.DenUnit == UnitKind::Moles)
         does = Filled(Translated("Feedback", "the coefficients of the equation turn them into %1"), {QuantityWords(then)});
     else if (next.NumUnit == UnitKind::Liters || next.DenUnit == UnitKind::Liters)

@@ -6,7 +6,8 @@
 
 #include "setup.h"
 
-#include <string>
+#include <QString>
+
 #include <string_view>
 
 // A quantity of the set-up: a unit of one substance (no substance: any gas, as the 22.4-liter
@@ -17,7 +18,7 @@ struct Quantity {
 };
 
 // "grams of Na"; the unit word alone without a substance.
-std::string QuantityWords(const Quantity& quantity);
+QString QuantityWords(const Quantity& quantity);
 
 // What the set-up line gives after the first `cards` cards of the expected path: the starting
 // quantity, turned by each card into what stands above its line.
@@ -25,11 +26,11 @@ Quantity SetupGives(const TSetup& setup, int cards);
 
 // Why a card that is not the next one of the expected path does not fit there, in one sentence:
 // it would not cancel what the set-up gives, or it leads away from the goal.
-std::string WhyCardIsWrong(const TSetup& setup, const TConvert& card);
+QString WhyCardIsWrong(const TSetup& setup, const TConvert& card);
 
 // What the next card of the expected path has to do ("Start from grams of Na: the molar mass
 // of Na turns them into moles."); empty when the path is complete.
-std::string NextCardHint(const TSetup& setup);
+QString NextCardHint(const TSetup& setup);
 
 // The slips tried against a wrong answer, in this order.
 enum class AnswerSlip {
@@ -41,7 +42,7 @@ enum class AnswerSlip {
 };
 struct AnswerDiagnosis {
     AnswerSlip slip;
-    std::string text;  // what to do about it; never the answer
+    QString text;  // what to do about it; never the answer
 };
 // The likely slip behind a typed answer that is not Answer, computed from the complete set-up.
 AnswerDiagnosis DiagnoseAnswer(const TSetup& setup, std::string_view typed);

@@ -2,27 +2,27 @@
 // The two subscript rules and the drawing of substances, cards, set-up items and the goal.
 #include "formula_drawing.h"
 
-#include <string>
+#include <string_view>
 
 namespace {
 
-bool IsSubscriptDigit(char c)
+bool IsSubscriptDigit(QChar c)
 {
     return c >= '1' && c <= '4';
 }
 
 // Characters after which a digit counts atoms: the letters of an element and the closing
 // parenthesis of a group.
-bool CountsAtoms(char c)
+bool CountsAtoms(QChar c)
 {
     constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz)";
-    return letters.find(c) != std::string_view::npos;
+    return c.unicode() < 128 && letters.find(char(c.unicode())) != std::string_view::npos;
 }
 
 // One character at (x, y), or SubscriptDrop lower; x moves past it.
-void DrawCharacter(Canvas& dc, int& x, int y, char c, bool lowered)
+void DrawCharacter(Canvas& dc, int& x, int y, QChar c, bool lowered)
 {
-    const std::string_view character(&c, 1);
+    const QString character(c);
     dc.TextOut(x, lowered ? y + SubscriptDrop : y, character);
     x += dc.TextWidth(character);
 }
@@ -32,19 +32,19 @@ void DrawCharacter(Canvas& dc, int& x, int y, char c, bool lowered)
 void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance)
 {
     if (substance.Coefficient != 1) {
-        const std::string coefficient = std::to_string(substance.Coefficient);
+        const QString coefficient = QString::number(substance.Coefficient);
         dc.TextOut(x, y, coefficient);
         x += dc.TextWidth(coefficient);
     }
     x += dc.TextWidth(" ");
-    for (char c : substance.Formula)
+    for (const QChar c : substance.Formula)
         DrawCharacter(dc, x, y, c, IsSubscriptDigit(c));
 }
 
-void DrawRun(Canvas& dc, int& x, int y, std::string_view text)
+void DrawRun(Canvas& dc, int& x, int y, const QString& text)
 {
-    char previous = ' ';
-    for (char c : text) {
+    QChar previous = ' ';
+    for (const QChar c : text) {
         DrawCharacter(dc, x, y, c, IsSubscriptDigit(c) && CountsAtoms(previous));
         previous = c;
     }

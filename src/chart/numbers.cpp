@@ -97,14 +97,14 @@ std::string RoundShownFigures(std::string_view shown, int n)
     return sign + "0." + digits + "e" + std::to_string(scale);
 }
 
-std::string ThreeDigitText(float value)
+QString ThreeDigitText(float value)
 {
-    return FormatGeneral(double(value), SignificantFigures);
+    return QString::fromStdString(FormatGeneral(double(value), SignificantFigures));
 }
 
-std::string MeasuredText(float value)
+QString MeasuredText(float value)
 {
-    std::string text = ThreeDigitText(value);
+    const std::string text = ThreeDigitText(value).toStdString();
     const std::size_t exponent = text.find('e');
     std::string mantissa = text.substr(0, exponent);
     const std::string rest = exponent == std::string::npos ? std::string() : text.substr(exponent);
@@ -120,11 +120,11 @@ std::string MeasuredText(float value)
             ++figures;
     }
     if (figures == 0 || figures >= SignificantFigures)
-        return text;
+        return QString::fromStdString(text);
     if (mantissa.find('.') == std::string::npos)
         mantissa += '.';
     mantissa.append(std::size_t(SignificantFigures - figures), '0');
-    return mantissa + rest;
+    return QString::fromStdString(mantissa + rest);
 }
 
 float TextToValue(std::string_view text)

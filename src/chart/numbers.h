@@ -3,6 +3,8 @@
 // significant figures in single precision, the three-digit text, and typed text to a value.
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 
@@ -22,12 +24,12 @@ std::string RoundShownFigures(std::string_view shown, int n);
 
 // value with three significant digits in the general format ("23", "0.217", "1.23e+03"),
 // the same on every desktop.
-std::string ThreeDigitText(float value);
+QString ThreeDigitText(float value);
 
 // A measured value as a student writes it down: three significant figures, the zeros that
 // count kept ("34.0", "5.00", "0.100", "1.23e+03"). Exact numbers (coefficients, molar
 // masses, 22.4) are written with ThreeDigitText instead.
-std::string MeasuredText(float value);
+QString MeasuredText(float value);
 
 // A typed text as a value: the leading decimal number (blanks, sign, digits, point,
 // exponent), 0 when the text does not begin with one.

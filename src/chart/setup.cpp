@@ -41,21 +41,21 @@ bool IsNoNumber(float value)
 }
 
 // The unit word followed by one blank, as the set-up line writes it.
-std::string UnitWithBlank(UnitKind unit)
+QString UnitWithBlank(UnitKind unit)
 {
-    return unit == UnitKind::None ? std::string() : UnitWord(unit) + ' ';
+    return unit == UnitKind::None ? QString() : UnitWord(unit) + ' ';
 }
 
 // A number as the set-up line and the cards show it, and as the student keys it in.
 double Shown(float value)
 {
-    return ReadDecimal(ThreeDigitText(value));
+    return ReadDecimal(ThreeDigitText(value).toStdString());
 }
 
 // A card's word for one mole: " 1 mole ", " 2 mole ".
-std::string MolesOnCard(int count)
+QString MolesOnCard(int count)
 {
-    return ' ' + std::to_string(count) + ' ' + Translated("Units", "mole") + ' ';
+    return ' ' + QString::number(count) + ' ' + Translated("Units", "mole") + ' ';
 }
 
 }  // namespace
@@ -63,12 +63,7 @@ std::string MolesOnCard(int count)
 bool SameFace(const TConvert& a, const TConvert& b)
 {
     // The blanks that pad a card to its width are no part of what it says.
-    const auto trimmed = [](std::string_view text) {
-        const std::size_t first = text.find_first_not_of(' ');
-        if (first == std::string_view::npos)
-            return std::string_view();
-        return text.substr(first, text.find_last_not_of(' ') - first + 1);
-    };
+    const auto trimmed = [](const QString& text) { return text.trimmed(); };
     return trimmed(a.NumText) == trimmed(b.NumText) && trimmed(a.DenText) == trimmed(b.DenText);
 }
 
@@ -78,15 +73,15 @@ const QFont& ChartTextFont()
     return font;
 }
 
-int ChartTextWidth(std::string_view text)
+int ChartTextWidth(const QString& text)
 {
     int width = 0;
-    for (const char c : text)
-        width += Fonts::TextWidth(ChartTextFont(), std::string_view(&c, 1));
+    for (const QChar c : text)
+        width += Fonts::TextWidth(ChartTextFont(), QString(c));
     return width;
 }
 
-std::string UnitWord(UnitKind kind)
+QString UnitWord(UnitKind kind)
 {
     switch (kind) {
     case UnitKind::Grams: return Translated("Units", "grams");
@@ -115,21 +110,21 @@ const float* TSetup::ValuesFor(UnitKind unit) const
     return const_cast<TSetup*>(this)->ValuesFor(unit);
 }
 
-void TSetup::AppendNumber(std::string& text, float value)
+void TSetup::AppendNumber(QString& text, float value)
 {
     NumberText = ThreeDigitText(value);
     text += NumberText;
     text += ' ';
 }
 
-void TSetup::AppendMeasured(std::string& text, float value)
+void TSetup::AppendMeasured(QString& text, float value)
 {
     NumberText = MeasuredText(value);
     text += NumberText;
-    text += ' ';
+    text += u' ';
 }
 
-void TSetup::MakeCard(TConvert& card, std::string_view numWord, std::string_view denWord, int x, int y,
+void TSetup::MakeCard(TConvert& card, const QString& numWord, const QString& denWord, int x, int y,
                       const TChemical* numChem, const TChemical* denChem)
 {
     if (!IsNoNumber(card.NumValue)) {
@@ -150,9 +145,9 @@ void TSetup::MakeCard(TConvert& card, std::string_view numWord, std::string_view
 
     // Pad the narrower text with whole blanks until it is at least as wide as the other.
     const bool numeratorWider = Width(card.NumText) > Width(card.DenText);
-    std::string& narrow = numeratorWider ? card.DenText : card.NumText;
+    QString& narrow = numeratorWider ? card.DenText : card.NumText;
     const int target = Width(numeratorWider ? card.NumText : card.DenText);
-    while (Width(narrow) < target && narrow.size() < MaxTextLength)
+    while (Width(narrow) < target && std::size_t(narrow.size()) < MaxTextLength)
         narrow += ' ';
     card.Right = Pixels(x + Width(narrow));
 }

@@ -9,12 +9,11 @@
 #include "random.h"
 
 #include <QFont>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 // Liters per mole of any gas.
@@ -39,7 +38,7 @@ enum class UnitKind { None, Grams, Moles, Liters };
 
 // The unit word of a kind as the set-up line and the questions write it ("grams", "moles",
 // "liters"), translated; empty for None.
-std::string UnitWord(UnitKind kind);
+QString UnitWord(UnitKind kind);
 
 // A conversion-factor card: numerator over denominator, drawn as a box from (Left - 3, Top)
 // to (Right + 3, Bottom + 45). A number of 0 prints nothing; NoNumber prints neither number.
@@ -54,8 +53,8 @@ public:
     std::int16_t Bottom = 0;  // always Top
     float NumValue;
     float DenValue;
-    std::string NumText;
-    std::string DenText;
+    QString NumText;
+    QString DenText;
 
     // What the card converts, for the explanations: the unit and substance above and below
     // the line (no substance on the 22.4-liter cards, which hold for any gas), and the
@@ -78,9 +77,9 @@ public:
     std::int16_t X;
     std::int16_t Y;
     std::int16_t Right = 0;  // set by whoever fills the item
-    std::string NumText;
-    std::string DenText;
-    std::string MidText;
+    QString NumText;
+    QString DenText;
+    QString MidText;
     std::int16_t LineX1 = 0;
     std::int16_t LineX2 = 0;
     std::int16_t LineY1 = 0;
@@ -95,7 +94,7 @@ public:
 
     std::int16_t X;
     std::int16_t Y;
-    std::string Text;
+    QString Text;
 };
 
 // Two cards that show the same numbers, units and formulas, whichever pair they belong to.
@@ -108,7 +107,7 @@ const QFont& ChartTextFont();
 // Width of a text in ChartTextFont as the formula drawing draws it, one character at a time:
 // with fractional advances a run of characters can be a pixel wider than the same text
 // measured whole, which would put its last character on a card's edge.
-int ChartTextWidth(std::string_view text);
+int ChartTextWidth(const QString& text);
 
 // The set-up state a stoichiometry pane holds, and the operations that build a set-up.
 // The pane sets Current, the chart values, the start (StartChem, StartValue, StartUnit)
@@ -117,7 +116,7 @@ int ChartTextWidth(std::string_view text);
 // function handed in: the panes hand in ChartTextWidth.
 class TSetup {
 public:
-    using TextWidthFunction = std::function<int(std::string_view)>;
+    using TextWidthFunction = std::function<int(const QString&)>;
 
     TSetup(Random& random, TextWidthFunction textWidth);
     virtual ~TSetup() = default;
@@ -143,7 +142,7 @@ public:
     TChemical* GoalChem = nullptr;
     std::int16_t Step = 0;  // position in ExpectedPath of the card to be picked next
     float Answer = 0.0f;    // the expected answer, rounded to three significant figures
-    std::string NumberText;  // the number AppendNumber formatted last
+    QString NumberText;  // the number AppendNumber formatted last
     TEquation* Current = nullptr;  // the reaction on show, owned by the pane; or none
 
     // The chart table of a kind (MassValues, MoleValues or VolumeValues), or null for None.
@@ -151,14 +150,14 @@ public:
     const float* ValuesFor(UnitKind unit) const;
 
     // Appends value with three significant digits and one blank, through NumberText.
-    void AppendNumber(std::string& text, float value);
+    void AppendNumber(QString& text, float value);
     // The same for a measured value, its counting zeros kept (MeasuredText).
-    void AppendMeasured(std::string& text, float value);
+    void AppendMeasured(QString& text, float value);
 
     // Fills a constructed card: numbers (unless NoNumber), words, the substances' formulas
     // (both given or both null), the place, and blanks that make both texts equally wide to
     // within one blank.
-    void MakeCard(TConvert& card, std::string_view numWord, std::string_view denWord, int x, int y,
+    void MakeCard(TConvert& card, const QString& numWord, const QString& denWord, int x, int y,
                   const TChemical* numChem, const TChemical* denChem);
 
     // Left edge of the next card pair.
@@ -192,8 +191,8 @@ private:
     struct CardFace {
         float NumValue;
         float DenValue;
-        std::string NumWord;
-        std::string DenWord;
+        QString NumWord;
+        QString DenWord;
         const TChemical* NumChem;
         const TChemical* DenChem;
         UnitKind NumUnit;
@@ -208,7 +207,7 @@ private:
 
     CardPair FilePair(const CardFace& first);
     CardPair FileMolarMassPair(const TChemical& substance);
-    int Width(std::string_view text) const { return textWidth_(text); }
+    int Width(const QString& text) const { return textWidth_(text); }
 
     Random& random_;
     TextWidthFunction textWidth_;

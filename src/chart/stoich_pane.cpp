@@ -30,7 +30,7 @@ constexpr int PromptLineStep = 15;
 constexpr int PromptX = 5;
 constexpr int PromptY = 10;
 constexpr int CardsHeadingY = 175;
-std::string CardsHeading()
+QString CardsHeading()
 {
     return Translated("Chart", "Conversion factors are in blue below:");
 }
@@ -66,7 +66,7 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
 
 TStoichPane::~TStoichPane() = default;
 
-std::string TStoichPane::PickFactorsPrompt()
+QString TStoichPane::PickFactorsPrompt()
 {
     return Translated("Chart", "Click on the conversion factors you want to use.");
 }
@@ -82,7 +82,7 @@ void TStoichPane::Paint(Canvas& dc)
         return;
     dc.SelectFont(TextFont);
     int y = PromptLinesTop;
-    for (const std::string& line : PromptLines()) {
+    for (const QString& line : PromptLines()) {
         dc.TextOut(PromptLinesX, y, line);
         y += PromptLineStep;
     }
@@ -95,7 +95,7 @@ void TStoichPane::Paint(Canvas& dc)
 
     PaintChart(dc);
 
-    if (!Feedback.empty()) {
+    if (!Feedback.isEmpty()) {
         const QColor previousColor = dc.SetTextColor(Colors::Black);
         int x = SetupLineX;
         DrawRun(dc, x, ChartLayout::FeedbackY, Feedback);
@@ -133,8 +133,8 @@ void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int 
         DrawSubstance(dc, x, ChartLayout::ReactionLineY, substance);
         x += dc.TextWidth(" ");
         right[i] = std::int16_t(x);
-        const std::string_view separator = SeparatorAfter(equation, i);
-        if (!separator.empty()) {
+        const QString separator = SeparatorAfter(equation, i);
+        if (!separator.isEmpty()) {
             dc.TextOut(x, ChartLayout::ReactionLineY, separator);
             x += dc.TextWidth(separator);
         }
@@ -201,19 +201,19 @@ void TStoichPane::PaintChart(Canvas& dc)
     }
 }
 
-std::string TStoichPane::AccessibleText() const
+QString TStoichPane::AccessibleText() const
 {
     if (!Current)
         return {};
     const int n = SubstanceCount();
-    std::string text;
-    for (const std::string& line : PromptLines())
+    QString text;
+    for (const QString& line : PromptLines())
         AddLine(text, line);
 
-    std::string chart;
+    QString chart;
     bool valueOnShow = false;
     for (int r = 0; r < ChartRowCount; ++r) {
-        std::string line(RowLabel(r));
+        QString line(RowLabel(r));
         for (int i = 0; i < n; ++i) {
             line += i == 0 ? " " : ", ";
             line += CellWords(r, i);
@@ -228,11 +228,11 @@ std::string TStoichPane::AccessibleText() const
     AddLine(text, chart);
 
     if (!SetupOnShow()) {
-        if (!Feedback.empty())
+        if (!Feedback.isEmpty())
             AddLine(text, Feedback);
         return text;
     }
-    if (!Goal.Text.empty())
+    if (!Goal.Text.isEmpty())
         AddLine(text, Goal.Text);
     AddLine(text, CardsHeading());
     // Each pair stands in one column, one card in each row.
@@ -240,16 +240,16 @@ std::string TStoichPane::AccessibleText() const
         const TConvert* upper = CardsA[k]->Top <= CardsB[k]->Top ? CardsA[k] : CardsB[k];
         const TConvert* lower = upper == CardsA[k] ? CardsB[k] : CardsA[k];
         AddLine(text, Filled(Translated("Chart", "Card pair %1: upper %2, lower %3"),
-                             {std::to_string(k + 1), CardWords(*upper), CardWords(*lower)}));
+                             {QString::number(k + 1), CardWords(*upper), CardWords(*lower)}));
     }
     if (SetupItems.Count() > 0)
         AddLine(text, SetupLineWords());
-    if (!Feedback.empty())
+    if (!Feedback.isEmpty())
         AddLine(text, Feedback);
     return text;
 }
 
-std::string TStoichPane::RowLabel(int row)
+QString TStoichPane::RowLabel(int row)
 {
     return Translated("Chart", ChartLayout::Rows[row].label);
 }
@@ -262,9 +262,9 @@ float TStoichPane::CellValue(int row, int column) const
     return ValuesFor(chartRow.unit)[column];
 }
 
-std::string TStoichPane::CellWords(int row, int column) const
+QString TStoichPane::CellWords(int row, int column) const
 {
-    std::string words = Current->Chemicals[column]->Formula + ' ';
+    QString words = Current->Chemicals[column]->Formula + ' ';
     const float value = CellValue(row, column);
     if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
         words += Translated("Chart", "not a gas");
@@ -275,9 +275,9 @@ std::string TStoichPane::CellWords(int row, int column) const
     return words;
 }
 
-std::string TStoichPane::SetupLineWords() const
+QString TStoichPane::SetupLineWords() const
 {
-    std::string words = Translated("Chart", "Set-up line:");
+    QString words = Translated("Chart", "Set-up line:");
     for (const auto& item : SetupItems)
         words += ' ' + SetupItemWords(*item);
     return words;
@@ -406,21 +406,21 @@ bool TStoichPane::RefuseCutShort(std::string_view text)
     return false;
 }
 
-void TStoichPane::ShowFeedback(const std::string& text)
+void TStoichPane::ShowFeedback(const QString& text)
 {
     Feedback = text;
     RepaintNow();
 }
 
-void TStoichPane::Explain(const std::string& text)
+void TStoichPane::Explain(const QString& text)
 {
     ShowFeedback(text);
-    emit ExplanationShown(FromLatin1(text));
+    emit ExplanationShown(text);
 }
 
 void TStoichPane::ClearFeedback()
 {
-    if (Feedback.empty())
+    if (Feedback.isEmpty())
         return;
     Feedback.clear();
     Invalidate();
@@ -437,13 +437,13 @@ void TStoichPane::CmHint()
 {
     if (!Current)
         return;
-    std::string hint;
+    QString hint;
     const TConvert* point = nullptr;
     if (!SetupOnShow()) {
         // No cards yet: what the stage asks for.
-        for (const std::string& line : PromptLines())
-            hint += (hint.empty() ? "" : " ") + line;
-        if (hint.empty())
+        for (const QString& line : PromptLines())
+            hint += (hint.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+        if (hint.isEmpty())
             hint = StatePrompt();
     } else if (Step >= 0 && Step < int(ExpectedPath.size())) {
         if (hintStep_ == Step)
@@ -451,7 +451,7 @@ void TStoichPane::CmHint()
         hint = NextCardHint(*this);
         hintStep_ = Step;
     }
-    if (hint.empty()) {
+    if (hint.isEmpty()) {
         prompts_.Beep(Sound::Hand);
         return;
     }

@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +55,7 @@ public:
     // The same in words: the prompts, the reaction, each row of the chart substance by
     // substance, and, while SetupOnShow(), the goal sentence, the cards pair by pair and the
     // set-up line.
-    std::string AccessibleText() const override;
+    QString AccessibleText() const override;
     // One chart value with three significant digits at (x, y). The chart draws the state
     // prompt at (5, 10) in black once it has drawn a value.
     void DrawValue(Canvas& dc, float value, int x, int y);
@@ -88,17 +87,17 @@ public:
     // value (0 while blank and in the volume row of a substance that is no gas), and a cell
     // as told: "Na(s) 5", "Na(s) blank" or "Na(s) not a gas". Only with a reaction on show.
     static constexpr int ChartRowCount = 3;
-    static std::string RowLabel(int row);
+    static QString RowLabel(int row);
     float CellValue(int row, int column) const;
-    std::string CellWords(int row, int column) const;
+    QString CellWords(int row, int column) const;
     // "Set-up line:" and each item of the set-up line in words.
-    std::string SetupLineWords() const;
+    QString SetupLineWords() const;
 
     // The keyboard focus and what assistive technology finds of the pane.
     ChartAccess& Access() { return *access_; }
 
     // The prompt while the cards are picked, in both panes.
-    static std::string PickFactorsPrompt();
+    static QString PickFactorsPrompt();
 
     // F4 or "&Hint": the first hint on a step says what the next card has to do, a second one
     // on the same step moves the keyboard's focus frame to that card, which is spoken. Before
@@ -107,7 +106,7 @@ public:
 
     // The feedback line below the set-up line: empty until something is explained. An
     // exercise is the set-up or question on show; HintsTaken counts from its start.
-    std::string Feedback;
+    QString Feedback;
 
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     TCalculatorOnDemand Calc;
@@ -135,16 +134,16 @@ protected:
     // Writes the feedback line and paints it at once (a message box may follow); Explain also
     // tells the listeners (ExplanationShown), a hint goes to them as HintTaken instead.
     // ClearFeedback empties it. BeginExercise also starts the count of hints again.
-    void ShowFeedback(const std::string& text);
-    void Explain(const std::string& text);
+    void ShowFeedback(const QString& text);
+    void Explain(const QString& text);
     void ClearFeedback();
     void BeginExercise();
 
     // The lines drawn first, from (5, 5) down, in the canvas's default colour; none unless
     // the pane has something to say before the chart.
-    virtual std::vector<std::string> PromptLines() const { return {}; }
+    virtual std::vector<QString> PromptLines() const { return {}; }
     // The prompt that DrawValue writes at (5, 10).
-    virtual std::string StatePrompt() const = 0;
+    virtual QString StatePrompt() const = 0;
     // Whether the set-up line, the cards and the goal sentence are painted.
     virtual bool SetupOnShow() const = 0;
     // A card clicked when the whole expected path has been picked.

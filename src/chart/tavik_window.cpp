@@ -217,7 +217,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         GoalUnit = row.unit;
         GoalChem = goal;
         AddGoalCards();
-        std::string formula;
+        QString formula;
         AppendFullFormula(formula, *goal);
         Goal.Text = Filled(Translated("Chart", row.goalSentence), {formula});
         SetStage(Stage::PickingFactors);
@@ -227,7 +227,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
     Invalidate();
 }
 
-std::vector<std::string> TTavikWindow::PromptLines() const
+std::vector<QString> TTavikWindow::PromptLines() const
 {
     if (AssigningValue != 1) {
         // An empty chart in the idle stage: where a value comes from, by the buttons' names.
@@ -244,7 +244,7 @@ std::vector<std::string> TTavikWindow::PromptLines() const
             Translated("Chart", ChartLayout::RowOf(ValueKind).assignLine)};
 }
 
-std::string TTavikWindow::StatePrompt() const
+QString TTavikWindow::StatePrompt() const
 {
     if (PickingFactors == 1)
         return PickFactorsPrompt();

@@ -12,7 +12,7 @@ std::vector<TAtomTally> CountAtoms(const TEquation& equation, std::span<const in
     const int n = std::min(equation.Chemicals.Count(), int(coefficients.size()));
     for (int i = 0; i < n; ++i) {
         const TChemical& substance = *equation.Chemicals[i];
-        const TFormula formula = ParseFormula(QString::fromLatin1(substance.Formula.data(), qsizetype(substance.Formula.size())));
+        const TFormula formula = ParseFormula(substance.Formula);
         if (!formula.Ok())
             return {};
         for (const TElementCount& element : formula.Elements) {

@@ -5,12 +5,12 @@
 
 #include <initializer_list>
 
-TChemical::TChemical(std::int16_t coefficient, std::int16_t isReactant, std::string formula)
+TChemical::TChemical(std::int16_t coefficient, std::int16_t isReactant, QString formula)
     : Coefficient(coefficient), IsReactant(isReactant), Formula(std::move(formula))
 {
 }
 
-std::string_view SeparatorAfter(const TEquation& equation, int i)
+QString SeparatorAfter(const TEquation& equation, int i)
 {
     if (i + 1 >= equation.Chemicals.Count())
         return {};
@@ -18,17 +18,17 @@ std::string_view SeparatorAfter(const TEquation& equation, int i)
     return arrow ? ArrowSeparator : PlusSeparator;
 }
 
-std::string EquationWords(const TEquation& equation, bool withCoefficients)
+QString EquationWords(const TEquation& equation, bool withCoefficients)
 {
-    std::string words;
+    QString words;
     for (int i = 0; i < equation.Chemicals.Count(); ++i) {
         const TChemical& substance = *equation.Chemicals[i];
         if (withCoefficients && substance.Coefficient != 1)
-            words += std::to_string(substance.Coefficient) + ' ';
+            words += QString::number(substance.Coefficient) + ' ';
         words += substance.Formula;
-        const std::string_view separator = SeparatorAfter(equation, i);
-        if (!separator.empty())
-            words += separator == ArrowSeparator ? ' ' + Translated("Chemistry", "yields") + ' ' : std::string(" + ");
+        const QString separator = SeparatorAfter(equation, i);
+        if (!separator.isEmpty())
+            words += separator == ArrowSeparator ? ' ' + Translated("Chemistry", "yields") + ' ' : QString(" + ");
     }
     return words;
 }

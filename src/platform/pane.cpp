@@ -19,15 +19,15 @@ TPane::TPane(QWidget* parent) : QWidget(parent)
 
 void TPane::Paint(Canvas&) {}
 
-std::string TPane::AccessibleText() const
+QString TPane::AccessibleText() const
 {
     return {};
 }
 
-void TPane::TellHint(std::string_view text)
+void TPane::TellHint(const QString& text)
 {
     ++HintsTaken;
-    emit HintTaken(HintsTaken, FromLatin1(text));
+    emit HintTaken(HintsTaken, text);
 }
 
 void TPane::Invalidate()
@@ -44,13 +44,13 @@ void TPane::RepaintNow()
 
 void TPane::UpdateAccessibleText()
 {
-    setAccessibleDescription(FromLatin1(AccessibleText()));
+    setAccessibleDescription(AccessibleText());
     AccessibleStateChanged();
 }
 
-void TPane::AddLine(std::string& text, std::string_view line)
+void TPane::AddLine(QString& text, const QString& line)
 {
-    if (!text.empty())
+    if (!text.isEmpty())
         text += '\n';
     text += line;
 }

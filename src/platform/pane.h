@@ -8,8 +8,6 @@
 
 #include <QWidget>
 
-#include <string>
-#include <string_view>
 
 class Canvas;
 
@@ -28,7 +26,7 @@ public:
     virtual void Paint(Canvas& dc);
     // What the picture shows, in words, one line per part: the pane's accessible description.
     // Empty while the pane shows nothing.
-    virtual std::string AccessibleText() const;
+    virtual QString AccessibleText() const;
 
     // The size its last paint needed, with a small margin right and below; nothing while
     // hidden. A frame smaller than this scrolls the pane.
@@ -53,7 +51,7 @@ signals:
 
 protected:
     // Counts a hint given in words and tells the listeners.
-    void TellHint(std::string_view text);
+    void TellHint(const QString& text);
 
     // The pane's state has changed: it repaints soon, and its accessible description follows.
     void Invalidate();
@@ -66,7 +64,7 @@ protected:
     // their own tells assistive technology here what became of them.
     virtual void AccessibleStateChanged() {}
     // Appends one line to an accessible text.
-    static void AddLine(std::string& text, std::string_view line);
+    static void AddLine(QString& text, const QString& line);
 
     // One typed character, by its code (TypedCharacter); keys without a character are not
     // passed on.

@@ -6,7 +6,6 @@
 #include "problem_generator.h"
 #include "stoich_pane.h"
 
-#include <string_view>
 
 class Prompts;
 class Random;
@@ -33,7 +32,7 @@ public:
     void EvLButtonDown(QPoint point) override;
 
 protected:
-    std::string StatePrompt() const override { return PickFactorsPrompt(); }
+    QString StatePrompt() const override { return PickFactorsPrompt(); }
     bool SetupOnShow() const override { return true; }
     void AnswerAccepted() override;
     void AnswerCancelled() override;

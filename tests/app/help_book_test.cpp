@@ -299,7 +299,7 @@ struct WorkedExample {
 // quantity, each expected card as (top / bottom), and the result item.
 std::string SetupLine(TSetup& setup)
 {
-    const auto trim = [](const std::string& text) { return QString::fromStdString(text).simplified().toStdString(); };
+    const auto trim = [](const QString& text) { return text.simplified().toStdString(); };
     std::string line = trim(setup.SetupItems[0]->NumText);
     for (const TConvert* card : setup.ExpectedPath) {
         line += " \u00d7 (" + trim(card->NumText) + " / " + trim(card->DenText) + ")";

@@ -8,6 +8,7 @@
 #include "reactions.h"
 #include "recording_canvas.h"
 #include "scripted.h"
+#include "text_print.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ namespace {
 using BalancingReactions::Carbonate;
 using BalancingReactions::Sodium;
 
-const std::string CompletionText =
+const QString CompletionText =
     "You have completed all of the reactions. If you would like to do them again press F2.";
 
 class BalanceWindowTest : public ::testing::Test {
@@ -74,15 +75,15 @@ protected:
 enum class Piece { Blank, Gap, Char, Subscript, Separator };
 struct Token {
     Piece piece;
-    std::string text;
+    QString text;
 };
 
-std::vector<Token> Tokens(std::initializer_list<std::string> words)
+std::vector<Token> Tokens(std::initializer_list<QString> words)
 {
     // "|" opens a substance (its blank, then "  "), "." closes it (" "), "+" and "->" are the
     // separators, "_2" a subscript, anything else one full-size character.
     std::vector<Token> tokens;
-    for (const std::string& w : words) {
+    for (const QString& w : words) {
         if (w == "|")
             tokens.push_back({Piece::Blank, "  "});
         else if (w == ".")
@@ -92,7 +93,7 @@ std::vector<Token> Tokens(std::initializer_list<std::string> words)
         else if (w == "->")
             tokens.push_back({Piece::Separator, "  ->  "});
         else if (w[0] == '_')
-            tokens.push_back({Piece::Subscript, w.substr(1)});
+            tokens.push_back({Piece::Subscript, w.mid(1)});
         else
             tokens.push_back({Piece::Char, w});
     }
@@ -433,7 +434,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     Type("2\t2\t2");
     prompts.QueueCorrect(IDOK);
     Type("\r");
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CompletionText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(frame.endBalancing, 1);
@@ -462,7 +463,7 @@ TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
     EXPECT_EQ(pane.Current, pane.Reactions[Carbonate]);
 
     EXPECT_EQ(pane.NextReaction(), 0);
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CompletionText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(frame.endBalancing, 1);
     EXPECT_EQ(pane.Current, nullptr);
 
@@ -505,13 +506,13 @@ TEST_F(BalanceWindowTest, AWrongCheckCountsTheAtomsOrNamesTheCommonFactor)
         QSignalSpy explained(&pane, &TPane::ExplanationShown);
         prompts.messages.clear();
         Type(row.keys);
-        EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"You are incorrect!!!"});
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"You are incorrect!!!"});
         EXPECT_EQ(pane.Feedback, row.feedback);
         ASSERT_EQ(explained.count(), 1);
         RecordingCanvas dc;
         pane.Paint(dc);
-        EXPECT_EQ(dc.TextsAt(10, 345), std::vector<std::string>{row.feedback});
-        EXPECT_NE(pane.AccessibleText().find(row.feedback), std::string::npos);
+        EXPECT_EQ(dc.TextsAt(10, 345), std::vector<QString>{row.feedback});
+        EXPECT_TRUE(pane.AccessibleText().contains(QString::fromLatin1(row.feedback)));
     }
 }
 
@@ -541,7 +542,7 @@ TEST_F(BalanceWindowTest, HintsCountThenPointThenFill)
     EXPECT_EQ(prompts.beeps, std::vector<Sound>{Sound::Hand}) << "nothing left to hint";
     prompts.QueueCorrect(IDCANCEL);
     Type("\r");
-    EXPECT_TRUE(pane.Feedback.empty());
+    EXPECT_TRUE(pane.Feedback.isEmpty());
 }
 
 }  // namespace

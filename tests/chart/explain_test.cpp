@@ -46,7 +46,7 @@ protected:
     }
 
     // The card on show that reads "top over bottom".
-    const TConvert* Card(const std::string& words)
+    const TConvert* Card(const QString& words)
     {
         for (const TIArray<TConvert>* cards : {&setup.CardsA, &setup.CardsB})
             for (const auto& card : *cards)
@@ -57,7 +57,7 @@ protected:
 
     TReactionList reactions;
     ClockRandom random{7};
-    TSetup setup{random, [](std::string_view text) { return int(text.size()) * 7; }};
+    TSetup setup{random, [](const QString& text) { return int(text.size()) * 7; }};
 };
 
 constexpr UnitKind Grams = UnitKind::Grams;
@@ -179,9 +179,9 @@ TEST_F(ExplainTest, AWrongAnswerIsTriedAgainstTheSlipsInTheirOrder)
         const AnswerDiagnosis diagnosis = DiagnoseAnswer(setup, row.typed);
         EXPECT_EQ(diagnosis.slip, row.slip);
         if (row.card)
-            EXPECT_NE(diagnosis.text.find(row.card), std::string::npos) << diagnosis.text;
+            EXPECT_TRUE(diagnosis.text.contains(QString::fromLatin1(row.card))) << diagnosis.text.toStdString();
         // The diagnosis never gives the answer away.
-        EXPECT_EQ(diagnosis.text.find(ThreeDigitText(setup.Answer)), std::string::npos) << diagnosis.text;
+        EXPECT_FALSE(diagnosis.text.contains(ThreeDigitText(setup.Answer))) << diagnosis.text.toStdString();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "fonts.h"
 #include "formula_drawing.h"
 #include "recording_canvas.h"
+#include "text_print.h"
+#include "translation.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ std::string Lowering(const std::vector<DrawCall>& texts, int baseY, int startX)
     std::string pattern;
     int x = startX;
     for (const DrawCall& call : texts) {
-        EXPECT_EQ(call.text.size(), 1u) << '"' << call.text << '"';
+        EXPECT_EQ(call.text.size(), 1) << '"' << call.text << '"';
         EXPECT_EQ(call.x, x) << "at '" << call.text << "'";
         x = call.x + Fonts::TextWidth(call.font, call.text);
         pattern += call.y == baseY ? '_' : call.y == baseY + SubscriptDrop ? 'v' : '?';
@@ -27,9 +29,9 @@ std::string Lowering(const std::vector<DrawCall>& texts, int baseY, int startX)
     return pattern;
 }
 
-std::string Joined(const std::vector<DrawCall>& texts)
+QString Joined(const std::vector<DrawCall>& texts)
 {
-    std::string joined;
+    QString joined;
     for (const DrawCall& call : texts)
         joined += call.text;
     return joined;
@@ -71,7 +73,7 @@ TEST(DrawSubstance, LowersEveryDigitOneToFourOfTheFormula)
         int formulaX = 100 + dc.TextWidth(" ");
         if (row.coefficient != 1) {
             ASSERT_FALSE(texts.empty());
-            const std::string digits = std::to_string(row.coefficient);
+            const QString digits = QString::number(row.coefficient);
             EXPECT_EQ(texts[0].text, digits);
             EXPECT_EQ(texts[0].x, 100);
             EXPECT_EQ(texts[0].y, 40) << "the coefficient stays on the line";
@@ -182,8 +184,23 @@ TEST(DrawGoal, DrawsTheSentenceAtItsPlaceWithSubscripts)
     goal.Text = "How many grams of H2O(l) react with 10 grams of Na ?";
     RecordingCanvas dc;
     DrawGoal(dc, goal);
-    std::string expected(goal.Text.size(), '_');
-    expected[goal.Text.find("H2") + 1] = 'v';
+    std::string expected(std::size_t(goal.Text.size()), '_');
+    expected[std::size_t(goal.Text.indexOf("H2")) + 1] = 'v';
+    EXPECT_EQ(Joined(dc.Texts()), goal.Text);
+    EXPECT_EQ(Lowering(dc.Texts(), 315, 5), expected);
+}
+
+// A language beyond Latin-1 gets its sentence as it is written: the places filled in, every
+// character drawn one at a time, and the formula's digit still lowered.
+TEST(DrawGoal, DrawsASentenceInAnyScriptCharacterByCharacter)
+{
+    TGoal goal(5, 315);
+    goal.Text = Filled(QStringLiteral("Сколько граммов %1 получится из %2 г %3 ?"), {"H2O(ж)", "10", "Na(тв)"});
+    ASSERT_EQ(goal.Text, QStringLiteral("Сколько граммов H2O(ж) получится из 10 г Na(тв) ?"));
+    RecordingCanvas dc;
+    DrawGoal(dc, goal);
+    std::string expected(std::size_t(goal.Text.size()), '_');
+    expected[std::size_t(goal.Text.indexOf("H2")) + 1] = 'v';
     EXPECT_EQ(Joined(dc.Texts()), goal.Text);
     EXPECT_EQ(Lowering(dc.Texts(), 315, 5), expected);
 }

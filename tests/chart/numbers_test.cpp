@@ -4,6 +4,7 @@
 #include "numeric_text.h"
 #include "random.h"
 #include "setup.h"
+#include "text_print.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ struct RoundRow {
 // answer check can compare floats exactly.
 bool ReadsBackExactly(float value)
 {
-    return TextToValue(ThreeDigitText(value)) == value;
+    return TextToValue(ThreeDigitText(value).toStdString()) == value;
 }
 
 // Switches the C library to a desktop locale with a decimal comma for one test.
@@ -118,9 +119,9 @@ TEST(AppendNumber, WritesThreeDigitsInTheGeneralFormatAndOneBlank)
     ClockRandom random;
     TSetup setup(random, ChartTextWidth);
     for (const Row& row : rows) {
-        std::string text = "x";
+        QString text = "x";
         setup.AppendNumber(text, row.value);
-        EXPECT_EQ(text, std::string("x") + row.text + " ") << row.name;
+        EXPECT_EQ(text, QString("x") + row.text + " ") << row.name;
         EXPECT_EQ(setup.NumberText, row.text) << row.name;
     }
 }
@@ -147,7 +148,7 @@ TEST(MeasuredText, KeepsTheZerosThatCountAsFigures)
     for (const Row& row : rows) {
         EXPECT_EQ(MeasuredText(row.value), row.text) << row.name;
         // The text reads back as the very value it shows.
-        EXPECT_EQ(TextToValue(MeasuredText(row.value)), row.value) << row.name;
+        EXPECT_EQ(TextToValue(MeasuredText(row.value).toStdString()), row.value) << row.name;
     }
 }
 
@@ -201,7 +202,7 @@ TEST(NumberText, IsTheSameUnderADesktopLocaleWithADecimalComma)
     EXPECT_EQ(TextToValue("0,217"), 0.0f);
     ClockRandom random;
     TSetup setup(random, ChartTextWidth);
-    std::string text;
+    QString text;
     setup.AppendNumber(text, 0.217f);
     setup.AppendNumber(text, 1230.0f);
     EXPECT_EQ(text, "0.217 1.23e+03 ");

@@ -15,6 +15,7 @@
 #include "recording_canvas.h"
 #include "scripted.h"
 #include "tavik_window.h"
+#include "text_print.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,22 +45,22 @@ enum Row { Mass, Moles, Volume };
 // A point inside each row of the chart, for either button.
 constexpr int RowY[] = {85, 112, 145};
 
-const std::string CorrectText =
+const QString CorrectText =
     "You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK";
-const std::string ChartDoneText =
+const QString ChartDoneText =
     "You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit "
     "Reactions to quit.";
-const std::string ReactionsDoneText =
+const QString ReactionsDoneText =
     "You have completed all of the reactions. If you would like to do them again press F3.";
-const std::string NoNumberText = "You must enter a number !!";
-const std::string FirstPromptText = "Click New Mass, New Moles or New Vol. and type a value.";
-const std::string RangeText = "The value must be between 0.01 and 9999 !!";
-const std::string IncorrectText = "You are incorrect!!!!!  Try again";
-const std::string WrongCardText = "This is the incorrect conversion factor. The units will not work out!!";
+const QString NoNumberText = "You must enter a number !!";
+const QString FirstPromptText = "Click New Mass, New Moles or New Vol. and type a value.";
+const QString RangeText = "The value must be between 0.01 and 9999 !!";
+const QString IncorrectText = "You are incorrect!!!!!  Try again";
+const QString WrongCardText = "This is the incorrect conversion factor. The units will not work out!!";
 
-bool Contains(const std::string& text, const std::string& part)
+bool Contains(const QString& text, const QString& part)
 {
-    return text.find(part) != std::string::npos;
+    return text.contains(part);
 }
 
 class TavikWindowTest : public ::testing::Test {
@@ -177,9 +178,9 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     };
     // While "You are correct" is open the set-up stands complete with its result.
     bool setupWithResult = false;
-    prompts.onMessage = [&](const std::string& text) {
+    prompts.onMessage = [&](const QString& text) {
         if (text == CorrectText) {
-            const std::string shown = Paint()->AllText();
+            const QString shown = Paint()->AllText();
             setupWithResult = Contains(shown, " = 0.217 grams H2") && Contains(shown, "Conversion factors are in blue below:");
         }
     };
@@ -210,10 +211,10 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     EXPECT_EQ(pane.StartPicked, 0);
     EXPECT_EQ(pane.Step, 3);
     const auto dc = Paint();
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], 80), std::vector<std::string>{"0.217"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], 80), std::vector<QString>{"0.217"});
     EXPECT_FALSE(Contains(dc->AllText(), "Conversion factors"));
     EXPECT_FALSE(Contains(dc->AllText(), "grams H2"));
-    EXPECT_EQ(dc->TextsAt(5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
+    EXPECT_EQ(dc->TextsAt(5, 10), std::vector<QString>{"Click the left mouse button on your starting quantity."});
 }
 
 TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyped)
@@ -225,7 +226,7 @@ TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyp
     ASSERT_EQ(pane.Answer, 0.217f);
     struct Attempt {
         const char* text;
-        const char* message;
+        QString message;
     };
     const Attempt attempts[] = {
         {"0,217", "Use a decimal point, as in 2.5"},
@@ -233,7 +234,7 @@ TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyp
         {"0.217 grams", "Type the number only, without its unit, as in 4.05"},
         {"0.217\n5", "You must enter a number !!"},
         {"\u00bd", "You must enter a number !!"},
-        {" 0.217 ", CorrectText.c_str()},
+        {" 0.217 ", CorrectText},
     };
     for (const Attempt& attempt : attempts)
         prompts.QueueText(attempt.text);
@@ -264,9 +265,9 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
         EXPECT_EQ(pane.Answer, 16.0f);
         prompts.QueueText(answer);
         PickPath();
-        EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
         EXPECT_EQ(pane.VolumeValues[2], 16.0f);
-        EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16.0"});
+        EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<QString>{"16.0"});
     }
 }
 
@@ -342,7 +343,7 @@ TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
             SCOPED_TRACE(fill.answer);
             prompts.messages.clear();
             Exercise(0, Mass, fill.substance, fill.row, fill.answer);
-            std::vector<std::string> expected{CorrectText};
+            std::vector<QString> expected{CorrectText};
             if (k + 1 == chart.fills.size())
                 expected.push_back(ChartDoneText);
             ASSERT_EQ(prompts.MessageTexts(), expected);
@@ -367,7 +368,7 @@ TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
     prompts.QueueCancel();
     PickPath();
 
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{NoNumberText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{NoNumberText});
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_FALSE(pane.Calc->isVisible());
@@ -380,7 +381,7 @@ TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
     // The student starts again from the start cell, which clears the abandoned set-up.
     prompts.messages.clear();
     Exercise(0, Mass, 3, Mass, "0.217");
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
     EXPECT_EQ(pane.MassValues[3], 0.217f);
 }
 
@@ -497,7 +498,7 @@ TEST_F(TavikWindowTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(typed, 12.3f);
     EXPECT_EQ(pane.TypedValue, 12.3f) << "the locale's comma is no decimal sign here";
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Use a decimal point, as in 2.5"});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"Use a decimal point, as in 2.5"});
 }
 
 TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
@@ -515,8 +516,8 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     pane.EvRButtonDown(Formula(3));
     EXPECT_EQ(pane.AssigningValue, 1);
     const auto assigning = Paint();
-    EXPECT_EQ(assigning->TextsAt(5, 5), std::vector<std::string>{"Click the left mouse button on the symbol of the substance"});
-    EXPECT_EQ(assigning->TextsAt(5, 20), std::vector<std::string>{"you want to assign the volume to."});
+    EXPECT_EQ(assigning->TextsAt(5, 5), std::vector<QString>{"Click the left mouse button on the symbol of the substance"});
+    EXPECT_EQ(assigning->TextsAt(5, 20), std::vector<QString>{"you want to assign the volume to."});
     EXPECT_TRUE(assigning->TextsAt(5, 10).empty());
 
     // A volume for a substance that is no gas is dropped.
@@ -528,7 +529,7 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     EXPECT_EQ(pane.AssigningValue, 0);
     EXPECT_EQ(pane.VolumeValues[0], 0.0f);
     // The chart is empty again: the first prompt says where a value comes from.
-    EXPECT_EQ(Paint()->TextsAt(5, 5), std::vector<std::string>{FirstPromptText});
+    EXPECT_EQ(Paint()->TextsAt(5, 5), std::vector<QString>{FirstPromptText});
 
     // The first and last pixel of a column count.
     prompts.QueueText("7");
@@ -581,7 +582,7 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     // An empty cell, also the "  XXXX" volume of a solid.
     pane.EvLButtonDown(Cell(0, Mass));
     pane.EvLButtonDown(Cell(0, Volume));
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>(2, "A value must exist to start with!!"));
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>(2, "A value must exist to start with!!"));
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
     EXPECT_EQ(pane.StartPicked, 0);
@@ -610,7 +611,7 @@ TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
     // The moles cell is blank: the mass row takes the start, then the moles row refuses.
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 100});
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"A value must exist to start with!!"});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A value must exist to start with!!"});
     EXPECT_EQ(pane.StartPicked, 1);
     EXPECT_EQ(pane.StartUnit, UnitKind::Grams);
 
@@ -688,7 +689,7 @@ TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
         SCOPED_TRACE(r.name);
         prompts.messages.clear();
         pane.EvRButtonDown(r.point);
-        EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"A goal value must be blank!!"});
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A goal value must be blank!!"});
         EXPECT_EQ(prompts.messages[0].caption, "Warning");
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
         EXPECT_EQ(pane.StartPicked, 1);
@@ -745,7 +746,7 @@ TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
         SCOPED_TRACE(wrong.name);
         prompts.messages.clear();
         pane.EvLButtonDown(Middle(*wrong.card));
-        ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{WrongCardText});
+        ASSERT_EQ(prompts.MessageTexts(), std::vector<QString>{WrongCardText});
         EXPECT_EQ(prompts.messages[0].caption, "Sorry Charlie");
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(pane.Step, 0);
@@ -763,7 +764,7 @@ TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
 
     prompts.QueueText("2");
     pane.EvLButtonDown({expected->Left + 1, expected->Top + 1});
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
     EXPECT_EQ(pane.MoleValues[3], 2.0f);
 
     // The same set-up again, now with the look-alike of the other pair.
@@ -776,7 +777,7 @@ TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     prompts.messages.clear();
     prompts.QueueText("2");
     pane.EvLButtonDown(Middle(*lookalike));
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
     EXPECT_EQ(pane.SetupItems[2]->NumText, lookalike->NumText);
 }
 
@@ -794,7 +795,7 @@ TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
     EXPECT_EQ(prompts.dialogs.size(), 1u) << "only the value so far";
     EXPECT_EQ(pane.SetupItems.Count(), 5);  // the start, then " X " and a card twice
     // The set-up line (y 350 to 375) shows the start and both cards.
-    std::string setupLine;
+    QString setupLine;
     for (const DrawCall& call : Paint()->Texts())
         if (call.y >= 350)
             setupLine += call.text;
@@ -822,10 +823,10 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     EXPECT_EQ(pane.StartPicked, 0);
     const auto fresh = Paint();
     EXPECT_TRUE(fresh->TextsAt(5, 10).empty()) << "no state prompt without a value";
-    EXPECT_EQ(fresh->TextsAt(5, 5), std::vector<std::string>{FirstPromptText}) << "the first prompt instead";
+    EXPECT_EQ(fresh->TextsAt(5, 5), std::vector<QString>{FirstPromptText}) << "the first prompt instead";
 
     EXPECT_EQ(pane.NextReaction(), 0);
-    ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{ReactionsDoneText});
+    ASSERT_EQ(prompts.MessageTexts(), std::vector<QString>{ReactionsDoneText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(pane.Current, nullptr);
@@ -874,7 +875,7 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
 {
     Pose(Sodium);
     const QFont& font = pane.FormulaFont;
-    const auto width = [&font](std::string_view text) { return Fonts::TextWidth(font, text); };
+    const auto width = [&font](const QString& text) { return Fonts::TextWidth(font, text); };
     // What the line is made of: '+' advances by a text's width without drawing it, '=' draws
     // a text on the line, '_' draws it lowered by 5, '[' and ']' open and close a column.
     struct Piece {
@@ -943,8 +944,8 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
             EXPECT_EQ(cell.y2, ChartLayout::Rows[band].outline.bottom);
             EXPECT_EQ(cell.color, Colors::Black);
         }
-        const std::vector<std::string> volume = dc->TextsAt(left[std::size_t(i)], 140);
-        EXPECT_EQ(volume, i == 3 ? std::vector<std::string>{} : std::vector<std::string>{"  XXXX"}) << i;
+        const std::vector<QString> volume = dc->TextsAt(left[std::size_t(i)], 140);
+        EXPECT_EQ(volume, i == 3 ? std::vector<QString>{} : std::vector<QString>{"  XXXX"}) << i;
     }
     for (const DrawCall& call : dc->Texts()) {
         if (call.text == "  XXXX" || call.text == "Volume(liters):") {
@@ -957,9 +958,9 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
             EXPECT_EQ(call.color, Colors::Green);
         }
     }
-    EXPECT_EQ(dc->TextsAt(5, 80), std::vector<std::string>{"Mass(grams):"});
-    EXPECT_EQ(dc->TextsAt(5, 110), std::vector<std::string>{"Moles:"});
-    EXPECT_EQ(dc->TextsAt(5, 140), std::vector<std::string>{"Volume(liters):"});
+    EXPECT_EQ(dc->TextsAt(5, 80), std::vector<QString>{"Mass(grams):"});
+    EXPECT_EQ(dc->TextsAt(5, 110), std::vector<QString>{"Moles:"});
+    EXPECT_EQ(dc->TextsAt(5, 140), std::vector<QString>{"Volume(liters):"});
 }
 
 TEST_F(TavikWindowTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
@@ -975,9 +976,9 @@ TEST_F(TavikWindowTest, PaintsValuesWithThreeFiguresInTheirRowColours)
     pane.MoleValues[1] = 0.5f;
     pane.VolumeValues[2] = 16.0f;
     const auto dc = Paint();
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[0], 80), std::vector<std::string>{"1.23e+03"});
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<std::string>{"0.500"});
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16.0"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[0], 80), std::vector<QString>{"1.23e+03"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<QString>{"0.500"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[2], 140), std::vector<QString>{"16.0"});
     for (const DrawCall& call : dc->Texts()) {
         if (call.text == "1.23e+03") {
             EXPECT_EQ(call.color, Colors::Magenta);
@@ -993,7 +994,7 @@ TEST_F(TavikWindowTest, PaintsValuesWithThreeFiguresInTheirRowColours)
         }
     }
     // The state prompt comes with the values, once however many are on show.
-    EXPECT_EQ(dc->TextsAt(5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
+    EXPECT_EQ(dc->TextsAt(5, 10), std::vector<QString>{"Click the left mouse button on your starting quantity."});
 }
 
 // The top of the pane as the student sees it, prompts and all, above the reaction line.
@@ -1032,7 +1033,7 @@ TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
     // at the same place in the same font.
     const auto expectEachOnce = [this](const char* stage) {
         SCOPED_TRACE(stage);
-        std::vector<std::tuple<int, int, std::string, QString>> seen;
+        std::vector<std::tuple<int, int, QString, QString>> seen;
         const auto dc = Paint();
         for (const DrawCall& call : dc->Texts()) {
             const auto key = std::make_tuple(call.x, call.y, call.text, call.font.key());
@@ -1059,19 +1060,19 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
     Pose(Sodium);
     Give(CM_NEWMASS, "46", 0);
     const auto idle = Paint();
-    EXPECT_EQ(idle->TextsAt(5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
+    EXPECT_EQ(idle->TextsAt(5, 10), std::vector<QString>{"Click the left mouse button on your starting quantity."});
 
     Start(0, Mass);
     const auto started = Paint();
-    EXPECT_EQ(started->TextsAt(5, 10), std::vector<std::string>{"Click the right mouse button on your goal."});
+    EXPECT_EQ(started->TextsAt(5, 10), std::vector<QString>{"Click the right mouse button on your goal."});
     EXPECT_EQ(pane.CardsA.Count(), 1);
     EXPECT_FALSE(Contains(started->AllText(), "Conversion factors")) << "the start's cards wait for the goal";
     EXPECT_FALSE(Contains(started->AllText(), "46.0 grams Na"));
 
     Goal(3, Moles);
     const auto picking = Paint();
-    EXPECT_EQ(picking->TextsAt(5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
-    EXPECT_EQ(picking->TextsAt(5, 175), std::vector<std::string>{"Conversion factors are in blue below:"});
+    EXPECT_EQ(picking->TextsAt(5, 10), std::vector<QString>{"Click on the conversion factors you want to use."});
+    EXPECT_EQ(picking->TextsAt(5, 175), std::vector<QString>{"Conversion factors are in blue below:"});
     int cardBoxes = 0;
     for (const DrawCall& call : picking->Calls()) {
         if (call.kind == DrawCall::Kind::Rectangle && call.y >= 200) {
@@ -1131,13 +1132,13 @@ TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTh
     Give(CM_NEWMASS, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
-    EXPECT_TRUE(pane.Feedback.empty());
+    EXPECT_TRUE(pane.Feedback.isEmpty());
 
-    const std::string why = "The set-up has grams of Na on top already: this card would not cancel them.";
-    std::vector<std::string> onScreen;
+    const QString why = "The set-up has grams of Na on top already: this card would not cancel them.";
+    std::vector<QString> onScreen;
     // The line as drawn, its subscripts included.
-    prompts.onMessage = [&](const std::string&) {
-        std::string line;
+    prompts.onMessage = [&](const QString&) {
+        QString line;
         for (const DrawCall& call : Paint()->Texts())
             if (call.y == 400 || call.y == 400 + SubscriptDrop)
                 line += call.text;
@@ -1145,26 +1146,26 @@ TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTh
     };
     const TConvert* inverse = pane.ExpectedPath[0] == pane.CardsA[0] ? pane.CardsB[0] : pane.CardsA[0];
     pane.EvLButtonDown(Middle(*inverse));
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{WrongCardText}) << "the message stays as it was";
-    EXPECT_EQ(onScreen, std::vector<std::string>{why});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{WrongCardText}) << "the message stays as it was";
+    EXPECT_EQ(onScreen, std::vector<QString>{why});
     ASSERT_EQ(explained.count(), 1);
-    EXPECT_EQ(explained[0][0].toString().toStdString(), why);
+    EXPECT_EQ(explained[0][0].toString(), why);
     EXPECT_TRUE(Contains(pane.Access().Announcement(), why));
     EXPECT_TRUE(Contains(pane.AccessibleText(), why));
 
     // A right card takes the explanation away; a wrong answer brings its diagnosis.
     pane.EvLButtonDown(Middle(*pane.ExpectedPath[0]));
-    EXPECT_TRUE(pane.Feedback.empty());
+    EXPECT_TRUE(pane.Feedback.isEmpty());
     prompts.messages.clear();
     onScreen.clear();
     prompts.QueueText("0.2174");
     prompts.QueueText("0.217");
     pane.EvLButtonDown(Middle(*pane.ExpectedPath[1]));
     pane.EvLButtonDown(Middle(*pane.ExpectedPath[2]));
-    EXPECT_EQ(prompts.MessageTexts(), (std::vector<std::string>{"You are incorrect!!!!!  Try again", CorrectText}));
+    EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{"You are incorrect!!!!!  Try again", CorrectText}));
     EXPECT_EQ(onScreen.front(), "Round to three significant figures.");
     EXPECT_EQ(explained.count(), 2);
-    EXPECT_TRUE(pane.Feedback.empty()) << "the right answer empties the line";
+    EXPECT_TRUE(pane.Feedback.isEmpty()) << "the right answer empties the line";
 }
 
 // F4: what the next card does, then the focus frame on it, then on to the next step; before
@@ -1196,7 +1197,7 @@ TEST_F(TavikWindowTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
     EXPECT_EQ(pane.Feedback, "The set-up gives moles of Na: the coefficients of the equation turn them into moles of H2.");
     ASSERT_EQ(hints.count(), 4);
     EXPECT_EQ(hints[3][0].toInt(), 3);
-    EXPECT_EQ(hints[3][1].toString().toStdString(), pane.Feedback);
+    EXPECT_EQ(hints[3][1].toString(), pane.Feedback);
     EXPECT_EQ(explained.count(), 0) << "a hint is told as a hint, not as an explanation";
     EXPECT_TRUE(prompts.beeps.size() == 1 && prompts.beeps[0] == Sound::Asterisk) << "only the right card's beep";
 }

@@ -85,9 +85,9 @@ TEST(MolarMass, OfTheBuiltInReactionsIsTheirCataloguedMass)
     BuildStoichiometryCatalogue(reactions);
     for (const auto& equation : reactions)
         for (const auto& chemical : equation->Chemicals) {
-            const TFormula formula = ParseFormula(QString::fromStdString(chemical->Formula));
-            ASSERT_TRUE(formula.Ok()) << chemical->Formula;
-            EXPECT_EQ(MolarMassOf(formula.Elements).Rounded(), chemical->MolarMass) << chemical->Formula;
+            const TFormula formula = ParseFormula(chemical->Formula);
+            ASSERT_TRUE(formula.Ok()) << chemical->Formula.toStdString();
+            EXPECT_EQ(MolarMassOf(formula.Elements).Rounded(), chemical->MolarMass) << chemical->Formula.toStdString();
         }
 }
 

@@ -61,7 +61,7 @@ struct Seen {
         if (!text.isEmpty())
             texts.push_back(text);
     }
-    void Add(const std::string& text) { Add(FromLatin1(text)); }
+    void Add(const std::string& text) { Add(QString::fromStdString(text)); }
 
     void AddPane(TPane& pane)
     {
@@ -69,7 +69,7 @@ struct Seen {
         pane.Paint(canvas);
         for (const DrawCall& call : canvas.Texts())
             Add(call.text);
-        for (const std::string& line : Lines(FromLatin1(pane.AccessibleText())))
+        for (const std::string& line : Lines(pane.AccessibleText()))
             Add(line);
         Add(pane.accessibleName());
         // The pane's parts as assistive technology reads them: cells, cards, blanks, the
@@ -132,7 +132,7 @@ void Click(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 // Picks the expected cards, the last one opening the answer dialog, which gets the answer.
 void AnswerSetup(TStoichPane& pane, ScriptedPrompts& prompts)
 {
-    prompts.QueueText(ThreeDigitText(pane.Answer));
+    prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
     const std::vector<TConvert*> path = pane.ExpectedPath;
     for (const TConvert* card : path)
         Click(pane, CentreOf(*card));
@@ -255,13 +255,13 @@ std::set<QString> Words(const std::vector<QString>& texts)
 // and of the calculator's function keys: signs, the same in every language.
 std::set<QString> SignWords()
 {
-    std::vector<QString> formulas{FromLatin1(ChartLayout::NotAGasMark), "sin", "cos", "tan"};
+    std::vector<QString> formulas{ChartLayout::NotAGasMark, "sin", "cos", "tan"};
     TReactionList reactions;
     BuildBalancingCatalogue(reactions);
     BuildStoichiometryCatalogue(reactions);
     for (const auto& equation : reactions)
         for (const auto& substance : equation->Chemicals)
-            formulas.push_back(FromLatin1(substance->Formula));
+            formulas.push_back(substance->Formula);
     return Words(formulas);
 }
 
@@ -330,28 +330,27 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
     ASSERT_TRUE(pane.ChooseReaction());
     pane.PoseQuestion();
     int asked = 0;
-    const auto latin1 = [](const char* utf8) { return QString::fromUtf8(utf8).toLatin1().toStdString(); };
-    const std::string opening = latin1(GetParam().questionStart);
-    const std::string of = GetParam().of;
+    const QString opening = QString::fromUtf8(GetParam().questionStart);
+    const QString of = QString::fromUtf8(GetParam().of);
     for (; asked < 30 && pane.Current; ++asked) {
-        const std::string& question = pane.Goal.Text;
-        SCOPED_TRACE(FromLatin1(question).toStdString());
-        EXPECT_EQ(question.rfind(opening, 0), 0u);
-        EXPECT_TRUE(question.ends_with(GetParam().questionEnd));
-        EXPECT_EQ(question.find('%'), std::string::npos);
-        std::string goal;
+        const QString& question = pane.Goal.Text;
+        SCOPED_TRACE(question.toStdString());
+        EXPECT_TRUE(question.startsWith(opening));
+        EXPECT_TRUE(question.endsWith(QString::fromUtf8(GetParam().questionEnd)));
+        EXPECT_FALSE(question.contains('%'));
+        QString goal;
         AppendFullFormula(goal, *pane.GoalChem);
-        std::string start;
+        QString start;
         AppendFormula(start, *pane.StartChem);
         // Each formula whole: a blank or the question mark after it.
-        const std::string goalPhrase = opening + UnitWord(pane.GoalUnit) + ' ' + of + goal + ' ';
-        EXPECT_EQ(question.rfind(goalPhrase, 0), 0u) << goalPhrase;
-        const std::string startPhrase =
+        const QString goalPhrase = opening + UnitWord(pane.GoalUnit) + ' ' + of + goal + ' ';
+        EXPECT_TRUE(question.startsWith(goalPhrase)) << goalPhrase.toStdString();
+        const QString startPhrase =
             ' ' + MeasuredText(pane.StartValue) + ' ' + UnitWord(pane.StartUnit) + ' ' + of + start;
-        const std::size_t at = question.find(startPhrase);
-        ASSERT_NE(at, std::string::npos) << startPhrase;
-        const char after = question[at + startPhrase.size()];
-        EXPECT_TRUE(after == ' ' || after == '?') << startPhrase;
+        const qsizetype at = question.indexOf(startPhrase);
+        ASSERT_NE(at, -1) << startPhrase.toStdString();
+        const QChar after = question[at + startPhrase.size()];
+        EXPECT_TRUE(after == ' ' || after == '?') << startPhrase.toStdString();
         AnswerSetup(pane, prompts);
         if (pane.ChartComplete())
             pane.CmNextReaction();
@@ -365,9 +364,9 @@ TEST_P(EveryPane, KeepsTheRowLabelsClearOfTheFirstColumn)
 {
     ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
     for (const ChartLayout::Row& row : ChartLayout::Rows) {
-        const std::string label = Translated("Chart", row.label);
+        const QString label = Translated("Chart", row.label);
         EXPECT_LT(ChartLayout::LabelX + ChartTextWidth(label), ChartLayout::ReactionLineX - ChartLayout::OutlineMargin)
-            << label;
+            << label.toStdString();
     }
 }
 
@@ -379,7 +378,7 @@ TEST_F(Language, EnglishKeepsTheTextsOfTheSource)
     ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), "de");
     ASSERT_EQ(InstallTranslation({QStringLiteral("en-GB"), QStringLiteral("de")}), QString());
     EXPECT_EQ(Translated("Messages", TextOf(MessageId::DecimalComma).text.data()), "Use a decimal point, as in 2.5");
-    std::string question = "How many grams of H2O(l) react with 10 grams of Na ?";
+    const QString question = "How many grams of H2O(l) react with 10 grams of Na ?";
     EXPECT_EQ(Filled(Translated("Questions", "How many %1 of %2 react with %3 %4 of %5 ?"),
                      {"grams", "H2O(l)", "10", "grams", "Na"}),
               question);
@@ -389,10 +388,10 @@ TEST_F(Language, TheDecimalCommaMessageKeepsTheDecimalPoint)
 {
     for (const char* language : {"de", "es"}) {
         ASSERT_EQ(InstallTranslation({QString::fromLatin1(language)}), language);
-        const std::string message = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
-        EXPECT_NE(message, TextOf(MessageId::DecimalComma).text);
-        EXPECT_NE(message.find("2.5"), std::string::npos) << message;
-        EXPECT_EQ(message.find("2,5"), std::string::npos) << message;
+        const QString message = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
+        EXPECT_NE(message, TextOf(MessageId::DecimalComma).text.data());
+        EXPECT_TRUE(message.contains("2.5")) << message.toStdString();
+        EXPECT_FALSE(message.contains("2,5")) << message.toStdString();
     }
 }
 
@@ -500,8 +499,6 @@ TEST(TranslationFiles, AreCompleteAndKeepEveryPlace)
                 EXPECT_FALSE(translation.isEmpty());
                 EXPECT_EQ(places(translation), places(source));
                 EXPECT_EQ(translation.count(QLatin1Char('&')), source.count(QLatin1Char('&')));
-                // The canvas draws Latin-1.
-                EXPECT_EQ(QString::fromLatin1(translation.toLatin1()), translation);
             }
         }
         EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
