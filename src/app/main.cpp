@@ -15,10 +15,14 @@
 
 int main(int argc, char** argv)
 {
-    if (const auto status = AnswerCommandLine({argv, std::size_t(argc)}, std::cout))
-        return *status;
+    CommandLine commandLine = ParseCommandLine({argv, std::size_t(argc)}, std::cout, std::cerr);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    // Qt reads only its own options, and keeps them for as long as it runs.
+    int qtArgc = int(commandLine.qtArguments.size());
+    commandLine.qtArguments.push_back(nullptr);
     DisplayConnection connecting;
-    QApplication qt(argc, argv);
+    QApplication qt(qtArgc, commandLine.qtArguments.data());
     connecting.Done();
     InstallTranslation(QLocale::system().uiLanguages());
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));

@@ -16,6 +16,7 @@ namespace {
 constexpr MenuItem MainMenu[] = {
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "&Balancing reactions ... F2"), CM_BALANCING},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "Stoichiometry &Problems ... F3"), CM_PROBLEMS},
+    {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "&Work..."), CM_WORK, WorkKey},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), nullptr, 0},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "E&xit ... Alt-X"), CM_EXITPROGRAM},
     {QT_TRANSLATE_NOOP("Menus", "&Mode"), QT_TRANSLATE_NOOP("Menus", "&Auto"), CM_AUTO},
@@ -29,6 +30,7 @@ constexpr MenuItem ExerciseMenu[] = {
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Quit Reactions"), CM_QUITREACTIONS},
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Random Value"), CM_RANDOMVALUE},
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Hint"), CM_HINT},
+    {nullptr, QT_TRANSLATE_NOOP("Menus", "&Work..."), CM_WORK},
 };
 
 }  // namespace
@@ -58,7 +60,12 @@ FrameMenus::FrameMenus(QWidget* owner, std::function<void(int)> dispatch)
                 popup->addSeparator();
                 continue;
             }
-            auto* action = new QAction(QCoreApplication::translate("Menus", item.text), owner);
+            QString text = QCoreApplication::translate("Menus", item.text);
+            // After a tab the menu shows the key at the item's right edge; the frame's own
+            // shortcut sends the command.
+            if (item.keys)
+                text += QLatin1Char('\t') + QLatin1String(item.keys);
+            auto* action = new QAction(text, owner);
             action->setData(item.command);
             if (item.command == CM_AUTO || item.command == CM_MANUAL) {
                 action->setCheckable(true);

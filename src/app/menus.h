@@ -18,7 +18,13 @@ struct MenuItem {
     const char* popup;  // the pop-up the item belongs to; null for an item on the bar itself
     const char* text;   // null for a separator
     int command;
+    // The key shown beside an item of a pop-up, where it is not in the text itself.
+    const char* keys = nullptr;
 };
+
+// The key that opens the Work window from every pane: a function key, like F2 and F3, that
+// no desktop takes for itself (Ctrl+W closes windows and tabs).
+inline constexpr const char* WorkKey = "F8";
 
 inline constexpr int MENU_1 = 1;
 inline constexpr int MENU_EXERCISE = 310;

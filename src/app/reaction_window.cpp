@@ -10,6 +10,7 @@
 #include "problem_window.h"
 #include "random.h"
 #include "tavik_window.h"
+#include "work_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,10 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     for (TPane* pane : {static_cast<TPane*>(BlankPane), static_cast<TPane*>(BalancePane),
                         static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane)}) {
         pane->hide();
+        pane->SetRecord(&record_);
+        // The help a pane gives goes into the record, counted under the step at hand.
+        connect(pane, &TPane::HintTaken, &record_, [this](int, const QString& text) { record_.HintShown(text); });
+        connect(pane, &TPane::ExplanationShown, &record_, &SessionRecord::ExplanationShown);
         client_->addWidget(pane);
     }
 
@@ -65,6 +70,7 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     Bind(CM_MANUAL, [this] { CmManual(); });
     Bind(CM_HELPINDEX, [this] { CmHelpIndex(); });
     Bind(CM_USINGHELP, [this] { CmUsingHelp(); });
+    Bind(CM_WORK, [this] { CmWork(); });
 }
 
 void TReactionWindow::SetupWindow()
@@ -141,6 +147,7 @@ void TReactionWindow::LoadAccelerators()
         {QKeySequence(Qt::Key_F3), CM_PROBLEMS},
         {QKeySequence(Qt::Key_F4), CM_HINT},
         {QKeySequence(Qt::ALT | Qt::Key_X), CM_EXITPROGRAM},
+        {QKeySequence(QString::fromLatin1(WorkKey)), CM_WORK},
     };
     for (const auto& [keys, command] : accelerators) {
         auto* shortcut = new QShortcut(keys, this);
@@ -184,6 +191,9 @@ void TReactionWindow::CmStoichiometry()
     if (current == ChartPane || current == ProblemPane)
         return;
     TPane* leaving = current == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
+    // A reaction left on the balancing pane is left unfinished, also when the chart then
+    // waits for a value.
+    record_.Abandon();
     if (AutoMode == 1) {
         if (ProblemPane->ChooseReaction()) {
             leaving->hide();
@@ -200,6 +210,7 @@ void TReactionWindow::CmStoichiometry()
 
 void TReactionWindow::CmQuitReactions()
 {
+    record_.Abandon();
     TPane* current = ClientWindow();
     if (current == ChartPane) {
         ChartPane->hide();
@@ -260,6 +271,15 @@ void TReactionWindow::CmUsingHelp()
 {
     help_.WinHelp(HelpOnHelp, HelpCommand::Index);
     HelpOnHelpOpened = 1;
+}
+
+void TReactionWindow::CmWork()
+{
+    if (!work_)
+        work_ = new WorkWindow(record_, this);
+    work_->show();
+    work_->raise();
+    work_->activateWindow();
 }
 
 bool TReactionWindow::CanClose()

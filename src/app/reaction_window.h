@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "frame_link.h"
 #include "menus.h"
+#include "session_record.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -22,6 +23,7 @@ class TBlankWindow;
 class TPane;
 class TProblemWindow;
 class TTavikWindow;
+class WorkWindow;
 
 inline constexpr const char* HelpBook = "tavik.hlp";
 inline constexpr const char* HelpOnHelp = "WINHELP.HLP";
@@ -53,6 +55,8 @@ public:
     void CmUsingHelp();
     // F1: the help book at the page of the pane on show.
     void CmHelpTopic();
+    // Opens the Work window, or brings it to the front.
+    void CmWork();
     // Asked before the frame closes: closes the help books that were opened.
     bool CanClose();
 
@@ -61,6 +65,11 @@ public:
     // is narrower than needed, as wide as needed (the whole screen at most) and moved left
     // as far as that takes.
     static QRect Placement(const QRect& screen, int needed);
+
+    // What the student has done this session, as the panes report it.
+    SessionRecord& Record() { return record_; }
+    // The Work window, once it has been opened.
+    WorkWindow* Work() const { return work_; }
 
     TPane* ClientWindow() const;
     void SetClientWindow(TPane* pane);
@@ -92,6 +101,9 @@ private:
     bool Place();
 
     HelpEngine& help_;
+    // Before the panes, which report to it from their construction on.
+    SessionRecord record_;
+    WorkWindow* work_ = nullptr;
     // Kept at the placement until the window manager has framed the window and the frame
     // stands where it belongs, then the student's to move. Before the menus, which send the
     // frame events while they are built.

@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "prompts.h"
 #include "random.h"
+#include "session_record.h"
 #include "translation.h"
 
 #include <QFontMetrics>
@@ -86,6 +87,8 @@ std::int16_t TBalanceWindow::NextReaction()
         MeasuringCanvas layout;
         layout.SelectFont(BigFont);
         DrawEquation(layout);
+        if (Record())
+            Record()->Begin(ExerciseKind::Balancing, WrittenEquation(*Current, {}));
         Invalidate();
         return 1;
     }
@@ -231,6 +234,12 @@ void TBalanceWindow::CheckCoefficients()
     for (int i = 0; i < SubstanceCount(); ++i)
         if (Current->Chemicals[i]->Coefficient != Typed[i])
             AllCorrect = 0;
+    if (Record()) {
+        const QString typed = WrittenEquation(*Current, std::span(Typed, std::size_t(SubstanceCount())));
+        Record()->CoefficientsChecked(typed, AllCorrect == 1);
+        if (AllCorrect)
+            Record()->Finish({}, typed);
+    }
     // The student sees the digits just typed while the answer is up.
     RepaintNow();
     if (AllCorrect) {

@@ -161,7 +161,7 @@ int TSetup::NextCardX() const
 TSetup::CardPair TSetup::FilePair(const CardFace& first)
 {
     const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem,
-                          first.DenUnit,  first.NumUnit,  first.DenFactor, first.NumFactor};
+                          first.Kind,     first.DenUnit,  first.NumUnit,  first.DenFactor, first.NumFactor};
     const int x = NextCardX();
     // A fresh draw per pair, so the student cannot tell the right card by its row.
     const bool firstOnTop = random_.Below(2) == 1;
@@ -172,6 +172,7 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
     MakeCard(*b, second.NumWord, second.DenWord, x, firstOnTop ? CardRowBottom : CardRowTop, second.NumChem,
              second.DenChem);
     for (const auto& [card, face] : {std::pair{a.get(), &first}, std::pair{b.get(), &second}}) {
+        card->Kind = face->Kind;
         card->NumUnit = face->NumUnit;
         card->DenUnit = face->DenUnit;
         card->NumChem = face->NumChem;
@@ -189,7 +190,7 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
 TSetup::CardPair TSetup::FileMolarMassPair(const TChemical& substance)
 {
     return FilePair({substance.MolarMass, 0.0f, UnitWithBlank(UnitKind::Grams), MolesOnCard(1), &substance, &substance,
-                     UnitKind::Grams, UnitKind::Moles, Shown(substance.MolarMass), 1.0});
+                     FactorKind::MolarMass, UnitKind::Grams, UnitKind::Moles, Shown(substance.MolarMass), 1.0});
 }
 
 void TSetup::AddStartCards()
@@ -212,7 +213,8 @@ void TSetup::AddGoalCards()
     TConvert* litersPerMole = nullptr;
     if (start.IsGas || goal.IsGas) {
         const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1),
-                                          nullptr, nullptr, UnitKind::Liters, UnitKind::Moles, MolarVolume, 1.0});
+                                          nullptr, nullptr, FactorKind::MolarVolume, UnitKind::Liters, UnitKind::Moles,
+                                          MolarVolume, 1.0});
         if (StartUnit == UnitKind::Liters)
             ExpectedPath.push_back(volume.Second);
         litersPerMole = volume.First;
@@ -220,7 +222,8 @@ void TSetup::AddGoalCards()
     if (&start != &goal) {
         ExpectedPath.push_back(
             FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal,
-                      UnitKind::Moles, UnitKind::Moles, double(start.Coefficient), double(goal.Coefficient)})
+                      FactorKind::MoleRatio, UnitKind::Moles, UnitKind::Moles, double(start.Coefficient),
+                      double(goal.Coefficient)})
                 .Second);
     }
     const CardPair goalMass = FileMolarMassPair(goal);

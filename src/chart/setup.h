@@ -40,6 +40,10 @@ enum class UnitKind { None, Grams, Moles, Liters };
 // "liters"), translated; empty for None.
 QString UnitWord(UnitKind kind);
 
+// What a card converts by: a substance's molar mass, the mole ratio of the balanced equation,
+// or the molar volume of a gas.
+enum class FactorKind { MolarMass, MoleRatio, MolarVolume };
+
 // A conversion-factor card: numerator over denominator, drawn as a box from (Left - 3, Top)
 // to (Right + 3, Bottom + 45). A number of 0 prints nothing; NoNumber prints neither number.
 class TConvert {
@@ -55,6 +59,7 @@ public:
     float DenValue;
     QString NumText;
     QString DenText;
+    FactorKind Kind = FactorKind::MolarMass;
 
     // What the card converts, for the explanations: the unit and substance above and below
     // the line (no substance on the 22.4-liter cards, which hold for any gas), and the
@@ -195,6 +200,7 @@ private:
         QString DenWord;
         const TChemical* NumChem;
         const TChemical* DenChem;
+        FactorKind Kind;
         UnitKind NumUnit;
         UnitKind DenUnit;
         double NumFactor;

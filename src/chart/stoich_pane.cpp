@@ -16,6 +16,7 @@
 #include "on_screen.h"
 #include "prompts.h"
 #include "random.h"
+#include "session_record.h"
 #include "translation.h"
 
 #include <algorithm>
@@ -37,6 +38,21 @@ QString CardsHeading()
 
 // Where the calculator's top edge goes on the screen.
 constexpr int CalculatorTop = 50;
+
+SetupPart PartOf(const QString& numerator, const QString& denominator, const QString& inLine)
+{
+    return {numerator, denominator, inLine};
+}
+
+Skill SkillOf(FactorKind kind)
+{
+    switch (kind) {
+    case FactorKind::MolarMass: return Skill::MolarMass;
+    case FactorKind::MoleRatio: return Skill::MoleRatio;
+    case FactorKind::MolarVolume: return Skill::MolarVolume;
+    }
+    return Skill::MolarMass;
+}
 
 }  // namespace
 
@@ -317,7 +333,10 @@ void TStoichPane::PickFactor(TConvert& card)
     }
     // A card that reads the same as the expected one (the molar-mass pair of a substance that
     // is both start and goal is filed twice) is the expected card to the student.
-    if (!SameFace(*ExpectedPath[std::size_t(Step)], card)) {
+    const bool right = SameFace(*ExpectedPath[std::size_t(Step)], card);
+    if (Record())
+        Record()->CardPicked(PartOf(card.NumText, card.DenText, {}), right);
+    if (!right) {
         // The reason stands on the pane while the message says the card is wrong.
         Explain(WhyCardIsWrong(*this, card));
         prompts_.Show(this, MessageId::WrongFactor);
@@ -343,12 +362,11 @@ void TStoichPane::showEvent(QShowEvent* event)
 
 void TStoichPane::ShowCalculator()
 {
-    Calc->hide();
+    Calc->PutAway();
     Calc->move(width() / 2, CalculatorTop);
     KeepOnScreen(Calc.get());
     Calc->ClearAll();
-    Calc->show();
-    Calc->raise();
+    Calc->Present();
 }
 
 int TStoichPane::CheckSetup()
@@ -358,34 +376,53 @@ int TStoichPane::CheckSetup()
     RepaintNow();
     ShowCalculator();
     std::string buffer;  // kept between attempts: the dialog shows the text typed last
+    const auto recordAnswer = [this, &buffer](Outcome outcome) {
+        if (Record())
+            Record()->AnswerTyped(QString::fromStdString(buffer), outcome);
+    };
     for (;;) {
+        // Each try finds the calculator beside the dialog, also after the window manager closed it.
+        Calc->Reopen();
         if (!prompts_.AnswerDialog(this, buffer)) {
-            Calc->hide();
+            if (Record())
+                Record()->Note(StepKind::Cancelled, {});
+            Calc->PutAway();
             return IDCANCEL;
         }
-        if (RefuseCutShort(buffer))
+        if (RefuseCutShort(buffer)) {
+            recordAnswer(Outcome::NotANumber);
             continue;
+        }
         TypedValue = TextToValue(buffer);
         if (TypedValue == 0.0f) {
+            recordAnswer(Outcome::NotANumber);
             prompts_.Show(this, MessageId::NotANumber);
             continue;
         }
         // No tolerance: only a text that reads as the very float of the rounded answer.
         if (TypedValue != Answer) {
+            recordAnswer(Outcome::Wrong);
             Explain(DiagnoseAnswer(*this, buffer).text);
             prompts_.Show(this, MessageId::AnswerIncorrect);
             continue;
         }
+        recordAnswer(Outcome::Right);
         break;
     }
     ClearFeedback();
     AddResultItem();
+    if (Record()) {
+        std::vector<SetupPart> line;
+        for (const auto& item : SetupItems)
+            line.push_back(PartOf(item->NumText, item->DenText, item->MidText));
+        Record()->Finish(line, QuantityWords(Answer, GoalUnit, *GoalChem));
+    }
     // The whole path is picked: the step stands past its last card.
     Step = std::int16_t(ExpectedPath.size());
     // The set-up with its result must be on the screen before the next message opens.
     RepaintNow();
     AnswerAccepted();
-    Calc->hide();
+    Calc->PutAway();
     return IDOK;
 }
 
@@ -482,8 +519,43 @@ bool TStoichPane::AnnounceIfComplete()
     return true;
 }
 
+QString TStoichPane::RecordedReaction() const
+{
+    return Current ? WrittenEquation(*Current, Coefficients(*Current)) : QString();
+}
+
+QString TStoichPane::QuantityWords(float value, UnitKind unit, const TChemical& substance)
+{
+    QString words = ThreeDigitText(value) + ' ' + UnitWord(unit) + ' ';
+    AppendFullFormula(words, substance);
+    return words;
+}
+
+void TStoichPane::RecordStart(ExerciseKind kind)
+{
+    if (!Record() || !StartChem)
+        return;
+    if (!Record()->IsOpen())
+        Record()->Begin(kind, RecordedReaction());
+    Record()->Note(StepKind::Start, QuantityWords(StartValue, StartUnit, *StartChem));
+}
+
+void TStoichPane::RecordGoal(StepKind kind, const QString& text)
+{
+    if (!Record())
+        return;
+    Record()->Note(kind, text);
+    std::vector<Skill> skills;
+    for (const TConvert* card : ExpectedPath)
+        skills.push_back(SkillOf(card->Kind));
+    Record()->ExpectCards(skills);
+}
+
 bool TStoichPane::LoadReaction()
 {
+    // Another reaction leaves the exercise in progress unfinished.
+    if (Record())
+        Record()->Abandon();
     if (!Reactions.FirstThat(IsPending)) {
         prompts_.Show(this, MessageId::StoichiometryDone);
         Current = nullptr;

@@ -8,6 +8,7 @@
 #include "calculator.h"
 #include "chemistry.h"
 #include "pane.h"
+#include "session_record.h"
 #include "setup.h"
 
 #include <QFont>
@@ -127,6 +128,15 @@ protected:
     bool LoadReaction();
     // The substances of Current that the per-substance tables hold.
     int SubstanceCount() const;
+
+    // What the pane tells the session's record. The reaction on show as written, with its
+    // coefficients; a quantity as the set-up line writes it, with the substance's state
+    // ("5 grams Na(s)"); the start chosen, a new exercise of `kind` opened first unless one
+    // is open; the goal or question, with the skills of the cards it expects.
+    QString RecordedReaction() const;
+    static QString QuantityWords(float value, UnitKind unit, const TChemical& substance);
+    void RecordStart(ExerciseKind kind);
+    void RecordGoal(StepKind kind, const QString& text);
     // Refuses a typed text that holds more than its number (FaultOfTyped) and tells the
     // student why; true when it did. The caller leaves the text in the box to be mended.
     bool RefuseCutShort(std::string_view text);

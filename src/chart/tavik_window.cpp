@@ -11,6 +11,7 @@
 #include "numbers.h"
 #include "prompts.h"
 #include "random.h"
+#include "session_record.h"
 #include "translation.h"
 
 #include <algorithm>
@@ -152,10 +153,16 @@ void TTavikWindow::EvLButtonDown(QPoint point)
         const int i = ChartLayout::Formulas.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             return;
-        if (ValueKind == UnitKind::Liters && Current->Chemicals[i]->IsGas == 0)
+        if (ValueKind == UnitKind::Liters && Current->Chemicals[i]->IsGas == 0) {
             prompts_.Show(this, MessageId::NotAGas);
-        else if (float* cells = ValuesFor(ValueKind))
+        } else if (float* cells = ValuesFor(ValueKind)) {
             cells[i] = TypedValue;
+            // A value given starts a new exercise: it wipes the chart.
+            if (Record()) {
+                Record()->Begin(ExerciseKind::Chart, RecordedReaction());
+                Record()->Note(StepKind::ValueGiven, QuantityWords(TypedValue, ValueKind, *Current->Chemicals[i]));
+            }
+        }
         SetStage(Stage::Idle);
         Invalidate();
         return;
@@ -183,6 +190,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
             AddStartItem();
             AddStartCards();
             SetStage(Stage::StartPicked);
+            RecordStart(ExerciseKind::Chart);
         }
         Invalidate();
     }
@@ -222,6 +230,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         Goal.Text = Filled(Translated("Chart", row.goalSentence), {formula});
         SetStage(Stage::PickingFactors);
         ComputeAnswer();
+        RecordGoal(StepKind::Goal, Goal.Text);
         break;
     }
     Invalidate();

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 // One substance of one reaction. Digits in the formula stand for subscripts; in the
 // stoichiometry catalogue the physical state follows in parentheses, as in "NaOH(aq)".
@@ -48,6 +50,11 @@ QString SeparatorAfter(const TEquation& equation, int i);
 // The equation in words, for a reader that cannot see it: the formulas (each with its
 // coefficient in front, unless 1, when `withCoefficients`) joined by "+" and "yields".
 QString EquationWords(const TEquation& equation, bool withCoefficients);
+// The equation as written on one line, "2 Na + 2 H2O -> 2 NaOH + H2": substance i after
+// coefficients[i] unless that is 1 (none past the end of the span).
+QString WrittenEquation(const TEquation& equation, std::span<const std::int16_t> coefficients);
+// The coefficients of the equation's own substances, in order.
+std::vector<std::int16_t> Coefficients(const TEquation& equation);
 
 // True when the reaction has not been posed in the current cycle.
 bool IsPending(const TEquation* equation);

@@ -654,6 +654,10 @@
         <source>&amp;Hint</source>
         <translation>&amp;Tipp</translation>
     </message>
+    <message>
+        <source>&amp;Work...</source>
+        <translation>Arbei&amp;t...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -826,6 +830,229 @@
     <message>
         <source>Welcome</source>
         <translation>Willkommen</translation>
+    </message>
+</context>
+<context>
+    <name>Work</name>
+    <message>
+        <source>Balancing</source>
+        <translation>Ausgleichen</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molare Masse</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Stoffmengenverhältnis</translation>
+    </message>
+    <message>
+        <source>Molar volume</source>
+        <translation>Molares Volumen</translation>
+    </message>
+    <message>
+        <source>Significant figures</source>
+        <translation>Signifikante Stellen</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Fertigkeit</translation>
+    </message>
+    <message>
+        <source>Exercises done</source>
+        <translation>Erledigte Aufgaben</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Work - Tavik</source>
+        <translation>Arbeit - Tavik</translation>
+    </message>
+    <message>
+        <source>Student&apos;s &amp;name:</source>
+        <translation>&amp;Name des Schülers:</translation>
+    </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Name des Schülers</translation>
+    </message>
+    <message>
+        <source>The work of this session</source>
+        <translation>Die Arbeit dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print the work</source>
+        <translation>Die Arbeit drucken</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Manual</source>
+        <translation>Stöchiometrie, manuell</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Auto (word problem)</source>
+        <translation>Stöchiometrie, automatisch (Textaufgabe)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>in Arbeit</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>right after a correction</source>
+        <translation>nach einer Korrektur richtig</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Gegeben:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Frage:</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Karte:</translation>
+    </message>
+    <message>
+        <source>Answer typed:</source>
+        <translation>Eingegebene Antwort:</translation>
+    </message>
+    <message>
+        <source>Coefficients checked:</source>
+        <translation>Geprüfte Koeffizienten:</translation>
+    </message>
+    <message>
+        <source>Answer cancelled</source>
+        <translation>Antwort abgebrochen</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Erklärung:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s work with Tavik</source>
+        <translation>Die Arbeit mit Tavik</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Schüler: %1</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(kein Name angegeben)</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Alle Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Time taken: %1; %2</source>
+        <translation>Benötigte Zeit: %1; %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>No exercise yet.</source>
+        <translation>Noch keine Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Ansatz:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwort:</translation>
+    </message>
+    <message>
+        <source>The work could not be printed on %1.</source>
+        <translation>Die Arbeit konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Nothing is lost: the work is still here. Choose another folder or free some space, and try again.</source>
+        <translation>Nichts ist verloren: Die Arbeit ist noch da. Wähle einen anderen Ordner oder schaffe Platz und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The work could not be saved as %1: %2</source>
+        <translation>Die Arbeit konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -654,6 +654,10 @@
         <source>&amp;Hint</source>
         <translation>&amp;Pista</translation>
     </message>
+    <message>
+        <source>&amp;Work...</source>
+        <translation>Tra&amp;bajo...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -826,6 +830,229 @@
     <message>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
+    </message>
+</context>
+<context>
+    <name>Work</name>
+    <message>
+        <source>Balancing</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masa molar</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Relación molar</translation>
+    </message>
+    <message>
+        <source>Molar volume</source>
+        <translation>Volumen molar</translation>
+    </message>
+    <message>
+        <source>Significant figures</source>
+        <translation>Cifras significativas</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Destreza</translation>
+    </message>
+    <message>
+        <source>Exercises done</source>
+        <translation>Ejercicios hechos</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Correctos al primer intento</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>Work - Tavik</source>
+        <translation>Trabajo - Tavik</translation>
+    </message>
+    <message>
+        <source>Student&apos;s &amp;name:</source>
+        <translation>&amp;Nombre del estudiante:</translation>
+    </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nombre del estudiante</translation>
+    </message>
+    <message>
+        <source>The work of this session</source>
+        <translation>El trabajo de esta sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print the work</source>
+        <translation>Imprimir el trabajo</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Manual</source>
+        <translation>Estequiometría, manual</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Auto (word problem)</source>
+        <translation>Estequiometría, automático (problema)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <translation>sin terminar</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>correcto al primer intento</translation>
+    </message>
+    <message>
+        <source>right after a correction</source>
+        <translation>correcto tras una corrección</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrecto</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Meta:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Pregunta:</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Tarjeta:</translation>
+    </message>
+    <message>
+        <source>Answer typed:</source>
+        <translation>Respuesta escrita:</translation>
+    </message>
+    <message>
+        <source>Coefficients checked:</source>
+        <translation>Coeficientes comprobados:</translation>
+    </message>
+    <message>
+        <source>Answer cancelled</source>
+        <translation>Respuesta cancelada</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Pista:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Explicación:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s work with Tavik</source>
+        <translation>El trabajo con Tavik</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Estudiante: %1</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Todos los ejercicios</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Time taken: %1; %2</source>
+        <translation>Tiempo empleado: %1; %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>No exercise yet.</source>
+        <translation>Todavía ningún ejercicio.</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Planteamiento:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Respuesta:</translation>
+    </message>
+    <message>
+        <source>The work could not be printed on %1.</source>
+        <translation>No se pudo imprimir el trabajo en %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is lost: the work is still here. Choose another folder or free some space, and try again.</source>
+        <translation>No se ha perdido nada: el trabajo sigue aquí. Elige otra carpeta o libera espacio, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The work could not be saved as %1: %2</source>
+        <translation>No se pudo guardar el trabajo como %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 
 
 class Canvas;
+class SessionRecord;
 
 // The character a key press types, as the keyboard's character message carries it: Tab
 // (Shift+Tab too), Enter, Backspace, Escape, the character of a printable key, and the
@@ -36,6 +37,8 @@ public:
 
     // Hints the student has taken in the exercise on show.
     int HintsTaken = 0;
+    // Where the pane reports what the student does; none until the frame connects it.
+    void SetRecord(SessionRecord* record) { record_ = record; }
 
     // Key codes that EvChar receives besides printable characters.
     static constexpr int KeyBackspace = 8;
@@ -78,6 +81,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
+    // The session's record, or null when nothing is recorded.
+    SessionRecord* Record() const { return record_; }
+
 private:
     QSize needed_;
+    SessionRecord* record_ = nullptr;
 };

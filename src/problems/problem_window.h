@@ -39,4 +39,6 @@ protected:
 
 private:
     TProblemGenerator problems_;
+    // The quantity a new reaction was given, until the first question's exercise records it.
+    QString given_;
 };

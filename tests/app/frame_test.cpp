@@ -336,7 +336,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
         bar.push_back(entry);
     }
     EXPECT_EQ(bar, (std::vector<std::string>{
-                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 | E&xit ... Alt-X",
+                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 &Work...\tF8 | E&xit ... Alt-X",
                        "&Mode: &Auto &Manual",
                        "&Help: &Index Using help",
                    }));
@@ -344,7 +344,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     bar.clear();
     for (QAction* action : frame->menuBar()->actions())
         bar.push_back(action->text().toStdString());
-    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Hint"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Hint", "&Work..."}));
 }
 
 TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)

@@ -152,6 +152,34 @@ protected:
 
 }  // namespace
 
+TEST_F(TavikWindowTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachRefusedAnswer)
+{
+    Pose(Sodium);
+    Give(CM_NEWMASS, "5", 0);
+    Start(0, Mass);
+    Goal(3, Mass);
+    pane.resize(800, 600);
+    // In each try the student works a key and closes the calculator (Alt+F4).
+    std::vector<bool> shown;
+    std::vector<std::string> displays;
+    prompts.onAnswer = [&] {
+        shown.push_back(pane.Calc->isVisible());
+        displays.push_back(pane.Calc->DisplayText());
+        QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
+        pane.Calc->close();
+    };
+    prompts.QueueText("0.2174");  // a wrong answer
+    prompts.QueueText("abc");     // no number
+    prompts.QueueText("0.217");
+    PickPath();
+
+    EXPECT_EQ(shown, std::vector<bool>(3, true));
+    EXPECT_EQ(displays, (std::vector<std::string>{"", "7", "77"}));
+    EXPECT_EQ(pane.MassValues[3], 0.217f);
+    EXPECT_FALSE(pane.Calc->isVisible());
+    EXPECT_FALSE(pane.Calc->Presented());
+}
+
 TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
 {
     Pose(Sodium);
