@@ -344,7 +344,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     bar.clear();
     for (QAction* action : frame->menuBar()->actions())
         bar.push_back(action->text().toStdString());
-    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Hint", "&Work..."}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work...", "&Hint"}));
 }
 
 TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)
