@@ -6,6 +6,7 @@
 #include "my_app.h"
 #include "qt_prompts.h"
 #include "random.h"
+#include "reaction_setting.h"
 #include "sounds.h"
 
 #include <QApplication>
@@ -24,13 +25,16 @@ int main(int argc, char** argv)
     DisplayConnection connecting;
     QApplication qt(qtArgc, commandLine.qtArguments.data());
     connecting.Done();
-    InstallTranslation(QLocale::system().uiLanguages());
+    const QString language = InstallTranslation(QLocale::system().uiLanguages());
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
     ClockRandom random;
     CanberraSounds sounds(TAVIK_APP_ID);
     QtPrompts prompts(sounds);
-    HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
-                      {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
+    HelpWindows help({{"tavik.hlp", HelpPage(language, QStringLiteral("index.html"))},
+                      {"WINHELP.HLP", HelpPage(language, QStringLiteral("using-help.html"))}});
     TMyApp app({random, prompts, help, TitleClock::System()});
+    QtReactionSetting setting;
+    const std::optional<std::string>& reactions = commandLine.reactionsFile;
+    app.StartWithReactions(reactions ? QString::fromLocal8Bit(reactions->c_str()) : QString(), &setting);
     return app.Run();
 }

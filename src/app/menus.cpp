@@ -21,6 +21,11 @@ constexpr MenuItem MainMenu[] = {
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "E&xit ... Alt-X"), CM_EXITPROGRAM},
     {QT_TRANSLATE_NOOP("Menus", "&Mode"), QT_TRANSLATE_NOOP("Menus", "&Auto"), CM_AUTO},
     {QT_TRANSLATE_NOOP("Menus", "&Mode"), QT_TRANSLATE_NOOP("Menus", "&Manual"), CM_MANUAL},
+    {QT_TRANSLATE_NOOP("Menus", "&Reactions"), QT_TRANSLATE_NOOP("Menus", "&Built-in"), CM_REACTIONS_BUILTIN},
+    {QT_TRANSLATE_NOOP("Menus", "&Reactions"), QT_TRANSLATE_NOOP("Menus", "Level &1"), CM_REACTIONS_LEVEL1},
+    {QT_TRANSLATE_NOOP("Menus", "&Reactions"), QT_TRANSLATE_NOOP("Menus", "Level &2"), CM_REACTIONS_LEVEL2},
+    {QT_TRANSLATE_NOOP("Menus", "&Reactions"), QT_TRANSLATE_NOOP("Menus", "Level &3"), CM_REACTIONS_LEVEL3},
+    {QT_TRANSLATE_NOOP("Menus", "&Reactions"), QT_TRANSLATE_NOOP("Menus", "&From file..."), CM_REACTIONS_FILE},
     {QT_TRANSLATE_NOOP("Menus", "&Help"), QT_TRANSLATE_NOOP("Menus", "&Index"), CM_HELPINDEX},
     {QT_TRANSLATE_NOOP("Menus", "&Help"), QT_TRANSLATE_NOOP("Menus", "Using help"), CM_USINGHELP},
 };
@@ -42,10 +47,12 @@ std::span<const MenuItem> MenuTable(int menu)
     return MainMenu;
 }
 
-FrameMenus::FrameMenus(QWidget* owner, std::function<void(int)> dispatch)
+FrameMenus::FrameMenus(QWidget* owner)
 {
     auto* mode = new QActionGroup(owner);
     mode->setExclusive(true);
+    auto* reactions = new QActionGroup(owner);
+    reactions->setExclusive(true);
     for (const int menu : {MENU_1, MENU_EXERCISE}) {
         QList<QAction*>& bar = menu == MENU_1 ? main_ : exercise_;
         QMenu* popup = nullptr;
@@ -70,8 +77,10 @@ FrameMenus::FrameMenus(QWidget* owner, std::function<void(int)> dispatch)
             if (item.command == CM_AUTO || item.command == CM_MANUAL) {
                 action->setCheckable(true);
                 mode->addAction(action);
+            } else if (item.command >= CM_REACTIONS_BUILTIN && item.command <= CM_REACTIONS_FILE) {
+                action->setCheckable(true);
+                reactions->addAction(action);
             }
-            QObject::connect(action, &QAction::triggered, owner, [dispatch, command = item.command] { dispatch(command); });
             if (item.popup)
                 popup->addAction(action);
             else

@@ -2,8 +2,9 @@
 // The application object: start-up (title picture, frame, control bar) and Exit.
 #pragma once
 
-#include "commands.h"
 #include "title_picture.h"
+
+#include <QString>
 
 #include <memory>
 
@@ -11,6 +12,7 @@ class HelpEngine;
 class Prompts;
 class QToolBar;
 class Random;
+class ReactionSetting;
 class TReactionWindow;
 
 // What the program needs from outside; tests hand in scripted forms.
@@ -22,16 +24,24 @@ struct Surroundings {
     bool showTitle = true;
 };
 
-class TMyApp : public CommandTarget {
+class TMyApp {
 public:
     explicit TMyApp(Surroundings surroundings);
-    ~TMyApp() override;
+    ~TMyApp();
 
     // Builds and shows the main window, then installs the accelerators.
     void InitInstance();
     // InitInstance, then the message loop; the exit code.
     int Run();
+    // Exit: closes the frame, which asks its close query first.
     void CmExit();
+    // The reactions to start with: the file of --reactions for this run (unless empty), and
+    // where the Reactions menu's choice is kept. Without either the built-in reactions stand.
+    void StartWithReactions(const QString& file, ReactionSetting* setting)
+    {
+        reactionFile_ = file;
+        setting_ = setting;
+    }
 
     TReactionWindow* MainWindow() const { return frame_.get(); }
     QToolBar* ControlBar = nullptr;
@@ -41,4 +51,6 @@ private:
 
     Surroundings surroundings_;
     std::unique_ptr<TReactionWindow> frame_;
+    QString reactionFile_;
+    ReactionSetting* setting_ = nullptr;
 };

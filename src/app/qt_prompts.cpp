@@ -7,6 +7,7 @@
 #include "sounds.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -44,6 +45,12 @@ int QtPrompts::CorrectDialog(QWidget* owner)
 bool QtPrompts::ValueDialog(QWidget* owner, std::string& buffer)
 {
     return RunInputDialog(owner, buffer);
+}
+
+QString QtPrompts::ChooseReactionFile(QWidget* owner, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(owner, QCoreApplication::translate("Reactions", "Reactions from a file"), folder,
+                                        QCoreApplication::translate("Reactions", "Text files (*.txt);;All files (*)"));
 }
 
 bool QtPrompts::AnswerDialog(QWidget* owner, std::string& buffer)

@@ -17,6 +17,7 @@ public:
     int CorrectDialog(QWidget* owner) override;
     bool ValueDialog(QWidget* owner, std::string& buffer) override;
     bool AnswerDialog(QWidget* owner, std::string& buffer) override;
+    QString ChooseReactionFile(QWidget* owner, const QString& folder) override;
 
 private:
     SoundEvents& sounds_;

@@ -9,12 +9,17 @@
 #include "pane.h"
 #include "problem_window.h"
 #include "random.h"
+#include "reaction_file.h"
+#include "translation.h"
+#include "prompts.h"
 #include "tavik_window.h"
 #include "work_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,10 +30,65 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using Frame = TReactionWindow;
+
+// Sets of panes.
+enum : unsigned { OnWelcome = 1, OnBalancing = 2, OnChart = 4, OnProblems = 8 };
+constexpr unsigned OutsideExercises = OnWelcome | OnBalancing;
+constexpr unsigned InExercise = OnChart | OnProblems;
+constexpr unsigned Everywhere = OutsideExercises | InExercise;
+
+struct CommandRule {
+    int command;
+    unsigned enabled;  // its item, key or button is enabled while one of these panes is current
+    unsigned works;    // and does its work only while one of these is
+    void (*run)(Frame&);
+};
+
+// What works in which pane. During an exercise the main menu is off the bar and F2, F3 and
+// Alt+X do nothing: the student leaves with Quit Reactions or by completing the reactions,
+// and the mode cannot change. The exercise menu's items stand on the bar itself and are
+// enabled in both exercises, though Random Value does nothing in the word problems; the
+// value buttons work on the chart only. F2 on the balancing pane leaves its reaction on show.
+// Work opens the record from every pane. A hint is asked of the exercise on show.
+// A command whose work falls to a different pane in each exercise has a row for each. The
+// frame consults this table alone to enable its items and buttons and to run their commands.
+constexpr CommandRule CommandRules[] = {
+    {CM_BALANCING, OutsideExercises, OnWelcome, [](Frame& f) { f.CmBalancing(); }},
+    {CM_PROBLEMS, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmStoichiometry(); }},
+    {CM_EXITPROGRAM, OutsideExercises, OutsideExercises, [](Frame& f) { emit f.ExitProgram(); }},
+    {CM_AUTO, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmAuto(); }},
+    {CM_MANUAL, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmManual(); }},
+    {CM_REACTIONS_BUILTIN, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmReactions(TReactionChoice::BuiltIn); }},
+    {CM_REACTIONS_LEVEL1, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmReactions(TReactionChoice::Level1); }},
+    {CM_REACTIONS_LEVEL2, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmReactions(TReactionChoice::Level2); }},
+    {CM_REACTIONS_LEVEL3, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmReactions(TReactionChoice::Level3); }},
+    {CM_REACTIONS_FILE, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmReactionsFromFile(); }},
+    {CM_HELPINDEX, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmHelpIndex(); }},
+    {CM_USINGHELP, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmUsingHelp(); }},
+    {CM_NEWMASS, OnChart, OnChart, [](Frame& f) { f.ChartPane->CmNewMass(); }},
+    {CM_NEWMOLES, OnChart, OnChart, [](Frame& f) { f.ChartPane->CmNewMoles(); }},
+    {CM_NEWVOLUME, OnChart, OnChart, [](Frame& f) { f.ChartPane->CmNewVolume(); }},
+    {CM_NEXTREACTION, InExercise, OnChart, [](Frame& f) { f.ChartPane->CmNextReaction(); }},
+    {CM_NEXTREACTION, InExercise, OnProblems, [](Frame& f) { f.ProblemPane->CmNextReaction(); }},
+    {CM_QUITREACTIONS, InExercise, InExercise, [](Frame& f) { f.CmQuitReactions(); }},
+    {CM_RANDOMVALUE, InExercise, OnChart, [](Frame& f) { f.ChartPane->CmRandomValue(); }},
+    {CM_WORK, Everywhere, Everywhere, [](Frame& f) { f.CmWork(); }},
+    // F4 and Hint: the exercise on show, each pane its own hints.
+    {CM_HINT, InExercise | OnBalancing, OnBalancing, [](Frame& f) { f.BalancePane->CmHint(); }},
+    {CM_HINT, InExercise | OnBalancing, OnChart, [](Frame& f) { f.ChartPane->CmHint(); }},
+    {CM_HINT, InExercise | OnBalancing, OnProblems, [](Frame& f) { f.ProblemPane->CmHint(); }},
+};
+
+}  // namespace
 
 
 TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help)
-    : help_(help), menus_(this, [this](int command) { Dispatch(command); })
+    : help_(help), prompts_(prompts), menus_(this)
 {
     setWindowTitle(title);
     AssignMenu(MENU_1);
@@ -63,14 +123,13 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     ShowMode();
     random.Seed(SeedFromClock());
 
-    Bind(CM_BALANCING, [this] { CmBalancing(); });
-    Bind(CM_QUITREACTIONS, [this] { CmQuitReactions(); });
-    Bind(CM_PROBLEMS, [this] { CmStoichiometry(); });
-    Bind(CM_AUTO, [this] { CmAuto(); });
-    Bind(CM_MANUAL, [this] { CmManual(); });
-    Bind(CM_HELPINDEX, [this] { CmHelpIndex(); });
-    Bind(CM_USINGHELP, [this] { CmUsingHelp(); });
-    Bind(CM_WORK, [this] { CmWork(); });
+    ShowReactionChoice();
+    connect(BalancePane, &TPane::CycleCompleted, this, &TReactionWindow::EndBalancing);
+    connect(ChartPane, &TPane::CycleCompleted, this, &TReactionWindow::CmQuitReactions);
+    connect(ProblemPane, &TPane::CycleCompleted, this, &TReactionWindow::CmQuitReactions);
+    for (QAction* action : menus_.Items())
+        Connect(action);
+    EnableCommands();
 }
 
 void TReactionWindow::SetupWindow()
@@ -137,7 +196,10 @@ void TReactionWindow::InsertControlBar(QToolBar* bar)
 {
     controlBar_ = bar;
     addToolBar(Qt::TopToolBarArea, bar);
-    UpdateCommandEnabling();
+    for (QAction* action : bar->actions())
+        if (action->data().isValid())
+            Connect(action);
+    EnableCommands();
 }
 
 void TReactionWindow::LoadAccelerators()
@@ -161,47 +223,87 @@ void TReactionWindow::LoadAccelerators()
     connect(help, &QShortcut::activated, this, [this] { CmHelpTopic(); });
 }
 
-void TReactionWindow::Dispatch(int command)
+QAction* TReactionWindow::Action(int command) const
 {
-    RouteCommand({ClientWindow(), this, application_}, command);
-    UpdateCommandEnabling();
+    if (QAction* item = menus_.Item(command))
+        return item;
+    if (controlBar_)
+        for (QAction* action : controlBar_->actions())
+            if (action->data().isValid() && action->data().toInt() == command)
+                return action;
+    return nullptr;
 }
 
-void TReactionWindow::UpdateCommandEnabling()
+void TReactionWindow::Dispatch(int command)
 {
-    if (!controlBar_)
-        return;
-    for (QAction* action : controlBar_->actions())
-        if (action->data().isValid())
-            action->setEnabled(RouteHandles({ClientWindow(), this, application_}, action->data().toInt()));
+    if (QAction* action = Action(command); action && action->isEnabled())
+        action->trigger();
+}
+
+void TReactionWindow::Connect(QAction* action)
+{
+    connect(action, &QAction::triggered, this, [this, command = action->data().toInt()] {
+        const unsigned current = CurrentPane();
+        for (const CommandRule& rule : CommandRules) {
+            if (rule.command == command && (rule.works & current)) {
+                rule.run(*this);
+                return;
+            }
+        }
+    });
+}
+
+unsigned TReactionWindow::CurrentPane() const
+{
+    const TPane* current = ClientWindow();
+    if (current == BalancePane)
+        return OnBalancing;
+    if (current == ChartPane)
+        return OnChart;
+    if (current == ProblemPane)
+        return OnProblems;
+    return OnWelcome;
+}
+
+void TReactionWindow::EnableCommands()
+{
+    const unsigned current = CurrentPane();
+    QList<QAction*> actions = menus_.Items();
+    if (controlBar_)
+        actions += controlBar_->actions();
+    for (QAction* action : actions) {
+        if (!action->data().isValid())
+            continue;
+        const int command = action->data().toInt();
+        action->setEnabled(std::ranges::any_of(CommandRules, [command, current](const CommandRule& rule) {
+            return rule.command == command && (rule.enabled & current);
+        }));
+    }
 }
 
 void TReactionWindow::CmBalancing()
 {
-    if (ClientWindow() != BlankPane)
-        return;
     BlankPane->hide();
+    Refresh(*BalancePane);
     if (BalancePane->NextReaction() == 1)
         SetClientWindow(BalancePane);
 }
 
 void TReactionWindow::CmStoichiometry()
 {
-    TPane* current = ClientWindow();
-    if (current == ChartPane || current == ProblemPane)
-        return;
-    TPane* leaving = current == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
+    TPane* leaving = ClientWindow() == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
     // A reaction left on the balancing pane is left unfinished, also when the chart then
     // waits for a value.
     record_.Abandon();
     if (AutoMode == 1) {
+        Refresh(*ProblemPane, problemGeneration_);
         if (ProblemPane->ChooseReaction()) {
             leaving->hide();
             SetClientWindow(ProblemPane);
             AssignMenu(MENU_EXERCISE);
             ProblemPane->PoseQuestion();
         }
-    } else if (ChartPane->NextReaction() == 1) {
+    } else if (Refresh(*ChartPane, chartGeneration_), ChartPane->NextReaction() == 1) {
         leaving->hide();
         SetClientWindow(ChartPane);
         AssignMenu(MENU_EXERCISE);
@@ -309,7 +411,7 @@ void TReactionWindow::SetClientWindow(TPane* pane)
     client_->setCurrentWidget(pane);
     pane->show();
     pane->setFocus(Qt::OtherFocusReason);
-    UpdateCommandEnabling();
+    EnableCommands();
 }
 
 void TReactionWindow::AssignMenu(int menu)
@@ -328,4 +430,145 @@ bool TReactionWindow::IsMenuItemChecked(int command) const
 {
     const QAction* action = menus_.Item(command);
     return action && action->isChecked();
+}
+
+namespace {
+
+int CommandOf(TReactionChoice choice)
+{
+    switch (choice) {
+    case TReactionChoice::Level1: return CM_REACTIONS_LEVEL1;
+    case TReactionChoice::Level2: return CM_REACTIONS_LEVEL2;
+    case TReactionChoice::Level3: return CM_REACTIONS_LEVEL3;
+    case TReactionChoice::File: return CM_REACTIONS_FILE;
+    case TReactionChoice::BuiltIn: break;
+    }
+    return CM_REACTIONS_BUILTIN;
+}
+
+// A message box shows this many of a file's bad lines; standard error gets them all.
+constexpr int ProblemsShown = 15;
+
+}  // namespace
+
+void TReactionWindow::ShowReactionChoice()
+{
+    menus_.Item(CommandOf(source_.Choice))->setChecked(true);
+}
+
+void TReactionWindow::SetReactions(TReactionSource source, bool remember)
+{
+    source_ = std::move(source);
+    ++generation_;
+    ShowReactionChoice();
+    if (remember && setting_)
+        setting_->Save(ChoiceSetting(source_.Choice, source_.FileName));
+}
+
+void TReactionWindow::CmReactions(TReactionChoice choice)
+{
+    TReactionSource source;
+    source.Choice = choice;
+    SetReactions(std::move(source), true);
+}
+
+void TReactionWindow::CmReactionsFromFile()
+{
+    const QString folder = source_.FileName.isEmpty() ? QString() : QFileInfo(source_.FileName).path();
+    const QString path = prompts_.ChooseReactionFile(this, folder);
+    if (path.isEmpty() || !UseReactionFile(path, true))
+        ShowReactionChoice();  // the mark goes back to the choice that stays
+}
+
+bool TReactionWindow::UseReactionFile(const QString& path, bool remember)
+{
+    const TReactionFile file = LoadReactionFile(path);
+    if (!file.Error.isEmpty()) {
+        std::fprintf(stderr, "tavik: %s\n", file.Error.toLocal8Bit().constData());
+        prompts_.Message(this,
+                         QCoreApplication::translate("Reactions", "The reactions cannot be read from %1\n"
+                                                                         "The reactions stay as they were.")
+                                    .arg(file.Error),
+                         Translated("Messages", "Warning"), MsgIcon::Exclamation);
+        return false;
+    }
+    for (const QString& problem : file.Problems)
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    QString text;
+    if (file.Reactions.empty())
+        text = QCoreApplication::translate("Reactions", "%1 holds no reaction that can be used. The reactions stay as they were.")
+                   .arg(path);
+    else if (!file.Problems.isEmpty())
+        text = QCoreApplication::translate("Reactions", "These lines of %1 cannot be used; its other lines are posed:")
+                   .arg(path);
+    if (!text.isEmpty()) {
+        for (int i = 0; i < file.Problems.size() && i < ProblemsShown; ++i)
+            text += u'\n' + file.Problems[i];
+        if (file.Problems.size() > ProblemsShown)
+            text += u'\n' + QCoreApplication::translate("Reactions", "... and %1 more lines (all of them on standard error)")
+                                 .arg(file.Problems.size() - ProblemsShown);
+        prompts_.Message(this, text, Translated("Messages", "Warning"), MsgIcon::Exclamation);
+    }
+    if (file.Reactions.empty())
+        return false;
+    TReactionSource source;
+    source.Choice = TReactionChoice::File;
+    source.FileName = path;
+    source.FileReactions = file.Reactions;
+    SetReactions(std::move(source), remember);
+    return true;
+}
+
+void TReactionWindow::StartWithReactions(const QString& commandLineFile, ReactionSetting* setting)
+{
+    setting_ = setting;
+    if (!commandLineFile.isEmpty()) {
+        UseReactionFile(commandLineFile, false);
+        return;
+    }
+    QString file;
+    const TReactionChoice remembered = setting ? ChoiceFromSetting(setting->Load(), file) : TReactionChoice::BuiltIn;
+    if (remembered == TReactionChoice::File)
+        UseReactionFile(file, false);
+    else if (remembered != TReactionChoice::BuiltIn || (setting && !setting->Load().isEmpty()))
+        CmReactions(remembered);
+    else if (const QString school = FindSchoolReactionFile(QProcessEnvironment::systemEnvironment()); !school.isEmpty())
+        UseReactionFile(school, false);
+}
+
+void TReactionWindow::ReportCatalogue(const TCatalogue& built)
+{
+    if (built.BuiltInInstead)
+        prompts_.Message(this,
+                         Translated("Reactions", "None of the chosen reactions fits this exercise, so it uses the built-in reactions."),
+                         Translated("Messages", "Information"), MsgIcon::Information);
+    else if (built.LeftOut > 0)
+        prompts_.Message(this,
+                         QCoreApplication::translate("Reactions", "Left out of this exercise as too wide for it (more than "
+                                                                         "%2 substances, or for balancing a coefficient over %3): "
+                                                                         "%1 of the chosen reactions.")
+                                    .arg(built.LeftOut)
+                                    .arg(MaxSubstances)
+                                    .arg(MaxBalancingCoefficient),
+                         Translated("Messages", "Information"), MsgIcon::Information);
+}
+
+void TReactionWindow::Refresh(TBalanceWindow& pane)
+{
+    if (balanceGeneration_ == generation_)
+        return;
+    balanceGeneration_ = generation_;
+    ReportCatalogue(pane.UseReactions(source_));
+}
+
+void TReactionWindow::Refresh(TStoichPane& pane, int& generation)
+{
+    if (generation == generation_)
+        return;
+    // The two stoichiometry panes build the same catalogue: what is left out is said once.
+    const bool said = chartGeneration_ == generation_ || problemGeneration_ == generation_;
+    generation = generation_;
+    const TCatalogue built = pane.UseReactions(source_);
+    if (!said)
+        ReportCatalogue(built);
 }

@@ -3,9 +3,9 @@
 // decides which pane becomes current, keeps the Auto/Manual mode and opens the help books.
 #pragma once
 
-#include "commands.h"
-#include "frame_link.h"
 #include "menus.h"
+#include "reaction_choice.h"
+#include "reaction_setting.h"
 #include "session_record.h"
 
 #include <QMainWindow>
@@ -15,6 +15,7 @@
 
 class HelpEngine;
 class Prompts;
+class QAction;
 class QStackedWidget;
 class QToolBar;
 class Random;
@@ -22,35 +23,52 @@ class TBalanceWindow;
 class TBlankWindow;
 class TPane;
 class TProblemWindow;
+class TStoichPane;
 class TTavikWindow;
 class WorkWindow;
 
 inline constexpr const char* HelpBook = "tavik.hlp";
 inline constexpr const char* HelpOnHelp = "WINHELP.HLP";
 
-class TReactionWindow : public QMainWindow, public TFrameLink, public CommandTarget {
+class TReactionWindow : public QMainWindow {
     Q_OBJECT
 public:
     TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help);
 
     // Runs once the frame exists: shows it and makes the welcome pane current.
     void SetupWindow();
-    // The last stop of the command route.
-    void SetApplication(CommandTarget* application) { application_ = application; }
-    // Puts the control bar at the top; its buttons are enabled by the command route.
+    // Puts the control bar at the top and connects its buttons, which carry their commands.
     void InsertControlBar(QToolBar* bar);
     // Installs F2, F3, F4 (a hint), Alt+X, and F1.
     void LoadAccelerators();
 
-    // Sends a command along the route: current pane, frame, application.
+    // The menu item or control-bar button that sends the command; nullptr when none does.
+    QAction* Action(int command) const;
+    // What the command's key, item or button does: triggers its action, nothing while that
+    // is disabled.
     void Dispatch(int command);
 
-    void EndBalancing() override;
-    void CmQuitReactions() override;
+    // The commands' handlers, which the frame runs only in the panes where its table of
+    // commands lets them work; EndBalancing goes back to the welcome pane once the balancing
+    // pane has completed its cycle.
+    void EndBalancing();
+    void CmQuitReactions();
     void CmBalancing();
     void CmStoichiometry();
     void CmAuto();
     void CmManual();
+    // The Reactions menu. The choice is the pane's from its next reaction on (F2, F3), and is
+    // kept as the program's one setting when one was handed in.
+    void CmReactions(TReactionChoice choice);
+    void CmReactionsFromFile();
+    // Takes the good lines of a teacher's file as the choice; bad lines are reported in one
+    // message (and on standard error), a file with no good line leaves the choice as it was.
+    // True when the file's reactions are the choice now.
+    bool UseReactionFile(const QString& path, bool remember);
+    // At the start: the file of --reactions for this run, otherwise the remembered choice,
+    // otherwise a school's file under the XDG configuration folders.
+    void StartWithReactions(const QString& commandLineFile, ReactionSetting* setting);
+    const TReactionSource& Reactions() const { return source_; }
     void CmHelpIndex();
     void CmUsingHelp();
     // F1: the help book at the page of the pane on show.
@@ -87,20 +105,42 @@ public:
     std::int16_t HelpOpened;
     std::int16_t HelpOnHelpOpened;
 
+signals:
+    // Exit was chosen where it works: the application closes the frame.
+    void ExitProgram();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    // Enables each control-bar button exactly while some window on the route handles it.
-    void UpdateCommandEnabling();
+    // Runs the action's command by its rule whenever the action is triggered.
+    void Connect(QAction* action);
+    // The current pane as one bit of a set of panes (OnWelcome and the others in the source).
+    unsigned CurrentPane() const;
+    // Enables every item and button by its rule for the current pane.
+    void EnableCommands();
     // The check mark on "&Auto" or "&Manual", whichever AutoMode names.
     void ShowMode();
     // Puts the frame at its Placement, sized so that its decorations, once the window
     // manager has added them, lie inside that rectangle too; true when it stands there.
     bool Place();
 
+    // The check mark on the Reactions menu's item of the choice.
+    void ShowReactionChoice();
+    void SetReactions(TReactionSource source, bool remember);
+    // Before a pane poses its next reaction: its catalogue from the choice, when that changed
+    // since; a set with reactions too wide for the exercise says so, once.
+    void Refresh(TBalanceWindow& pane);
+    void Refresh(TStoichPane& pane, int& generation);
+    void ReportCatalogue(const TCatalogue& built);
+
     HelpEngine& help_;
+    Prompts& prompts_;
+    TReactionSource source_;
+    ReactionSetting* setting_ = nullptr;
+    int generation_ = 0;  // counts the choices made
+    int balanceGeneration_ = 0, chartGeneration_ = 0, problemGeneration_ = 0;
     // Before the panes, which report to it from their construction on.
     SessionRecord record_;
     WorkWindow* work_ = nullptr;
@@ -112,6 +152,5 @@ private:
     FrameMenus menus_;
     QStackedWidget* client_;
     QToolBar* controlBar_ = nullptr;
-    CommandTarget* application_ = nullptr;
     int menu_ = 0;
 };

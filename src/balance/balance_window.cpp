@@ -4,10 +4,10 @@
 #include "balance_window.h"
 
 #include "atom_tally.h"
-#include "command_ids.h"
+#include "formula.h"
+
 #include "canvas.h"
 #include "fonts.h"
-#include "frame_link.h"
 #include "messages.h"
 #include "prompts.h"
 #include "random.h"
@@ -56,7 +56,6 @@ TBalanceWindow::TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts
 {
     setAccessibleName(QCoreApplication::translate("Balancing", "Balancing"));
     BuildBalancingCatalogue(Reactions);
-    Bind(CM_HINT, [this] { CmHint(); });
     // The keyboard stays with the blanks: the button takes clicks only, F4 is its key.
     hintButton_ = new QPushButton(QCoreApplication::translate("Balancing", "Hint (F4)"), this);
     hintButton_->setFocusPolicy(Qt::NoFocus);
@@ -64,6 +63,16 @@ TBalanceWindow::TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts
     hintButton_->move(InstructionX, HintButtonY);
     hintButton_->hide();
     connect(hintButton_, &QPushButton::clicked, this, [this] { CmHint(); });
+}
+
+TCatalogue TBalanceWindow::UseReactions(const TReactionSource& source)
+{
+    Current = nullptr;
+    DoneCount = 0;
+    Reactions.Flush();
+    const TCatalogue built = BuildCatalogue(source, TExercise::Balancing, Reactions);
+    Invalidate();
+    return built;
 }
 
 std::int16_t TBalanceWindow::NextReaction()
@@ -99,8 +108,7 @@ std::int16_t TBalanceWindow::NextReaction()
     hintButton_->hide();
     Reactions.ForEach(ClearUsed);
     Invalidate();
-    if (MainFrame)
-        MainFrame->EndBalancing();
+    emit CycleCompleted();
     return 0;
 }
 
@@ -111,9 +119,9 @@ int TBalanceWindow::SubstanceCount() const
 
 void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x)
 {
-    for (const QChar c : formula) {
-        const QString character(c);
-        if (c >= '1' && c <= '4') {
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        const QString character(formula[i]);
+        if (IsCountDigit(formula, i)) {
             dc.SelectFont(SmallFont);
             dc.TextOut(x, SubscriptY, character);
             x += dc.TextWidth(character);

@@ -1,23 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two subscript rules and the drawing of substances, cards, set-up items and the goal.
+// The drawing of substances, cards, set-up items and the goal, counts as subscripts.
 #include "formula_drawing.h"
 
-#include <string_view>
+#include "formula.h"
 
 namespace {
-
-bool IsSubscriptDigit(QChar c)
-{
-    return c >= '1' && c <= '4';
-}
-
-// Characters after which a digit counts atoms: the letters of an element and the closing
-// parenthesis of a group.
-bool CountsAtoms(QChar c)
-{
-    constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz)";
-    return c.unicode() < 128 && letters.find(char(c.unicode())) != std::string_view::npos;
-}
 
 // One character at (x, y), or SubscriptDrop lower; x moves past it.
 void DrawCharacter(Canvas& dc, int& x, int y, QChar c, bool lowered)
@@ -37,17 +24,15 @@ void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance)
         x += dc.TextWidth(coefficient);
     }
     x += dc.TextWidth(" ");
-    for (const QChar c : substance.Formula)
-        DrawCharacter(dc, x, y, c, IsSubscriptDigit(c));
+    const QString& formula = substance.Formula;
+    for (qsizetype i = 0; i < formula.size(); ++i)
+        DrawCharacter(dc, x, y, formula[i], IsCountDigit(formula, i));
 }
 
 void DrawRun(Canvas& dc, int& x, int y, const QString& text)
 {
-    QChar previous = ' ';
-    for (const QChar c : text) {
-        DrawCharacter(dc, x, y, c, IsSubscriptDigit(c) && CountsAtoms(previous));
-        previous = c;
-    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        DrawCharacter(dc, x, y, text[i], IsCountDigit(text, i));
 }
 
 void DrawCard(Canvas& dc, const TConvert& card)

@@ -2,6 +2,7 @@
 // Rounding, formatting and reading of the set-up's numbers.
 #include "numbers.h"
 
+#include "chemistry.h"
 #include "numeric_text.h"
 
 #include <QString>
@@ -156,4 +157,15 @@ TypedFault FaultOfTyped(std::string_view text)
             word = false;
     }
     return word ? TypedFault::UnitAfterNumber : TypedFault::TextAfterNumber;
+}
+
+QString MolarMassText(const TChemical& substance)
+{
+    return substance.MassText.isEmpty() ? ThreeDigitText(substance.MolarMass) : substance.MassText;
+}
+
+double MolarMassShown(const TChemical& substance)
+{
+    const std::string text = MolarMassText(substance).toStdString();
+    return ReadDecimal(text.front() == '[' ? std::string_view(text).substr(1) : std::string_view(text));
 }

@@ -30,6 +30,11 @@ QString ThreeDigitText(float value);
 // count kept ("34.0", "5.00", "0.100", "1.23e+03"). Exact numbers (coefficients, molar
 // masses, 22.4) are written with ThreeDigitText instead.
 QString MeasuredText(float value);
+class TChemical;
+// The molar mass of a substance as its cards show it ("23", "18.0", "[129.0]"), and as the
+// student keys it into the calculator.
+QString MolarMassText(const TChemical& substance);
+double MolarMassShown(const TChemical& substance);
 
 // A typed text as a value: the leading decimal number (blanks, sign, digits, point,
 // exponent), 0 when the text does not begin with one.

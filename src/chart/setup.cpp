@@ -40,10 +40,17 @@ bool IsNoNumber(float value)
     return std::trunc(double(value) * 1000.0) == 3141.0;
 }
 
-// The unit word followed by one blank, as the set-up line writes it.
+// The unit as cards and the set-up line write it, followed by one blank. A language may
+// write symbols there ("g", "mol", "L") and words in the questions, so it is a text of its own.
 QString UnitWithBlank(UnitKind unit)
 {
-    return unit == UnitKind::None ? QString() : UnitWord(unit) + ' ';
+    switch (unit) {
+    case UnitKind::Grams: return Translated("CardUnits", "grams") + ' ';
+    case UnitKind::Moles: return Translated("CardUnits", "moles") + ' ';
+    case UnitKind::Liters: return Translated("CardUnits", "liters") + ' ';
+    case UnitKind::None: break;
+    }
+    return {};
 }
 
 // A number as the set-up line and the cards show it, and as the student keys it in.
@@ -55,7 +62,17 @@ double Shown(float value)
 // A card's word for one mole: " 1 mole ", " 2 mole ".
 QString MolesOnCard(int count)
 {
-    return ' ' + QString::number(count) + ' ' + Translated("Units", "mole") + ' ';
+    return ' ' + QString::number(count) + ' ' + Translated("CardUnits", "mole") + ' ';
+}
+
+// The count whose plural form a shown number takes: a whole number its own value, a number
+// with a decimal part or an exponent ("2.5", "1.00", "1.23e+03") that of 2, which is the form
+// Spanish ("2.5 gramos") and Russian ("2.5 грамма") give to a fraction.
+int PluralCount(const QString& number)
+{
+    bool whole = false;
+    const int count = number.size() <= 9 ? number.toInt(&whole) : 0;
+    return whole && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }) ? count : 2;
 }
 
 }  // namespace
@@ -87,6 +104,18 @@ QString UnitWord(UnitKind kind)
     case UnitKind::Grams: return Translated("Units", "grams");
     case UnitKind::Moles: return Translated("Units", "moles");
     case UnitKind::Liters: return Translated("Units", "liters");
+    case UnitKind::None: break;
+    }
+    return {};
+}
+
+QString UnitWordAfter(const QString& number, UnitKind kind)
+{
+    const int n = PluralCount(number);
+    switch (kind) {
+    case UnitKind::Grams: return QCoreApplication::translate("Units", "grams", "after a number", n);
+    case UnitKind::Moles: return QCoreApplication::translate("Units", "moles", "after a number", n);
+    case UnitKind::Liters: return QCoreApplication::translate("Units", "liters", "after a number", n);
     case UnitKind::None: break;
     }
     return {};
@@ -186,11 +215,13 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
     return pair;
 }
 
-// Grams per mole of the substance; moles per gram of it.
+// Grams per mole of the substance; moles per gram of it. The card carries the mass as written
+// ("23 grams Na", "58.4 grams NaCl"), which is the three-figure form only for whole numbers.
 TSetup::CardPair TSetup::FileMolarMassPair(const TChemical& substance)
 {
-    return FilePair({substance.MolarMass, 0.0f, UnitWithBlank(UnitKind::Grams), MolesOnCard(1), &substance, &substance,
-                     FactorKind::MolarMass, UnitKind::Grams, UnitKind::Moles, Shown(substance.MolarMass), 1.0});
+    return FilePair({NoNumber, NoNumber, MolarMassText(substance) + ' ' + UnitWithBlank(UnitKind::Grams), MolesOnCard(1),
+                     &substance, &substance, FactorKind::MolarMass, UnitKind::Grams, UnitKind::Moles,
+                     MolarMassShown(substance), 1.0});
 }
 
 void TSetup::AddStartCards()
@@ -244,7 +275,7 @@ void TSetup::ComputeAnswer()
     const TChemical& goal = *GoalChem;
     double value = Shown(StartValue);
     if (StartUnit == UnitKind::Grams)
-        value /= Shown(start.MolarMass);
+        value /= MolarMassShown(start);
     else if (StartUnit == UnitKind::Liters)
         value /= MolarVolume;
     if (&start != &goal) {
@@ -252,7 +283,7 @@ void TSetup::ComputeAnswer()
         value /= start.Coefficient;
     }
     if (GoalUnit == UnitKind::Grams)
-        value *= Shown(goal.MolarMass);
+        value *= MolarMassShown(goal);
     else if (GoalUnit == UnitKind::Liters)
         value *= MolarVolume;
     // The rounded decimal read as a typed answer is read, so that typing it matches exactly.

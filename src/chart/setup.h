@@ -36,9 +36,12 @@ inline constexpr std::size_t MaxTextLength = 99;
 // reads for it comes from UnitWord, in the student's language.
 enum class UnitKind { None, Grams, Moles, Liters };
 
-// The unit word of a kind as the set-up line and the questions write it ("grams", "moles",
-// "liters"), translated; empty for None.
+// The unit word of a kind as a question asks for it ("How many grams ..."), translated;
+// empty for None.
 QString UnitWord(UnitKind kind);
+// The unit word after a number of a sentence ("10 grams"), in the plural form the student's
+// language gives that number ("1 gramo", "10 gramos"); empty for None.
+QString UnitWordAfter(const QString& number, UnitKind kind);
 
 // What a card converts by: a substance's molar mass, the mole ratio of the balanced equation,
 // or the molar volume of a gas.

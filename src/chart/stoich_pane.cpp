@@ -5,12 +5,10 @@
 #include "canvas.h"
 #include "chart_access.h"
 #include "chart_layout.h"
-#include "command_ids.h"
 #include "explain.h"
 #include "fonts.h"
 #include "formula_drawing.h"
 #include "formula_text.h"
-#include "frame_link.h"
 #include "messages.h"
 #include "numbers.h"
 #include "on_screen.h"
@@ -77,10 +75,19 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
       access_(std::make_unique<ChartAccess>(*this))
 {
     BuildStoichiometryCatalogue(Reactions);
-    Bind(CM_HINT, [this] { CmHint(); });
 }
 
 TStoichPane::~TStoichPane() = default;
+
+TCatalogue TStoichPane::UseReactions(const TReactionSource& source)
+{
+    ClearSetup();
+    Current = nullptr;
+    Reactions.Flush();
+    const TCatalogue built = BuildCatalogue(source, TExercise::Stoichiometry, Reactions);
+    Invalidate();
+    return built;
+}
 
 QString TStoichPane::PickFactorsPrompt()
 {
@@ -560,8 +567,7 @@ bool TStoichPane::LoadReaction()
         prompts_.Show(this, MessageId::StoichiometryDone);
         Current = nullptr;
         Invalidate();
-        if (MainFrame)
-            MainFrame->CmQuitReactions();
+        emit CycleCompleted();
         return false;
     }
     TEquation* next;

@@ -7,6 +7,7 @@
 
 #include "calculator.h"
 #include "chemistry.h"
+#include "reaction_choice.h"
 #include "pane.h"
 #include "session_record.h"
 #include "setup.h"
@@ -97,6 +98,10 @@ public:
     // The keyboard focus and what assistive technology finds of the pane.
     ChartAccess& Access() { return *access_; }
 
+    // Replaces the catalogue with the reactions of a choice, before the next reaction is loaded:
+    // no reaction is on show afterwards and a new cycle begins.
+    TCatalogue UseReactions(const TReactionSource& source);
+
     // The prompt while the cards are picked, in both panes.
     static QString PickFactorsPrompt();
 
@@ -123,8 +128,8 @@ protected:
     // dialog and cut off the spoken news of the set-up line's last factor.
     void showEvent(QShowEvent* event) override;
     // Puts a reaction not yet posed in this cycle on show, with an empty chart, and returns
-    // true. When every reaction has been posed: announces it, drops the reaction, hands the
-    // frame back to the welcome pane (MainFrame->CmQuitReactions()) and returns false.
+    // true. When every reaction has been posed: announces it, drops the reaction, emits
+    // CycleCompleted (the frame goes back to the welcome pane) and returns false.
     bool LoadReaction();
     // The substances of Current that the per-substance tables hold.
     int SubstanceCount() const;

@@ -21,7 +21,11 @@ public:
     float MolarMass = 0.0f;
     std::int16_t IsGas = 0;
     std::int16_t IsReactant;
-    QString Formula;  // at most 15 characters
+    QString Formula;
+    // The molar mass as the cards show it, where it is not the three-figure form of MolarMass:
+    // a mass from the atomic weights, with its one decimal ("18.0"), in brackets where it rests
+    // on a mass number ("[129.0]"). Empty for the built-in reactions' whole-number masses.
+    QString MassText;
 };
 
 // One reaction: its substances in the order of the written equation, reactants first, and a
@@ -38,7 +42,7 @@ public:
 using TReactionList = TIArray<TEquation>;
 
 // The largest reaction any pane handles; panes keep per-substance tables of this size.
-inline constexpr int MaxSubstances = 5;
+inline constexpr int MaxSubstances = 6;
 
 // The separators of the written equation.
 inline const QString PlusSeparator = QStringLiteral("  +  ");

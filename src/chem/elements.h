@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <string_view>
 
 inline constexpr int ElementCount = 118;
 
@@ -27,5 +28,6 @@ const TElement* ElementByNumber(int number);
 // The element whose symbol is exactly `symbol` ("Co", never "CO"), or null; the old
 // placeholder names (Uut, Uup, Uus, Uuo) are no symbols.
 const TElement* ElementBySymbol(QStringView symbol);
+const TElement* ElementBySymbol(std::string_view symbol);
 // The element that once had the placeholder name `name`, or null.
 const TElement* ElementByOldName(QStringView name);

@@ -135,9 +135,13 @@ bool FormulaParser::Element(TComposition& out)
     const std::ptrdiff_t start = i++;
     while (IsLower(At(i)))
         ++i;
-    const QString symbol = QString::fromUcs4(s.data() + start, i - start);
-    const TElement* element = ElementBySymbol(symbol);
+    // Letters A-Z and a-z only, so the symbol is plain ASCII.
+    std::string letters;
+    for (std::ptrdiff_t k = start; k < i; ++k)
+        letters += char(s[std::size_t(k)]);
+    const TElement* element = ElementBySymbol(std::string_view(letters));
     if (!element) {
+        const QString symbol = QString::fromLatin1(letters.data(), qsizetype(letters.size()));
         if (const TElement* renamed = ElementByOldName(symbol))
             return Fail(start, QCoreApplication::translate("Formula", "%1 is the old name of element %2: write %3")
                                    .arg(symbol)
@@ -278,6 +282,8 @@ TFormula FormulaParser::Parse()
         result.ErrorAt = int(errorAt);
         return result;
     }
+    // Every character of a parsed body is ASCII, a subscript digit or the middle dot.
+    result.Body.reserve(bodyEnd);
     for (std::ptrdiff_t k = 0; k < bodyEnd; ++k) {
         const char32_t c = s[k];
         if (DigitOf(c) >= 0)
@@ -285,7 +291,7 @@ TFormula FormulaParser::Parse()
         else if (IsHydrateDot(c))
             result.Body += QChar(MiddleDot);
         else
-            result.Body += CharacterText(c);
+            result.Body += QChar(char16_t(c));
     }
     return result;
 }
@@ -301,6 +307,19 @@ QString TElementCount::Symbol() const
 QString TFormula::Written() const
 {
     return State.isEmpty() ? Body : Body + u'(' + State + u')';
+}
+
+bool IsCountDigit(QStringView text, qsizetype i)
+{
+    const auto isDigit = [&](qsizetype k) { return text[k] >= u'0' && text[k] <= u'9'; };
+    if (i < 0 || i >= text.size() || !isDigit(i))
+        return false;
+    while (i > 0 && isDigit(i - 1))
+        --i;
+    if (i == 0)
+        return false;
+    const QChar before = text[i - 1];
+    return (before >= u'A' && before <= u'Z') || (before >= u'a' && before <= u'z') || before == u')' || before == u']';
 }
 
 TFormula ParseFormula(QStringView text)

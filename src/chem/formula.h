@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 // One element of a formula and how many of its atoms one formula unit holds.
@@ -41,6 +43,11 @@ struct TFormula {
     // The body with its state, as the panes show a substance: "CuSO4·5H2O(s)".
     QString Written() const;
 };
+
+// Whether the digit at `i` of a formula or a card's text counts atoms and is drawn as a
+// subscript: it follows an element's letter, a closing parenthesis or bracket, or another such
+// digit. A hydrate's leading count (the 5 of CuSO4·5H2O) and numbers of their own stay on the line.
+bool IsCountDigit(QStringView text, qsizetype i);
 
 // Parses one formula. Characters are counted in Unicode code points.
 TFormula ParseFormula(QStringView text);

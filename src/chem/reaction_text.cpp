@@ -57,11 +57,16 @@ TReactionLine ParseReactionLine(QStringView line)
     const QString text = line.toString().replace(QStringLiteral("\u2192"), QStringLiteral("->"));
     const qsizetype arrow = text.indexOf(u"->");
     if (arrow < 0) {
-        reaction.Error = QCoreApplication::translate("ReactionLine", "no arrow (-> or \u2192) between the sides");
+        reaction.Error = QCoreApplication::translate("ReactionLine", "no arrow (%1 or %2) between the sides")
+                             .arg(QStringLiteral("->"), QStringLiteral("\u2192"));
         return reaction;
     }
     if (text.indexOf(u"->", arrow + 2) >= 0) {
         reaction.Error = QCoreApplication::translate("ReactionLine", "more than one arrow");
+        return reaction;
+    }
+    if (text.count(u'+') >= MaxLineSubstances) {
+        reaction.Error = QCoreApplication::translate("ReactionLine", "more than %1 substances").arg(MaxLineSubstances);
         return reaction;
     }
     bool anyWritten = false;
@@ -81,7 +86,7 @@ TReactionLine ParseReactionLine(QStringView line)
 
     std::vector<TBalanceTerm> terms;
     for (const TReactionTerm& term : reaction.Terms)
-        terms.push_back({&term.Formula.Elements, term.IsReactant, term.Formula.Written()});
+        terms.push_back({&term.Formula.Elements, term.IsReactant, term.Formula.Body});
     if (anyWritten) {
         // A coefficient left out where others are written is 1, as in any textbook.
         std::vector<int> coefficients;

@@ -11,6 +11,10 @@
 
 #include <vector>
 
+// The most substances a line may hold; the panes take fewer, and a line of thousands would
+// only make the balancer work for nothing.
+inline constexpr int MaxLineSubstances = 12;
+
 struct TReactionTerm {
     int Coefficient = 1;
     bool IsReactant = true;

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
-        <translation>lässt sich auf mehr als eine unabhängige Weise ausgleichen: Sie vermischt Reaktionen, die getrennt gehören</translation>
+        <translation>lässt sich auf mehr als eine unabhängige Weise ausgleichen: Hier sind Reaktionen vermischt, die getrennt gehören</translation>
     </message>
     <message>
         <source>cannot be balanced: %1 would take no part in it</source>
@@ -48,7 +48,7 @@
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
-        <translation>Mit der Tabulatortaste gehst du von Verbindung zu Verbindung.</translation>
+        <translation>Mit der Tabulatortaste gehst du von Formel zu Formel.</translation>
     </message>
     <message>
         <source>When completed press the enter key.</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Type the number required to balance each compound.</source>
-        <translation>Gib vor jeder Verbindung die Zahl ein, die die Gleichung ausgleicht.</translation>
+        <translation>Gib vor jeder Formel die Zahl ein, die die Gleichung ausgleicht.</translation>
     </message>
     <message>
         <source>Balancing</source>
@@ -210,6 +210,25 @@
     </message>
 </context>
 <context>
+    <name>CardUnits</name>
+    <message>
+        <source>grams</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>mole</source>
+        <translation>mol</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Stoichiometry chart</source>
@@ -229,7 +248,7 @@
     </message>
     <message>
         <source>Mass(grams):</source>
-        <translation>Masse(g):</translation>
+        <translation>m (g):</translation>
     </message>
     <message>
         <source>Your goal is mass of %1</source>
@@ -241,7 +260,7 @@
     </message>
     <message>
         <source>Moles:</source>
-        <translation>Stoffmenge:</translation>
+        <translation>n (mol):</translation>
     </message>
     <message>
         <source>Your goal is moles of %1</source>
@@ -253,7 +272,7 @@
     </message>
     <message>
         <source>Volume(liters):</source>
-        <translation>Volumen(L):</translation>
+        <translation>V (L):</translation>
     </message>
     <message>
         <source>Your goal is volume of %1</source>
@@ -293,7 +312,7 @@
     </message>
     <message>
         <source>Set-up line:</source>
-        <translation>Lösungsweg:</translation>
+        <translation>Ansatz:</translation>
     </message>
     <message>
         <source>times</source>
@@ -309,7 +328,7 @@
     </message>
     <message>
         <source>Set-up line gained: %1</source>
-        <translation>Neu im Lösungsweg: %1</translation>
+        <translation>Neu im Ansatz: %1</translation>
     </message>
     <message>
         <source>Click %1, %2 or %3 and type a value.</source>
@@ -320,22 +339,22 @@
     <name>Chemistry</name>
     <message>
         <source>yields</source>
-        <translation>ergibt</translation>
+        <translation>reagiert zu</translation>
     </message>
 </context>
 <context>
     <name>Congratulation</name>
     <message>
         <source>Ta Da !!!!!</source>
-        <translation>Tadaa !!!!!</translation>
+        <translation>Tadaa!!!!!</translation>
     </message>
     <message>
         <source>You are correct !!!</source>
-        <translation>Richtig !!!</translation>
+        <translation>Richtig!!!</translation>
     </message>
     <message>
         <source>Don&apos;t forget to copy this equation.</source>
-        <translation>Schreib die Gleichung ab!</translation>
+        <translation>Vergiss nicht, die Gleichung abzuschreiben.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -350,7 +369,22 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Neue Stoffm.</translation>
+        <translation>Neue Stoffmenge</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Neues Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBarGlyph</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Neue Masse</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Neue mol</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -365,11 +399,11 @@
     </message>
     <message>
         <source>compound you want to give the value.</source>
-        <translation>Verbindung, die den Wert bekommt.</translation>
+        <translation>Formel, die den Wert bekommt.</translation>
     </message>
     <message>
         <source>Enter the value below :</source>
-        <translation>Wert unten eingeben :</translation>
+        <translation>Gib den Wert unten ein:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -385,7 +419,7 @@
     </message>
     <message>
         <source>Use the calculator to find the answer.</source>
-        <translation>Rechne das Ergebnis mit dem Rechner aus.</translation>
+        <translation>Berechne das Ergebnis am Rechner.</translation>
     </message>
     <message>
         <source>Enter the answer to 3 significant figures.</source>
@@ -393,7 +427,7 @@
     </message>
     <message>
         <source>Correct Setup !!!</source>
-        <translation>Richtiger Ansatz !!!</translation>
+        <translation>Richtiger Ansatz!!!</translation>
     </message>
 </context>
 <context>
@@ -604,7 +638,7 @@
     </message>
     <message>
         <source>&amp;Balancing reactions ... F2</source>
-        <translation>Reaktionen &amp;ausgleichen ... F2</translation>
+        <translation>Reaktionsgleichungen &amp;ausgleichen ... F2</translation>
     </message>
     <message>
         <source>Stoichiometry &amp;Problems ... F3</source>
@@ -612,7 +646,7 @@
     </message>
     <message>
         <source>E&amp;xit ... Alt-X</source>
-        <translation>&amp;Beenden ... Alt-X</translation>
+        <translation>&amp;Beenden ... Alt+X</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
@@ -651,12 +685,36 @@
         <translation>&amp;Zufallswert</translation>
     </message>
     <message>
-        <source>&amp;Hint</source>
-        <translation>&amp;Tipp</translation>
+        <source>&amp;Reactions</source>
+        <translation>&amp;Reaktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in</source>
+        <translation>&amp;Eingebaut</translation>
+    </message>
+    <message>
+        <source>Level &amp;1</source>
+        <translation>Stufe &amp;1</translation>
+    </message>
+    <message>
+        <source>Level &amp;2</source>
+        <translation>Stufe &amp;2</translation>
+    </message>
+    <message>
+        <source>Level &amp;3</source>
+        <translation>Stufe &amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;From file...</source>
+        <translation>Aus &amp;Datei...</translation>
     </message>
     <message>
         <source>&amp;Work...</source>
         <translation>Arbei&amp;t...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
     </message>
 </context>
 <context>
@@ -675,11 +733,11 @@
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Leider</translation>
+        <translation>Leider falsch</translation>
     </message>
     <message>
         <source>The value must be between 0.01 and 9999 !!</source>
-        <translation>Der Wert muss zwischen 0.01 und 9999 liegen !!</translation>
+        <translation>Der Wert muss zwischen 0.01 und 9999 liegen!!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -691,23 +749,23 @@
     </message>
     <message>
         <source>A value must exist to start with!!</source>
-        <translation>Zum Anfangen muss hier ein Wert stehen!!</translation>
+        <translation>Als Ausgangsgröße brauchst du ein Feld mit Wert!</translation>
     </message>
     <message>
         <source>A goal value must be blank!!</source>
-        <translation>Ein Zielwert muss leer sein!!</translation>
+        <translation>Das Ziel muss ein leeres Feld sein!</translation>
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
-        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab.  Er verschwindet, wenn du auf OK klickst</translation>
+        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab.  Er verschwindet, wenn du auf OK klickst.</translation>
     </message>
     <message>
         <source>You must enter a number !!</source>
-        <translation>Du musst eine Zahl eingeben !!</translation>
+        <translation>Du musst eine Zahl eingeben!!</translation>
     </message>
     <message>
         <source>Use a decimal point, as in 2.5</source>
-        <translation>Schreib einen Dezimalpunkt statt eines Kommas, wie in 2.5</translation>
+        <translation>Schreib Dezimalzahlen mit Punkt: 2.5 statt 2,5.</translation>
     </message>
     <message>
         <source>This is the incorrect conversion factor. The units will not work out!!</source>
@@ -719,11 +777,11 @@
     </message>
     <message>
         <source>You are incorrect!!!!!  Try again</source>
-        <translation>Das ist falsch!!!!!  Versuch es noch einmal</translation>
+        <translation>Das ist falsch!!!!!  Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
-        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle Nächste Reaktion, oder Reaktionen beenden, um aufzuhören.</translation>
+        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle dann »Nächste Reaktion« oder, um aufzuhören, »Reaktionen beenden«.</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
@@ -731,7 +789,7 @@
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
-        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab. Er verschwindet, wenn du auf OK klickst</translation>
+        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab. Er verschwindet, wenn du auf OK klickst.</translation>
     </message>
     <message>
         <source>Type the number only, without its unit, as in 4.05</source>
@@ -760,19 +818,34 @@
     <name>Questions</name>
     <message>
         <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 reagieren mit %3 %4 %5 ?</translation>
+        <translation>Wie viel %1 %2 reagieren mit %3 %4 %5?</translation>
     </message>
     <message>
         <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 braucht man, um %3 %4 %5 herzustellen ?</translation>
+        <translation>Wie viel %1 %2 braucht man, um %3 %4 %5 herzustellen?</translation>
     </message>
     <message>
         <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 lassen sich aus %3 %4 %5 herstellen ?</translation>
+        <translation>Wie viel %1 %2 lassen sich aus %3 %4 %5 herstellen?</translation>
     </message>
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5 ?</translation>
+        <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5?</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionFile</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no list of reactions</source>
+        <translation>größer als %1 MB: keine Liste von Reaktionen</translation>
     </message>
 </context>
 <context>
@@ -790,20 +863,64 @@
         <translation>ein Koeffizient über %1</translation>
     </message>
     <message>
-        <source>no arrow (-&gt; or →) between the sides</source>
-        <translation>kein Pfeil (-&gt; oder →) zwischen den Seiten</translation>
-    </message>
-    <message>
         <source>more than one arrow</source>
         <translation>mehr als ein Pfeil</translation>
+    </message>
+    <message>
+        <source>no arrow (%1 or %2) between the sides</source>
+        <translation>kein Pfeil (%1 oder %2) zwischen den Seiten</translation>
+    </message>
+    <message>
+        <source>more than %1 substances</source>
+        <translation>mehr als %1 Stoffe</translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Reactions from a file</source>
+        <translation>Reaktionen aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The reactions cannot be read from %1
+The reactions stay as they were.</source>
+        <translation>Die Reaktionen lassen sich nicht lesen aus %1
+Die Reaktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
+        <translation>%1 enthält keine brauchbare Reaktion. Die Reaktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (all of them on standard error)</source>
+        <translation>... und %1 weitere Zeilen (alle stehen in der Standardfehlerausgabe)</translation>
+    </message>
+    <message>
+        <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
+        <translation>Keine der gewählten Reaktionen passt zu dieser Übung, deshalb nimmt sie die eingebauten Reaktionen.</translation>
+    </message>
+    <message>
+        <source>These lines of %1 cannot be used; its other lines are posed:</source>
+        <translation>Diese Zeilen von %1 sind nicht brauchbar; die übrigen Zeilen werden gestellt:</translation>
+    </message>
+    <message>
+        <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
+        <translation>Für diese Übung zu breit (mehr als %2 Stoffe oder beim Ausgleichen ein Koeffizient über %3) und deshalb weggelassen: %1 der gewählten Reaktionen.</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Stoichiometry tutor</source>
+        <translation>Stöchiometrie-Trainer</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
-    <message>
-        <source>mole</source>
-        <translation>mol</translation>
-    </message>
     <message>
         <source>grams</source>
         <translation>Gramm</translation>
@@ -815,6 +932,30 @@
     <message>
         <source>liters</source>
         <translation>Liter</translation>
+    </message>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>Gramm</numerusform>
+            <numerusform>Gramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>mol</numerusform>
+            <numerusform>mol</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>Liter</numerusform>
+            <numerusform>Liter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -836,7 +977,7 @@
     <name>Work</name>
     <message>
         <source>Balancing</source>
-        <translation>Ausgleichen</translation>
+        <translation>Reaktionsgleichungen ausgleichen</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -852,7 +993,7 @@
     </message>
     <message>
         <source>Significant figures</source>
-        <translation>Signifikante Stellen</translation>
+        <translation>Gültige Ziffern</translation>
     </message>
     <message>
         <source>Skill</source>
@@ -868,7 +1009,7 @@
     </message>
     <message>
         <source>Hints</source>
-        <translation>Hinweise</translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Work - Tavik</source>
@@ -964,7 +1105,7 @@
     </message>
     <message>
         <source>Start:</source>
-        <translation>Start:</translation>
+        <translation>Ausgangsgröße:</translation>
     </message>
     <message>
         <source>Goal:</source>
@@ -992,7 +1133,7 @@
     </message>
     <message>
         <source>Hint:</source>
-        <translation>Hinweis:</translation>
+        <translation>Tipp:</translation>
     </message>
     <message>
         <source>Explanation:</source>

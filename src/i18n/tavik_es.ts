@@ -48,7 +48,7 @@
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
-        <translation>Usa la tecla Tab para pasar de un compuesto a otro.</translation>
+        <translation>Usa la tecla Tab para pasar de una fórmula a otra.</translation>
     </message>
     <message>
         <source>When completed press the enter key.</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Type the number required to balance each compound.</source>
-        <translation>Escribe el coeficiente que ajusta cada compuesto.</translation>
+        <translation>Escribe delante de cada fórmula el coeficiente que ajusta la ecuación.</translation>
     </message>
     <message>
         <source>Balancing</source>
@@ -210,6 +210,25 @@
     </message>
 </context>
 <context>
+    <name>CardUnits</name>
+    <message>
+        <source>grams</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>mole</source>
+        <translation>mol</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Stoichiometry chart</source>
@@ -229,7 +248,7 @@
     </message>
     <message>
         <source>Mass(grams):</source>
-        <translation>Masa(g):</translation>
+        <translation>Masa (g):</translation>
     </message>
     <message>
         <source>Your goal is mass of %1</source>
@@ -253,7 +272,7 @@
     </message>
     <message>
         <source>Volume(liters):</source>
-        <translation>Volumen(L):</translation>
+        <translation>Volumen (L):</translation>
     </message>
     <message>
         <source>Your goal is volume of %1</source>
@@ -354,6 +373,21 @@
     </message>
     <message>
         <source>New Vol.</source>
+        <translation>Nuevo volumen</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBarGlyph</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Nueva masa</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Nuevo mol</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
         <translation>Nuevo vol.</translation>
     </message>
 </context>
@@ -361,15 +395,15 @@
     <name>EntryDialogs</name>
     <message>
         <source>After entering the value click on the</source>
-        <translation>Tras escribir el valor, haz clic en el</translation>
+        <translation>Tras escribir el valor, haz clic en la</translation>
     </message>
     <message>
         <source>compound you want to give the value.</source>
-        <translation>compuesto que debe recibirlo.</translation>
+        <translation>fórmula que debe recibirlo.</translation>
     </message>
     <message>
         <source>Enter the value below :</source>
-        <translation>Escribe el valor abajo :</translation>
+        <translation>Escribe el valor abajo:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -389,7 +423,7 @@
     </message>
     <message>
         <source>Enter the answer to 3 significant figures.</source>
-        <translation>Escribe la respuesta con 3 cifras significativas.</translation>
+        <translation>Da el resultado con 3 cifras significativas.</translation>
     </message>
     <message>
         <source>Correct Setup !!!</source>
@@ -604,7 +638,7 @@
     </message>
     <message>
         <source>&amp;Balancing reactions ... F2</source>
-        <translation>&amp;Ajustar reacciones ... F2</translation>
+        <translation>&amp;Ajustar ecuaciones ... F2</translation>
     </message>
     <message>
         <source>Stoichiometry &amp;Problems ... F3</source>
@@ -612,7 +646,7 @@
     </message>
     <message>
         <source>E&amp;xit ... Alt-X</source>
-        <translation>&amp;Salir ... Alt-X</translation>
+        <translation>&amp;Salir ... Alt+X</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
@@ -651,12 +685,36 @@
         <translation>Valor &amp;aleatorio</translation>
     </message>
     <message>
-        <source>&amp;Hint</source>
-        <translation>&amp;Pista</translation>
+        <source>&amp;Reactions</source>
+        <translation>&amp;Reacciones</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in</source>
+        <translation>&amp;Incluidas</translation>
+    </message>
+    <message>
+        <source>Level &amp;1</source>
+        <translation>Nivel &amp;1</translation>
+    </message>
+    <message>
+        <source>Level &amp;2</source>
+        <translation>Nivel &amp;2</translation>
+    </message>
+    <message>
+        <source>Level &amp;3</source>
+        <translation>Nivel &amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;From file...</source>
+        <translation>Desde &amp;archivo...</translation>
     </message>
     <message>
         <source>&amp;Work...</source>
         <translation>Tra&amp;bajo...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
     </message>
 </context>
 <context>
@@ -699,7 +757,7 @@
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
-        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno.  Desaparecerá cuando hagas clic en Aceptar</translation>
+        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno.  Desaparecerá cuando hagas clic en Aceptar.</translation>
     </message>
     <message>
         <source>You must enter a number !!</source>
@@ -707,7 +765,7 @@
     </message>
     <message>
         <source>Use a decimal point, as in 2.5</source>
-        <translation>Usa un punto decimal en lugar de una coma, como en 2.5</translation>
+        <translation>Escribe los decimales con punto: 2.5 en lugar de 2,5.</translation>
     </message>
     <message>
         <source>This is the incorrect conversion factor. The units will not work out!!</source>
@@ -719,11 +777,11 @@
     </message>
     <message>
         <source>You are incorrect!!!!!  Try again</source>
-        <translation>¡¡¡¡¡No es correcto!!!!!  Inténtalo de nuevo</translation>
+        <translation>¡¡¡¡¡No es correcto!!!!!  Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
-        <translation>Has completado la tabla de esta reacción. Cópiala y elige Siguiente reacción, o Terminar reacciones para terminar.</translation>
+        <translation>Has completado la tabla de esta reacción. Cópiala y elige «Siguiente reacción» o, para terminar, «Terminar reacciones».</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
@@ -731,7 +789,7 @@
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
-        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno. Desaparecerá cuando hagas clic en Aceptar</translation>
+        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno. Desaparecerá cuando hagas clic en Aceptar.</translation>
     </message>
     <message>
         <source>Type the number only, without its unit, as in 4.05</source>
@@ -776,6 +834,21 @@
     </message>
 </context>
 <context>
+    <name>ReactionFile</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no list of reactions</source>
+        <translation>mayor de %1 MB: no es una lista de reacciones</translation>
+    </message>
+</context>
+<context>
     <name>ReactionLine</name>
     <message>
         <source>a substance is missing beside a + or the arrow</source>
@@ -790,20 +863,64 @@
         <translation>un coeficiente mayor que %1</translation>
     </message>
     <message>
-        <source>no arrow (-&gt; or →) between the sides</source>
-        <translation>no hay flecha (-&gt; o →) entre los lados</translation>
-    </message>
-    <message>
         <source>more than one arrow</source>
         <translation>más de una flecha</translation>
+    </message>
+    <message>
+        <source>no arrow (%1 or %2) between the sides</source>
+        <translation>no hay flecha (%1 o %2) entre los lados</translation>
+    </message>
+    <message>
+        <source>more than %1 substances</source>
+        <translation>más de %1 sustancias</translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Reactions from a file</source>
+        <translation>Reacciones desde un archivo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The reactions cannot be read from %1
+The reactions stay as they were.</source>
+        <translation>No se pueden leer las reacciones de %1
+Las reacciones siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
+        <translation>%1 no contiene ninguna reacción utilizable. Las reacciones siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (all of them on standard error)</source>
+        <translation>... y %1 líneas más (todas en la salida de errores estándar)</translation>
+    </message>
+    <message>
+        <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
+        <translation>Ninguna de las reacciones elegidas sirve para este ejercicio, así que usa las reacciones incluidas.</translation>
+    </message>
+    <message>
+        <source>These lines of %1 cannot be used; its other lines are posed:</source>
+        <translation>Estas líneas de %1 no se pueden usar; se plantean sus otras líneas:</translation>
+    </message>
+    <message>
+        <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
+        <translation>Omitidas en este ejercicio por ser demasiado anchas (más de %2 sustancias o, al ajustar, un coeficiente mayor que %3): %1 de las reacciones elegidas.</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Stoichiometry tutor</source>
+        <translation>Tutor de estequiometría</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
-    <message>
-        <source>mole</source>
-        <translation>mol</translation>
-    </message>
     <message>
         <source>grams</source>
         <translation>gramos</translation>
@@ -815,6 +932,30 @@
     <message>
         <source>liters</source>
         <translation>litros</translation>
+    </message>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>gramo</numerusform>
+            <numerusform>gramos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>mol</numerusform>
+            <numerusform>moles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>litro</numerusform>
+            <numerusform>litros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -836,7 +977,7 @@
     <name>Work</name>
     <message>
         <source>Balancing</source>
-        <translation>Ajuste</translation>
+        <translation>Ajuste de ecuaciones</translation>
     </message>
     <message>
         <source>Molar mass</source>
@@ -968,7 +1109,7 @@
     </message>
     <message>
         <source>Goal:</source>
-        <translation>Meta:</translation>
+        <translation>Objetivo:</translation>
     </message>
     <message>
         <source>Question:</source>

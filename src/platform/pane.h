@@ -4,8 +4,6 @@
 // in words what its picture shows.
 #pragma once
 
-#include "commands.h"
-
 #include <QWidget>
 
 
@@ -18,7 +16,7 @@ class SessionRecord;
 // nothing: a key without a character, Alt or Meta with a key, Ctrl with a digit or Tab.
 int TypedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
-class TPane : public QWidget, public CommandTarget {
+class TPane : public QWidget {
     Q_OBJECT
 public:
     explicit TPane(QWidget* parent);
@@ -51,6 +49,9 @@ signals:
     void HintTaken(int number, const QString& text);
     // The pane explains something to the student: a mistake, a slip or a hint.
     void ExplanationShown(const QString& text);
+    // The pane has announced that every reaction of its cycle is done and started the next
+    // cycle or let it go: the frame takes the student back to the welcome pane.
+    void CycleCompleted();
 
 protected:
     // Counts a hint given in words and tells the listeners.

@@ -36,4 +36,7 @@ public:
     virtual bool ValueDialog(QWidget* owner, std::string& buffer) = 0;
     // "Correct Setup !!!": the answer entry, with the same buffer convention.
     virtual bool AnswerDialog(QWidget* owner, std::string& buffer) = 0;
+    // "&From file...": the file of reactions the student picks, starting in `folder`; empty
+    // when cancelled. Only the desktop's prompts open a dialog.
+    virtual QString ChooseReactionFile(QWidget* owner, const QString& folder);
 };

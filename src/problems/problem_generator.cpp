@@ -168,5 +168,5 @@ void TProblemGenerator::BuildQuestionText()
     QString start;
     AppendFormula(start, *setup_.StartChem);
     setup_.Goal.Text = Filled(Translated("Questions", QuestionFor(*setup_.StartChem, *setup_.GoalChem)),
-                                      {UnitWord(setup_.GoalUnit), goal, value, UnitWord(setup_.StartUnit), start});
+                                      {UnitWord(setup_.GoalUnit), goal, value, UnitWordAfter(value, setup_.StartUnit), start});
 }

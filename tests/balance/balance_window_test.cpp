@@ -2,7 +2,6 @@
 // The balancing pane with a scripted generator, scripted prompts and a frame that records
 // being handed control back: the drawing, the keys, the check and the cycle.
 #include "balance_window.h"
-#include "command_ids.h"
 #include "fonts.h"
 #include "frame_fakes.h"
 #include "reactions.h"
@@ -62,12 +61,13 @@ protected:
         }
     }
 
-    std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::end(pane.Typed)}; }
+    // The first five blanks, as many as the largest built-in reaction has.
+    std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::begin(pane.Typed) + 5}; }
 
-    StandInFrame frame;
     ScriptedRandom random;
     ScriptedPrompts prompts;
     TBalanceWindow pane{nullptr, random, prompts};
+    CycleWatch cycles{pane};
 };
 
 // The equation line as a student reads it: formula characters (a "_" prefix marks a
@@ -207,24 +207,49 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
     }
 }
 
-TEST_F(BalanceWindowTest, DigitsFiveToNineAndZeroInAFormulaStayOnTheLine)
+TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
+{
+    pane.Reactions.Flush();
+    auto* six = new TEquation;
+    // Ca3(PO4)2 + 3 SiO2 + 5 C -> 3 CaSiO3 + 5 CO + 2 P
+    const std::pair<const char*, int> substances[] = {{"Ca3(PO4)2", 1}, {"SiO2", 3}, {"C", 5},
+                                                      {"CaSiO3", 3}, {"CO", 5}, {"P", 2}};
+    for (std::size_t i = 0; i < std::size(substances); ++i)
+        six->Chemicals.Add(new TChemical(std::int16_t(substances[i].second), i < 3 ? 1 : 0, substances[i].first));
+    pane.Reactions.Add(six);
+    Pose(0);
+    Type("\t\t\t\t\t");
+    EXPECT_EQ(pane.CurrentBlank, 5);
+    Type("\t");
+    EXPECT_EQ(pane.CurrentBlank, 0) << "Tab wraps from the sixth blank to the first";
+    Type("\t3\t5\t3\t5\t2");
+    EXPECT_EQ(std::vector<int>(std::begin(pane.Typed), std::end(pane.Typed)), (std::vector<int>{1, 3, 5, 3, 5, 2}));
+    prompts.QueueCorrect(IDCANCEL);
+    Type("\r");
+    EXPECT_EQ(pane.AllCorrect, 1);
+    RecordingCanvas dc;
+    pane.Paint(dc);
+    EXPECT_EQ(dc.TextsAt(pane.BlankX[5] + 5, 100), std::vector<QString>{"2"}) << "the sixth digit is drawn";
+}
+
+TEST_F(BalanceWindowTest, EveryCountOfAFormulaIsASubscriptButAHydratesCountIsNot)
 {
     pane.Reactions.Flush();
     auto* sugar = new TEquation;
     sugar->Chemicals.Add(new TChemical(1, 1, "C6H12O6"));
-    sugar->Chemicals.Add(new TChemical(1, 0, "X0Y59"));
+    sugar->Chemicals.Add(new TChemical(1, 0, "CuSO4·5H2O"));
     pane.Reactions.Add(sugar);
     Pose(0);
 
     RecordingCanvas dc;
     pane.Paint(dc);
-    const ExpectedLine expected =
-        Place(Tokens({"|", "C", "6", "H", "_1", "_2", "O", "6", ".", "->", "|", "X", "0", "Y", "5", "9", "."}),
-              pane.BigFont, pane.SmallFont);
+    const ExpectedLine expected = Place(Tokens({"|", "C", "_6", "H", "_1", "_2", "O", "_6", ".", "->", "|", "C", "u", "S",
+                                                "O", "_4", "·", "5", "H", "_2", "O", "."}),
+                                        pane.BigFont, pane.SmallFont);
     const std::vector<DrawCall> texts = dc.Texts();
     ASSERT_GE(texts.size(), expected.texts.size());
     for (std::size_t i = 0; i < expected.texts.size(); ++i)
-        ExpectSameText(texts[i], expected.texts[i], "C6H12O6 -> X0Y59");
+        ExpectSameText(texts[i], expected.texts[i], "C6H12O6 -> CuSO4.5H2O");
 }
 
 TEST_F(BalanceWindowTest, RepaintShowsTypedDigitsInMagentaAndTheMarkerAtTheCurrentBlank)
@@ -429,7 +454,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     ASSERT_EQ(pane.Current, pane.Reactions[Sodium]);
     EXPECT_EQ(pane.DoneCount, 2);
     EXPECT_EQ(pane.MarkerX, 5);
-    EXPECT_EQ(frame.endBalancing, 0);
+    EXPECT_EQ(cycles.completed, 0);
 
     Type("2\t2\t2");
     prompts.QueueCorrect(IDOK);
@@ -437,7 +462,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(cycles.completed, 1);
     EXPECT_EQ(pane.Current, nullptr);
     EXPECT_EQ(pane.DoneCount, 0);
     for (const auto& reaction : pane.Reactions)
@@ -449,7 +474,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     // The next cycle may pose either reaction again, the one just solved included.
     Pose(Sodium);
     EXPECT_EQ(pane.DoneCount, 1);
-    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(cycles.completed, 1);
 }
 
 TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
@@ -464,11 +489,11 @@ TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
 
     EXPECT_EQ(pane.NextReaction(), 0);
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
-    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(cycles.completed, 1);
     EXPECT_EQ(pane.Current, nullptr);
 
     Pose(Carbonate);
-    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(cycles.completed, 1);
     EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
@@ -523,7 +548,7 @@ TEST_F(BalanceWindowTest, HintsCountThenPointThenFill)
     Pose(Carbonate);
     QSignalSpy hints(&pane, &TPane::HintTaken);
     QSignalSpy explained(&pane, &TPane::ExplanationShown);
-    pane.Execute(CM_HINT);
+    pane.CmHint();
     EXPECT_EQ(pane.Feedback, "Count the H atoms: 1 on the left, 2 on the right.");
     EXPECT_EQ(pane.CurrentBlank, 0);
     pane.CmHint();

@@ -44,7 +44,7 @@ std::vector<DrawCall> Slice(const std::vector<DrawCall>& calls, std::size_t from
 
 }  // namespace
 
-TEST(DrawSubstance, LowersEveryDigitOneToFourOfTheFormula)
+TEST(DrawSubstance, LowersEveryCountOfTheFormula)
 {
     struct Row {
         const char* name;
@@ -58,8 +58,9 @@ TEST(DrawSubstance, LowersEveryDigitOneToFourOfTheFormula)
         {"water", 2, "H2O(l)", "_v____"},
         {"hydrogen without a coefficient", 1, "H2(g)", "_v___"},
         {"a digit after a digit or a parenthesis too", 1, "(NH4)2SO4", "___v_v__v"},
-        {"even at the start", 3, "2H", "v_"},
-        {"digits 5 to 9 and 0 never", 1, "C6H6O", "_____"},
+        {"counts of every digit", 1, "C6H12O6", "_v_vv_v"},
+        {"not a hydrate's count", 1, "CuSO4·5H2O", "____v___v_"},
+        {"nor a digit at the start", 3, "2H", "__"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -87,7 +88,7 @@ TEST(DrawSubstance, LowersEveryDigitOneToFourOfTheFormula)
     }
 }
 
-TEST(DrawRun, LowersADigitOnlyAfterALetterOrAClosingParenthesis)
+TEST(DrawRun, LowersTheCountsOfFormulasAndNoOtherNumber)
 {
     struct Row {
         const char* text;
@@ -99,8 +100,10 @@ TEST(DrawRun, LowersADigitOnlyAfterALetterOrAClosingParenthesis)
         {"17 grams NH3", "___________v"},
         {"23 grams Na", "___________"},
         {"Ca(OH)2", "______v"},
-        {"H12", "_v_"},
-        {"H5O", "___"},
+        {"H12", "_vv"},
+        {"H5O", "_v_"},
+        {"249.7 grams CuSO4·5H2O", "________________v___v_"},
+        {"[129.0] grams TcO2", "_________________v"},
         {"1H", "__"},
         {"", ""},
     };

@@ -207,3 +207,21 @@ TEST(NumberText, IsTheSameUnderADesktopLocaleWithADecimalComma)
     setup.AppendNumber(text, 1230.0f);
     EXPECT_EQ(text, "0.217 1.23e+03 ");
 }
+
+TEST(MolarMassText, IsTheCardsFormAndTheNumberKeyedIn)
+{
+    TChemical sodium(2, 1, "Na(s)");
+    sodium.MolarMass = 23.0f;  // a built-in mass: the three-figure form
+    TChemical salt(1, 0, "NaCl(s)");
+    salt.MolarMass = 58.4f;
+    salt.MassText = "58.4";
+    TChemical oxide(1, 0, "TcO2(s)");  // technetium has a mass number only
+    oxide.MolarMass = 129.0f;
+    oxide.MassText = "[129.0]";
+    EXPECT_EQ(MolarMassText(sodium), "23");
+    EXPECT_EQ(MolarMassText(salt), "58.4");
+    EXPECT_EQ(MolarMassText(oxide), "[129.0]");
+    EXPECT_EQ(MolarMassShown(sodium), 23.0);
+    EXPECT_EQ(MolarMassShown(salt), 58.4);
+    EXPECT_EQ(MolarMassShown(oxide), 129.0);
+}

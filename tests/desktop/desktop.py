@@ -104,14 +104,14 @@ class Desktop:
 class Tutor:
     """The program on a desktop."""
 
-    def __init__(self, desktop, program, scale=1, wrapper=(), env=None):
+    def __init__(self, desktop, program, scale=1, wrapper=(), env=None, arguments=()):
         """env: more environment variables for the program. Its standard output and error go to one
-        log, its standard error also to errors()."""
+        log, its standard error also to errors(). arguments: the program's command line."""
         self.desktop = desktop
         env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale), **(env or {}))
         self.log = tempfile.NamedTemporaryFile(prefix="tavik-", suffix=".log")
         self.err = tempfile.NamedTemporaryFile(prefix="tavik-", suffix=".err")
-        self.process = subprocess.Popen([*wrapper, program], env=env, stdout=self.log, stderr=subprocess.PIPE)
+        self.process = subprocess.Popen([*wrapper, program, *arguments], env=env, stdout=self.log, stderr=subprocess.PIPE)
         # Standard error goes on to the log as it comes, and is kept on its own too.
         self.copier = threading.Thread(target=self._copy_errors, daemon=True)
         self.copier.start()

@@ -10,7 +10,9 @@ calculator above the frame and usable beside the answer dialog, the keyboard kep
 dialogs after a click on the frame), calculator (no close button asked for, and back after the
 window manager closed it), placement (the frame's place on the screen), small (640 x 480 and a
 scale factor of 2), quiet (beeps without a sound device print nothing), memcheck (every menu
-item by keyboard under valgrind)."""
+item by keyboard under valgrind), teacher-file (a teacher's file given with --reactions: its bad
+line reported, one of its reactions balanced in the window; menus-keys runs it too, after the
+menus)."""
 
 import argparse
 import os
@@ -52,6 +54,11 @@ KEYS = {
     "Exit": ["alt+s", "x"],
     "Auto": ["alt+m", "a"],
     "Manual": ["alt+m", "m"],
+    "Built-in": ["alt+r", "b"],
+    "Level 1": ["alt+r", "1"],
+    "Level 2": ["alt+r", "2"],
+    "Level 3": ["alt+r", "3"],
+    "From file": ["alt+r", "f"],
     "Index": ["alt+h", "i"],
     "Using help": ["alt+h", "Down", "Return"],
     "Next Reaction": ["alt+n"],
@@ -65,19 +72,24 @@ KEYS = {
 PLACES = {
     "Balancing": (0, 0), "Problems": (0, 1), "Work": (0, 2), "Exit": (0, 3),
     "Auto": (1, 0), "Manual": (1, 1),
-    "Index": (2, 0), "Using help": (2, 1),
+    "Built-in": (2, 0), "Level 1": (2, 1), "Level 2": (2, 2), "Level 3": (2, 3), "From file": (2, 4),
+    "Index": (3, 0), "Using help": (3, 1),
     "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None), "Work bar": (3, None),
     "Hint": (4, None),
 }
 HELP_TITLES = {"Index": "Stoichiometry tutor help - Tavik Help", "Using help": "Using help - Tavik Help"}
 # "&Work..." stands in the Stoichiometry pop-up and on the exercise menu's bar.
 WORK_TITLE = "Work - Tavik"
+FILE_DIALOG = "Reactions from a file"
 
 # Every item in every pane state, with the state it leads to. A run starts on the welcome
 # pane in Auto mode; each row's item is picked in the state the row before left.
 MENU_RUNS = [
     [  # the main menu on the welcome and balancing panes, Auto mode
         ("Index", WELCOME), ("Using help", WELCOME), ("Manual", WELCOME), ("Auto", WELCOME), ("Work", WELCOME),
+        # the Reactions menu: a level is taken at the next start of an exercise
+        ("Level 2", WELCOME), ("From file", WELCOME), ("Balancing", BALANCING), ("Level 1", BALANCING),
+        ("Level 3", BALANCING), ("Built-in", BALANCING),
         ("Balancing", BALANCING), ("Balancing", BALANCING), ("Index", BALANCING), ("Using help", BALANCING),
         ("Work", BALANCING),
         ("Manual", BALANCING), ("Auto", BALANCING),
@@ -97,8 +109,8 @@ MENU_RUNS = [
 
 
 def close_extra_windows(tutor):
-    """Closes the help windows, the Work window and the Enter Value dialog that an item may
-    have opened."""
+    """Closes the help windows, the Work window, the Enter Value dialog and the file dialog that
+    an item may have opened."""
     if tutor.showing(WORK_TITLE):
         tutor.activate(tutor.window(WORK_TITLE))
         tutor.keys("Escape")
@@ -106,9 +118,10 @@ def close_extra_windows(tutor):
         for window in tutor.windows(title):
             tutor.activate(window)
             tutor.keys("alt+F4")
-    if tutor.showing("Enter Value"):
-        tutor.activate(tutor.window("Enter Value"))
-        tutor.keys("Escape")
+    for title in ("Enter Value", FILE_DIALOG):
+        if tutor.showing(title):
+            tutor.activate(tutor.window(title))
+            tutor.keys("Escape")
 
 
 class MousePicker:
@@ -186,6 +199,8 @@ def check_menu_runs(args, pick_with):
                         time.sleep(args.settle)
                         if item in HELP_TITLES:
                             tutor.window(HELP_TITLES[item])
+                        if item == "From file":
+                            tutor.window(FILE_DIALOG)
                         if item.startswith("Work"):
                             tutor.window(WORK_TITLE)
                         close_extra_windows(tutor)
@@ -509,11 +524,56 @@ def check_small(args):
     return failures
 
 
+TEACHER_FILE = """# A teacher's reactions: one bad line, one to balance
+Fe2O3(s) + CO(g) \u2192 Fe(s) + CO2(g)
+Fe2O3 + Q2 -> Fe
+"""
+
+
+def check_teacher_file(args):
+    failures = []
+
+    def row(label, ok, detail=""):
+        print(f"{'ok  ' if ok else 'FAIL'} teacher's file: {label} {detail}", flush=True)
+        if not ok:
+            failures.append(label)
+
+    with Desktop(args.display, args.wm) as d:
+        path = os.path.join(d.runtime, "reactions.txt")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(TEACHER_FILE)
+        tutor = Tutor(d, args.program, arguments=("--reactions", path))
+        try:
+            warning = tutor.window("Warning")
+            row("the bad line is reported at the start", True)
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, "teacher-file-warning.png"))
+            tutor.activate(warning)
+            tutor.keys("Return")
+            row("the bad line goes to standard error with its place", f"{path}:3: unknown element Q" in tutor.output(),
+                tutor.output()[-300:])
+            tutor.activate(tutor.frame)
+            tutor.keys("F2")
+            row("F2 poses the file's reaction", pane_state(tutor) == BALANCING, pane_state(tutor))
+            tutor.keys("1", "Tab", "3", "Tab", "2", "Tab", "3", "Return")
+            correct = tutor.window("Ta Da !!!!!")
+            row("its coefficients typed win the congratulation", bool(correct))
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, "teacher-file-balanced.png"))
+            tutor.activate(correct)
+            tutor.keys("Return")
+            # The file's one reaction is done: the cycle ends with the completion message.
+            row("the cycle ends after the file's one reaction", tutor.showing("Information"))
+        finally:
+            tutor.close()
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "calculator", "placement", "small",
-                                          "quiet", "memcheck"])
+                                          "quiet", "memcheck", "teacher-file"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
     parser.add_argument("--display", type=int, required=True)
     parser.add_argument("--shots", help="a folder for the screenshots of each group")
@@ -528,9 +588,11 @@ def main():
         failures = check_menu_runs(args, "keyboard")
     elif args.group.startswith("menus"):
         failures = check_menu_runs(args, args.group.split("-")[1].replace("keys", "keyboard"))
+        if args.group == "menus-keys":  # on the same display, after the menus
+            failures += check_teacher_file(args)
     else:
         failures = {"dialogs": check_dialogs, "calculator": check_calculator, "placement": check_placement,
-                    "small": check_small, "quiet": check_quiet}[args.group](args)
+                    "small": check_small, "quiet": check_quiet, "teacher-file": check_teacher_file}[args.group](args)
     if failures:
         print(f"{len(failures)} failed: {failures}")
         return 1
