@@ -187,7 +187,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TypedFault fault = TypedFault::None;
     if (next < text.size())
         fault = text[next] == ',' ? TypedFault::DecimalComma : number ? TypedFault::TextAfterNumber : TypedFault::None;
-    if (FaultOfTyped(text) != fault)
+    // A unit after the number is refused as text after it is, with a message of its own.
+    TypedFault found = FaultOfTyped(text);
+    if (found == TypedFault::UnitAfterNumber)
+        found = TypedFault::TextAfterNumber;
+    if (found != fault)
         Fail(text, "refused or taken against the reading", double(FaultOfTyped(text)), double(fault));
 
     // The typed value as the set-up keeps it: rounded to three figures it must stay put under

@@ -35,6 +35,7 @@ constexpr MenuItem ExerciseMenu[] = {
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Quit Reactions"), CM_QUITREACTIONS},
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Random Value"), CM_RANDOMVALUE},
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Work..."), CM_WORK},
+    {nullptr, QT_TRANSLATE_NOOP("Menus", "&Hint"), CM_HINT},
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ struct CommandRule {
 // and the mode cannot change. The exercise menu's items stand on the bar itself and are
 // enabled in both exercises, though Random Value does nothing in the word problems; the
 // value buttons work on the chart only. F2 on the balancing pane leaves its reaction on show.
-// Work opens the record from every pane.
+// Work opens the record from every pane. A hint is asked of the exercise on show.
 // A command whose work falls to a different pane in each exercise has a row for each. The
 // frame consults this table alone to enable its items and buttons and to run their commands.
 constexpr CommandRule CommandRules[] = {
@@ -78,6 +78,10 @@ constexpr CommandRule CommandRules[] = {
     {CM_QUITREACTIONS, InExercise, InExercise, [](Frame& f) { f.CmQuitReactions(); }},
     {CM_RANDOMVALUE, InExercise, OnChart, [](Frame& f) { f.ChartPane->CmRandomValue(); }},
     {CM_WORK, Everywhere, Everywhere, [](Frame& f) { f.CmWork(); }},
+    // F4 and Hint: the exercise on show, each pane its own hints.
+    {CM_HINT, InExercise | OnBalancing, OnBalancing, [](Frame& f) { f.BalancePane->CmHint(); }},
+    {CM_HINT, InExercise | OnBalancing, OnChart, [](Frame& f) { f.ChartPane->CmHint(); }},
+    {CM_HINT, InExercise | OnBalancing, OnProblems, [](Frame& f) { f.ProblemPane->CmHint(); }},
 };
 
 }  // namespace
@@ -107,6 +111,9 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
                         static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane)}) {
         pane->hide();
         pane->SetRecord(&record_);
+        // The help a pane gives goes into the record, counted under the step at hand.
+        connect(pane, &TPane::HintTaken, &record_, [this](int, const QString& text) { record_.HintShown(text); });
+        connect(pane, &TPane::ExplanationShown, &record_, &SessionRecord::ExplanationShown);
         client_->addWidget(pane);
     }
 
@@ -200,6 +207,7 @@ void TReactionWindow::LoadAccelerators()
     const std::pair<QKeySequence, int> accelerators[] = {
         {QKeySequence(Qt::Key_F2), CM_BALANCING},
         {QKeySequence(Qt::Key_F3), CM_PROBLEMS},
+        {QKeySequence(Qt::Key_F4), CM_HINT},
         {QKeySequence(Qt::ALT | Qt::Key_X), CM_EXITPROGRAM},
         {QKeySequence(QString::fromLatin1(WorkKey)), CM_WORK},
     };
@@ -208,6 +216,11 @@ void TReactionWindow::LoadAccelerators()
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, command = command] { Dispatch(command); });
     }
+    // F1 in any state of any pane, and from the calculator or a help window too; the exercise
+    // menu has no Help pop-up.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, [this] { CmHelpTopic(); });
 }
 
 QAction* TReactionWindow::Action(int command) const
@@ -342,6 +355,17 @@ void TReactionWindow::ShowMode()
 void TReactionWindow::CmHelpIndex()
 {
     help_.WinHelp(HelpBook, HelpCommand::Index);
+    HelpOpened = 1;
+}
+
+void TReactionWindow::CmHelpTopic()
+{
+    const TPane* pane = ClientWindow();
+    const char* page = pane == BalancePane ? "balancing.html"
+                       : pane == ChartPane ? "manual.html"
+                       : pane == ProblemPane ? "auto.html"
+                                             : "index.html";
+    help_.ShowTopic(HelpBook, page);
     HelpOpened = 1;
 }
 

@@ -39,7 +39,7 @@ public:
     void SetupWindow();
     // Puts the control bar at the top and connects its buttons, which carry their commands.
     void InsertControlBar(QToolBar* bar);
-    // Installs F2, F3 and Alt+X.
+    // Installs F2, F3, F4 (a hint), Alt+X, and F1.
     void LoadAccelerators();
 
     // The menu item or control-bar button that sends the command; nullptr when none does.
@@ -71,6 +71,8 @@ public:
     const TReactionSource& Reactions() const { return source_; }
     void CmHelpIndex();
     void CmUsingHelp();
+    // F1: the help book at the page of the pane on show.
+    void CmHelpTopic();
     // Opens the Work window, or brings it to the front.
     void CmWork();
     // Asked before the frame closes: closes the help books that were opened.

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The feedback line's parts come after the blanks'.
+constexpr std::uint64_t FeedbackKey = 100;
+constexpr std::uint64_t NotificationKey = 101;
+
 QAccessibleInterface* BalancePaneAccessible(const QString&, QObject* object)
 {
     if (auto* pane = dynamic_cast<TBalanceWindow*>(object))
@@ -30,11 +34,17 @@ BalanceBlanks::BalanceBlanks(TBalanceWindow& pane) : pane_(pane)
 void BalanceBlanks::StateChanged()
 {
     const int marked = pane_.Current ? int(pane_.CurrentBlank) : -1;
-    if (marked == toldBlank_)
-        return;
-    toldBlank_ = marked;
-    if (marked >= 0)
-        SendPartFocus(&pane_, std::uint64_t(marked));
+    if (marked != toldBlank_) {
+        toldBlank_ = marked;
+        if (marked >= 0)
+            SendPartFocus(&pane_, std::uint64_t(marked));
+    }
+    // A new explanation is spoken as a notification.
+    if (pane_.Feedback != toldFeedback_) {
+        toldFeedback_ = pane_.Feedback;
+        if (!toldFeedback_.isEmpty())
+            SendPartShown(&pane_, NotificationKey);
+    }
 }
 
 void BalanceBlanks::FocusIn()
@@ -57,5 +67,8 @@ std::vector<PanePart> BalanceBlanks::Parts() const
         parts.push_back({std::uint64_t(i), QAccessible::Cell, name, pane_.BlankRect(i), true,
                          pane_.hasFocus() && i == pane_.CurrentBlank, false});
     }
+    if (!pane_.Feedback.isEmpty())
+        parts.push_back({FeedbackKey, QAccessible::StaticText, pane_.Feedback, QRect(), false, false, false});
+    parts.push_back({NotificationKey, QAccessible::Notification, pane_.Feedback, QRect(), false, false, false});
     return parts;
 }

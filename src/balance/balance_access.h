@@ -5,6 +5,8 @@
 
 #include "pane_parts.h"
 
+#include <QString>
+
 class TBalanceWindow;
 
 class BalanceBlanks : public PaneParts {
@@ -24,4 +26,5 @@ public:
 private:
     TBalanceWindow& pane_;
     int toldBlank_ = -1;
+    QString toldFeedback_;
 };

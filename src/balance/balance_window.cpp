@@ -3,6 +3,7 @@
 // with its blanks, one-digit entry and the check.
 #include "balance_window.h"
 
+#include "atom_tally.h"
 #include "formula.h"
 
 #include "canvas.h"
@@ -14,6 +15,8 @@
 #include "translation.h"
 
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -33,6 +36,9 @@ struct Instruction {
     const char* text;
 };
 constexpr int InstructionX = 10;
+// The feedback line below the instructions, and the Hint button below it.
+constexpr int FeedbackY = 345;
+constexpr int HintButtonY = 380;
 constexpr Instruction Instructions[] = {
     {250, QT_TRANSLATE_NOOP("Balancing", "Use the tab key to move from compound to compound.")},
     {280, QT_TRANSLATE_NOOP("Balancing", "When completed press the enter key.")},
@@ -50,6 +56,13 @@ TBalanceWindow::TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts
 {
     setAccessibleName(QCoreApplication::translate("Balancing", "Balancing"));
     BuildBalancingCatalogue(Reactions);
+    // The keyboard stays with the blanks: the button takes clicks only, F4 is its key.
+    hintButton_ = new QPushButton(QCoreApplication::translate("Balancing", "Hint (F4)"), this);
+    hintButton_->setFocusPolicy(Qt::NoFocus);
+    hintButton_->setFont(SmallFont);
+    hintButton_->move(InstructionX, HintButtonY);
+    hintButton_->hide();
+    connect(hintButton_, &QPushButton::clicked, this, [this] { CmHint(); });
 }
 
 TCatalogue TBalanceWindow::UseReactions(const TReactionSource& source)
@@ -74,6 +87,10 @@ std::int16_t TBalanceWindow::NextReaction()
         CurrentBlank = 0;
         MarkerX = EquationX - BlankOffset;
         std::fill(std::begin(Typed), std::end(Typed), std::int16_t(1));
+        Feedback.clear();
+        HintsTaken = 0;
+        hintTurn_ = 0;
+        hintButton_->show();
         // The blanks are known from posing on, so a Tab typed before the first paint
         // already finds its place.
         MeasuringCanvas layout;
@@ -87,6 +104,8 @@ std::int16_t TBalanceWindow::NextReaction()
     prompts_.Show(this, MessageId::BalancingDone);
     DoneCount = 0;
     Current = nullptr;
+    Feedback.clear();
+    hintButton_->hide();
     Reactions.ForEach(ClearUsed);
     Invalidate();
     emit CycleCompleted();
@@ -152,6 +171,10 @@ void TBalanceWindow::Paint(Canvas& dc)
     dc.SelectFont(SmallFont);
     for (const Instruction& instruction : Instructions)
         dc.TextOut(InstructionX, instruction.y, Translated("Balancing", instruction.text));
+    if (!Feedback.isEmpty()) {
+        dc.SetTextColor(Colors::Black);
+        dc.TextOut(InstructionX, FeedbackY, Feedback);
+    }
     dc.SelectFont(previous);
 }
 
@@ -174,6 +197,8 @@ QString TBalanceWindow::AccessibleText() const
                                   Current->Chemicals[CurrentBlank]->Formula}));
     for (const Instruction& instruction : Instructions)
         AddLine(text, Translated("Balancing", instruction.text));
+    if (!Feedback.isEmpty())
+        AddLine(text, Feedback);
     return text;
 }
 
@@ -187,6 +212,7 @@ void TBalanceWindow::EvChar(int key)
     } else if (Current && key >= '1' && key <= '9') {
         // One digit per blank: a new digit replaces the old one, and '1' empties the blank.
         Typed[CurrentBlank] = std::int16_t(key - '0');
+        hintTurn_ = 0;
         Invalidate();
     } else if (Current && key == KeyEnter) {
         CheckCoefficients();
@@ -225,9 +251,96 @@ void TBalanceWindow::CheckCoefficients()
     // The student sees the digits just typed while the answer is up.
     RepaintNow();
     if (AllCorrect) {
+        Feedback.clear();
         if (prompts_.CorrectDialog(this) == IDOK)
             NextReaction();
     } else {
+        Explain(AtomsAfterCheck());
         prompts_.Show(this, MessageId::BalanceIncorrect);
     }
+}
+
+std::vector<int> TBalanceWindow::TypedCoefficients() const
+{
+    return std::vector<int>(std::begin(Typed), std::begin(Typed) + SubstanceCount());
+}
+
+int TBalanceWindow::FirstWrongBlank() const
+{
+    for (int i = 0; i < SubstanceCount(); ++i)
+        if (Current->Chemicals[i]->Coefficient != Typed[i])
+            return i;
+    return -1;
+}
+
+QString TBalanceWindow::AtomsAfterCheck() const
+{
+    const std::vector<int> typed = TypedCoefficients();
+    const std::vector<TAtomTally> tallies = CountAtoms(*Current, typed);
+    if (tallies.empty())
+        return {};
+    const bool balanced = std::all_of(tallies.begin(), tallies.end(), [](const TAtomTally& t) { return t.Balanced(); });
+    if (balanced && CommonFactor(typed) > 1)
+        return Filled(Translated("Balancing", "Balanced, but not in lowest terms: divide every coefficient by %1"),
+                      {QString::number(CommonFactor(typed))});
+    QStringList counts;
+    for (const TAtomTally& t : tallies)
+        counts << t.Symbol + u' ' + QString::number(t.Left) + QStringLiteral(" | ") + QString::number(t.Right)
+                      + (t.Balanced() ? QString() : QStringLiteral(" *"));
+    return Filled(Translated("Balancing", "Atoms left | right (* not balanced): %1"), {counts.join(QStringLiteral(", "))});
+}
+
+void TBalanceWindow::ShowFeedback(const QString& text)
+{
+    Feedback = text;
+    RepaintNow();
+}
+
+void TBalanceWindow::Explain(const QString& text)
+{
+    ShowFeedback(text);
+    if (!text.isEmpty())
+        emit ExplanationShown(text);
+}
+
+void TBalanceWindow::MarkBlank(int i)
+{
+    CurrentBlank = std::uint16_t(i);
+    MarkerX = BlankX[i];
+}
+
+void TBalanceWindow::CmHint()
+{
+    if (!Current)
+        return;
+    const int wrong = FirstWrongBlank();
+    if (wrong < 0) {
+        prompts_.Beep(Sound::Hand);
+        return;
+    }
+    const TChemical& substance = *Current->Chemicals[wrong];
+    QString hint;
+    hintTurn_ = hintTurn_ % 3 + 1;
+    if (hintTurn_ == 1) {
+        const std::vector<TAtomTally> tallies = CountAtoms(*Current, TypedCoefficients());
+        const auto unbalanced = std::find_if(tallies.begin(), tallies.end(), [](const TAtomTally& t) { return !t.Balanced(); });
+        if (unbalanced != tallies.end())
+            hint = Filled(Translated("Balancing", "Count the %1 atoms: %2 on the left, %3 on the right."),
+                          {unbalanced->Symbol, QString::number(unbalanced->Left), QString::number(unbalanced->Right)});
+        else if (!tallies.empty())
+            hint = AtomsAfterCheck();
+        else
+            hintTurn_ = 2;  // nothing to count: straight to the blank
+    }
+    if (hintTurn_ == 2) {
+        MarkBlank(wrong);
+        hint = Filled(Translated("Balancing", "The coefficient in front of %1 is not right yet."), {substance.Formula});
+    } else if (hintTurn_ == 3) {
+        MarkBlank(wrong);
+        Typed[wrong] = substance.Coefficient;
+        hint = Filled(Translated("Balancing", "The coefficient in front of %1 is %2."),
+                      {substance.Formula, QString::number(substance.Coefficient)});
+    }
+    ShowFeedback(hint);
+    TellHint(hint);
 }

@@ -12,8 +12,10 @@
 #include <QFont>
 
 #include <cstdint>
+#include <vector>
 
 class Prompts;
+class QPushButton;
 class Random;
 
 class TBalanceWindow : public TPane {
@@ -38,6 +40,14 @@ public:
     QRect BlankRect(int i) const;
     BalanceBlanks& Blanks() { return blanks_; }
 
+    // F4 or the Hint button, in turns: which element is not balanced yet, then the marker on a
+    // blank that is wrong, then that blank filled in. A balanced reaction has no hint: a beep.
+    void CmHint();
+
+    // The feedback line below the instructions: empty until something is explained, as the
+    // atoms on each side after a wrong Enter.
+    QString Feedback;
+
     QFont BigFont;    // the equation, the typed coefficients and the marker
     QFont SmallFont;  // subscript digits and the instructions
     std::int16_t MarkerX = 5;                 // x of the marker " _ " under the current blank
@@ -55,6 +65,18 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Writes the feedback line and paints it at once; Explain also tells the listeners
+    // (ExplanationShown), a hint goes to them as HintTaken instead.
+    void ShowFeedback(const QString& text);
+    void Explain(const QString& text);
+    // What a wrong Enter shows: the atoms of each element on each side, the unbalanced marked,
+    // or, for a balanced multiple, by what to divide.
+    QString AtomsAfterCheck() const;
+    std::vector<int> TypedCoefficients() const;
+    // The first blank whose digit is not the reaction's coefficient, or -1.
+    int FirstWrongBlank() const;
+    void MarkBlank(int i);
+
     // Walks the equation from x = 15 in BigFont (which must be selected), recording BlankX.
     void DrawEquation(Canvas& dc);
     // Draws one formula at x, its counts as subscripts (IsCountDigit), and advances x past it.
@@ -65,4 +87,6 @@ private:
     Random& random_;
     Prompts& prompts_;
     BalanceBlanks blanks_{*this};
+    QPushButton* hintButton_ = nullptr;
+    int hintTurn_ = 0;  // the hints given in a row without a digit typed between them
 };

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,6 +77,9 @@ constexpr Box DigitFrame = {96, 19, 78, 72};
 // The dialog font stands for the 8-point sans serif of a classic desktop, whose text cell is
 // 13 pixels high on a 96-dpi screen.
 constexpr int DialogFontCellHeight = 13;
+
+// How long a key typed on the keyboard shows its button pressed.
+constexpr int PressedShownMs = 120;
 
 // Keys whose tops differ by at most this many dialog units stand in one row.
 constexpr int RowSpread = 2;
@@ -334,14 +338,54 @@ QPushButton* TCalculator::Button(int id) const
     return found == buttons_.end() ? nullptr : found->second;
 }
 
+bool TCalculator::KeyFor(int key, const QString& text, Qt::KeyboardModifiers modifiers, CalcKey& pressed)
+{
+    // Ctrl, Alt and Meta make other keys of a key; Shift types "+" and "*" on most layouts.
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: pressed = CalcKey::Equals; return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: pressed = CalcKey::ClearEntry; return true;
+    case Qt::Key_Escape: pressed = CalcKey::Clear; return true;
+    default: break;
+    }
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.front();
+    if (c >= u'0' && c <= u'9') {
+        pressed = CalcKey(int(CalcKey::Digit0) + (c.unicode() - u'0'));
+        return true;
+    }
+    switch (c.unicode()) {
+    case u'.': pressed = CalcKey::Point; return true;
+    case u'+': pressed = CalcKey::Plus; return true;
+    case u'-': pressed = CalcKey::Minus; return true;
+    case u'*':
+    case u'x':
+    case u'X': pressed = CalcKey::Times; return true;
+    case u'/': pressed = CalcKey::Divide; return true;
+    case u'=': pressed = CalcKey::Equals; return true;
+    default: return false;
+    }
+}
+
 void TCalculator::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
+    CalcKey key;
+    if (KeyFor(event->key(), event->text(), event->modifiers() & ~Qt::KeypadModifier, key)) {
+        // The button itself is clicked, so that the key does all a click does, and shows as
+        // pressed for a moment.
+        if (QPushButton* button = Button(static_cast<int>(key))) {
+            button->click();
+            button->setDown(true);
+            QTimer::singleShot(PressedShownMs, button, [button] { button->setDown(false); });
+        }
         event->accept();
         return;
+    }
+    switch (event->key()) {
     case Qt::Key_F6:
         // Back to the dialog the calculator stands beside.
         if (QWidget* dialog = QApplication::activeModalWidget()) {

@@ -20,8 +20,8 @@ class QPushButton;
 // dialog is. It asks for no close button either, as the pane decides when it goes; a window
 // manager that closes it all the same (Alt+F4, or a button it draws anyway) only hides it until
 // the pane or F6 brings it back. Tab goes through the keys row by row and Space presses the
-// focused one. Enter and Escape do nothing: the dialog has no OK or Cancel for them to press,
-// and the pane must find the window as it left it.
+// focused one. Typed keys press their buttons as desktop calculators take them (KeyFor); Enter
+// is "=" and Escape "C", so neither closes the window, which the pane must find as it left it.
 class TCalculator : public QDialog {
 public:
     // The control id of the display; the buttons carry the ids of their keys.
@@ -52,6 +52,10 @@ public:
     std::string DisplayText() const;
     // The push button with this control id; nullptr for any other id.
     QPushButton* Button(int id) const;
+
+    // The calculator key a typed key presses: the digits, ".", "+", "-", "*" and "x", "/",
+    // "=" and Enter, Backspace and Delete for CE, Escape for C; false for any other key.
+    static bool KeyFor(int key, const QString& text, Qt::KeyboardModifiers modifiers, CalcKey& pressed);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

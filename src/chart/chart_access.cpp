@@ -2,6 +2,7 @@
 // The keyboard focus, the accessible parts and the spoken changes of a stoichiometry pane.
 #include "chart_access.h"
 
+#include "chart_layout.h"
 #include "formula_text.h"
 #include "numbers.h"
 #include "stoich_pane.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Part keys: the kind in the top byte; a formula's or a cell's line and column, or a card's
 // address, below it.
-enum PartKind : std::uint64_t { FormulaPart = 1, CellPart, CardPart, GoalPart, SetupLinePart, NotificationPart };
+enum PartKind : std::uint64_t { FormulaPart = 1, CellPart, CardPart, GoalPart, SetupLinePart, NotificationPart, FeedbackPart };
 
 std::uint64_t KeyOf(const ChartTarget& target)
 {
@@ -157,6 +158,18 @@ void ChartAccess::MoveFocus(int index)
         SendPartFocus(&pane_, KeyOf(focus_));
 }
 
+void ChartAccess::FocusCard(const TConvert* card)
+{
+    const std::vector<ChartTarget> targets = Targets();
+    for (int i = 0; i < int(targets.size()); ++i)
+        if (targets[std::size_t(i)].card == card) {
+            // Told afresh even where the focus already stood.
+            focusIndex_ = -1;
+            MoveFocus(i);
+            return;
+        }
+}
+
 void ChartAccess::Press(const ChartTarget& target, bool right)
 {
     if (right)
@@ -240,6 +253,7 @@ ChartAccess::Told ChartAccess::Snapshot() const
     told.prompt = pane_.PromptLines();
     if (std::any_of(told.cells.begin(), told.cells.end(), [](float value) { return value != 0.0f; }))
         told.prompt.emplace_back(pane_.StatePrompt());
+    told.feedback = pane_.Feedback;
     return told;
 }
 
@@ -259,7 +273,7 @@ QString ChartAccess::Changes(const Told& before, const Told& after) const
             const bool wasBlank = !sameReaction || before.cells[k] == 0.0f;
             if (wasBlank && after.cells[k] != 0.0f)
                 changes.push_back(Filled(Translated("Chart", "Placed %1 in %2 of %3"),
-                                         {ThreeDigitText(after.cells[k]), RowName(r),
+                                         {MeasuredText(after.cells[k]), RowName(r),
                                           after.reaction->Chemicals[i]->Formula}));
         }
 
@@ -278,6 +292,8 @@ QString ChartAccess::Changes(const Told& before, const Told& after) const
     }
     if (!after.prompt.empty() && after.prompt != before.prompt)
         changes.push_back(Joined(after.prompt));
+    if (!after.feedback.isEmpty() && after.feedback != before.feedback)
+        changes.push_back(after.feedback);
 
     QString text;
     for (const QString& change : changes) {
@@ -306,6 +322,9 @@ std::vector<PanePart> ChartAccess::Parts() const
                              pane_.SetupLineWords(),
                              QRect(SetupLineX, SetupLineY, pane_.width() - SetupLineX, 40), false, false, false});
     }
+    if (pane_.Current && !pane_.Feedback.isEmpty())
+        parts.push_back({KeyOf(FeedbackPart), QAccessible::StaticText, pane_.Feedback,
+                         QRect(SetupLineX, ChartLayout::FeedbackY, pane_.width() - SetupLineX, 20), false, false, false});
     parts.push_back({KeyOf(NotificationPart), QAccessible::Notification, announcement_, QRect(),
                      false, false, false});
     return parts;

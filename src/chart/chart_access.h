@@ -31,6 +31,8 @@ public:
 
     // A key pressed in the pane; false for a key this does not take.
     bool Key(const QKeyEvent& event);
+    // The focus frame to a card on show, told as the keyboard's moves are.
+    void FocusCard(const TConvert* card);
     // A mouse click: the focus frame goes until the keyboard moves the focus again.
     void MouseUsed();
     // Draws the focus frame on the pane while FrameShown().
@@ -54,6 +56,7 @@ private:
         std::vector<QString> items;
         QString goal;
         std::vector<QString> prompt;
+        QString feedback;
     };
     Told Snapshot() const;
     QString Changes(const Told& before, const Told& after) const;

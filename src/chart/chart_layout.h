@@ -73,5 +73,7 @@ inline constexpr Band Formulas{35, 65};
 inline constexpr int OutlineMargin = 2;
 // The row labels' left edge.
 inline constexpr int LabelX = 5;
+// The feedback line, below the set-up line's denominators.
+inline constexpr int FeedbackY = 400;
 
 }  // namespace ChartLayout

@@ -5,6 +5,9 @@
 #include "chemistry.h"
 #include "numeric_text.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -100,6 +103,31 @@ QString ThreeDigitText(float value)
     return QString::fromStdString(FormatGeneral(double(value), SignificantFigures));
 }
 
+QString MeasuredText(float value)
+{
+    const std::string text = ThreeDigitText(value).toStdString();
+    const std::size_t exponent = text.find('e');
+    std::string mantissa = text.substr(0, exponent);
+    const std::string rest = exponent == std::string::npos ? std::string() : text.substr(exponent);
+    // The significant digits run from the first digit that is not 0.
+    int figures = 0;
+    bool leading = true;
+    for (const char c : mantissa) {
+        if (c < '0' || c > '9')
+            continue;
+        if (c != '0')
+            leading = false;
+        if (!leading)
+            ++figures;
+    }
+    if (figures == 0 || figures >= SignificantFigures)
+        return QString::fromStdString(text);
+    if (mantissa.find('.') == std::string::npos)
+        mantissa += '.';
+    mantissa.append(std::size_t(SignificantFigures - figures), '0');
+    return QString::fromStdString(mantissa + rest);
+}
+
 float TextToValue(std::string_view text)
 {
     return float(ReadDecimal(text));
@@ -114,7 +142,21 @@ TypedFault FaultOfTyped(std::string_view text)
     if (text[next] == ',')
         return TypedFault::DecimalComma;
     const std::size_t start = text.find_first_not_of(DecimalBlanks);
-    return end > start ? TypedFault::TextAfterNumber : TypedFault::None;
+    if (end <= start)
+        return TypedFault::None;
+    // The typed text is UTF-8: letters beyond ASCII ("µg") count as words too, signs ("€") do not.
+    const QString rest = QString::fromUtf8(text.data() + next, qsizetype(std::min<std::size_t>(4, text.size() - next)));
+    bool word = !rest.isEmpty() && rest.front().isLetter();
+    // A letter stuck to the number before a digit or a sign ("0x10", "1e5e5"), or a lone
+    // exponent letter ("2.5e"), is a number written wrong, not a unit.
+    if (word && next == end) {
+        const char following = next + 1 < text.size() ? text[next + 1] : '\0';
+        const bool exponentLetter = text[next] == 'e' || text[next] == 'E';
+        if ((following >= '0' && following <= '9') || following == '+' || following == '-'
+            || (exponentLetter && following == '\0'))
+            word = false;
+    }
+    return word ? TypedFault::UnitAfterNumber : TypedFault::TextAfterNumber;
 }
 
 QString MolarMassText(const TChemical& substance)

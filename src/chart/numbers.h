@@ -26,6 +26,10 @@ std::string RoundShownFigures(std::string_view shown, int n);
 // the same on every desktop.
 QString ThreeDigitText(float value);
 
+// A measured value as a student writes it down: three significant figures, the zeros that
+// count kept ("34.0", "5.00", "0.100", "1.23e+03"). Exact numbers (coefficients, molar
+// masses, 22.4) are written with ThreeDigitText instead.
+QString MeasuredText(float value);
 class TChemical;
 // The molar mass of a substance as its cards show it ("23", "18.0", "[129.0]"), and as the
 // student keys it into the calculator.
@@ -41,6 +45,7 @@ float TextToValue(std::string_view text);
 enum class TypedFault {
     None,             // nothing but blanks after the number, or no number at all (which reads as 0)
     DecimalComma,     // a comma where the reading stops: "2,5" would be read as 2
-    TextAfterNumber,  // anything else after the number: "8 9", "0.217€", "12.5 grams"
+    UnitAfterNumber,  // a word after the number, as a unit is written: "4.05 g", "12.5 grams"
+    TextAfterNumber,  // anything else after the number: "8 9", "0.217€"
 };
 TypedFault FaultOfTyped(std::string_view text);

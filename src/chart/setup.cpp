@@ -53,6 +53,12 @@ QString UnitWithBlank(UnitKind unit)
     return {};
 }
 
+// A number as the set-up line and the cards show it, and as the student keys it in.
+double Shown(float value)
+{
+    return ReadDecimal(ThreeDigitText(value).toStdString());
+}
+
 // A card's word for one mole: " 1 mole ", " 2 mole ".
 QString MolesOnCard(int count)
 {
@@ -70,6 +76,13 @@ int PluralCount(const QString& number)
 }
 
 }  // namespace
+
+bool SameFace(const TConvert& a, const TConvert& b)
+{
+    // The blanks that pad a card to its width are no part of what it says.
+    const auto trimmed = [](const QString& text) { return text.trimmed(); };
+    return trimmed(a.NumText) == trimmed(b.NumText) && trimmed(a.DenText) == trimmed(b.DenText);
+}
 
 const QFont& ChartTextFont()
 {
@@ -133,6 +146,13 @@ void TSetup::AppendNumber(QString& text, float value)
     text += ' ';
 }
 
+void TSetup::AppendMeasured(QString& text, float value)
+{
+    NumberText = MeasuredText(value);
+    text += NumberText;
+    text += u' ';
+}
+
 void TSetup::MakeCard(TConvert& card, const QString& numWord, const QString& denWord, int x, int y,
                       const TChemical* numChem, const TChemical* denChem)
 {
@@ -169,7 +189,8 @@ int TSetup::NextCardX() const
 
 TSetup::CardPair TSetup::FilePair(const CardFace& first)
 {
-    const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem, first.Kind};
+    const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem,
+                          first.Kind,     first.DenUnit,  first.NumUnit,  first.DenFactor, first.NumFactor};
     const int x = NextCardX();
     // A fresh draw per pair, so the student cannot tell the right card by its row.
     const bool firstOnTop = random_.Below(2) == 1;
@@ -179,8 +200,15 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
     auto b = std::make_unique<TConvert>(second.NumValue, second.DenValue);
     MakeCard(*b, second.NumWord, second.DenWord, x, firstOnTop ? CardRowBottom : CardRowTop, second.NumChem,
              second.DenChem);
-    a->Kind = first.Kind;
-    b->Kind = first.Kind;
+    for (const auto& [card, face] : {std::pair{a.get(), &first}, std::pair{b.get(), &second}}) {
+        card->Kind = face->Kind;
+        card->NumUnit = face->NumUnit;
+        card->DenUnit = face->DenUnit;
+        card->NumChem = face->NumChem;
+        card->DenChem = face->DenChem;
+        card->NumFactor = face->NumFactor;
+        card->DenFactor = face->DenFactor;
+    }
     const CardPair pair{a.get(), b.get()};
     CardsA.Add(std::move(a));
     CardsB.Add(std::move(b));
@@ -192,7 +220,8 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
 TSetup::CardPair TSetup::FileMolarMassPair(const TChemical& substance)
 {
     return FilePair({NoNumber, NoNumber, MolarMassText(substance) + ' ' + UnitWithBlank(UnitKind::Grams), MolesOnCard(1),
-                     &substance, &substance, FactorKind::MolarMass});
+                     &substance, &substance, FactorKind::MolarMass, UnitKind::Grams, UnitKind::Moles,
+                     MolarMassShown(substance), 1.0});
 }
 
 void TSetup::AddStartCards()
@@ -214,14 +243,18 @@ void TSetup::AddGoalCards()
 
     TConvert* litersPerMole = nullptr;
     if (start.IsGas || goal.IsGas) {
-        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1), nullptr, nullptr, FactorKind::MolarVolume});
+        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1),
+                                          nullptr, nullptr, FactorKind::MolarVolume, UnitKind::Liters, UnitKind::Moles,
+                                          MolarVolume, 1.0});
         if (StartUnit == UnitKind::Liters)
             ExpectedPath.push_back(volume.Second);
         litersPerMole = volume.First;
     }
     if (&start != &goal) {
         ExpectedPath.push_back(
-            FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal, FactorKind::MoleRatio})
+            FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal,
+                      FactorKind::MoleRatio, UnitKind::Moles, UnitKind::Moles, double(start.Coefficient),
+                      double(goal.Coefficient)})
                 .Second);
     }
     const CardPair goalMass = FileMolarMassPair(goal);
@@ -230,16 +263,6 @@ void TSetup::AddGoalCards()
     if (GoalUnit == UnitKind::Liters && litersPerMole)
         ExpectedPath.push_back(litersPerMole);
 }
-
-namespace {
-
-// A number as the set-up line and the cards show it, and as the student keys it in.
-double Shown(float value)
-{
-    return ReadDecimal(ThreeDigitText(value).toStdString());
-}
-
-}  // namespace
 
 void TSetup::ComputeAnswer()
 {
@@ -284,7 +307,7 @@ void TSetup::AddStartItem()
     if (!StartChem)
         return;
     auto item = std::make_unique<TAns>(SetupLineX, SetupLineY);
-    AppendNumber(item->NumText, StartValue);
+    AppendMeasured(item->NumText, StartValue);
     item->NumText += UnitWithBlank(StartUnit);
     AppendFormula(item->NumText, *StartChem);
     item->DenText = "  1 ";
@@ -321,7 +344,7 @@ void TSetup::AddResultItem()
     }
     auto result = std::make_unique<TAns>(last->Right + 5, last->Y);
     result->MidText = " = ";
-    AppendNumber(result->MidText, Answer);
+    AppendMeasured(result->MidText, Answer);
     result->MidText += UnitWithBlank(GoalUnit);
     AppendFormula(result->MidText, *GoalChem);
     result->Right = Pixels(result->X + Width(result->MidText));

@@ -63,6 +63,16 @@ public:
     QString NumText;
     QString DenText;
     FactorKind Kind = FactorKind::MolarMass;
+
+    // What the card converts, for the explanations: the unit and substance above and below
+    // the line (no substance on the 22.4-liter cards, which hold for any gas), and the
+    // numbers in front of them (1 where none is written).
+    UnitKind NumUnit = UnitKind::None;
+    UnitKind DenUnit = UnitKind::None;
+    const TChemical* NumChem = nullptr;
+    const TChemical* DenChem = nullptr;
+    double NumFactor = 1.0;
+    double DenFactor = 1.0;
 };
 
 // One item of the set-up line: a fraction (NumText over DenText with its line) or an
@@ -94,6 +104,9 @@ public:
     std::int16_t Y;
     QString Text;
 };
+
+// Two cards that show the same numbers, units and formulas, whichever pair they belong to.
+bool SameFace(const TConvert& a, const TConvert& b);
 
 // The stoichiometry panes' text font: labels, values, prompts, cards, the set-up line and the
 // goal. Narrow enough that the longest row label, "Volume(liters):" from x = 5, ends clear of
@@ -146,6 +159,8 @@ public:
 
     // Appends value with three significant digits and one blank, through NumberText.
     void AppendNumber(QString& text, float value);
+    // The same for a measured value, its counting zeros kept (MeasuredText).
+    void AppendMeasured(QString& text, float value);
 
     // Fills a constructed card: numbers (unless NoNumber), words, the substances' formulas
     // (both given or both null), the place, and blanks that make both texts equally wide to
@@ -189,6 +204,10 @@ private:
         const TChemical* NumChem;
         const TChemical* DenChem;
         FactorKind Kind;
+        UnitKind NumUnit;
+        UnitKind DenUnit;
+        double NumFactor;
+        double DenFactor;
     };
     struct CardPair {
         TConvert* First;

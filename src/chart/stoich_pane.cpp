@@ -5,6 +5,7 @@
 #include "canvas.h"
 #include "chart_access.h"
 #include "chart_layout.h"
+#include "explain.h"
 #include "fonts.h"
 #include "formula_drawing.h"
 #include "formula_text.h"
@@ -116,6 +117,13 @@ void TStoichPane::Paint(Canvas& dc)
     dc.SelectFont(previous);
 
     PaintChart(dc);
+
+    if (!Feedback.isEmpty()) {
+        const QColor previousColor = dc.SetTextColor(Colors::Black);
+        int x = SetupLineX;
+        DrawRun(dc, x, ChartLayout::FeedbackY, Feedback);
+        dc.SetTextColor(previousColor);
+    }
 
     dc.SetTextColor(Colors::Magenta);
     if (!SetupOnShow())
@@ -242,8 +250,11 @@ QString TStoichPane::AccessibleText() const
     AddLine(text, Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*Current, true)}));
     AddLine(text, chart);
 
-    if (!SetupOnShow())
+    if (!SetupOnShow()) {
+        if (!Feedback.isEmpty())
+            AddLine(text, Feedback);
         return text;
+    }
     if (!Goal.Text.isEmpty())
         AddLine(text, Goal.Text);
     AddLine(text, CardsHeading());
@@ -256,6 +267,8 @@ QString TStoichPane::AccessibleText() const
     }
     if (SetupItems.Count() > 0)
         AddLine(text, SetupLineWords());
+    if (!Feedback.isEmpty())
+        AddLine(text, Feedback);
     return text;
 }
 
@@ -279,7 +292,7 @@ QString TStoichPane::CellWords(int row, int column) const
     if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
         words += Translated("Chart", "not a gas");
     else if (value != 0.0f)
-        words += ThreeDigitText(value);
+        words += MeasuredText(value);
     else
         words += Translated("Chart", "blank");
     return words;
@@ -295,7 +308,7 @@ QString TStoichPane::SetupLineWords() const
 
 void TStoichPane::DrawValue(Canvas& dc, float value, int x, int y)
 {
-    NumberText = ThreeDigitText(value);
+    NumberText = MeasuredText(value);
     dc.TextOut(x, y, NumberText);
 }
 
@@ -325,13 +338,18 @@ void TStoichPane::PickFactor(TConvert& card)
         PathAlreadyDone();
         return;
     }
-    const bool right = ExpectedPath[std::size_t(Step)] == &card;
+    // A card that reads the same as the expected one (the molar-mass pair of a substance that
+    // is both start and goal is filed twice) is the expected card to the student.
+    const bool right = SameFace(*ExpectedPath[std::size_t(Step)], card);
     if (Record())
         Record()->CardPicked(PartOf(card.NumText, card.DenText, {}), right);
     if (!right) {
+        // The reason stands on the pane while the message says the card is wrong.
+        Explain(WhyCardIsWrong(*this, card));
         prompts_.Show(this, MessageId::WrongFactor);
         return;
     }
+    ClearFeedback();
     AddFactorItems(card);
     prompts_.Beep(Sound::Asterisk);
     if (Step < n - 1) {
@@ -391,12 +409,14 @@ int TStoichPane::CheckSetup()
         // No tolerance: only a text that reads as the very float of the rounded answer.
         if (TypedValue != Answer) {
             recordAnswer(Outcome::Wrong);
+            Explain(DiagnoseAnswer(*this, buffer).text);
             prompts_.Show(this, MessageId::AnswerIncorrect);
             continue;
         }
         recordAnswer(Outcome::Right);
         break;
     }
+    ClearFeedback();
     AddResultItem();
     if (Record()) {
         std::vector<SetupPart> line;
@@ -420,11 +440,69 @@ bool TStoichPane::RefuseCutShort(std::string_view text)
     case TypedFault::DecimalComma:
         prompts_.Show(this, MessageId::DecimalComma);
         return true;
+    case TypedFault::UnitAfterNumber:
+        prompts_.Show(this, MessageId::NumberWithUnit);
+        return true;
     case TypedFault::TextAfterNumber:
         prompts_.Show(this, MessageId::NotANumber);
         return true;
     }
     return false;
+}
+
+void TStoichPane::ShowFeedback(const QString& text)
+{
+    Feedback = text;
+    RepaintNow();
+}
+
+void TStoichPane::Explain(const QString& text)
+{
+    ShowFeedback(text);
+    emit ExplanationShown(text);
+}
+
+void TStoichPane::ClearFeedback()
+{
+    if (Feedback.isEmpty())
+        return;
+    Feedback.clear();
+    Invalidate();
+}
+
+void TStoichPane::BeginExercise()
+{
+    ClearFeedback();
+    HintsTaken = 0;
+    hintStep_ = -1;
+}
+
+void TStoichPane::CmHint()
+{
+    if (!Current)
+        return;
+    QString hint;
+    const TConvert* point = nullptr;
+    if (!SetupOnShow()) {
+        // No cards yet: what the stage asks for.
+        for (const QString& line : PromptLines())
+            hint += (hint.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+        if (hint.isEmpty())
+            hint = StatePrompt();
+    } else if (Step >= 0 && Step < int(ExpectedPath.size())) {
+        if (hintStep_ == Step)
+            point = ExpectedPath[std::size_t(Step)];
+        hint = NextCardHint(*this);
+        hintStep_ = Step;
+    }
+    if (hint.isEmpty()) {
+        prompts_.Beep(Sound::Hand);
+        return;
+    }
+    ShowFeedback(hint);
+    if (point)
+        access_->FocusCard(point);
+    TellHint(hint);
 }
 
 bool TStoichPane::ChartComplete() const
@@ -498,6 +576,7 @@ bool TStoichPane::LoadReaction()
     while (!IsPending(next));
     Current = next;
     Current->Used = 1;
+    BeginExercise();
     std::fill(std::begin(MassValues), std::end(MassValues), 0.0f);
     std::fill(std::begin(MoleValues), std::end(MoleValues), 0.0f);
     std::fill(std::begin(VolumeValues), std::end(VolumeValues), 0.0f);

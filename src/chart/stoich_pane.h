@@ -105,6 +105,15 @@ public:
     // The prompt while the cards are picked, in both panes.
     static QString PickFactorsPrompt();
 
+    // F4 or "&Hint": the first hint on a step says what the next card has to do, a second one
+    // on the same step moves the keyboard's focus frame to that card, which is spoken. Before
+    // the cards are on show, the hint is the prompt of the stage. Nothing to hint beeps.
+    void CmHint();
+
+    // The feedback line below the set-up line: empty until something is explained. An
+    // exercise is the set-up or question on show; HintsTaken counts from its start.
+    QString Feedback;
+
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     TCalculatorOnDemand Calc;
     QFont FormulaFont;  // the reaction line
@@ -136,6 +145,14 @@ protected:
     // Refuses a typed text that holds more than its number (FaultOfTyped) and tells the
     // student why; true when it did. The caller leaves the text in the box to be mended.
     bool RefuseCutShort(std::string_view text);
+
+    // Writes the feedback line and paints it at once (a message box may follow); Explain also
+    // tells the listeners (ExplanationShown), a hint goes to them as HintTaken instead.
+    // ClearFeedback empties it. BeginExercise also starts the count of hints again.
+    void ShowFeedback(const QString& text);
+    void Explain(const QString& text);
+    void ClearFeedback();
+    void BeginExercise();
 
     // The lines drawn first, from (5, 5) down, in the canvas's default colour; none unless
     // the pane has something to say before the chart.
@@ -177,4 +194,6 @@ private:
     void ShowCalculator();
 
     std::unique_ptr<ChartAccess> access_;
+    // The step of the last hint, so that a second hint on it points at the card.
+    int hintStep_ = -1;
 };

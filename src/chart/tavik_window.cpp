@@ -136,6 +136,7 @@ void TTavikWindow::BeginAssign()
     std::fill(std::begin(VolumeValues), std::end(VolumeValues), 0.0f);
     SetStage(Stage::AssigningValue);
     ClearSetup();
+    BeginExercise();
     Invalidate();
 }
 
@@ -176,6 +177,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
                 return;
             }
             ClearSetup();
+            BeginExercise();
             StartValue = value;
             StartUnit = row.unit;
             StartChem = Current->Chemicals[i];
@@ -230,8 +232,17 @@ void TTavikWindow::EvRButtonDown(QPoint point)
 
 std::vector<QString> TTavikWindow::PromptLines() const
 {
-    if (AssigningValue != 1)
-        return {};
+    if (AssigningValue != 1) {
+        // An empty chart in the idle stage: where a value comes from, by the buttons' names.
+        const bool empty = std::all_of(std::begin(MassValues), std::end(MassValues), [](float v) { return v == 0.0f; })
+                           && std::all_of(std::begin(MoleValues), std::end(MoleValues), [](float v) { return v == 0.0f; })
+                           && std::all_of(std::begin(VolumeValues), std::end(VolumeValues), [](float v) { return v == 0.0f; });
+        if (!empty || StartPicked == 1 || PickingFactors == 1)
+            return {};
+        return {Filled(Translated("Chart", "Click %1, %2 or %3 and type a value."),
+                       {Translated("ControlBar", "New Mass"), Translated("ControlBar", "New Moles"),
+                        Translated("ControlBar", "New Vol.")})};
+    }
     return {Translated("Chart", "Click the left mouse button on the symbol of the substance"),
             Translated("Chart", ChartLayout::RowOf(ValueKind).assignLine)};
 }
@@ -255,5 +266,6 @@ void TTavikWindow::AnswerAccepted()
 void TTavikWindow::AnswerCancelled()
 {
     SetStage(Stage::Idle);
+    ClearFeedback();
     Invalidate();
 }

@@ -82,6 +82,30 @@
         <source>Blank %1 of %2, before %3: %4</source>
         <translation>Lücke %1 von %2, vor %3: %4</translation>
     </message>
+    <message>
+        <source>Hint (F4)</source>
+        <translation>Tipp (F4)</translation>
+    </message>
+    <message>
+        <source>Balanced, but not in lowest terms: divide every coefficient by %1</source>
+        <translation>Ausgeglichen, aber nicht gekürzt: Teile jeden Koeffizienten durch %1</translation>
+    </message>
+    <message>
+        <source>Atoms left | right (* not balanced): %1</source>
+        <translation>Atome links | rechts (* nicht ausgeglichen): %1</translation>
+    </message>
+    <message>
+        <source>Count the %1 atoms: %2 on the left, %3 on the right.</source>
+        <translation>Zähle die %1-Atome: %2 links, %3 rechts.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is not right yet.</source>
+        <translation>Der Koeffizient vor %1 stimmt noch nicht.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is %2.</source>
+        <translation>Der Koeffizient vor %1 ist %2.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -306,6 +330,10 @@
         <source>Set-up line gained: %1</source>
         <translation>Neu im Ansatz: %1</translation>
     </message>
+    <message>
+        <source>Click %1, %2 or %3 and type a value.</source>
+        <translation>Klicke auf %1, %2 oder %3 und gib einen Wert ein.</translation>
+    </message>
 </context>
 <context>
     <name>Chemistry</name>
@@ -400,6 +428,73 @@
     <message>
         <source>Correct Setup !!!</source>
         <translation>Richtiger Ansatz!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The set-up has %1 on top already: this card would not cancel them.</source>
+        <translation>Im Ansatz steht %1 schon oben: Diese Karte würde es nicht kürzen.</translation>
+    </message>
+    <message>
+        <source>This card has %1 below the line, and the set-up gives %2: they would not cancel.</source>
+        <translation>Diese Karte hat %1 unter dem Bruchstrich, der Ansatz ergibt aber %2: Das kürzt sich nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
+        <translation>%1 ist kein Gas: 22.4 Liter pro Mol gelten nur für Gase.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <translation>Diese Karte ergibt %1, dein Ziel ist aber %2.</translation>
+    </message>
+    <message>
+        <source>This card does not lead the set-up to its goal.</source>
+        <translation>Diese Karte führt den Ansatz nicht zu seinem Ziel.</translation>
+    </message>
+    <message>
+        <source>the coefficients of the equation turn them into %1</source>
+        <translation>die Koeffizienten der Gleichung machen daraus %1</translation>
+    </message>
+    <message>
+        <source>22.4 liters per mole of a gas turns them into %1</source>
+        <translation>22.4 Liter pro Mol eines Gases machen daraus %1</translation>
+    </message>
+    <message>
+        <source>the molar mass of %1 turns them into %2</source>
+        <translation>die molare Masse von %1 macht daraus %2</translation>
+    </message>
+    <message>
+        <source>Start from %1: %2.</source>
+        <translation>Beginne mit %1: %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: %2.</source>
+        <translation>Der Ansatz ergibt %1: %2.</translation>
+    </message>
+    <message>
+        <source>Round to three significant figures.</source>
+        <translation>Runde auf drei gültige Ziffern.</translation>
+    </message>
+    <message>
+        <source>Off by a power of ten: check the decimal point and the exponent.</source>
+        <translation>Um eine Zehnerpotenz daneben: Prüfe den Dezimalpunkt und den Exponenten.</translation>
+    </message>
+    <message>
+        <source>The factor %1 seems left out of your calculation.</source>
+        <translation>Der Faktor %1 scheint in deiner Rechnung zu fehlen.</translation>
+    </message>
+    <message>
+        <source>The factor %1 seems turned over: multiply by its top and divide by its bottom.</source>
+        <translation>Der Faktor %1 scheint umgedreht: Multipliziere mit seinem Zähler und teile durch seinen Nenner.</translation>
+    </message>
+    <message>
+        <source>Work the set-up again on the calculator.</source>
+        <translation>Rechne den Ansatz noch einmal mit dem Rechner.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +712,10 @@
         <source>&amp;Work...</source>
         <translation>Arbei&amp;t...</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -691,6 +790,10 @@
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
         <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab. Er verschwindet, wenn du auf OK klickst.</translation>
+    </message>
+    <message>
+        <source>Type the number only, without its unit, as in 4.05</source>
+        <translation>Gib nur die Zahl ein, ohne ihre Einheit, etwa 4.05</translation>
     </message>
 </context>
 <context>

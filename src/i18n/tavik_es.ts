@@ -82,6 +82,30 @@
         <source>Blank %1 of %2, before %3: %4</source>
         <translation>Hueco %1 de %2, delante de %3: %4</translation>
     </message>
+    <message>
+        <source>Hint (F4)</source>
+        <translation>Pista (F4)</translation>
+    </message>
+    <message>
+        <source>Balanced, but not in lowest terms: divide every coefficient by %1</source>
+        <translation>Está ajustada, pero no simplificada: divide cada coeficiente entre %1</translation>
+    </message>
+    <message>
+        <source>Atoms left | right (* not balanced): %1</source>
+        <translation>Átomos izquierda | derecha (* sin ajustar): %1</translation>
+    </message>
+    <message>
+        <source>Count the %1 atoms: %2 on the left, %3 on the right.</source>
+        <translation>Cuenta los átomos de %1: %2 a la izquierda, %3 a la derecha.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is not right yet.</source>
+        <translation>El coeficiente delante de %1 todavía no es correcto.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is %2.</source>
+        <translation>El coeficiente delante de %1 es %2.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -306,6 +330,10 @@
         <source>Set-up line gained: %1</source>
         <translation>Nuevo en el planteamiento: %1</translation>
     </message>
+    <message>
+        <source>Click %1, %2 or %3 and type a value.</source>
+        <translation>Haz clic en %1, %2 o %3 y escribe un valor.</translation>
+    </message>
 </context>
 <context>
     <name>Chemistry</name>
@@ -400,6 +428,73 @@
     <message>
         <source>Correct Setup !!!</source>
         <translation>¡¡¡Planteamiento correcto!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The set-up has %1 on top already: this card would not cancel them.</source>
+        <translation>El planteamiento ya tiene %1 arriba: esta tarjeta no los simplificaría.</translation>
+    </message>
+    <message>
+        <source>This card has %1 below the line, and the set-up gives %2: they would not cancel.</source>
+        <translation>Esta tarjeta tiene %1 debajo de la línea, y el planteamiento da %2: no se simplifican.</translation>
+    </message>
+    <message>
+        <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
+        <translation>%1 no es un gas: 22.4 litros por mol solo vale para gases.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <translation>Esta tarjeta da %1, y el objetivo es %2.</translation>
+    </message>
+    <message>
+        <source>This card does not lead the set-up to its goal.</source>
+        <translation>Esta tarjeta no lleva el planteamiento a su objetivo.</translation>
+    </message>
+    <message>
+        <source>the coefficients of the equation turn them into %1</source>
+        <translation>los coeficientes de la ecuación los convierten en %1</translation>
+    </message>
+    <message>
+        <source>22.4 liters per mole of a gas turns them into %1</source>
+        <translation>22.4 litros por mol de un gas los convierten en %1</translation>
+    </message>
+    <message>
+        <source>the molar mass of %1 turns them into %2</source>
+        <translation>la masa molar de %1 los convierte en %2</translation>
+    </message>
+    <message>
+        <source>Start from %1: %2.</source>
+        <translation>Empieza por %1: %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: %2.</source>
+        <translation>El planteamiento da %1: %2.</translation>
+    </message>
+    <message>
+        <source>Round to three significant figures.</source>
+        <translation>Redondea a tres cifras significativas.</translation>
+    </message>
+    <message>
+        <source>Off by a power of ten: check the decimal point and the exponent.</source>
+        <translation>Te has equivocado en una potencia de diez: revisa el punto decimal y el exponente.</translation>
+    </message>
+    <message>
+        <source>The factor %1 seems left out of your calculation.</source>
+        <translation>Parece que falta el factor %1 en tu cálculo.</translation>
+    </message>
+    <message>
+        <source>The factor %1 seems turned over: multiply by its top and divide by its bottom.</source>
+        <translation>Parece que el factor %1 está al revés: multiplica por su numerador y divide por su denominador.</translation>
+    </message>
+    <message>
+        <source>Work the set-up again on the calculator.</source>
+        <translation>Vuelve a hacer el planteamiento con la calculadora.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +712,10 @@
         <source>&amp;Work...</source>
         <translation>Tra&amp;bajo...</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -691,6 +790,10 @@
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
         <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno. Desaparecerá cuando hagas clic en Aceptar.</translation>
+    </message>
+    <message>
+        <source>Type the number only, without its unit, as in 4.05</source>
+        <translation>Escribe solo el número, sin su unidad, como en 4.05</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,30 @@
         <source>Marked blank: %1 of %2, before %3</source>
         <translation>Case marquée&#xa0;: %1 sur %2, devant %3</translation>
     </message>
+    <message>
+        <source>Hint (F4)</source>
+        <translation>Indice (F4)</translation>
+    </message>
+    <message>
+        <source>Balanced, but not in lowest terms: divide every coefficient by %1</source>
+        <translation>Équilibrée, mais pas simplifiée&#xa0;: divisez chaque coefficient par %1</translation>
+    </message>
+    <message>
+        <source>Atoms left | right (* not balanced): %1</source>
+        <translation>Atomes gauche | droite (* non équilibré)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Count the %1 atoms: %2 on the left, %3 on the right.</source>
+        <translation>Comptez les atomes de %1&#xa0;: %2 à gauche, %3 à droite.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is not right yet.</source>
+        <translation>Le coefficient devant %1 n&apos;est pas encore juste.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is %2.</source>
+        <translation>Le coefficient devant %1 est %2.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -306,6 +330,10 @@
         <source>Click the left mouse button on your starting quantity.</source>
         <translation>Cliquez avec le bouton gauche sur votre grandeur de départ.</translation>
     </message>
+    <message>
+        <source>Click %1, %2 or %3 and type a value.</source>
+        <translation>Cliquez sur %1, %2 ou %3 et tapez une valeur.</translation>
+    </message>
 </context>
 <context>
     <name>Chemistry</name>
@@ -400,6 +428,73 @@
     <message>
         <source>Correct Setup !!!</source>
         <translation>Chaîne de calcul juste&#xa0;!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The set-up has %1 on top already: this card would not cancel them.</source>
+        <translation>Le calcul a déjà des %1 en haut&#xa0;: cette carte ne les simplifierait pas.</translation>
+    </message>
+    <message>
+        <source>This card has %1 below the line, and the set-up gives %2: they would not cancel.</source>
+        <translation>Cette carte a des %1 sous la barre, et le calcul donne des %2&#xa0;: ils ne se simplifient pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
+        <translation>%1 n&apos;est pas un gaz&#xa0;: 22.4 litres par mole ne vaut que pour les gaz.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <translation>Cette carte donne des %1, et le but est %2.</translation>
+    </message>
+    <message>
+        <source>This card does not lead the set-up to its goal.</source>
+        <translation>Cette carte ne mène pas le calcul à son but.</translation>
+    </message>
+    <message>
+        <source>the coefficients of the equation turn them into %1</source>
+        <translation>les coefficients de l&apos;équation les changent en %1</translation>
+    </message>
+    <message>
+        <source>22.4 liters per mole of a gas turns them into %1</source>
+        <translation>22.4 litres par mole d&apos;un gaz les changent en %1</translation>
+    </message>
+    <message>
+        <source>the molar mass of %1 turns them into %2</source>
+        <translation>la masse molaire de %1 les change en %2</translation>
+    </message>
+    <message>
+        <source>Start from %1: %2.</source>
+        <translation>Partez des %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: %2.</source>
+        <translation>Le calcul donne des %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Round to three significant figures.</source>
+        <translation>Arrondissez à trois chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>Off by a power of ten: check the decimal point and the exponent.</source>
+        <translation>Décalé d&apos;une puissance de dix&#xa0;: vérifiez le point décimal et l&apos;exposant.</translation>
+    </message>
+    <message>
+        <source>The factor %1 seems left out of your calculation.</source>
+        <translation>Le facteur %1 semble manquer dans votre calcul.</translation>
+    </message>
+    <message>
+        <source>The factor %1 seems turned over: multiply by its top and divide by its bottom.</source>
+        <translation>Le facteur %1 semble retourné&#xa0;: multipliez par son numérateur et divisez par son dénominateur.</translation>
+    </message>
+    <message>
+        <source>Work the set-up again on the calculator.</source>
+        <translation>Refaites le calcul avec la calculatrice.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +712,10 @@
         <source>&amp;From file...</source>
         <translation>Depuis un &amp;fichier...</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -691,6 +790,10 @@
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
         <translation>C&apos;est juste&#xa0;!!!!!  Recopiez bien la chaîne de calcul sur votre feuille. Elle disparaîtra quand vous cliquerez sur OK.</translation>
+    </message>
+    <message>
+        <source>Type the number only, without its unit, as in 4.05</source>
+        <translation>Tapez seulement le nombre, sans son unité, comme 4.05</translation>
     </message>
 </context>
 <context>

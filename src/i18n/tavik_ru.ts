@@ -82,6 +82,30 @@
         <source>Marked blank: %1 of %2, before %3</source>
         <translation>Отмеченная клетка: %1 из %2, перед %3</translation>
     </message>
+    <message>
+        <source>Hint (F4)</source>
+        <translation>Подсказка (F4)</translation>
+    </message>
+    <message>
+        <source>Balanced, but not in lowest terms: divide every coefficient by %1</source>
+        <translation>Уравнено, но не сокращено: разделите каждый коэффициент на %1</translation>
+    </message>
+    <message>
+        <source>Atoms left | right (* not balanced): %1</source>
+        <translation>Атомы слева | справа (* не уравнено): %1</translation>
+    </message>
+    <message>
+        <source>Count the %1 atoms: %2 on the left, %3 on the right.</source>
+        <translation>Посчитайте атомы %1: слева %2, справа %3.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is not right yet.</source>
+        <translation>Коэффициент перед %1 пока неверен.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is %2.</source>
+        <translation>Коэффициент перед %1 равен %2.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -306,6 +330,10 @@
         <source>Click the left mouse button on your starting quantity.</source>
         <translation>Щёлкните левой кнопкой мыши по исходной величине.</translation>
     </message>
+    <message>
+        <source>Click %1, %2 or %3 and type a value.</source>
+        <translation>Нажмите «%1», «%2» или «%3» и введите значение.</translation>
+    </message>
 </context>
 <context>
     <name>Chemistry</name>
@@ -400,6 +428,73 @@
     <message>
         <source>Correct Setup !!!</source>
         <translation>Решение составлено верно!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The set-up has %1 on top already: this card would not cancel them.</source>
+        <translation>В решении уже есть %1 сверху: эта карточка их не сократит.</translation>
+    </message>
+    <message>
+        <source>This card has %1 below the line, and the set-up gives %2: they would not cancel.</source>
+        <translation>У этой карточки %1 под чертой, а решение даёт %2: они не сократятся.</translation>
+    </message>
+    <message>
+        <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
+        <translation>%1 — не газ: 22.4 литра на моль верно только для газов.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <translation>Эта карточка даёт %1, а цель — %2.</translation>
+    </message>
+    <message>
+        <source>This card does not lead the set-up to its goal.</source>
+        <translation>Эта карточка не ведёт решение к цели.</translation>
+    </message>
+    <message>
+        <source>the coefficients of the equation turn them into %1</source>
+        <translation>коэффициенты уравнения превращают их в %1</translation>
+    </message>
+    <message>
+        <source>22.4 liters per mole of a gas turns them into %1</source>
+        <translation>22.4 литра на моль газа превращают их в %1</translation>
+    </message>
+    <message>
+        <source>the molar mass of %1 turns them into %2</source>
+        <translation>молярная масса %1 превращает их в %2</translation>
+    </message>
+    <message>
+        <source>Start from %1: %2.</source>
+        <translation>Начните с %1: %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: %2.</source>
+        <translation>Решение даёт %1: %2.</translation>
+    </message>
+    <message>
+        <source>Round to three significant figures.</source>
+        <translation>Округлите до трёх значащих цифр.</translation>
+    </message>
+    <message>
+        <source>Off by a power of ten: check the decimal point and the exponent.</source>
+        <translation>Ошибка в степени десяти: проверьте десятичную точку и порядок.</translation>
+    </message>
+    <message>
+        <source>The factor %1 seems left out of your calculation.</source>
+        <translation>Похоже, в расчёте пропущен множитель %1.</translation>
+    </message>
+    <message>
+        <source>The factor %1 seems turned over: multiply by its top and divide by its bottom.</source>
+        <translation>Похоже, множитель %1 перевёрнут: умножьте на его числитель и разделите на знаменатель.</translation>
+    </message>
+    <message>
+        <source>Work the set-up again on the calculator.</source>
+        <translation>Пересчитайте решение на калькуляторе.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +712,10 @@
         <source>&amp;From file...</source>
         <translation>Из &amp;файла...</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -691,6 +790,10 @@
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
         <translation>Верно!!!!!  Обязательно перепишите решение в тетрадь. Оно исчезнет, когда вы нажмёте OK.</translation>
+    </message>
+    <message>
+        <source>Type the number only, without its unit, as in 4.05</source>
+        <translation>Введите только число, без единицы, например 4.05</translation>
     </message>
 </context>
 <context>

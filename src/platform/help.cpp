@@ -203,6 +203,11 @@ void HelpWindow::ShowHome()
     browser_->setSource(QUrl(home_));
 }
 
+void HelpWindow::ShowPage(std::string_view page)
+{
+    browser_->setSource(QUrl(home_).resolved(QUrl(QString::fromUtf8(page.data(), qsizetype(page.size())))));
+}
+
 HelpWindows::HelpWindows(std::map<std::string, QString> books) : books_(std::move(books)) {}
 
 HelpWindows::~HelpWindows() = default;
@@ -214,16 +219,29 @@ void HelpWindows::WinHelp(std::string_view file, HelpCommand command)
         windows_.erase(name);
         return;
     }
+    if (HelpWindow* window = Open(file))
+        window->ShowHome();
+}
+
+void HelpWindows::ShowTopic(std::string_view file, std::string_view page)
+{
+    if (HelpWindow* window = Open(file))
+        window->ShowPage(page);
+}
+
+HelpWindow* HelpWindows::Open(std::string_view file)
+{
+    const std::string name(file);
     const auto book = books_.find(name);
     if (book == books_.end())
-        return;
+        return nullptr;
     auto& window = windows_[name];
     if (!window)
         window = std::make_unique<HelpWindow>(book->second);
-    window->ShowHome();
     window->show();
     window->raise();
     window->activateWindow();
+    return window.get();
 }
 
 HelpWindow* HelpWindows::Window(std::string_view file) const

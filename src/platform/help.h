@@ -24,6 +24,9 @@ class HelpEngine {
 public:
     virtual ~HelpEngine() = default;
     virtual void WinHelp(std::string_view file, HelpCommand command) = 0;
+    // Opens a book at one of its pages (a file name beside its index page); an engine without
+    // pages opens the index.
+    virtual void ShowTopic(std::string_view file, std::string_view /*page*/) { WinHelp(file, HelpCommand::Index); }
 };
 
 // One book's window: a tool bar with Back, Forward and Home (also Alt+Left, Alt+Right and Alt+Home)
@@ -35,6 +38,8 @@ public:
     QTextBrowser* Browser() const { return browser_; }
     // Shows the book's first page, added to the way back.
     void ShowHome();
+    // Shows the page of this name beside the first page, added to the way back.
+    void ShowPage(std::string_view page);
 
 private:
     QString home_;
@@ -48,10 +53,14 @@ public:
     ~HelpWindows() override;
 
     void WinHelp(std::string_view file, HelpCommand command) override;
+    void ShowTopic(std::string_view file, std::string_view page) override;
     // The window of an open book, or null.
     HelpWindow* Window(std::string_view file) const;
 
 private:
+    // The book's window, made on first use and brought to the front; null for an unknown book.
+    HelpWindow* Open(std::string_view file);
+
     std::map<std::string, QString> books_;
     std::map<std::string, std::unique_ptr<HelpWindow>, std::less<>> windows_;
 };

@@ -24,6 +24,7 @@ enum class MessageId {
     // Both stoichiometry panes.
     NotANumber,
     DecimalComma,
+    NumberWithUnit,
     WrongFactor,
     AnswerIncorrect,
     ChartComplete,
@@ -70,6 +71,9 @@ inline constexpr MessageText Messages[] = {
      QT_TRANSLATE_NOOP("Messages", "Warning"), MsgIcon::Exclamation},
     {MessageId::DecimalComma,
      QT_TRANSLATE_NOOP("Messages", "Use a decimal point, as in 2.5"),
+     QT_TRANSLATE_NOOP("Messages", "Warning"), MsgIcon::Exclamation},
+    {MessageId::NumberWithUnit,
+     QT_TRANSLATE_NOOP("Messages", "Type the number only, without its unit, as in 4.05"),
      QT_TRANSLATE_NOOP("Messages", "Warning"), MsgIcon::Exclamation},
     {MessageId::WrongFactor,
      QT_TRANSLATE_NOOP("Messages", "This is the incorrect conversion factor. The units will not work out!!"),

@@ -24,6 +24,12 @@ QString TPane::AccessibleText() const
     return {};
 }
 
+void TPane::TellHint(const QString& text)
+{
+    ++HintsTaken;
+    emit HintTaken(HintsTaken, text);
+}
+
 void TPane::Invalidate()
 {
     update();

@@ -33,6 +33,8 @@ public:
     // The room left right of and below the picture in that size.
     static constexpr int NeededMargin = 5;
 
+    // Hints the student has taken in the exercise on show.
+    int HintsTaken = 0;
     // Where the pane reports what the student does; none until the frame connects it.
     void SetRecord(SessionRecord* record) { record_ = record; }
 
@@ -43,11 +45,18 @@ public:
     static constexpr int KeyEscape = 27;
 
 signals:
+    // A hint was given: its number in the exercise and what it said.
+    void HintTaken(int number, const QString& text);
+    // The pane explains something to the student: a mistake, a slip or a hint.
+    void ExplanationShown(const QString& text);
     // The pane has announced that every reaction of its cycle is done and started the next
     // cycle or let it go: the frame takes the student back to the welcome pane.
     void CycleCompleted();
 
 protected:
+    // Counts a hint given in words and tells the listeners.
+    void TellHint(const QString& text);
+
     // The pane's state has changed: it repaints soon, and its accessible description follows.
     void Invalidate();
     // The same, painted at once: for a picture that must be on the screen before a modal box.

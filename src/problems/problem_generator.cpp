@@ -163,7 +163,7 @@ void TProblemGenerator::BuildQuestionText()
     QString goal;
     AppendFullFormula(goal, *setup_.GoalChem);
     QString value;
-    setup_.AppendNumber(value, setup_.StartValue);
+    setup_.AppendMeasured(value, setup_.StartValue);
     value.chop(1);  // the blank after the number: the sentence has its own
     QString start;
     AppendFormula(start, *setup_.StartChem);

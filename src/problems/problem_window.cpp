@@ -33,6 +33,7 @@ bool TProblemWindow::ChooseReaction()
 
 void TProblemWindow::PoseQuestion()
 {
+    BeginExercise();
     problems_.PoseQuestion();
     if (Record()) {
         Record()->Begin(ExerciseKind::WordProblem, RecordedReaction());
@@ -76,5 +77,6 @@ void TProblemWindow::AnswerCancelled()
     while (SetupItems.Count() > 1)
         SetupItems.DestroyLast();
     Step = 0;
+    ClearFeedback();
     Invalidate();
 }

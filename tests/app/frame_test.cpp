@@ -37,7 +37,12 @@ namespace {
 
 struct RecordingHelp : HelpEngine {
     std::vector<std::pair<std::string, HelpCommand>> calls;
+    std::vector<std::string> topics;  // "book page"
     void WinHelp(std::string_view file, HelpCommand command) override { calls.emplace_back(file, command); }
+    void ShowTopic(std::string_view file, std::string_view page) override
+    {
+        topics.push_back(std::string(file) + ' ' + std::string(page));
+    }
 };
 
 const char* const BalancingDone =
@@ -263,7 +268,7 @@ TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
         {CM_REACTIONS_LEVEL3, W | B}, {CM_REACTIONS_FILE, W | B},
         {CM_NEWMASS, C}, {CM_NEWMOLES, C}, {CM_NEWVOLUME, C},
         {CM_NEXTREACTION, C | P}, {CM_QUITREACTIONS, C | P}, {CM_RANDOMVALUE, C | P},
-        {CM_WORK, W | B | C | P},
+        {CM_WORK, W | B | C | P}, {CM_HINT, B | C | P},
     };
     std::set<int> commands;
     for (const int menu : {MENU_1, MENU_EXERCISE})
@@ -335,6 +340,35 @@ TEST_F(Frame, AcceleratorsWorkWhicheverMenuIsOnShow)
     EXPECT_FALSE(frame->isVisible());
 }
 
+// F1 opens the help book at the page of the pane on show, in every stage of the exercise; F4
+// asks the exercise on show for a hint.
+TEST_F(Frame, F1OpensThePageOfThePaneOnShowAndF4AsksForAHint)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame, Qt::Key_F1);
+    QTest::keyClick(frame, Qt::Key_F2);
+    QTest::keyClick(frame, Qt::Key_F4);
+    EXPECT_EQ(frame->BalancePane->HintsTaken, 1);
+    QTest::keyClick(frame, Qt::Key_F1);
+    QTest::keyClick(frame, Qt::Key_F3);
+    QTest::keyClick(frame, Qt::Key_F4);
+    EXPECT_EQ(frame->ProblemPane->HintsTaken, 1);
+    QTest::keyClick(frame, Qt::Key_F1);
+    frame->Dispatch(CM_QUITREACTIONS);
+    frame->Dispatch(CM_MANUAL);
+    QTest::keyClick(frame, Qt::Key_F3);
+    QTest::keyClick(frame, Qt::Key_F1);
+    // While a value waits for its substance.
+    frame->ChartPane->TypedValue = 5.0f;
+    frame->ChartPane->ValueKind = UnitKind::Grams;
+    frame->ChartPane->BeginAssign();
+    QTest::keyClick(frame, Qt::Key_F1);
+    EXPECT_EQ(help.topics, (std::vector<std::string>{"tavik.hlp index.html", "tavik.hlp balancing.html", "tavik.hlp auto.html",
+                                                      "tavik.hlp manual.html", "tavik.hlp manual.html"}));
+    EXPECT_EQ(frame->HelpOpened, 1) << "closed with the frame";
+}
+
 TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
 {
     std::vector<std::string> bar;
@@ -355,7 +389,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     bar.clear();
     for (QAction* action : frame->menuBar()->actions())
         bar.push_back(action->text().toStdString());
-    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work..."}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work...", "&Hint"}));
 }
 
 TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)

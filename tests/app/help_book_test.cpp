@@ -417,10 +417,10 @@ TEST_P(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
         {"22.4 liters of H2(g) to grams of Na(s)", 0, 3, UnitKind::Liters, 22.4f, 0, UnitKind::Grams},
         {"4 grams of H2(g) to liters of the same H2(g)", 0, 3, UnitKind::Grams, 4.0f, 3, UnitKind::Liters},
         {"5 grams of Na(s) to moles of Na(s)", 0, 0, UnitKind::Grams, 5.0f, 0, UnitKind::Moles},
-        {"How many grams of H2O(l) react with 10 grams of Na ?", 0, 0, UnitKind::Grams, 10.0f, 1, UnitKind::Grams},
-        {"How many moles of N2(g) are needed to produce 2.5 moles of NH3 ?", 1, 2, UnitKind::Moles, 2.5f, 0, UnitKind::Moles},
-        {"How many liters of H2(g) can be made from 0.4 moles of Na ?", 0, 0, UnitKind::Moles, 0.4f, 3, UnitKind::Liters},
-        {"How many grams of NaOH(aq) are produced along with 12 liters of H2 ?", 0, 3, UnitKind::Liters, 12.0f, 2, UnitKind::Grams},
+        {"How many grams of H2O(l) react with 10.0 grams of Na ?", 0, 0, UnitKind::Grams, 10.0f, 1, UnitKind::Grams},
+        {"How many moles of N2(g) are needed to produce 2.50 moles of NH3 ?", 1, 2, UnitKind::Moles, 2.5f, 0, UnitKind::Moles},
+        {"How many liters of H2(g) can be made from 0.400 moles of Na ?", 0, 0, UnitKind::Moles, 0.4f, 3, UnitKind::Liters},
+        {"How many grams of NaOH(aq) are produced along with 12.0 liters of H2 ?", 0, 3, UnitKind::Liters, 12.0f, 2, UnitKind::Grams},
     };
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);

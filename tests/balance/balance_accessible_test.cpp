@@ -139,7 +139,9 @@ TEST_F(BalanceAccessibleTest, OffersEachBlankAsAnObjectTheMarkedOneFocused)
     QTest::keyClick(&pane, Qt::Key_Tab);
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pane);
-    ASSERT_EQ(accessible->childCount(), 4);
+    // The blanks, then the notification that speaks the feedback line.
+    ASSERT_EQ(accessible->childCount(), 5);
+    EXPECT_EQ(accessible->child(4)->role(), QAccessible::Notification);
     const std::vector<std::string> names = {"Blank 1 of 4, before Na: 2", "Blank 2 of 4, before H2O: empty",
                                             "Blank 3 of 4, before NaOH: empty",
                                             "Blank 4 of 4, before H2: empty"};

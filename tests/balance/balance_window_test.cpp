@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -504,3 +505,69 @@ TEST_F(BalanceWindowTest, EnterWithoutAReactionChecksNothing)
     EXPECT_EQ(prompts.beeps, std::vector<Sound>(3, Sound::Hand));
     EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 1, 1, 1, 1}));
 }
+
+namespace {
+
+// After a wrong Enter the feedback line counts the atoms on each side as the digits make them,
+// beside the message that stays as it was; a balanced multiple is told by what to divide.
+TEST_F(BalanceWindowTest, AWrongCheckCountsTheAtomsOrNamesTheCommonFactor)
+{
+    struct Row {
+        int reaction;
+        const char* keys;
+        const char* feedback;
+    };
+    const Row rows[] = {
+        {Carbonate, "\r", "Atoms left | right (* not balanced): Ca 1 | 1, C 1 | 1, O 3 | 3, H 1 | 2 *, Cl 1 | 2 *"},
+        {Carbonate, "\t2\t\t\t3\r", "Atoms left | right (* not balanced): Ca 1 | 1, C 1 | 1, O 3 | 5 *, H 2 | 6 *, Cl 2 | 2"},
+        {Carbonate, "2\t4\t2\t2\t2\r", "Balanced, but not in lowest terms: divide every coefficient by 2"},
+        {Sodium, "\r", "Atoms left | right (* not balanced): Na 1 | 1, H 2 | 3 *, O 1 | 1"},
+        {Sodium, "4\t4\t4\t2\r", "Balanced, but not in lowest terms: divide every coefficient by 2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.feedback);
+        StartOver();
+        Pose(row.reaction);
+        QSignalSpy explained(&pane, &TPane::ExplanationShown);
+        prompts.messages.clear();
+        Type(row.keys);
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"You are incorrect!!!"});
+        EXPECT_EQ(pane.Feedback, row.feedback);
+        ASSERT_EQ(explained.count(), 1);
+        RecordingCanvas dc;
+        pane.Paint(dc);
+        EXPECT_EQ(dc.TextsAt(10, 345), std::vector<QString>{row.feedback});
+        EXPECT_TRUE(pane.AccessibleText().contains(QString::fromLatin1(row.feedback)));
+    }
+}
+
+// F4 in turns: the element to count, the marker on a wrong blank, that blank filled in; a
+// typed digit starts the turns again, and a balanced reaction has no hint but a beep.
+TEST_F(BalanceWindowTest, HintsCountThenPointThenFill)
+{
+    Pose(Carbonate);
+    QSignalSpy hints(&pane, &TPane::HintTaken);
+    QSignalSpy explained(&pane, &TPane::ExplanationShown);
+    pane.CmHint();
+    EXPECT_EQ(pane.Feedback, "Count the H atoms: 1 on the left, 2 on the right.");
+    EXPECT_EQ(pane.CurrentBlank, 0);
+    pane.CmHint();
+    EXPECT_EQ(pane.Feedback, "The coefficient in front of HCl is not right yet.");
+    EXPECT_EQ(pane.CurrentBlank, 1);
+    EXPECT_EQ(pane.MarkerX, pane.BlankX[1]);
+    pane.CmHint();
+    EXPECT_EQ(pane.Feedback, "The coefficient in front of HCl is 2.");
+    EXPECT_EQ(pane.Typed[1], 2);
+    ASSERT_EQ(hints.count(), 3);
+    EXPECT_EQ(hints[2][0].toInt(), 3);
+    EXPECT_EQ(pane.HintsTaken, 3);
+    EXPECT_EQ(explained.count(), 0);
+
+    pane.CmHint();
+    EXPECT_EQ(prompts.beeps, std::vector<Sound>{Sound::Hand}) << "nothing left to hint";
+    prompts.QueueCorrect(IDCANCEL);
+    Type("\r");
+    EXPECT_TRUE(pane.Feedback.isEmpty());
+}
+
+}  // namespace

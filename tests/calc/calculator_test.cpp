@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window: its buttons reach their keys, its display follows the engine, and the
-// pane can show, move, hide and clear it while Enter and Escape leave it alone.
+// pane can show, move, hide and clear it, and typed keys press their buttons.
 #include "calculator.h"
 
 #include "scripted.h"
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -179,17 +180,71 @@ TEST_F(CalculatorWindow, KeysStandWhereTheTableHasThemInProportion)
     }
 }
 
-TEST_F(CalculatorWindow, EnterAndEscapeLeaveItOpenAndWorking)
+// Typed keys against the same keys clicked, on two calculators side by side: the same display
+// after every key and the same beeps, refusals included; Enter and Escape never close it.
+TEST(CalculatorKeyboard, TypedKeysDoWhatTheirButtonsDo)
 {
-    Click(205);
-    calc.Button(205)->setFocus();
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QTest::keyClick(calc.Button(205), key);
-        QTest::keyClick(&calc, key);
+    struct Row {
+        const char* name;
+        std::vector<std::pair<Qt::Key, char>> typed;  // key and the character it types
+        std::vector<int> clicked;
+    };
+    const auto chars = [](const std::string& keys) {
+        std::vector<std::pair<Qt::Key, char>> typed;
+        for (const char c : keys) {
+            Qt::Key key = Qt::Key(QChar(c).toUpper().unicode());
+            typed.push_back({key, c});
+        }
+        return typed;
+    };
+    std::vector<Row> rows = {
+        {"a chain of operators", chars("12+3*2="), {201, 202, 210, 203, 212, 202, 214}},
+        {"x is times too, and X", chars("4x2X3="), {204, 212, 202, 212, 203, 214}},
+        {"division by a point beeps and clears", chars("8/.="), {208, 213, 224, 214}},
+        {"a leading zero beeps", chars("0"), {200}},
+        {"the tenth digit beeps", chars("1234567890"), {201, 202, 203, 204, 205, 206, 207, 208, 209, 200}},
+        {"minus and a second point", chars("5-1..5="), {205, 211, 201, 224, 224, 205, 214}},
+    };
+    rows.push_back({"Enter is =", {{Qt::Key_5, '5'}, {Qt::Key_Plus, '+'}, {Qt::Key_Return, '\r'}}, {205, 210, 214}});
+    rows.push_back({"keypad Enter is = too", {{Qt::Key_7, '7'}, {Qt::Key_Plus, '+'}, {Qt::Key_Enter, '\r'}}, {207, 210, 214}});
+    rows.push_back({"Backspace is CE", {{Qt::Key_9, '9'}, {Qt::Key_Plus, '+'}, {Qt::Key_2, '2'}, {Qt::Key_Backspace, '\b'},
+                                         {Qt::Key_3, '3'}, {Qt::Key_Equal, '='}},
+                    {209, 210, 202, 226, 203, 214}});
+    rows.push_back({"Delete is CE", {{Qt::Key_4, '4'}, {Qt::Key_Delete, 0}}, {204, 226}});
+    rows.push_back({"Escape is C", {{Qt::Key_6, '6'}, {Qt::Key_Plus, '+'}, {Qt::Key_Escape, 0}, {Qt::Key_Equal, '='}},
+                    {206, 210, 215, 214}});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedPrompts typedPrompts;
+        ScriptedPrompts clickedPrompts;
+        TCalculator typed(typedPrompts);
+        TCalculator clicked(clickedPrompts);
+        typed.show();
+        clicked.show();
+        ASSERT_EQ(row.typed.size(), row.clicked.size());
+        for (std::size_t k = 0; k < row.typed.size(); ++k) {
+            const auto [key, c] = row.typed[k];
+            const Qt::KeyboardModifiers shift = (c == '+' || c == '*') ? Qt::ShiftModifier : Qt::NoModifier;
+            QKeyEvent press(QEvent::KeyPress, key, shift, c ? QString(QChar(c)) : QString());
+            QApplication::sendEvent(&typed, &press);
+            QTest::mouseClick(clicked.Button(row.clicked[k]), Qt::LeftButton);
+            EXPECT_EQ(typed.DisplayText(), clicked.DisplayText()) << "after key " << k;
+            EXPECT_EQ(typedPrompts.beeps.size(), clickedPrompts.beeps.size()) << "after key " << k;
+        }
+        EXPECT_TRUE(typed.isVisible());
     }
-    EXPECT_TRUE(calc.isVisible());
-    EXPECT_EQ(calc.DisplayText(), "5");
-    ClickAll({210, 203, 214});
+}
+
+TEST_F(CalculatorWindow, ATypedKeyShowsItsButtonPressedForAMoment)
+{
+    calc.Button(205)->setFocus();
+    QTest::keyClick(calc.Button(205), Qt::Key_8);
+    EXPECT_EQ(calc.DisplayText(), "8") << "typed on a focused button, the key still goes to the calculator";
+    EXPECT_TRUE(calc.Button(208)->isDown());
+    QTRY_VERIFY_WITH_TIMEOUT(!calc.Button(208)->isDown(), 2000);
+    // Keys with Ctrl or Alt, and letters other than x, press nothing.
+    QTest::keyClick(&calc, Qt::Key_5, Qt::ControlModifier);
+    QTest::keyClick(&calc, Qt::Key_A);
     EXPECT_EQ(calc.DisplayText(), "8");
 }
 

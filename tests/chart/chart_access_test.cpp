@@ -81,7 +81,7 @@ protected:
         pane.CmNewMass();
         ASSERT_TRUE(TabTo("Na(s)"));
         Key(Qt::Key_Space);
-        ASSERT_TRUE(TabTo("Mass(grams): Na(s) 5"));
+        ASSERT_TRUE(TabTo("Mass(grams): Na(s) 5.00"));
         random.Push({0});  // the molar-mass pair of the start: its first card in the lower row
         Key(Qt::Key_Return);
         ASSERT_EQ(pane.StartPicked, 1);
@@ -187,8 +187,8 @@ TEST_F(ChartAccessTest, ArrowsMoveToTheNeighbouringTarget)
     const Move moves[] = {
         {Qt::Key_Up, "H2O(l)"},  // nothing above the reaction line
         {Qt::Key_Down, "Mass(grams): H2O(l) blank"},
-        {Qt::Key_Left, "Mass(grams): Na(s) 5"},
-        {Qt::Key_Left, "Mass(grams): Na(s) 5"},  // the row's first cell
+        {Qt::Key_Left, "Mass(grams): Na(s) 5.00"},
+        {Qt::Key_Left, "Mass(grams): Na(s) 5.00"},  // the row's first cell
         {Qt::Key_Down, "Moles: Na(s) blank"},
         {Qt::Key_Down, "Volume(liters): Na(s) not a gas"},
         {Qt::Key_Down, "1 mole over 22.4 liters"},  // the upper card nearest across
@@ -269,7 +269,7 @@ TEST_F(ChartAccessTest, ActionsOfTheAccessibleTargetsClickThem)
     const int n = accessible->childCount();
     EXPECT_EQ(accessible->child(n - 3)->role(), QAccessible::StaticText);
     EXPECT_EQ(accessible->child(n - 3)->text(QAccessible::Name), "Your goal is mass of H2(g)");
-    EXPECT_EQ(accessible->child(n - 2)->text(QAccessible::Name), "Set-up line: 5 grams H2O over 1");
+    EXPECT_EQ(accessible->child(n - 2)->text(QAccessible::Name), "Set-up line: 5.00 grams H2O over 1");
     EXPECT_FALSE(accessible->child(n - 2)->state().focusable);
 }
 
@@ -282,11 +282,11 @@ TEST_F(ChartAccessTest, TellsEachChangeThroughTheNotification)
     ASSERT_TRUE(TabTo("Na(s)"));
     Key(Qt::Key_Space);
     EXPECT_EQ(pane.Access().Announcement(),
-              "Placed 5 in Mass(grams) of Na(s). Click the left mouse button on your starting quantity.");
-    ASSERT_TRUE(TabTo("Mass(grams): Na(s) 5"));
+              "Placed 5.00 in Mass(grams) of Na(s). Click the left mouse button on your starting quantity.");
+    ASSERT_TRUE(TabTo("Mass(grams): Na(s) 5.00"));
     random.Push({0});
     Key(Qt::Key_Space);
-    EXPECT_EQ(pane.Access().Announcement(), "Start: 5 grams Na over 1. Click the right mouse button on your goal.");
+    EXPECT_EQ(pane.Access().Announcement(), "Start: 5.00 grams Na over 1. Click the right mouse button on your goal.");
     ASSERT_TRUE(TabTo("Mass(grams): H2(g) blank"));
     random.Push({0, 0, 0});
     Key(Qt::Key_F10, Qt::ShiftModifier);
@@ -323,7 +323,7 @@ TEST_F(ChartAccessTest, MarksTheKeyboardsTargetFocusedWhileThePaneHasTheKeyboard
     pane.CmNewMass();
     Key(Qt::Key_Space);
     EXPECT_EQ(Accessible()->child(1), h2o);
-    EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Name), "Mass(grams): H2O(l) 5");
+    EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Name), "Mass(grams): H2O(l) 5.00");
     // The child under a point on the screen.
     const QPoint middle = pane.mapToGlobal(pane.Access().Targets()[5].rect.center());
     EXPECT_EQ(Accessible()->childAt(middle.x(), middle.y()), Accessible()->child(5));

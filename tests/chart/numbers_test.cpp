@@ -126,6 +126,32 @@ TEST(AppendNumber, WritesThreeDigitsInTheGeneralFormatAndOneBlank)
     }
 }
 
+TEST(MeasuredText, KeepsTheZerosThatCountAsFigures)
+{
+    struct Row {
+        const char* name;
+        float value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"a whole answer gains its tenths", 34.0f, "34.0"},
+        {"a typed whole value", 5.0f, "5.00"},
+        {"a tenth", 0.1f, "0.100"},
+        {"a half", 0.5f, "0.500"},
+        {"three figures already", 0.217f, "0.217"},
+        {"leading zeros are no figures", 0.015f, "0.0150"},
+        {"a whole number of three figures", 111.0f, "111"},
+        {"the exponent form as before", 1230.0f, "1.23e+03"},
+        {"a round thousand", 1000.0f, "1.00e+03"},
+        {"small values in exponent form", 0.00002f, "2.00e-05"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(MeasuredText(row.value), row.text) << row.name;
+        // The text reads back as the very value it shows.
+        EXPECT_EQ(TextToValue(MeasuredText(row.value).toStdString()), row.value) << row.name;
+    }
+}
+
 TEST(TextToValue, ReadsTheLeadingDecimalNumber)
 {
     struct Row {
@@ -153,13 +179,16 @@ TEST(FaultOfTyped, RefusesWhatTheReadingWouldDrop)
     const TypedFault none = TypedFault::None;
     const TypedFault comma = TypedFault::DecimalComma;
     const TypedFault after = TypedFault::TextAfterNumber;
+    const TypedFault unit = TypedFault::UnitAfterNumber;
     const Row rows[] = {
         {"12.5", none},         {"  12.5  ", none},    {"12.5\t\n", none},  {"1.6e1", none},
         {"-5", none},           {"", none},             {"   ", none},         {"grams", none},
         {"nan", none},          {"2,5", comma},         {"5,0", comma},        {"0,217", comma},
-        {"1 ,5", comma},        {",5", comma},          {"2,", comma},         {"12.5 grams", after},
+        {"1 ,5", comma},        {",5", comma},          {"2,", comma},         {"12.5 grams", unit},
         {"8\n9", after},        {"8 9", after},         {"0.217\u20ac", after}, {"0x10", after},
         {"2.5e", after},        {"1e5e5", after},       {"1.2.3", after},      {"+-1", none},
+        {"4.05 g", unit},       {"4.05g", unit},        {"34 mol", unit},      {"0.5 \u00b5g", unit},
+        {"2 moles of Na", unit}, {"5 - 3", after},
     };
     for (const Row& row : rows)
         EXPECT_EQ(FaultOfTyped(row.text), row.fault) << '"' << row.text << '"';

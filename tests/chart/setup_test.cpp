@@ -276,26 +276,26 @@ TEST_F(BlockSetupTest, TheSetupLineGrowsItemByItemAndEndsWithTheAnswer)
     ASSERT_EQ(items.Count(), 8);  // start, three times " X " and a factor, the result
     const TAns& start = *items[0];
     EXPECT_EQ(start.X, 5);
-    EXPECT_EQ(start.NumText, "5 grams Na");
+    EXPECT_EQ(start.NumText, "5.00 grams Na");
     EXPECT_EQ(start.DenText, "  1 ");
-    EXPECT_EQ(start.Right, 5 + 88);
+    EXPECT_EQ(start.Right, 5 + 118);
     EXPECT_EQ((std::vector<int>{start.LineX1, start.LineY1, start.LineX2, start.LineY2}),
-              (std::vector<int>{5, 370, 93, 370}));
+              (std::vector<int>{5, 370, 123, 370}));
 
     const TAns& times = *items[1];
-    EXPECT_EQ(times.X, 98);
+    EXPECT_EQ(times.X, 128);
     EXPECT_EQ(times.MidText, " X ");
-    EXPECT_EQ(times.Right, 98 + 18);
+    EXPECT_EQ(times.Right, 128 + 18);
     EXPECT_EQ((std::vector<int>{times.LineX1, times.LineY1, times.LineX2, times.LineY2}),
               (std::vector<int>{0, 0, 0, 0}));
 
     const TAns& factor = *items[2];
-    EXPECT_EQ(factor.X, 121);
+    EXPECT_EQ(factor.X, 151);
     EXPECT_EQ(factor.NumText, setup.ExpectedPath[0]->NumText);
     EXPECT_EQ(factor.DenText, setup.ExpectedPath[0]->DenText);
-    EXPECT_EQ(factor.Right, 121 + 98);
+    EXPECT_EQ(factor.Right, 151 + 98);
     EXPECT_EQ((std::vector<int>{factor.LineX1, factor.LineY1, factor.LineX2, factor.LineY2}),
-              (std::vector<int>{121, 370, 219, 370}));
+              (std::vector<int>{151, 370, 249, 370}));
 
     for (int i = 1; i < items.Count(); ++i) {
         EXPECT_EQ(items[i]->X, items[i - 1]->Right + 5) << "item " << i;

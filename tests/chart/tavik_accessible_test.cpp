@@ -66,10 +66,14 @@ TEST_F(TavikAccessibleTest, DescribesTheReactionAndItsEmptyChartOnceOneIsOnShow)
     EXPECT_TRUE(Described().empty());
 
     Pose(Sodium);
-    EXPECT_EQ(Described(), EmptySodiumChart);
+    // An empty chart opens with the first prompt, which names the value buttons.
+    std::vector<std::string> fresh{"Click New Mass, New Moles or New Vol. and type a value."};
+    fresh.insert(fresh.end(), EmptySodiumChart.begin(), EmptySodiumChart.end());
+    EXPECT_EQ(Described(), fresh);
 
     Pose(Nitrogen);
     EXPECT_EQ(Described(), (std::vector<std::string>{
+                               "Click New Mass, New Moles or New Vol. and type a value.",
                                "Reaction: N2(g) + 3 H2(g) yields 2 NH3(g)",
                                "Mass(grams): N2(g) blank, H2(g) blank, NH3(g) blank",
                                "Moles: N2(g) blank, H2(g) blank, NH3(g) blank",
@@ -90,7 +94,7 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
 
     pane.EvLButtonDown(Column(0, 50));
     const std::string startPrompt = "Click the left mouse button on your starting quantity.";
-    const std::string massWithFive = "Mass(grams): Na(s) 5, H2O(l) blank, NaOH(aq) blank, H2(g) blank";
+    const std::string massWithFive = "Mass(grams): Na(s) 5.00, H2O(l) blank, NaOH(aq) blank, H2(g) blank";
     expected = EmptySodiumChart;
     expected[1] = massWithFive;
     expected.insert(expected.begin(), startPrompt);
@@ -114,13 +118,13 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     };
     std::vector<std::string> picking = expected;
     picking.insert(picking.end(), setup.begin(), setup.end());
-    picking.push_back("Set-up line: 5 grams Na over 1");
+    picking.push_back("Set-up line: 5.00 grams Na over 1");
     EXPECT_EQ(Described(), picking);
 
     const std::vector<TConvert*> path = pane.ExpectedPath;
     ASSERT_EQ(path.size(), 3u);
     pane.EvLButtonDown(Middle(*path[0]));
-    picking.back() = "Set-up line: 5 grams Na over 1 times 1 mole Na over 23 grams Na";
+    picking.back() = "Set-up line: 5.00 grams Na over 1 times 1 mole Na over 23 grams Na";
     EXPECT_EQ(Described(), picking);
 
     // While the answer is asked for, and while "You are correct" is up, the whole set-up is told.
@@ -132,14 +136,14 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     pane.EvLButtonDown(Middle(*path[1]));
     pane.EvLButtonDown(Middle(*path[2]));
     const std::string fullSetup =
-        "Set-up line: 5 grams Na over 1 times 1 mole Na over 23 grams Na times 1 mole H2 over 2 mole Na times 2 grams "
+        "Set-up line: 5.00 grams Na over 1 times 1 mole Na over 23 grams Na times 1 mole H2 over 2 mole Na times 2 grams "
         "H2 over 1 mole H2";
     EXPECT_EQ(whileAsked, fullSetup);
     EXPECT_EQ(whileCorrect, fullSetup + " = 0.217 grams H2");
 
     // The set-up vanishes and the answer stands in the chart.
     expected[0] = startPrompt;
-    expected[2] = "Mass(grams): Na(s) 5, H2O(l) blank, NaOH(aq) blank, H2(g) 0.217";
+    expected[2] = "Mass(grams): Na(s) 5.00, H2O(l) blank, NaOH(aq) blank, H2(g) 0.217";
     EXPECT_EQ(Described(), expected);
 }
 

@@ -3,8 +3,10 @@
 // typed value to the accepted answer, value entry and random values, the mouse's hit areas,
 // the card picks, the answer check with its calculator, and the paint.
 #include "canvas.h"
+#include "chart_access.h"
 #include "chart_layout.h"
 #include "fonts.h"
+#include "formula_drawing.h"
 #include "frame_fakes.h"
 #include "numbers.h"
 #include "qt_canvas.h"
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,7 @@ const QString ChartDoneText =
 const QString ReactionsDoneText =
     "You have completed all of the reactions. If you would like to do them again press F3.";
 const QString NoNumberText = "You must enter a number !!";
+const QString FirstPromptText = "Click New Mass, New Moles or New Vol. and type a value.";
 const QString RangeText = "The value must be between 0.01 and 9999 !!";
 const QString IncorrectText = "You are incorrect!!!!!  Try again";
 const QString WrongCardText = "This is the incorrect conversion factor. The units will not work out!!";
@@ -254,7 +258,7 @@ TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyp
     const Attempt attempts[] = {
         {"0,217", "Use a decimal point, as in 2.5"},
         {"0.217\u20ac", "You must enter a number !!"},
-        {"0.217 grams", "You must enter a number !!"},
+        {"0.217 grams", "Type the number only, without its unit, as in 4.05"},
         {"0.217\n5", "You must enter a number !!"},
         {"\u00bd", "You must enter a number !!"},
         {" 0.217 ", CorrectText},
@@ -290,7 +294,7 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
         PickPath();
         EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
         EXPECT_EQ(pane.VolumeValues[2], 16.0f);
-        EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<QString>{"16"});
+        EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<QString>{"16.0"});
     }
 }
 
@@ -434,7 +438,8 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
         {"the smallest value, although its float lies below the decimal 0.01", "0.01", nullptr, 0.01f},
         {"just below the smallest", "0.00999", "The value must be between 0.01 and 9999 !!", 0},
         {"blanks around the number", "  12.5  ", nullptr, 12.5f},
-        {"a unit after the number", "  12.5 grams", "You must enter a number !!", 0, true},
+        {"a unit after the number", "  12.5 grams", "Type the number only, without its unit, as in 4.05", 0, true},
+        {"a unit symbol stuck to the number", "4.05g", "Type the number only, without its unit, as in 4.05", 0, true},
         {"a decimal comma", "2,5", comma, 0, true},
         {"a decimal comma after a whole number", "5,0", comma, 0, true},
         {"a comma after a blank", "1 ,5", comma, 0, true},
@@ -550,7 +555,8 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
     EXPECT_EQ(pane.AssigningValue, 0);
     EXPECT_EQ(pane.VolumeValues[0], 0.0f);
-    EXPECT_TRUE(Paint()->TextsAt(5, 5).empty());
+    // The chart is empty again: the first prompt says where a value comes from.
+    EXPECT_EQ(Paint()->TextsAt(5, 5), std::vector<QString>{FirstPromptText});
 
     // The first and last pixel of a column count.
     prompts.QueueText("7");
@@ -617,7 +623,7 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     EXPECT_EQ(pane.StartChem, &Substance(0));
     EXPECT_EQ(pane.StartValue, 46.0f);
     ASSERT_EQ(pane.SetupItems.Count(), 1);
-    EXPECT_EQ(pane.SetupItems[0]->NumText, "46 grams Na");
+    EXPECT_EQ(pane.SetupItems[0]->NumText, "46.0 grams Na");
     EXPECT_EQ(pane.CardsA.Count(), 1);
     // While the goal is awaited a left click does nothing.
     pane.EvLButtonDown(Cell(1, Mass));
@@ -742,10 +748,11 @@ TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
     EXPECT_EQ(pane.Goal.Text, "Your goal is mass of H2O(l)");
 }
 
-TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
+TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
 {
     // Start in grams of hydrogen and goal in moles of it: the goal's molar-mass pair repeats
-    // the start pair's faces, so one card of it looks exactly like the expected one.
+    // the start pair's faces, so one card of it looks exactly like the expected one, and the
+    // student cannot tell them apart.
     Pose(Sodium);
     Give(&TTavikWindow::CmNewMass, "4", 3);
     Start(3, Mass);
@@ -762,7 +769,7 @@ TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
         const char* name;
         TConvert* card;
     };
-    for (const Wrong& wrong : {Wrong{"the inverse card", inverse}, Wrong{"an identical card of another pair", lookalike}}) {
+    for (const Wrong& wrong : {Wrong{"the inverse card", inverse}}) {
         SCOPED_TRACE(wrong.name);
         prompts.messages.clear();
         pane.EvLButtonDown(Middle(*wrong.card));
@@ -786,6 +793,19 @@ TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
     pane.EvLButtonDown({expected->Left + 1, expected->Top + 1});
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
     EXPECT_EQ(pane.MoleValues[3], 2.0f);
+
+    // The same set-up again, now with the look-alike of the other pair.
+    Give(&TTavikWindow::CmNewMass, "4", 3);
+    Start(3, Mass);
+    Goal(3, Moles);
+    lookalike = pane.CardsB[pane.CardsB.Count() - 1];
+    ASSERT_NE(lookalike, pane.ExpectedPath[0]);
+    ASSERT_EQ(lookalike->NumText, pane.ExpectedPath[0]->NumText);
+    prompts.messages.clear();
+    prompts.QueueText("2");
+    pane.EvLButtonDown(Middle(*lookalike));
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
+    EXPECT_EQ(pane.SetupItems[2]->NumText, lookalike->NumText);
 }
 
 TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
@@ -806,7 +826,7 @@ TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
     for (const DrawCall& call : Paint()->Texts())
         if (call.y >= 350)
             setupLine += call.text;
-    EXPECT_TRUE(Contains(setupLine, "5 grams Na"));
+    EXPECT_TRUE(Contains(setupLine, "5.00 grams Na"));
     EXPECT_TRUE(Contains(setupLine, " X "));
     EXPECT_TRUE(Contains(setupLine, " 1 mole Na"));
     EXPECT_TRUE(Contains(setupLine, " 1 mole H2"));
@@ -829,8 +849,8 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     EXPECT_EQ(pane.MassValues[1], 0.0f);
     EXPECT_EQ(pane.StartPicked, 0);
     const auto fresh = Paint();
-    EXPECT_TRUE(fresh->TextsAt(5, 10).empty()) << "no prompt without a value";
-    EXPECT_TRUE(fresh->TextsAt(5, 5).empty());
+    EXPECT_TRUE(fresh->TextsAt(5, 10).empty()) << "no state prompt without a value";
+    EXPECT_EQ(fresh->TextsAt(5, 5), std::vector<QString>{FirstPromptText}) << "the first prompt instead";
 
     EXPECT_EQ(pane.NextReaction(), 0);
     ASSERT_EQ(prompts.MessageTexts(), std::vector<QString>{ReactionsDoneText});
@@ -970,7 +990,7 @@ TEST_F(TavikWindowTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
     EXPECT_FALSE(Contains(Paint()->AllText(), "XXXX"));
 }
 
-TEST_F(TavikWindowTest, PaintsValuesWithThreeDigitsInTheirRowColours)
+TEST_F(TavikWindowTest, PaintsValuesWithThreeFiguresInTheirRowColours)
 {
     Pose(Nitrogen);
     pane.MassValues[0] = 1230.0f;
@@ -978,16 +998,16 @@ TEST_F(TavikWindowTest, PaintsValuesWithThreeDigitsInTheirRowColours)
     pane.VolumeValues[2] = 16.0f;
     const auto dc = Paint();
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[0], 80), std::vector<QString>{"1.23e+03"});
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<QString>{"0.5"});
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[2], 140), std::vector<QString>{"16"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<QString>{"0.500"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[2], 140), std::vector<QString>{"16.0"});
     for (const DrawCall& call : dc->Texts()) {
         if (call.text == "1.23e+03") {
             EXPECT_EQ(call.color, Colors::Magenta);
         }
-        if (call.text == "0.5") {
+        if (call.text == "0.500") {
             EXPECT_EQ(call.color, Colors::Green);
         }
-        if (call.text == "16") {
+        if (call.text == "16.0") {
             EXPECT_EQ(call.color, Colors::Red);
         }
         if (call.y == 10) {
@@ -1068,7 +1088,7 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
     EXPECT_EQ(started->TextsAt(5, 10), std::vector<QString>{"Click the right mouse button on your goal."});
     EXPECT_EQ(pane.CardsA.Count(), 1);
     EXPECT_FALSE(Contains(started->AllText(), "Conversion factors")) << "the start's cards wait for the goal";
-    EXPECT_FALSE(Contains(started->AllText(), "46 grams Na"));
+    EXPECT_FALSE(Contains(started->AllText(), "46.0 grams Na"));
 
     Goal(3, Moles);
     const auto picking = Paint();
@@ -1091,7 +1111,7 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
         }
     }
     EXPECT_EQ(cardBoxes, 2 * (pane.CardsA.Count()));
-    EXPECT_TRUE(Contains(picking->AllText(), "46 grams Na"));
+    EXPECT_TRUE(Contains(picking->AllText(), "46.0 grams Na"));
     EXPECT_TRUE(Contains(picking->AllText(), "Your goal is moles of H2(g)"));
 
     // A new value ends the set-up: the objects go, and nothing of them is painted.
@@ -1121,3 +1141,86 @@ TEST_F(TavikWindowTest, MouseButtonsReachTheHandlers)
     QCoreApplication::sendEvent(&pane, &right);
     EXPECT_EQ(pane.PickingFactors, 1);
 }
+
+namespace {
+
+// The feedback line: a wrong card and a wrong answer are explained below the set-up line while
+// their message is open, in words and to listeners; the next right step empties it again.
+TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTheirMessages)
+{
+    QSignalSpy explained(&pane, &TPane::ExplanationShown);
+    Pose(Sodium);
+    Give(&TTavikWindow::CmNewMass, "5", 0);
+    Start(0, Mass);
+    Goal(3, Mass);
+    EXPECT_TRUE(pane.Feedback.isEmpty());
+
+    const QString why = "The set-up has grams of Na on top already: this card would not cancel them.";
+    std::vector<QString> onScreen;
+    // The line as drawn, its subscripts included.
+    prompts.onMessage = [&](const QString&) {
+        QString line;
+        for (const DrawCall& call : Paint()->Texts())
+            if (call.y == 400 || call.y == 400 + SubscriptDrop)
+                line += call.text;
+        onScreen.push_back(line);
+    };
+    const TConvert* inverse = pane.ExpectedPath[0] == pane.CardsA[0] ? pane.CardsB[0] : pane.CardsA[0];
+    pane.EvLButtonDown(Middle(*inverse));
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{WrongCardText}) << "the message stays as it was";
+    EXPECT_EQ(onScreen, std::vector<QString>{why});
+    ASSERT_EQ(explained.count(), 1);
+    EXPECT_EQ(explained[0][0].toString(), why);
+    EXPECT_TRUE(Contains(pane.Access().Announcement(), why));
+    EXPECT_TRUE(Contains(pane.AccessibleText(), why));
+
+    // A right card takes the explanation away; a wrong answer brings its diagnosis.
+    pane.EvLButtonDown(Middle(*pane.ExpectedPath[0]));
+    EXPECT_TRUE(pane.Feedback.isEmpty());
+    prompts.messages.clear();
+    onScreen.clear();
+    prompts.QueueText("0.2174");
+    prompts.QueueText("0.217");
+    pane.EvLButtonDown(Middle(*pane.ExpectedPath[1]));
+    pane.EvLButtonDown(Middle(*pane.ExpectedPath[2]));
+    EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{"You are incorrect!!!!!  Try again", CorrectText}));
+    EXPECT_EQ(onScreen.front(), "Round to three significant figures.");
+    EXPECT_EQ(explained.count(), 2);
+    EXPECT_TRUE(pane.Feedback.isEmpty()) << "the right answer empties the line";
+}
+
+// F4: what the next card does, then the focus frame on it, then on to the next step; before
+// the cards, the stage's prompt. Each hint is counted for the exercise and told to listeners.
+TEST_F(TavikWindowTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
+{
+    QSignalSpy hints(&pane, &TPane::HintTaken);
+    QSignalSpy explained(&pane, &TPane::ExplanationShown);
+    Pose(Sodium);
+    pane.CmHint();
+    EXPECT_EQ(pane.Feedback, FirstPromptText);
+
+    Give(&TTavikWindow::CmNewMass, "5", 0);
+    Start(0, Mass);
+    Goal(3, Mass);
+    EXPECT_EQ(pane.HintsTaken, 0) << "a new exercise counts afresh";
+    pane.setFocus();
+    pane.CmHint();
+    EXPECT_EQ(pane.Feedback, "Start from grams of Na: the molar mass of Na turns them into moles.");
+    EXPECT_LT(pane.Access().FocusIndex(), 0) << "the first hint only says it";
+    pane.CmHint();
+    const int focus = pane.Access().FocusIndex();
+    ASSERT_GE(focus, 0);
+    EXPECT_EQ(pane.Access().Targets()[std::size_t(focus)].card, pane.ExpectedPath[0]);
+    EXPECT_EQ(pane.HintsTaken, 2);
+
+    pane.EvLButtonDown(Middle(*pane.ExpectedPath[0]));
+    pane.CmHint();
+    EXPECT_EQ(pane.Feedback, "The set-up gives moles of Na: the coefficients of the equation turn them into moles of H2.");
+    ASSERT_EQ(hints.count(), 4);
+    EXPECT_EQ(hints[3][0].toInt(), 3);
+    EXPECT_EQ(hints[3][1].toString(), pane.Feedback);
+    EXPECT_EQ(explained.count(), 0) << "a hint is told as a hint, not as an explanation";
+    EXPECT_TRUE(prompts.beeps.size() == 1 && prompts.beeps[0] == Sound::Asterisk) << "only the right card's beep";
+}
+
+}  // namespace

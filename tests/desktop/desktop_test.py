@@ -66,6 +66,7 @@ KEYS = {
     "Random Value": ["alt+r"],
     "Work": ["alt+s", "w"],
     "Work bar": ["alt+w"],
+    "Hint": ["alt+h"],
 }
 # Where each item stands: its menu-bar title (by position) and its row in the pop-up.
 PLACES = {
@@ -74,6 +75,7 @@ PLACES = {
     "Built-in": (2, 0), "Level 1": (2, 1), "Level 2": (2, 2), "Level 3": (2, 3), "From file": (2, 4),
     "Index": (3, 0), "Using help": (3, 1),
     "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None), "Work bar": (3, None),
+    "Hint": (4, None),
 }
 HELP_TITLES = {"Index": "Stoichiometry tutor help - Tavik Help", "Using help": "Using help - Tavik Help"}
 # "&Work..." stands in the Stoichiometry pop-up and on the exercise menu's bar.
@@ -93,11 +95,12 @@ MENU_RUNS = [
         ("Manual", BALANCING), ("Auto", BALANCING),
         ("Problems", PROBLEMS),
         # the exercise menu on the word-problem pane
-        ("Random Value", PROBLEMS), ("Work bar", PROBLEMS), ("Next Reaction", PROBLEMS), ("Quit Reactions", WELCOME),
+        ("Random Value", PROBLEMS), ("Work bar", PROBLEMS), ("Hint", PROBLEMS), ("Next Reaction", PROBLEMS),
+        ("Quit Reactions", WELCOME),
         ("Problems", PROBLEMS), ("Quit Reactions", WELCOME),
         # Manual mode: the chart pane, from the welcome and from the balancing pane
         ("Manual", WELCOME), ("Problems", CHART),
-        ("Random Value", CHART), ("Work bar", CHART), ("Next Reaction", CHART), ("Quit Reactions", WELCOME),
+        ("Random Value", CHART), ("Work bar", CHART), ("Hint", CHART), ("Next Reaction", CHART), ("Quit Reactions", WELCOME),
         ("Balancing", BALANCING), ("Problems", CHART), ("Quit Reactions", WELCOME),
         ("Exit", ENDED),
     ],

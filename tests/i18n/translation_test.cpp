@@ -383,7 +383,7 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
         // Each formula whole: a blank or the question mark after it.
         const QString goalPhrase = opening + UnitWord(pane.GoalUnit) + ' ' + of + goal + ' ';
         EXPECT_TRUE(question.startsWith(goalPhrase)) << goalPhrase.toStdString();
-        const QString value = ThreeDigitText(pane.StartValue);
+        const QString value = MeasuredText(pane.StartValue);
         const QString startPhrase = ' ' + value + ' ' + UnitWordAfter(value, pane.StartUnit) + ' ' + of + start;
         const qsizetype at = question.indexOf(startPhrase);
         ASSERT_NE(at, -1) << startPhrase.toStdString();
@@ -582,7 +582,7 @@ TEST_F(Language, CardsWriteTheirOwnUnitsApartFromTheQuestions)
     setup.AddStartItem();
     setup.AddStartCards();
     const auto trimmed = [](const QString& text) { return text.simplified(); };
-    EXPECT_EQ(trimmed(setup.SetupItems[0]->NumText), "5 g Na");
+    EXPECT_EQ(trimmed(setup.SetupItems[0]->NumText), "5.00 g Na");
     EXPECT_EQ(trimmed(setup.CardsA[0]->NumText) + " / " + trimmed(setup.CardsA[0]->DenText), "23 g Na / 1 mol Na");
     EXPECT_EQ(UnitWord(UnitKind::Grams), "Gramm");
 }

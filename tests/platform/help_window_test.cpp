@@ -104,6 +104,17 @@ TEST_F(HelpWindowTest, BackForwardAndHomeFromTheToolBarAndTheKeys)
     EXPECT_EQ(window->windowTitle(), "Contents - Tavik Help");
 }
 
+TEST_F(HelpWindowTest, ATopicOpensItsPageBesideTheIndexAndBackReturns)
+{
+    help.ShowTopic("book.hlp", "b.html");
+    EXPECT_EQ(window->Browser()->source(), Page("b.html"));
+    EXPECT_TRUE(window->isVisible());
+    window->Browser()->backward();
+    EXPECT_EQ(window->Browser()->source(), Page("index.html"));
+    help.ShowTopic("no-such.hlp", "b.html");
+    EXPECT_EQ(help.Window("no-such.hlp"), nullptr);
+}
+
 TEST_F(HelpWindowTest, AssistiveTechnologyReadsAWindowAndPlainText)
 {
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);

@@ -76,15 +76,15 @@ TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWor
     std::vector<std::string> expected = {
         "Click on the conversion factors you want to use.",
         "Reaction: 2 Na(s) + 2 H2O(l) yields 2 NaOH(aq) + H2(g)",
-        "Mass(grams): Na(s) 10, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
+        "Mass(grams): Na(s) 10.0, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
         "Moles: Na(s) blank, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
         "Volume(liters): Na(s) not a gas, H2O(l) not a gas, NaOH(aq) not a gas, H2(g) blank",
-        "How many grams of H2O(l) react with 10 grams of Na ?",
+        "How many grams of H2O(l) react with 10.0 grams of Na ?",
         "Conversion factors are in blue below:",
         "Card pair 1: upper 1 mole Na over 23 grams Na, lower 23 grams Na over 1 mole Na",
         "Card pair 2: upper 2 mole Na over 2 mole H2O, lower 2 mole H2O over 2 mole Na",
         "Card pair 3: upper 18 grams H2O over 1 mole H2O, lower 1 mole H2O over 18 grams H2O",
-        "Set-up line: 10 grams Na over 1",
+        "Set-up line: 10.0 grams Na over 1",
     };
     EXPECT_EQ(Described(), expected);
 
@@ -99,7 +99,7 @@ TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWor
     random.Push({ScriptedRandom::For(1, 3), ScriptedRandom::For(2, 4), 32767, 32767});
     prompts.QueueText("7.83");
     ClickPath();
-    expected[2] = "Mass(grams): Na(s) 10, H2O(l) 7.83, NaOH(aq) blank, H2(g) blank";
+    expected[2] = "Mass(grams): Na(s) 10.0, H2O(l) 7.83, NaOH(aq) blank, H2(g) blank";
     expected[5] = "How many moles of NaOH(aq) can be made from 7.83 grams of H2O ?";
     expected[7] = "Card pair 1: upper 1 mole H2O over 18 grams H2O, lower 18 grams H2O over 1 mole H2O";
     expected[8] = "Card pair 2: upper 2 mole H2O over 2 mole NaOH, lower 2 mole NaOH over 2 mole H2O";
@@ -116,7 +116,7 @@ TEST_F(ProblemAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThem
     pane.Paint(dc);
     // The question is told with its start.
     EXPECT_EQ(pane.Access().Announcement(),
-              "Start: 10 grams Na over 1. How many grams of H2O(l) react with 10 grams of Na ?");
+              "Start: 10.0 grams Na over 1. How many grams of H2O(l) react with 10.0 grams of Na ?");
     const std::vector<ChartTarget> targets = pane.Access().Targets();
     // Four formulas and twelve cells, then the cards of the question.
     ASSERT_GT(targets.size(), 16u);

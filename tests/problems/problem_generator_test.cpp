@@ -192,23 +192,23 @@ TEST_F(ScriptedGeneratorTest, QuestionsAreWordedWithTheirConnectives)
         {"reactant from reactant",
          SodiumWater,
          {{0, 3}, {0, 4}, {9, 100}, {0, 3}, {0, 4}, {1, 2}, {0, 3}, {1, 4}, {0, 2}, {1, 2}},
-         "How many grams of H2O(l) react with 10 grams of Na ?", 7.83f},
+         "How many grams of H2O(l) react with 10.0 grams of Na ?", 7.83f},
         {"reactant needed to produce a product",
          Ammonia,
          {{1, 3}, {2, 3}, {24, 50}, {1, 3}, {2, 3}, {1, 3}, {0, 3}, {0, 2}, {1, 2}, {0, 2}},
-         "How many moles of N2(g) are needed to produce 2.5 moles of NH3 ?", 1.25f},
+         "How many moles of N2(g) are needed to produce 2.50 moles of NH3 ?", 1.25f},
         {"product made from a reactant",
          SodiumWater,
          {{1, 3}, {0, 4}, {3, 50}, {1, 3}, {0, 4}, {2, 3}, {3, 4}, {1, 2}, {1, 2}, {0, 2}},
-         "How many liters of H2(g) can be made from 0.4 moles of Na ?", 4.48f},
+         "How many liters of H2(g) can be made from 0.400 moles of Na ?", 4.48f},
         {"product produced along with a product",
          SodiumWater,
          {{2, 3}, {3, 4}, {11, 50}, {2, 3}, {3, 4}, {0, 2}, {0, 3}, {2, 4}, {0, 2}, {0, 2}, {1, 2}},
-         "How many grams of NaOH(aq) are produced along with 12 liters of H2 ?", 42.9f},
+         "How many grams of NaOH(aq) are produced along with 12.0 liters of H2 ?", 42.9f},
         {"a goal in liters from a start in grams",
          SodiumWater,
          {{0, 3}, {0, 4}, {9, 100}, {0, 3}, {0, 4}, {1, 2}, {2, 3}, {3, 4}, {1, 2}, {1, 2}, {1, 2}},
-         "How many liters of H2(g) can be made from 10 grams of Na ?", 4.87f},
+         "How many liters of H2(g) can be made from 10.0 grams of Na ?", 4.87f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -237,7 +237,7 @@ TEST_F(ScriptedGeneratorTest, DeclinedStartsAreDrawnAgain)
     generator.PoseQuestion();
     EXPECT_EQ(setup.StartChem, setup.Current->Chemicals[1]);
     EXPECT_EQ(setup.StartUnit, UnitKind::Moles);
-    EXPECT_EQ(setup.Goal.Text, "How many grams of NaOH(aq) can be made from 1 moles of H2O ?");
+    EXPECT_EQ(setup.Goal.Text, "How many grams of NaOH(aq) can be made from 1.00 moles of H2O ?");
     EXPECT_EQ(setup.SetupItems.Count(), 1);
     EXPECT_EQ(scripted.Left(), 0u);
 }
@@ -254,7 +254,7 @@ TEST_F(ScriptedGeneratorTest, DeclinedGoalsAreDrawnAgain)
             {0, 3}, {0, 4}, {3, 4},    // grams: Na's are known, drawn again; H2's
             {0, 2}, {0, 2}, {0, 2}});  // the goal's three card pairs
     generator.PoseQuestion();
-    EXPECT_EQ(setup.Goal.Text, "How many grams of H2(g) can be made from 10 grams of Na ?");
+    EXPECT_EQ(setup.Goal.Text, "How many grams of H2(g) can be made from 10.0 grams of Na ?");
     EXPECT_EQ(setup.CardsA.Count(), 4);
     EXPECT_EQ(setup.ExpectedPath.size(), 3u);
     EXPECT_EQ(setup.SetupItems.Count(), 1);

@@ -100,23 +100,38 @@ TEST_F(RecordedSession, BalancingIsRecordedCheckByCheck)
     const RecordedExercise& exercise = Exercises()[0];
     EXPECT_EQ(exercise.kind, ExerciseKind::Balancing);
     EXPECT_EQ(exercise.reaction, reaction);
-    EXPECT_EQ(Kinds(exercise), std::vector<StepKind>(2, StepKind::Coefficients));
+    // The wrong check brings the pane's explanation, the atoms on each side, which is recorded too.
+    EXPECT_EQ(Kinds(exercise), (std::vector<StepKind>{StepKind::Coefficients, StepKind::Explanation, StepKind::Coefficients}));
     EXPECT_EQ(Outcomes(exercise), (std::vector<Outcome>{Outcome::Wrong, Outcome::Right}));
     EXPECT_TRUE(exercise.steps[0].text.startsWith(QLatin1String("3 ")));
+    EXPECT_TRUE(exercise.steps[1].text.startsWith(QLatin1String("Atoms left | right")));
     EXPECT_TRUE(exercise.done);
-    EXPECT_EQ(exercise.answer, exercise.steps[1].text);
+    EXPECT_EQ(exercise.answer, exercise.steps[2].text);
     EXPECT_TRUE(exercise.answer.contains(QLatin1String("->")));
 
     // Enter again on the solved reaction adds nothing; the next F2 poses and records anew.
     prompts.QueueCorrect(IDCANCEL);
     QTest::keyClick(frame->BalancePane, Qt::Key_Return);
-    EXPECT_EQ(Exercises()[0].steps.size(), 2u);
+    EXPECT_EQ(Exercises()[0].steps.size(), 3u);
 
     const RecordSummary summary = frame->Record().Summary();
     EXPECT_EQ(summary.all.done, 1);
     EXPECT_EQ(summary.all.rightAtFirstTry, 0);
     EXPECT_EQ(summary.Of(Skill::Balancing).done, 1);
     EXPECT_EQ(summary.Of(Skill::MolarMass).done, 0);
+}
+
+// A hint the pane gives is a step of the open exercise and counts for the record.
+TEST_F(RecordedSession, HintsAreRecordedWithTheirText)
+{
+    frame->Dispatch(CM_PROBLEMS);
+    frame->Dispatch(CM_HINT);
+    ASSERT_FALSE(Exercises().empty());
+    const RecordStep& last = Exercises().back().steps.back();
+    EXPECT_EQ(last.kind, StepKind::Hint);
+    EXPECT_EQ(last.text, frame->ProblemPane->Feedback);
+    EXPECT_EQ(Exercises().back().Hints(), 1);
+    EXPECT_EQ(frame->Record().Summary().all.hints, 1);
 }
 
 TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLastUnfinished)
@@ -147,10 +162,13 @@ TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLas
     const RecordedExercise& first = Exercises()[0];
     EXPECT_EQ(first.kind, ExerciseKind::WordProblem);
     std::vector<StepKind> kinds{StepKind::ValueGiven, StepKind::Question, StepKind::Start};
-    kinds.insert(kinds.end(), cards + 1, StepKind::Card);
+    // The wrong card and the wrong answer each bring an explanation, recorded after them.
+    kinds.push_back(StepKind::Card);
+    kinds.push_back(StepKind::Explanation);
+    kinds.insert(kinds.end(), cards, StepKind::Card);
     kinds.push_back(StepKind::Cancelled);
     kinds.insert(kinds.end(), cards, StepKind::Card);
-    kinds.insert(kinds.end(), 2, StepKind::Answer);
+    kinds.insert(kinds.end(), {StepKind::Answer, StepKind::Explanation, StepKind::Answer});
     EXPECT_EQ(Kinds(first), kinds);
     EXPECT_EQ(first.steps[1].text, question);
     EXPECT_EQ(first.steps[3].outcome, Outcome::Wrong);

@@ -312,11 +312,18 @@ def pick_cards(s, setup):
     raise Failure("the set-up did not complete")
 
 
-def answer(s, setup):
+def answer(s, setup, slip=False):
     s.step(["F6"], r"calculator")
     s.step(["Tab"], r"push button")
     s.step(["F6"], r"correct setup")
-    for text in answer_candidates(setup):
+    candidates = answer_candidates(setup)
+    if slip:
+        # The right value with a figure too many: the refusal comes with its diagnosis.
+        text = candidates[0] + ("1" if "." in candidates[0] else ".1")
+        s.step([], r"round to three significant figures", r"you are incorrect", text=text + "\n")
+        s.step(["Return"], r"correct setup")
+        s.press("ctrl+a")
+    for text in candidates:
         said = s.step([], r"you are correct|you are incorrect", text=text + "\n")
         if "you are correct" in said:
             return text
@@ -349,9 +356,11 @@ def manual_exercise(s):
     goal = re.search(r"mass\(grams\): (\S+) blank", said).group(1)
     s.step(["shift+F10"], r"notification your goal is mass of " + re.escape(goal))
     setup = [fraction_numbers(re.search(r"start: (.+? over \S+)", start).group(1))]
+    # A hint: what the first card has to do.
+    s.step(["F4"], r"notification start from grams of \S+: the molar mass of \S+ turns them into moles")
     first_card(s)
     pick_cards(s, setup)
-    accepted = answer(s, setup)
+    accepted = answer(s, setup, slip=True)
     s.step(["Return"], r"\S")
     print("== Manual exercise done: %s grams of %s from 5 grams of %s" % (accepted, goal, formula), flush=True)
 

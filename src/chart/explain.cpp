@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The explanations of cards, hints and answers from the units and numbers of the set-up.
+#include "explain.h"
+
+#include "calculator_engine.h"
+#include "formula_text.h"
+#include "numbers.h"
+#include "translation.h"
+
+#include <cmath>
+
+namespace {
+
+QString FormulaOf(const TChemical* substance)
+{
+    QString formula;
+    if (substance)
+        AppendFormula(formula, *substance);
+    return formula;
+}
+
+// A card side matches a quantity when its unit is the same and its substance is the same or
+// left open (the 22.4-liter cards hold for whatever gas is at hand).
+bool Matches(const Quantity& side, const Quantity& quantity)
+{
+    return side.unit == quantity.unit && (!side.substance || side.substance == quantity.substance);
+}
+
+Quantity Above(const TConvert& card)
+{
+    return {card.NumUnit, card.NumChem};
+}
+
+Quantity Below(const TConvert& card)
+{
+    return {card.DenUnit, card.DenChem};
+}
+
+// The quantity a card turns `from` into.
+Quantity Through(const Quantity& from, const TConvert& card)
+{
+    return {card.NumUnit, card.NumChem ? card.NumChem : from.substance};
+}
+
+double Ratio(const TConvert& card)
+{
+    return card.NumFactor / card.DenFactor;
+}
+
+// The set-up worked out as the calculator works it: the start as shown, times each card's top,
+// divided by its bottom.
+double Worked(const TSetup& setup)
+{
+    double value = ReadDecimal(ThreeDigitText(setup.StartValue).toStdString());
+    for (const TConvert* card : setup.ExpectedPath)
+        value *= Ratio(*card);
+    return value;
+}
+
+// A value rounded to three figures as the answer is; 0 for what cannot be rounded.
+float ThreeFigures(double value)
+{
+    const float single = float(value);
+    if (!std::isfinite(single) || !(single > 0.0f))
+        return 0.0f;
+    return RoundSig(single, SignificantFigures);
+}
+
+}  // namespace
+
+QString QuantityWords(const Quantity& quantity)
+{
+    if (!quantity.substance)
+        return UnitWord(quantity.unit);
+    return Filled(Translated("Feedback", "%1 of %2"), {UnitWord(quantity.unit), FormulaOf(quantity.substance)});
+}
+
+Quantity SetupGives(const TSetup& setup, int cards)
+{
+    Quantity quantity{setup.StartUnit, setup.StartChem};
+    for (int k = 0; k < cards && k < int(setup.ExpectedPath.size()); ++k)
+        quantity = Through(quantity, *setup.ExpectedPath[std::size_t(k)]);
+    return quantity;
+}
+
+QString WhyCardIsWrong(const TSetup& setup, const TConvert& card)
+{
+    const Quantity now = SetupGives(setup, setup.Step);
+    if (!Matches(Below(card), now)) {
+        if (Matches(Above(card), now))
+            return Filled(Translated("Feedback", "The set-up has %1 on top already: this card would not cancel them."), {QuantityWords(now)});
+        return Filled(Translated("Feedback", "This card has %1 below the line, and the set-up gives %2: they would not cancel."),
+                      {QuantityWords(Below(card)), QuantityWords(now)});
+    }
+    const Quantity result = Through(now, card);
+    if (result.unit == UnitKind::Liters && result.substance && !result.substance->IsGas)
+        return Filled(Translated("Feedback", "%1 is not a gas: 22.4 liters per mole holds for gases only."), {FormulaOf(result.substance)});
+    const Quantity goal{setup.GoalUnit, setup.GoalChem};
+    if (result.substance != goal.substance)
+        return Filled(Translated("Feedback", "This card gives %1, and the goal is %2."), {QuantityWords(result), FormulaOf(goal.substance)});
+    if (result.unit != goal.unit)
+        return Filled(Translated("Feedback", "This card gives %1, and the goal is %2."), {QuantityWords(result), QuantityWords(goal)});
+    return Translated("Feedback", "This card does not lead the set-up to its goal.");
+}
+
+QString NextCardHint(const TSetup& setup)
+{
+    if (setup.Step < 0 || setup.Step >= int(setup.ExpectedPath.size()))
+        return {};
+    const TConvert& next = *setup.ExpectedPath[std::size_t(setup.Step)];
+    const Quantity now = SetupGives(setup, setup.Step);
+    const Quantity then = Through(now, next);
+    QString does;
+    if (next.NumUnit == UnitKind::Moles && next.DenUnit == UnitKind::Moles)
+        does = Filled(Translated("Feedback", "the coefficients of the equation turn them into %1"), {QuantityWords(then)});
+    else if (next.NumUnit == UnitKind::Liters || next.DenUnit == UnitKind::Liters)
+        does = Filled(Translated("Feedback", "22.4 liters per mole of a gas turns them into %1"), {UnitWord(then.unit)});
+    else
+        does = Filled(Translated("Feedback", "the molar mass of %1 turns them into %2"), {FormulaOf(now.substance), UnitWord(then.unit)});
+    return Filled(setup.Step == 0 ? Translated("Feedback", "Start from %1: %2.") : Translated("Feedback", "The set-up gives %1: %2."), {QuantityWords(now), does});
+}
+
+AnswerDiagnosis DiagnoseAnswer(const TSetup& setup, std::string_view typed)
+{
+    const float value = TextToValue(typed);
+    const double worked = Worked(setup);
+    const float rounded = ThreeFigures(value);
+    if (rounded != 0.0f) {
+        // The right value with more or fewer figures: 0.2174 or 0.22 for 0.217.
+        bool figures = rounded == setup.Answer;
+        const std::string shown = CalculatorEngine::ValueText(worked);
+        for (int n = 1; n <= 8 && !figures; ++n)
+            figures = n != SignificantFigures && TextToValue(RoundShownFigures(shown, n)) == value;
+        if (figures)
+            return {AnswerSlip::Figures, Translated("Feedback", "Round to three significant figures.")};
+        for (int k = -12; k <= 12; ++k)
+            if (k != 0 && ThreeFigures(double(value) * std::pow(10.0, k)) == setup.Answer)
+                return {AnswerSlip::PowerOfTen, Translated("Feedback", "Off by a power of ten: check the decimal point and the exponent.")};
+        for (const TConvert* card : setup.ExpectedPath) {
+            const double ratio = Ratio(*card);
+            if (ratio == 1.0)
+                continue;  // leaving out or turning over a factor of 1 changes nothing
+            if (ThreeFigures(worked / ratio) == rounded)
+                return {AnswerSlip::FactorLeftOut,
+                        Filled(Translated("Feedback", "The factor %1 seems left out of your calculation."), {CardWords(*card)})};
+            if (ThreeFigures(worked / (ratio * ratio)) == rounded)
+                return {AnswerSlip::FactorTurnedOver,
+                        Filled(Translated("Feedback", "The factor %1 seems turned over: multiply by its top and divide by its bottom."),
+                               {CardWords(*card)})};
+        }
+    }
+    return {AnswerSlip::Unknown, Translated("Feedback", "Work the set-up again on the calculator.")};
+}
