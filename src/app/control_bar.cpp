@@ -42,6 +42,7 @@ constexpr int GlyphSize = 32;
 // gaps between the buttons are the separators' own. A tool bar takes its margins and spacing
 // from the style again whenever the style changes.
 class ControlBarWidget : public QToolBar {
+    Q_OBJECT
 public:
     explicit ControlBarWidget(QWidget* parent) : QToolBar(parent) { Tighten(); }
 
@@ -129,3 +130,5 @@ QToolBar* BuildControlBar(TReactionWindow* frame)
     }
     return bar;
 }
+
+#include "control_bar.moc"

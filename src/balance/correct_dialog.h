@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class TCorrectDialog : public QDialog {
+    Q_OBJECT
 public:
     // In the pane font, laid out by Qt's layouts at least at its table's sizes in dialog units,
     // placed relative to the owner's top-left corner on the screen.

@@ -23,6 +23,7 @@ class QPushButton;
 // focused one. Typed keys press their buttons as desktop calculators take them (KeyFor); Enter
 // is "=" and Escape "C", so neither closes the window, which the pane must find as it left it.
 class TCalculator : public QDialog {
+    Q_OBJECT
 public:
     // The control id of the display; the buttons carry the ids of their keys.
     static constexpr int DisplayId = 225;

@@ -52,6 +52,7 @@ constexpr TEntryDialog::Layout AnswerLayout{QT_TRANSLATE_NOOP("EntryDialogs", "C
 // Takes control characters out of the text as they arrive: a paste may bring line breaks or
 // tabs, which the box would not show but the number would be read with.
 class PrintableOnly : public QValidator {
+    Q_OBJECT
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& position) const override
@@ -235,3 +236,5 @@ bool RunAnswerDialog(QWidget* owner, std::string& buffer)
     TAnswerDialog dialog(owner);
     return Run(dialog, buffer);
 }
+
+#include "entry_dialogs.moc"

@@ -17,6 +17,7 @@ namespace {
 
 // The browser of a help window; its own class so that assistive technology gets the text below.
 class HelpBrowser final : public QTextBrowser {
+    Q_OBJECT
 public:
     using QTextBrowser::QTextBrowser;
 };
@@ -141,11 +142,11 @@ private:
     int Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
-QAccessibleInterface* HelpAccessible(const QString& key, QObject* object)
+QAccessibleInterface* HelpAccessible(const QString& /*key*/, QObject* object)
 {
-    if (key == QLatin1String("QTextBrowser"))
-        if (auto* browser = dynamic_cast<HelpBrowser*>(object))
-            return new HelpTextAccessible(browser);
+    // Qt asks with each class name up the object's hierarchy; the type decides, not the name.
+    if (auto* browser = qobject_cast<HelpBrowser*>(object))
+        return new HelpTextAccessible(browser);
     return nullptr;
 }
 
@@ -249,3 +250,5 @@ HelpWindow* HelpWindows::Window(std::string_view file) const
     const auto it = windows_.find(file);
     return it == windows_.end() ? nullptr : it->second.get();
 }
+
+#include "help.moc"

@@ -32,6 +32,7 @@ public:
 // One book's window: a tool bar with Back, Forward and Home (also Alt+Left, Alt+Right and Alt+Home)
 // over the browser showing the page. The title names the page and the program.
 class HelpWindow : public QMainWindow {
+    Q_OBJECT
 public:
     explicit HelpWindow(QString home);
 
