@@ -91,13 +91,21 @@ bool TReactionWindow::Place()
 {
     const QSize decorations = frameGeometry().size() - size();
     const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
-    // The widest chart has to fit. Most screens hold it with room to spare, which its bound
-    // shows without loading the chart's font; only where the bound might not fit is it
-    // measured as painted.
+    // The widest picture of every pane has to fit: the longest balancing line and the widest
+    // chart. Most screens hold them with room to spare, which their bounds show without
+    // loading the panes' fonts; only where a bound might not fit is it measured as painted.
     const int margins = TPane::NeededMargin + decorations.width();
-    QRect target = Placement(screen, ChartPane->WidestChartAtMost() + margins);
-    if (target != Placement(screen, 0))
-        target = Placement(screen, ChartPane->WidestChart() + margins);
+    const TPane* panes[] = {BalancePane, ChartPane, ProblemPane};
+    int bound = 0;
+    for (const TPane* pane : panes)
+        bound = std::max(bound, pane->WidestAtMost());
+    QRect target = Placement(screen, bound + margins);
+    if (target != Placement(screen, 0)) {
+        int widest = 0;
+        for (const TPane* pane : panes)
+            widest = std::max(widest, pane->Widest());
+        target = Placement(screen, widest + margins);
+    }
     if (frameGeometry() == target)
         return true;
     move(target.topLeft());

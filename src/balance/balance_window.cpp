@@ -67,7 +67,7 @@ std::int16_t TBalanceWindow::NextReaction()
         // already finds its place.
         MeasuringCanvas layout;
         layout.SelectFont(BigFont);
-        DrawEquation(layout);
+        DrawEquation(layout, *Current, BlankX);
         Invalidate();
         return 1;
     }
@@ -86,7 +86,7 @@ int TBalanceWindow::SubstanceCount() const
     return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
 }
 
-void TBalanceWindow::DrawFormula(Canvas& dc, std::string_view formula, int& x)
+void TBalanceWindow::DrawFormula(Canvas& dc, std::string_view formula, int& x) const
 {
     for (const char c : formula) {
         const std::string_view character(&c, 1);
@@ -102,22 +102,36 @@ void TBalanceWindow::DrawFormula(Canvas& dc, std::string_view formula, int& x)
     }
 }
 
-void TBalanceWindow::DrawEquation(Canvas& dc)
+int TBalanceWindow::DrawEquation(Canvas& dc, const TEquation& equation, std::int16_t* blankX) const
 {
-    const int n = SubstanceCount();
+    const int n = std::min(equation.Chemicals.Count(), MaxSubstances);
     int x = EquationX;
     for (int i = 0; i < n; ++i) {
-        const TChemical& chemical = *Current->Chemicals[i];
-        BlankX[i] = std::int16_t(x - BlankOffset);
+        const TChemical& chemical = *equation.Chemicals[i];
+        blankX[i] = std::int16_t(x - BlankOffset);
         x += dc.TextWidth("  ");
         DrawFormula(dc, chemical.Formula, x);
         x += dc.TextWidth(" ");
-        const std::string_view separator = SeparatorAfter(*Current, i);
+        const std::string_view separator = SeparatorAfter(equation, i);
         if (!separator.empty()) {
             dc.TextOut(x, EquationY, separator);
             x += dc.TextWidth(separator);
         }
     }
+    return x;
+}
+
+int TBalanceWindow::WidestOn(MeasuringCanvas& dc) const
+{
+    int widest = 0;
+    std::int16_t blankX[MaxSubstances];
+    dc.SelectFont(BigFont);
+    for (int r = 0; r < Reactions.Count(); ++r)
+        widest = std::max(widest, DrawEquation(dc, *Reactions[r], blankX));
+    dc.SelectFont(SmallFont);
+    for (const Instruction& instruction : Instructions)
+        widest = std::max(widest, InstructionX + dc.TextWidth(Translated("Balancing", instruction.text)));
+    return widest;
 }
 
 void TBalanceWindow::Paint(Canvas& dc)
@@ -126,7 +140,7 @@ void TBalanceWindow::Paint(Canvas& dc)
         return;
     dc.SetBkMode(BkMode::Transparent);
     const QFont previous = dc.SelectFont(BigFont);
-    DrawEquation(dc);
+    DrawEquation(dc, *Current, BlankX);
 
     dc.SetTextColor(Colors::Red);
     dc.TextOut(MarkerX, EquationY, Marker);
@@ -172,6 +186,7 @@ void TBalanceWindow::EvChar(int key)
         CurrentBlank = CurrentBlank + 1 < SubstanceCount() ? CurrentBlank + 1 : 0;
         MarkerX = BlankX[CurrentBlank];
         Invalidate();
+        ScrollIntoView(BlankRect(CurrentBlank));
     } else if (Current && key >= '1' && key <= '9') {
         // One digit per blank: a new digit replaces the old one, and '1' empties the blank.
         Typed[CurrentBlank] = std::int16_t(key - '0');

@@ -51,12 +51,15 @@ protected:
     void EvChar(int key) override;
     void AccessibleStateChanged() override { blanks_.StateChanged(); }
     void focusInEvent(QFocusEvent* event) override;
+    // The longest equation of the catalogue or the widest instruction, whichever ends further right.
+    int WidestOn(MeasuringCanvas& dc) const override;
 
 private:
-    // Walks the equation from x = 15 in BigFont (which must be selected), recording BlankX.
-    void DrawEquation(Canvas& dc);
+    // Walks an equation from x = 15 in BigFont (which must be selected), recording where
+    // each blank stands in blankX, and returns the x where the line ends.
+    int DrawEquation(Canvas& dc, const TEquation& equation, std::int16_t* blankX) const;
     // Draws one formula at x, digits 1 to 4 as subscripts, and advances x past it.
-    void DrawFormula(Canvas& dc, std::string_view formula, int& x);
+    void DrawFormula(Canvas& dc, std::string_view formula, int& x) const;
     // The substances of Current, which the per-substance tables can hold.
     int SubstanceCount() const;
 

@@ -131,19 +131,7 @@ void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int 
     }
 }
 
-int TStoichPane::WidestChart() const
-{
-    MeasuringCanvas dc;
-    return WidestChartOn(dc);
-}
-
-int TStoichPane::WidestChartAtMost() const
-{
-    BoundingCanvas dc;
-    return WidestChartOn(dc);
-}
-
-int TStoichPane::WidestChartOn(MeasuringCanvas& dc) const
+int TStoichPane::WidestOn(MeasuringCanvas& dc) const
 {
     // The reaction lines drawn nowhere, only measured as the paint draws them.
     dc.SelectFont(FormulaFont);

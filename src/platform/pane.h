@@ -12,6 +12,7 @@
 #include <string_view>
 
 class Canvas;
+class MeasuringCanvas;
 
 // The character a key press types, as the keyboard's character message carries it: Tab
 // (Shift+Tab too), Enter, Backspace, Escape, the character of a printable key, and the
@@ -30,11 +31,18 @@ public:
     // Empty while the pane shows nothing.
     virtual std::string AccessibleText() const;
 
-    // The size its last paint needed, with a small margin right and below; nothing while
-    // hidden. A frame smaller than this scrolls the pane.
+    // The size its picture needs, with a small margin right and below, as of its last change
+    // of state, paint or language; nothing while hidden. A frame smaller than this scrolls
+    // the pane.
     QSize minimumSizeHint() const override { return needed_; }
     // The room left right of and below the picture in that size.
     static constexpr int NeededMargin = 5;
+
+    // The right edge of the widest picture the pane can show, over all its reactions, in the
+    // student's language: measured as painted, and a bound of it, at least as far right,
+    // found without loading the pane's fonts. 0 for a pane without reactions.
+    int Widest() const;
+    int WidestAtMost() const;
 
     // Key codes that EvChar receives besides printable characters.
     static constexpr int KeyBackspace = 8;
@@ -56,18 +64,32 @@ protected:
     // Appends one line to an accessible text.
     static void AddLine(std::string& text, std::string_view line);
 
+    // The widest picture as laid out on dc, which measures or bounds the texts.
+    virtual int WidestOn(MeasuringCanvas&) const { return 0; }
+
     // One typed character, by its code (TypedCharacter); keys without a character are not
     // passed on.
     virtual void EvChar(int key);
     virtual void EvLButtonDown(QPoint point);
     virtual void EvRButtonDown(QPoint point);
 
+    // Brings a part of the picture, in pane pixels, into the frame's view where the frame
+    // scrolls the pane: what the keyboard marks, what a window asks about.
+    void ScrollIntoView(const QRect& part);
+
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Lays the picture out without drawing it, for the size it needs.
+    void Measure();
+    // The size that a picture covering drawn needs.
+    void SetNeeded(const QRect& drawn);
+
     QSize needed_;
 };
