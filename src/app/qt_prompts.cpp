@@ -23,11 +23,11 @@ void QtPrompts::Message(QWidget* owner, std::string_view text, std::string_view 
                     QString::fromLatin1(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
     if (owner) {
         // Below the set-up line, which a message such as "You are correct" asks the student to
-        // copy; centred across the pane.
+        // copy, centred across the pane; moved aside from it and from the dialog it answers
+        // where the screen is too small for that.
         box.adjustSize();
         const QPoint top = owner->mapToGlobal(QPoint(0, 0));
-        box.move(top.x() + (owner->width() - box.width()) / 2, top.y() + MessageTop);
-        KeepOnScreen(&box);
+        PlaceBeside(&box, owner, {top.x() + (owner->width() - box.width()) / 2, top.y() + MessageTop});
     }
     box.exec();
 }

@@ -198,6 +198,17 @@ void TBalanceWindow::EvChar(int key)
     }
 }
 
+std::vector<QRect> TBalanceWindow::KeepClear() const
+{
+    if (!Current)
+        return {};
+    MeasuringCanvas dc;
+    dc.SelectFont(BigFont);
+    std::int16_t blankX[MaxSubstances];
+    DrawEquation(dc, *Current, blankX);
+    return {dc.Drawn()};
+}
+
 QRect TBalanceWindow::BlankRect(int i) const
 {
     const QFontMetrics metrics(BigFont);

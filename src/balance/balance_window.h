@@ -32,6 +32,8 @@ public:
     // Compares every typed coefficient with the reaction's and answers the student: the
     // congratulation (whose OK poses the next reaction) or a warning that keeps the digits.
     void CheckCoefficients();
+    // The equation, which the congratulation asks the student to copy.
+    std::vector<QRect> KeepClear() const override;
     // Where blank i is drawn, in the last paint's places.
     QRect BlankRect(int i) const;
     BalanceBlanks& Blanks() { return blanks_; }

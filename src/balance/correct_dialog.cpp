@@ -52,8 +52,8 @@ TCorrectDialog::TCorrectDialog(QWidget* owner)
     const QRect window = ToPixels(units, Window);
     const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     setFixedSize(window.size());
-    move(origin + window.topLeft());
-    KeepOnScreen(this);
+    // Clear of the equation it asks the student to copy.
+    PlaceBeside(this, owner, origin + window.topLeft());
 
     for (const StaticText& row : Texts) {
         auto* label = new QLabel(QCoreApplication::translate("Congratulation", row.text), this);

@@ -84,10 +84,10 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     setFont(Fonts::Pane());
     const DialogUnits units(Fonts::Pane());
     setFixedSize(units.X(layout.width), units.Y(layout.height));
-    if (owner) {
-        move(owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y))));
-        KeepOnScreen(this);
-    }
+    if (owner)
+        PlaceBeside(this, owner, owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y))));
+    // Its messages and the calculator beside it leave it in view.
+    MarkKeptClear(this);
 
     QWidget* focus = nullptr;
     QLabel* lastText = nullptr;

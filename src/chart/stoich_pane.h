@@ -89,6 +89,13 @@ public:
     // "Set-up line:" and each item of the set-up line in words.
     std::string SetupLineWords() const;
 
+    // Where the set-up line is drawn while it is on show, and the goal's cell while there is
+    // a goal; empty otherwise. In pane pixels.
+    QRect SetupLineRect() const;
+    QRect GoalCellRect() const;
+    // The set-up line first, then the goal's cell: what the answer and its messages are about.
+    std::vector<QRect> KeepClear() const override;
+
     // The keyboard focus and what assistive technology finds of the pane.
     ChartAccess& Access() { return *access_; }
 

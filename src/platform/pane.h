@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Canvas;
 class MeasuringCanvas;
@@ -43,6 +44,10 @@ public:
     // found without loading the pane's fonts. 0 for a pane without reactions.
     int Widest() const;
     int WidestAtMost() const;
+
+    // The parts of the picture that the pane's dialogs and messages leave in view, in pane
+    // pixels and in order of importance; none by default.
+    virtual std::vector<QRect> KeepClear() const { return {}; }
 
     // Key codes that EvChar receives besides printable characters.
     static constexpr int KeyBackspace = 8;
