@@ -95,7 +95,12 @@ void Place(QWidget* window, const QWidget* owner, const QPoint& usual, const std
     // its owner's window, which the same window manager framed.
     const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
     const QMargins decorations = framed ? Decorations(window) : owner ? Decorations(owner->window()) : QMargins();
-    window->move(PlaceClear(screen->availableGeometry(), window->size().grownBy(decorations), usual, keepClear));
+    const QPoint corner = PlaceClear(screen->availableGeometry(), window->size().grownBy(decorations), usual, keepClear);
+    // Moved by its decorations' corner, which the window manager places for a window it has
+    // yet to map, and Qt for one it has framed. A window on show that the window manager has
+    // not framed yet is moved by its client area, which then has to make room for them.
+    const bool unframed = window->isVisible() && !framed;
+    window->move(unframed ? corner + QPoint(decorations.left(), decorations.top()) : corner);
 }
 
 // The windows placed beside an owner, so that they can move aside when a window they keep
