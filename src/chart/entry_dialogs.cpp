@@ -86,8 +86,6 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
     setFixedSize(units.X(layout.width), units.Y(layout.height));
     if (owner)
         PlaceBeside(this, owner, owner->mapToGlobal(QPoint(units.X(layout.x), units.Y(layout.y))));
-    // Its messages and the calculator beside it leave it in view.
-    MarkKeptClear(this);
 
     QWidget* focus = nullptr;
     QLabel* lastText = nullptr;
@@ -99,6 +97,9 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
         case Kind::Text: {
             auto* label = new QLabel(QCoreApplication::translate("EntryDialogs", c.text), this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            // Its messages and the calculator beside it leave the instructions in view, and
+            // the box the answer is typed in.
+            MarkKeptClear(label);
             widget = lastText = label;
             break;
         }
@@ -112,6 +113,7 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
             edit_ = new QLineEdit(this);
             edit_->setMaxLength(EntryLimit);
             edit_->setValidator(new PrintableOnly(edit_));
+            MarkKeptClear(edit_);
             // The text just above the box says what to type; it names the box for readers.
             if (lastText)
                 lastText->setBuddy(edit_);

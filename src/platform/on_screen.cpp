@@ -16,6 +16,8 @@
 namespace {
 
 constexpr const char* KeptClearProperty = "tavikKeptClear";
+// On a window that holds parts kept clear of.
+constexpr const char* HoldsKeptClearProperty = "tavikHoldsKeptClear";
 
 // The corner that puts a window of this size inside area, as near to x as may be.
 int Clamped(int x, int size, int areaStart, int areaSize)
@@ -86,20 +88,41 @@ QMargins Decorations(const QWidget* window)
             outer.bottom() - inner.bottom()};
 }
 
+// Whether the window manager has put the window on show in its frame.
+bool Framed(const QWidget* window)
+{
+    return window->isVisible() && window->frameGeometry() != window->geometry();
+}
+
+// The window's decorations once the window manager has added them; until then those of its
+// owner's window, which the same window manager framed.
+QMargins DecorationsOf(const QWidget* window, const QWidget* owner)
+{
+    if (Framed(window))
+        return Decorations(window);
+    return owner ? Decorations(owner->window()) : QMargins();
+}
+
+// Where the window stands with its decorations. One that the window manager has yet to frame
+// stands with their corner where it was moved.
+QRect FrameOf(const QWidget* window)
+{
+    if (Framed(window))
+        return window->frameGeometry();
+    return {window->pos(), window->size().grownBy(DecorationsOf(window, window->parentWidget()))};
+}
+
 void Place(QWidget* window, const QWidget* owner, const QPoint& usual, const std::vector<QRect>& keepClear)
 {
     QScreen* screen = QGuiApplication::screenAt(usual);
     if (!screen)
         screen = window->screen();
-    // The window's decorations once the window manager has added them; until then those of
-    // its owner's window, which the same window manager framed.
-    const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
-    const QMargins decorations = framed ? Decorations(window) : owner ? Decorations(owner->window()) : QMargins();
+    const QMargins decorations = DecorationsOf(window, owner);
     const QPoint corner = PlaceClear(screen->availableGeometry(), window->size().grownBy(decorations), usual, keepClear);
     // Moved by its decorations' corner, which the window manager places for a window it has
     // yet to map, and Qt for one it has framed. A window on show that the window manager has
     // not framed yet is moved by its client area, which then has to make room for them.
-    const bool unframed = window->isVisible() && !framed;
+    const bool unframed = window->isVisible() && !Framed(window);
     window->move(unframed ? corner + QPoint(decorations.left(), decorations.top()) : corner);
 }
 
@@ -117,15 +140,59 @@ std::vector<Placed>& PlacedWindows()
     return placed;
 }
 
-class KeptClearWatcher : public QObject {
+void PlaceAgain(const Placed& placed)
+{
+    if (placed.window && placed.window->isVisible())
+        Place(placed.window, placed.owner, placed.usual, PartsToKeepClear(placed.owner, placed.window));
+}
+
+// Places the windows beside an owner again when what they keep clear of has come on show or
+// has moved into its frame, and once the window manager has framed them, which tells their
+// decorations for certain.
+class PlacementWatcher : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
-            for (const Placed& placed : PlacedWindows())
-                if (placed.window && placed.window != watched && placed.window->isVisible())
-                    Place(placed.window, placed.owner, placed.usual, PartsToKeepClear(placed.owner, placed.window));
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window)
+            return false;
+        const bool kept = window->property(HoldsKeptClearProperty).toBool();
+        switch (event->type()) {
+        case QEvent::Show:
+            if (kept)
+                PlaceOthers(window);
+            break;
+        case QEvent::Hide: window->setProperty(FramedProperty, false); break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (Framed(window) && !window->property(FramedProperty).toBool()) {
+                window->setProperty(FramedProperty, true);
+                for (const Placed& placed : std::vector<Placed>(PlacedWindows()))
+                    if (placed.window == window)
+                        PlaceAgain(placed);
+                if (kept)
+                    PlaceOthers(window);
+            }
+            break;
+        default: break;
+        }
         return false;
+    }
+
+    static PlacementWatcher& Get()
+    {
+        static PlacementWatcher watcher;
+        return watcher;
+    }
+
+private:
+    static constexpr const char* FramedProperty = "tavikFramed";
+
+    static void PlaceOthers(const QWidget* window)
+    {
+        for (const Placed& placed : std::vector<Placed>(PlacedWindows()))
+            if (placed.window != window)
+                PlaceAgain(placed);
     }
 };
 
@@ -136,6 +203,7 @@ void PlaceBeside(QWidget* window, const QWidget* owner, const QPoint& usual)
     std::vector<Placed>& placed = PlacedWindows();
     std::erase_if(placed, [window](const Placed& p) { return !p.window || p.window == window; });
     placed.push_back({window, owner, usual});
+    window->installEventFilter(&PlacementWatcher::Get());
     Place(window, owner, usual, PartsToKeepClear(owner, window));
 }
 
@@ -146,9 +214,9 @@ void KeepOnScreen(QWidget* window)
 
 void MarkKeptClear(QWidget* part)
 {
-    static KeptClearWatcher watcher;
     part->setProperty(KeptClearProperty, true);
-    part->window()->installEventFilter(&watcher);
+    part->window()->setProperty(HoldsKeptClearProperty, true);
+    part->window()->installEventFilter(&PlacementWatcher::Get());
 }
 
 std::vector<QRect> PartsToKeepClear(const QWidget* owner, const QWidget* placed)
@@ -158,13 +226,17 @@ std::vector<QRect> PartsToKeepClear(const QWidget* owner, const QWidget* placed)
         for (const QRect& part : pane->KeepClear())
             parts.emplace_back(pane->mapToGlobal(part.topLeft()), part.size());
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == placed || !window->isVisible())
+        if (window == placed || !window->isVisible() || !window->property(HoldsKeptClearProperty).toBool())
             continue;
+        // Where the window's client area is, or will be once it is framed.
+        const QRect frame = FrameOf(window);
+        const QMargins decorations = DecorationsOf(window, window->parentWidget());
+        const QPoint client = frame.topLeft() + QPoint(decorations.left(), decorations.top());
         if (window->property(KeptClearProperty).toBool())
-            parts.push_back(window->frameGeometry());
+            parts.push_back(frame);
         for (const QWidget* part : window->findChildren<QWidget*>())
-            if (part->property(KeptClearProperty).toBool() && part->isVisible())
-                parts.emplace_back(part->mapToGlobal(QPoint(0, 0)), part->size());
+            if (part->property(KeptClearProperty).toBool() && !part->isHidden())
+                parts.emplace_back(client + part->mapTo(window, QPoint(0, 0)), part->size());
     }
     return parts;
 }

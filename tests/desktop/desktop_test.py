@@ -8,7 +8,9 @@ mouse events. Each group is a table of rows; a group runs on one display of its 
 GROUP is one of: menus-keys, menus-mouse (every menu item in every pane state), dialogs (the
 calculator above the frame and usable beside the answer dialog, the keyboard kept in the
 dialogs after a click on the frame), placement (the frame's place on the screen), small
-(640 x 480 and a scale factor of 2), memcheck (every menu item by keyboard under valgrind)."""
+(640 x 480 and a scale factor of 2), screens (the frame, the keyboard's marks and the answer's
+windows at 640 x 480, 800 x 600 and 1280 x 1024), memcheck (every menu item by keyboard under
+valgrind)."""
 
 import argparse
 import os
@@ -391,10 +393,131 @@ def check_small(args):
     return failures
 
 
+MAGENTA, RED = (255, 0, 255), (255, 0, 0)
+
+
+def overlaps(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def setup_line(tutor, scale=1):
+    """The set-up line as it stands on the screen: the lowest row of the frame's client area
+    with fraction bars (black runs of 30 pixels or more with magenta text just above and just
+    below them), and the rectangle from the first bar to the last, numerators and
+    denominators included. None when no bar is in view."""
+    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+    shot = tutor.desktop.pixels((fx, fy, fw, fh))
+    near = 15 * scale
+
+    def magenta(rows, a, b):
+        return any(p == MAGENTA for row in rows for p in row[a:b + 1])
+
+    for y in range(len(shot) - near - 1, near, -1):
+        bars = [(a, b) for a, b in desktop._runs([x for x, p in enumerate(shot[y]) if p == BLACK]) if b - a >= 30 * scale]
+        bars = [(a, b) for a, b in bars if magenta(shot[y - near:y], a, b) and magenta(shot[y + 1:y + near + 1], a, b)]
+        if bars:
+            return (fx + bars[0][0], fy + y - 20 * scale, bars[-1][1] - bars[0][0] + 1, 45 * scale), len(bars)
+    return None, 0
+
+
+def balancing_line(tutor):
+    """The balancing pane's equation line as it stands on the screen: the right end of its
+    black text and whether the red marker is in view. The line stands 150 pixels above the
+    first of the blue instructions."""
+    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+    shot = tutor.desktop.pixels((fx, fy, fw, fh))
+    first = next((y for y, row in enumerate(shot) if BLUE in row), None)
+    if first is None:
+        return None, False
+    band = shot[max(0, first - 160):first - 110]
+    black = [x for row in band for x, p in enumerate(row) if p == BLACK]
+    return (fx + max(black) if black else None), any(RED in row for row in band)
+
+
+# The screens of the placement rows: the answer dialog and the calculator clear of the set-up
+# line, inside the screen.
+PLACEMENT_SCREENS = [(1280, 1024), (800, 600), (640, 480)]
+
+
+def dialog_text(tutor, window):
+    """Where the dark text of the upper third of a dialog's client area stands, relative to
+    that area: (left, top, width, height)."""
+    cx, cy, cw, ch = tutor.client_rect(window)
+    shot = tutor.desktop.pixels((cx, cy, cw, ch // 3))
+    dark = [(x, y) for y, row in enumerate(shot) for x, p in enumerate(row) if sum(p) < 200]
+    xs, ys = [x for x, _ in dark], [y for _, y in dark]
+    return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if dark else None
+
+
+def check_screens(args):
+    failures = []
+
+    def row(label, ok, detail=""):
+        print(f"{'ok  ' if ok else 'FAIL'} {args.wm}: {label} {detail}", flush=True)
+        if not ok:
+            failures.append(label)
+
+    text = None  # the answer dialog's instructions, as the largest screen shows them whole
+    for width, height in PLACEMENT_SCREENS:
+        size = f"{width}x{height}"
+        screen = (0, 0, width, height)
+        with Desktop(args.display, args.wm, width, height) as d:
+            tutor = Tutor(d, args.program)
+            try:
+                frame = tutor.frame_rect(tutor.frame)
+                row(f"{size}: the frame lies inside the screen", inside(frame, screen), str(frame))
+                # Both balancing lines, the second posed after the first was left with F3.
+                tutor.activate(tutor.frame)
+                client = tutor.client_rect(tutor.frame)
+                for reaction in range(2):
+                    tutor.keys("F2")
+                    right, _ = balancing_line(tutor)
+                    if width >= 800:
+                        row(f"{size}: balancing line {reaction + 1} ends inside the frame",
+                            right is not None and right < client[0] + client[2] - 2, f"(right edge {right})")
+                    # Tab to every blank: the marker stays in view, scrolled to where needed.
+                    for blank in range(5):
+                        tutor.keys("Tab", delay=60)
+                        _, marker = balancing_line(tutor)
+                        if not marker:
+                            break
+                    row(f"{size}: balancing line {reaction + 1}: the marker in view at every blank", marker)
+                    if args.shots and reaction == 1:
+                        d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-balancing.png"))
+                    tutor.keys("F3")
+                    tutor.keys("alt+q")
+                answer, calculator, chart = open_answer_dialog(tutor)
+                time.sleep(0.8)
+                line, bars = setup_line(tutor)
+                row(f"{size}: the whole set-up line is in view while the answer is asked for", bars == 4,
+                    f"({bars} fraction bars at {line})")
+                placed = {"Correct Setup !!!": tutor.frame_rect(answer), "Calculator": tutor.frame_rect(calculator)}
+                for title, rect in placed.items():
+                    row(f"{size}: \"{title}\" lies inside the screen", inside(rect, screen), str(rect))
+                    row(f"{size}: \"{title}\" leaves the set-up line in view", line is not None and not overlaps(rect, line),
+                        f"({rect} and {line})")
+                # The dialog's instructions, where the largest screen showed them with nothing over them.
+                if text is None:
+                    text = dialog_text(tutor, answer)
+                    row(f"{size}: the answer dialog's instructions are found", text is not None)
+                if text:
+                    ax, ay, _, _ = tutor.client_rect(answer)
+                    shown = (ax + text[0], ay + text[1], text[2], text[3])
+                    row(f"{size}: the calculator leaves the answer dialog's text in view",
+                        not overlaps(placed["Calculator"], shown), f"({placed['Calculator']} and {shown})")
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-answer.png"))
+            finally:
+                tutor.close()
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
-    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "placement", "small", "memcheck"])
+    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "placement", "small", "screens", "memcheck"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
     parser.add_argument("--display", type=int, required=True)
     parser.add_argument("--shots", help="a folder for the screenshots of each group")
@@ -410,7 +533,8 @@ def main():
     elif args.group.startswith("menus"):
         failures = check_menu_runs(args, args.group.split("-")[1].replace("keys", "keyboard"))
     else:
-        failures = {"dialogs": check_dialogs, "placement": check_placement, "small": check_small}[args.group](args)
+        failures = {"dialogs": check_dialogs, "placement": check_placement, "small": check_small,
+                    "screens": check_screens}[args.group](args)
     if failures:
         print(f"{len(failures)} failed: {failures}")
         return 1
