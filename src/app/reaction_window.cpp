@@ -106,6 +106,7 @@ bool TReactionWindow::Place()
             widest = std::max(widest, pane->Widest());
         target = Placement(screen, widest + margins);
     }
+    placedDecorations_ = decorations;
     if (frameGeometry() == target)
         return true;
     move(target.topLeft());
@@ -126,10 +127,13 @@ bool TReactionWindow::event(QEvent* event)
     const bool handled = QMainWindow::event(event);
     // The window manager frames the window after it is shown, which moves the client area:
     // then the decorations are known and the frame is sized to hold them.
+    // Once it has been placed knowing them, the frame is the student's to move and resize,
+    // even where the window manager keeps it a few pixels off its place.
     if (placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && frameGeometry() != geometry()) {
         constexpr int MaxTries = 5;
+        const bool known = frameGeometry().size() - size() == placedDecorations_;
         placing_ = false;
-        if (!Place() && ++placingTries_ < MaxTries)
+        if (!known && !Place() && ++placingTries_ < MaxTries)
             placing_ = true;
     }
     return handled;

@@ -514,10 +514,101 @@ def check_screens(args):
     return failures
 
 
+def cut_chart(tutor, scale=1):
+    """Next Reaction until the chart on show is cut at the frame's right edge: a column whose
+    left edge is in view and its right edge not."""
+    chart = desktop.Chart(tutor, scale)
+    for _ in range(4):
+        edges = desktop._runs([x for x, p in enumerate(chart.row(85)) if p == BLACK])
+        if len(edges) % 2 == 1:
+            break
+        tutor.keys("alt+n")
+        chart = desktop.Chart(tutor, scale)
+    return chart
+
+
+def check_tight(args):
+    """A frame the student made small (501 x 449) and a screen of 427 x 341 logical pixels
+    (1280 x 1024 at scale 3): the frame and its dialogs on the screen, the pane scrolling to
+    what the keyboard marks."""
+    failures = []
+
+    def row(label, ok, detail=""):
+        print(f"{'ok  ' if ok else 'FAIL'} {args.wm}: {label} {detail}", flush=True)
+        if not ok:
+            failures.append(label)
+
+    # The widest chart in a frame made small, after Next Reaction: Tab to its last formula
+    # scrolls its fourth column into view.
+    with Desktop(args.display, args.wm, 800, 600) as d:
+        tutor = Tutor(d, args.program)
+        try:
+            tutor.activate(tutor.frame)
+            tutor.keys("alt+m", "m")
+            tutor.keys("F3")
+            d.xdotool("windowsize", "--sync", tutor.frame, 501, 449, check=False)
+            time.sleep(0.8)
+            client = tutor.client_rect(tutor.frame)
+            row("the frame is made small", client[2] <= 501, str(client))
+            cut_chart(tutor)
+            tutor.keys(*["Tab"] * 4, delay=80)
+            chart = desktop.Chart(tutor)
+            row("Tab to the last formula brings the fourth column into view", chart.columns == 4,
+                f"({chart.columns} columns)")
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, f"tight-{args.wm}-501x449.png"))
+        finally:
+            tutor.close()
+
+    with Desktop(args.display, args.wm, 1280, 1024) as d:
+        scale = 3
+        tutor = Tutor(d, args.program, scale=scale)
+        try:
+            screen = (0, 0, 1280, 1024)
+            # Qt rounds the screen to 427 x 341 logical pixels, 1281 x 1023 device pixels: a
+            # window may reach past its edges by a device pixel or two, no more.
+            def on_screen(rect):
+                x, y, w, h = rect
+                return inside((x + scale - 1, y + scale - 1, w - 2 * (scale - 1), h - 2 * (scale - 1)), screen)
+
+            row("scale 3: the frame lies inside the screen", on_screen(tutor.frame_rect(tutor.frame)),
+                str(tutor.frame_rect(tutor.frame)))
+            tutor.activate(tutor.frame)
+            tutor.keys("alt+m", "m")
+            tutor.keys("F3")
+            before = cut_chart(tutor, scale)
+            tutor.keys("shift+Tab")  # the last target: the volume cell of the last substance
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, f"tight-{args.wm}-scale3-focus.png"))
+            after = desktop.Chart(tutor, scale)
+            row("scale 3: the pane scrolls to the cell the keyboard marks", after.y0 < before.y0 or after.x0 < before.x0,
+                f"(chart from {before.x0, before.y0} to {after.x0, after.y0})")
+            tutor.keys("ctrl+1")
+            entry = tutor.window("Enter Value")
+            row("scale 3: \"Enter Value\" lies inside the screen", on_screen(tutor.frame_rect(entry)),
+                str(tutor.frame_rect(entry)))
+            tutor.activate(entry)
+            tutor.type("abc")
+            tutor.keys("Return")
+            warning = tutor.window("Warning")
+            row("scale 3: its warning lies inside the screen", on_screen(tutor.frame_rect(warning)),
+                str(tutor.frame_rect(warning)))
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, f"tight-{args.wm}-scale3.png"))
+            tutor.activate(warning)
+            tutor.keys("Return")
+            tutor.activate(tutor.window("Enter Value"))
+            tutor.keys("Escape")
+            row("scale 3: both closed by the keyboard", not tutor.showing("Warning") and not tutor.showing("Enter Value"))
+        finally:
+            tutor.close()
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
-    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "placement", "small", "screens", "memcheck"])
+    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "placement", "small", "screens", "tight", "memcheck"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
     parser.add_argument("--display", type=int, required=True)
     parser.add_argument("--shots", help="a folder for the screenshots of each group")
@@ -534,7 +625,7 @@ def main():
         failures = check_menu_runs(args, args.group.split("-")[1].replace("keys", "keyboard"))
     else:
         failures = {"dialogs": check_dialogs, "placement": check_placement, "small": check_small,
-                    "screens": check_screens}[args.group](args)
+                    "screens": check_screens, "tight": check_tight}[args.group](args)
     if failures:
         print(f"{len(failures)} failed: {failures}")
         return 1
