@@ -64,7 +64,7 @@ screenshots: build
 
 # The libFuzzer targets, built with clang in build-fuzz and run FUZZ_TIME seconds each from the
 # corpus in fuzz/corpus; new inputs go to build-fuzz/corpus, a failing one to build-fuzz/artifacts.
-FUZZERS   = typed_text calculator_keys
+FUZZERS   = typed_text calculator_keys reactions
 FUZZ_TIME ?= 20
 
 build-fuzz/build.ninja: | deps-fuzz
@@ -94,13 +94,14 @@ build-bench/build.ninja: | deps-bench
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIK_BENCH=ON -DTAVIK_TESTS=OFF
 
 bench-programs: deps-bench build-bench/build.ninja
-	cmake --build build-bench -j $(JOBS) --target startup_bench paint_bench
+	cmake --build build-bench -j $(JOBS) --target startup_bench paint_bench reaction_file_bench
 
 bench: bench-programs
 	$(BENCH_XVFB) -s "-screen 0 1280x1024x24" build-bench/bench/startup_bench $(BENCH_RUNS)
 	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/bench/offscreen-1280x1024.json build-bench/bench/startup_bench $(BENCH_RUNS)
 	QT_QPA_PLATFORM=offscreen build-bench/bench/startup_bench $(BENCH_RUNS)
 	build-bench/bench/paint_bench
+	build-bench/bench/reaction_file_bench
 
 clean:
 	rm -rf build build-asan build-fuzz build-bench

@@ -67,13 +67,13 @@ std::vector<Op> WholeTexts(const std::vector<Op>& ops)
                                    && op.y < run.y + QFontMetrics(run.font).height();
             if (continues) {
                 run.text += op.text;
-                runEnd += QFontMetrics(op.font).horizontalAdvance(QString::fromLatin1(op.text));
+                runEnd += QFontMetrics(op.font).horizontalAdvance(op.text);
                 continue;
             }
         }
         whole.push_back(op);
         if (op.kind == Op::Kind::Text)
-            runEnd = op.x + QFontMetrics(op.font).horizontalAdvance(QString::fromLatin1(op.text));
+            runEnd = op.x + QFontMetrics(op.font).horizontalAdvance(op.text);
     }
     return whole;
 }

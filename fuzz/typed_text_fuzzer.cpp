@@ -201,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail(text, "rounds to no positive finite value", rounded, typed);
         if (RoundSig(rounded, SignificantFigures) != rounded)
             Fail(text, "rounding twice changes the value", RoundSig(rounded, SignificantFigures), rounded);
-        const float back = TextToValue(ThreeDigitText(rounded));
+        const float back = TextToValue(ThreeDigitText(rounded).toStdString());
         if (back != rounded)
             Fail(text, "rounded value does not read back from its three-digit text", back, rounded);
     }

@@ -5,7 +5,6 @@
 #include "canvas.h"
 #include "translation.h"
 
-#include <string_view>
 
 namespace {
 
@@ -33,9 +32,9 @@ void TBlankWindow::Paint(Canvas& dc)
         dc.TextOut(LineX, line.y, Translated("Welcome", line.text));
 }
 
-std::string TBlankWindow::AccessibleText() const
+QString TBlankWindow::AccessibleText() const
 {
-    std::string text;
+    QString text;
     for (const Line& line : Lines)
         AddLine(text, Translated("Welcome", line.text));
     return text;

@@ -10,5 +10,5 @@ public:
     explicit TBlankWindow(QWidget* parent);
     void Paint(Canvas& dc) override;
     // The two lines.
-    std::string AccessibleText() const override;
+    QString AccessibleText() const override;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the program does before it opens a window: --help and --version answered without a display,
-// and a plain message instead of an abort when no display can be opened.
+// What the program does before it opens a window: the command line read and answered without a
+// display (--help, --version, and a refusal of what it does not understand), and a plain message
+// instead of an abort when no display can be opened.
 #pragma once
 
 #include <QtGlobal>
@@ -8,10 +9,28 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
+#include <vector>
 
-// The exit status when the arguments ask for the help text or the version, which go to out;
-// nothing when the program should start (every other argument is left to Qt).
-std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostream& out);
+// The exit status of a command line that is refused: an unknown option or argument, or an option
+// without the argument it needs.
+inline constexpr int CommandLineRefused = 2;
+
+// What the command line asks for.
+struct CommandLine {
+    // Set when the program ends at once with this status: 0 after the help text or the version,
+    // CommandLineRefused after saying on the error stream what is wrong.
+    std::optional<int> exitStatus;
+    // --reactions FILE: the file this run takes its reactions from.
+    std::optional<std::string> reactionsFile;
+    // The program's name and the standard Qt options with their arguments, in their order: what
+    // QApplication is to read. The tutor's own options are not among them.
+    std::vector<char*> qtArguments;
+};
+
+// Reads the arguments (the program's name first) in their order; the help text and the version
+// go to out, a refusal to err. The first of them that ends the program decides.
+CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out, std::ostream& err);
 
 // Holds back Qt's messages while the application connects to the display. When no platform can be
 // opened, Qt would end the process with a fatal message and abort(); instead one line saying why goes

@@ -20,15 +20,19 @@ namespace {
 struct Button {
     const char* glyph;
     QRgb background;   // the glyph's, for a glyph drawn in another language
-    const char* name;  // the glyph's words, the tool tip and the accessible name, translated
+    const char* name;   // the tool tip and the accessible name, translated
+    const char* label;  // the glyph's words, translated: a language may shorten them
     int command;
     QKeyCombination keys;
 };
 
 constexpr Button Buttons[] = {
-    {":/res/glyph_802.png", 0xFF00FF00, QT_TRANSLATE_NOOP("ControlBar", "New Mass"), CM_NEWMASS, Qt::CTRL | Qt::Key_1},
-    {":/res/glyph_803.png", 0xFFFF00FF, QT_TRANSLATE_NOOP("ControlBar", "New Moles"), CM_NEWMOLES, Qt::CTRL | Qt::Key_2},
-    {":/res/glyph_804.png", 0xFF00FFFF, QT_TRANSLATE_NOOP("ControlBar", "New Vol."), CM_NEWVOLUME, Qt::CTRL | Qt::Key_3},
+    {":/res/glyph_802.png", 0xFF00FF00, QT_TRANSLATE_NOOP("ControlBar", "New Mass"),
+     QT_TRANSLATE_NOOP("ControlBarGlyph", "New Mass"), CM_NEWMASS, Qt::CTRL | Qt::Key_1},
+    {":/res/glyph_803.png", 0xFFFF00FF, QT_TRANSLATE_NOOP("ControlBar", "New Moles"),
+     QT_TRANSLATE_NOOP("ControlBarGlyph", "New Moles"), CM_NEWMOLES, Qt::CTRL | Qt::Key_2},
+    {":/res/glyph_804.png", 0xFF00FFFF, QT_TRANSLATE_NOOP("ControlBar", "New Vol."),
+     QT_TRANSLATE_NOOP("ControlBarGlyph", "New Vol."), CM_NEWVOLUME, Qt::CTRL | Qt::Key_3},
 };
 
 constexpr int SeparatorSize = 6;
@@ -62,7 +66,7 @@ private:
 // it fits. The English glyphs are the pictures themselves.
 QIcon GlyphOf(const Button& button, const QString& words)
 {
-    if (words == QLatin1String(button.name))
+    if (words == QLatin1String(button.label))
         return QIcon(QString::fromLatin1(button.glyph));
     const int split = words.indexOf(QLatin1Char(' '));
     const QStringList lines = split < 0 ? QStringList{words} : QStringList{words.left(split), words.mid(split + 1)};
@@ -115,7 +119,7 @@ QToolBar* BuildControlBar(TReactionWindow* frame)
         }
         first = false;
         const QString name = QCoreApplication::translate("ControlBar", button.name);
-        QAction* action = bar->addAction(GlyphOf(button, name), name);
+        QAction* action = bar->addAction(GlyphOf(button, QCoreApplication::translate("ControlBarGlyph", button.label)), name);
         action->setData(button.command);
         // The key runs the button's command while the button is enabled, as a click would.
         action->setShortcut(QKeySequence(button.keys));

@@ -6,6 +6,7 @@
 #include "my_app.h"
 #include "qt_prompts.h"
 #include "random.h"
+#include "reaction_setting.h"
 #include "sounds.h"
 
 #include <QApplication>
@@ -15,18 +16,25 @@
 
 int main(int argc, char** argv)
 {
-    if (const auto status = AnswerCommandLine({argv, std::size_t(argc)}, std::cout))
-        return *status;
+    CommandLine commandLine = ParseCommandLine({argv, std::size_t(argc)}, std::cout, std::cerr);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    // Qt reads only its own options, and keeps them for as long as it runs.
+    int qtArgc = int(commandLine.qtArguments.size());
+    commandLine.qtArguments.push_back(nullptr);
     DisplayConnection connecting;
-    QApplication qt(argc, argv);
+    QApplication qt(qtArgc, commandLine.qtArguments.data());
     connecting.Done();
-    InstallTranslation(QLocale::system().uiLanguages());
+    const QString language = InstallTranslation(QLocale::system().uiLanguages());
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
     ClockRandom random;
     CanberraSounds sounds(TAVIK_APP_ID);
     QtPrompts prompts(sounds);
-    HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
-                      {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
+    HelpWindows help({{"tavik.hlp", HelpPage(language, QStringLiteral("index.html"))},
+                      {"WINHELP.HLP", HelpPage(language, QStringLiteral("using-help.html"))}});
     TMyApp app({random, prompts, help, TitleClock::System()});
+    QtReactionSetting setting;
+    const std::optional<std::string>& reactions = commandLine.reactionsFile;
+    app.StartWithReactions(reactions ? QString::fromLocal8Bit(reactions->c_str()) : QString(), &setting);
     return app.Run();
 }

@@ -18,7 +18,13 @@ struct MenuItem {
     const char* popup;  // the pop-up the item belongs to; null for an item on the bar itself
     const char* text;   // null for a separator
     int command;
+    // The key shown beside an item of a pop-up, where it is not in the text itself.
+    const char* keys = nullptr;
 };
+
+// The key that opens the Work window from every pane: a function key, like F2 and F3, that
+// no desktop takes for itself (Ctrl+W closes windows and tabs).
+inline constexpr const char* WorkKey = "F8";
 
 inline constexpr int MENU_1 = 1;
 inline constexpr int MENU_EXERCISE = 310;
@@ -29,7 +35,8 @@ std::span<const MenuItem> MenuTable(int menu);
 // Both menus, built once. Assigning a menu to the frame swaps which of these actions its menu
 // bar shows; nothing here is deleted before the owner goes, because the pop-up or bar that
 // delivered the key or click of the chosen item is still on the call stack when the command
-// switches menus. "&Auto" and "&Manual" are an exclusive group: checking one unchecks the other.
+// switches menus. "&Auto" and "&Manual" are an exclusive group: checking one unchecks the other;
+// so are the five items of "&Reactions".
 class FrameMenus {
 public:
     // The actions and pop-ups are children of owner; each item sends its command to dispatch.

@@ -45,6 +45,8 @@ void TMyApp::InitInstance()
     InitMainWindow();
     frame_->SetupWindow();
     frame_->LoadAccelerators();
+    if (setting_ || !reactionFile_.isEmpty())
+        frame_->StartWithReactions(reactionFile_, setting_);
 }
 
 int TMyApp::Run()

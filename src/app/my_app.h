@@ -5,12 +5,15 @@
 #include "commands.h"
 #include "title_picture.h"
 
+#include <QString>
+
 #include <memory>
 
 class HelpEngine;
 class Prompts;
 class QToolBar;
 class Random;
+class ReactionSetting;
 class TReactionWindow;
 
 // What the program needs from outside; tests hand in scripted forms.
@@ -32,6 +35,13 @@ public:
     // InitInstance, then the message loop; the exit code.
     int Run();
     void CmExit();
+    // The reactions to start with: the file of --reactions for this run (unless empty), and
+    // where the Reactions menu's choice is kept. Without either the built-in reactions stand.
+    void StartWithReactions(const QString& file, ReactionSetting* setting)
+    {
+        reactionFile_ = file;
+        setting_ = setting;
+    }
 
     TReactionWindow* MainWindow() const { return frame_.get(); }
     QToolBar* ControlBar = nullptr;
@@ -41,4 +51,6 @@ private:
 
     Surroundings surroundings_;
     std::unique_ptr<TReactionWindow> frame_;
+    QString reactionFile_;
+    ReactionSetting* setting_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "sounds.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -14,13 +15,12 @@ namespace {
 constexpr int MessageTop = 410;
 }  // namespace
 
-void QtPrompts::Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon)
+void QtPrompts::Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon)
 {
     const QMessageBox::Icon shown = icon == MsgIcon::Stop          ? QMessageBox::Critical
                                     : icon == MsgIcon::Information ? QMessageBox::Information
                                                                    : QMessageBox::Warning;
-    QMessageBox box(shown, QString::fromLatin1(caption.data(), qsizetype(caption.size())),
-                    QString::fromLatin1(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
+    QMessageBox box(shown, caption, text, QMessageBox::Ok, owner);
     if (owner) {
         // Below the set-up line, which a message such as "You are correct" asks the student to
         // copy, centred across the pane; moved aside from it and from the dialog it answers
@@ -45,6 +45,12 @@ int QtPrompts::CorrectDialog(QWidget* owner)
 bool QtPrompts::ValueDialog(QWidget* owner, std::string& buffer)
 {
     return RunInputDialog(owner, buffer);
+}
+
+QString QtPrompts::ChooseReactionFile(QWidget* owner, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(owner, QCoreApplication::translate("Reactions", "Reactions from a file"), folder,
+                                        QCoreApplication::translate("Reactions", "Text files (*.txt);;All files (*)"));
 }
 
 bool QtPrompts::AnswerDialog(QWidget* owner, std::string& buffer)

@@ -12,11 +12,12 @@ public:
     // Beeps play through sounds, the plain bell where they cannot.
     explicit QtPrompts(SoundEvents& sounds) : sounds_(sounds) {}
 
-    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override;
+    void Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon) override;
     void Beep(Sound sound) override;
     int CorrectDialog(QWidget* owner) override;
     bool ValueDialog(QWidget* owner, std::string& buffer) override;
     bool AnswerDialog(QWidget* owner, std::string& buffer) override;
+    QString ChooseReactionFile(QWidget* owner, const QString& folder) override;
 
 private:
     SoundEvents& sounds_;

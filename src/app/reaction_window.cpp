@@ -9,11 +9,17 @@
 #include "pane.h"
 #include "problem_window.h"
 #include "random.h"
+#include "reaction_file.h"
+#include "translation.h"
+#include "prompts.h"
 #include "tavik_window.h"
+#include "work_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,10 +30,11 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cstdio>
 
 
 TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help)
-    : help_(help), menus_(this, [this](int command) { Dispatch(command); })
+    : help_(help), prompts_(prompts), menus_(this, [this](int command) { Dispatch(command); })
 {
     setWindowTitle(title);
     AssignMenu(MENU_1);
@@ -49,6 +56,7 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     for (TPane* pane : {static_cast<TPane*>(BlankPane), static_cast<TPane*>(BalancePane),
                         static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane)}) {
         pane->hide();
+        pane->SetRecord(&record_);
         client_->addWidget(pane);
     }
 
@@ -63,8 +71,15 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     Bind(CM_PROBLEMS, [this] { CmStoichiometry(); });
     Bind(CM_AUTO, [this] { CmAuto(); });
     Bind(CM_MANUAL, [this] { CmManual(); });
+    Bind(CM_REACTIONS_BUILTIN, [this] { CmReactions(TReactionChoice::BuiltIn); });
+    Bind(CM_REACTIONS_LEVEL1, [this] { CmReactions(TReactionChoice::Level1); });
+    Bind(CM_REACTIONS_LEVEL2, [this] { CmReactions(TReactionChoice::Level2); });
+    Bind(CM_REACTIONS_LEVEL3, [this] { CmReactions(TReactionChoice::Level3); });
+    Bind(CM_REACTIONS_FILE, [this] { CmReactionsFromFile(); });
+    ShowReactionChoice();
     Bind(CM_HELPINDEX, [this] { CmHelpIndex(); });
     Bind(CM_USINGHELP, [this] { CmUsingHelp(); });
+    Bind(CM_WORK, [this] { CmWork(); });
 }
 
 void TReactionWindow::SetupWindow()
@@ -152,6 +167,7 @@ void TReactionWindow::LoadAccelerators()
         {QKeySequence(Qt::Key_F2), CM_BALANCING},
         {QKeySequence(Qt::Key_F3), CM_PROBLEMS},
         {QKeySequence(Qt::ALT | Qt::Key_X), CM_EXITPROGRAM},
+        {QKeySequence(QString::fromLatin1(WorkKey)), CM_WORK},
     };
     for (const auto& [keys, command] : accelerators) {
         auto* shortcut = new QShortcut(keys, this);
@@ -180,6 +196,7 @@ void TReactionWindow::CmBalancing()
     if (ClientWindow() != BlankPane)
         return;
     BlankPane->hide();
+    Refresh(*BalancePane);
     if (BalancePane->NextReaction() == 1)
         SetClientWindow(BalancePane);
 }
@@ -190,14 +207,18 @@ void TReactionWindow::CmStoichiometry()
     if (current == ChartPane || current == ProblemPane)
         return;
     TPane* leaving = current == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
+    // A reaction left on the balancing pane is left unfinished, also when the chart then
+    // waits for a value.
+    record_.Abandon();
     if (AutoMode == 1) {
+        Refresh(*ProblemPane, problemGeneration_);
         if (ProblemPane->ChooseReaction()) {
             leaving->hide();
             SetClientWindow(ProblemPane);
             AssignMenu(MENU_EXERCISE);
             ProblemPane->PoseQuestion();
         }
-    } else if (ChartPane->NextReaction() == 1) {
+    } else if (Refresh(*ChartPane, chartGeneration_), ChartPane->NextReaction() == 1) {
         leaving->hide();
         SetClientWindow(ChartPane);
         AssignMenu(MENU_EXERCISE);
@@ -206,6 +227,7 @@ void TReactionWindow::CmStoichiometry()
 
 void TReactionWindow::CmQuitReactions()
 {
+    record_.Abandon();
     TPane* current = ClientWindow();
     if (current == ChartPane) {
         ChartPane->hide();
@@ -257,6 +279,15 @@ void TReactionWindow::CmUsingHelp()
     HelpOnHelpOpened = 1;
 }
 
+void TReactionWindow::CmWork()
+{
+    if (!work_)
+        work_ = new WorkWindow(record_, this);
+    work_->show();
+    work_->raise();
+    work_->activateWindow();
+}
+
 bool TReactionWindow::CanClose()
 {
     if (HelpOpened == 1)
@@ -303,4 +334,145 @@ bool TReactionWindow::IsMenuItemChecked(int command) const
 {
     const QAction* action = menus_.Item(command);
     return action && action->isChecked();
+}
+
+namespace {
+
+int CommandOf(TReactionChoice choice)
+{
+    switch (choice) {
+    case TReactionChoice::Level1: return CM_REACTIONS_LEVEL1;
+    case TReactionChoice::Level2: return CM_REACTIONS_LEVEL2;
+    case TReactionChoice::Level3: return CM_REACTIONS_LEVEL3;
+    case TReactionChoice::File: return CM_REACTIONS_FILE;
+    case TReactionChoice::BuiltIn: break;
+    }
+    return CM_REACTIONS_BUILTIN;
+}
+
+// A message box shows this many of a file's bad lines; standard error gets them all.
+constexpr int ProblemsShown = 15;
+
+}  // namespace
+
+void TReactionWindow::ShowReactionChoice()
+{
+    menus_.Item(CommandOf(source_.Choice))->setChecked(true);
+}
+
+void TReactionWindow::SetReactions(TReactionSource source, bool remember)
+{
+    source_ = std::move(source);
+    ++generation_;
+    ShowReactionChoice();
+    if (remember && setting_)
+        setting_->Save(ChoiceSetting(source_.Choice, source_.FileName));
+}
+
+void TReactionWindow::CmReactions(TReactionChoice choice)
+{
+    TReactionSource source;
+    source.Choice = choice;
+    SetReactions(std::move(source), true);
+}
+
+void TReactionWindow::CmReactionsFromFile()
+{
+    const QString folder = source_.FileName.isEmpty() ? QString() : QFileInfo(source_.FileName).path();
+    const QString path = prompts_.ChooseReactionFile(this, folder);
+    if (path.isEmpty() || !UseReactionFile(path, true))
+        ShowReactionChoice();  // the mark goes back to the choice that stays
+}
+
+bool TReactionWindow::UseReactionFile(const QString& path, bool remember)
+{
+    const TReactionFile file = LoadReactionFile(path);
+    if (!file.Error.isEmpty()) {
+        std::fprintf(stderr, "tavik: %s\n", file.Error.toLocal8Bit().constData());
+        prompts_.Message(this,
+                         QCoreApplication::translate("Reactions", "The reactions cannot be read from %1\n"
+                                                                         "The reactions stay as they were.")
+                                    .arg(file.Error),
+                         Translated("Messages", "Warning"), MsgIcon::Exclamation);
+        return false;
+    }
+    for (const QString& problem : file.Problems)
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    QString text;
+    if (file.Reactions.empty())
+        text = QCoreApplication::translate("Reactions", "%1 holds no reaction that can be used. The reactions stay as they were.")
+                   .arg(path);
+    else if (!file.Problems.isEmpty())
+        text = QCoreApplication::translate("Reactions", "These lines of %1 cannot be used; its other lines are posed:")
+                   .arg(path);
+    if (!text.isEmpty()) {
+        for (int i = 0; i < file.Problems.size() && i < ProblemsShown; ++i)
+            text += u'\n' + file.Problems[i];
+        if (file.Problems.size() > ProblemsShown)
+            text += u'\n' + QCoreApplication::translate("Reactions", "... and %1 more lines (all of them on standard error)")
+                                 .arg(file.Problems.size() - ProblemsShown);
+        prompts_.Message(this, text, Translated("Messages", "Warning"), MsgIcon::Exclamation);
+    }
+    if (file.Reactions.empty())
+        return false;
+    TReactionSource source;
+    source.Choice = TReactionChoice::File;
+    source.FileName = path;
+    source.FileReactions = file.Reactions;
+    SetReactions(std::move(source), remember);
+    return true;
+}
+
+void TReactionWindow::StartWithReactions(const QString& commandLineFile, ReactionSetting* setting)
+{
+    setting_ = setting;
+    if (!commandLineFile.isEmpty()) {
+        UseReactionFile(commandLineFile, false);
+        return;
+    }
+    QString file;
+    const TReactionChoice remembered = setting ? ChoiceFromSetting(setting->Load(), file) : TReactionChoice::BuiltIn;
+    if (remembered == TReactionChoice::File)
+        UseReactionFile(file, false);
+    else if (remembered != TReactionChoice::BuiltIn || (setting && !setting->Load().isEmpty()))
+        CmReactions(remembered);
+    else if (const QString school = FindSchoolReactionFile(QProcessEnvironment::systemEnvironment()); !school.isEmpty())
+        UseReactionFile(school, false);
+}
+
+void TReactionWindow::ReportCatalogue(const TCatalogue& built)
+{
+    if (built.BuiltInInstead)
+        prompts_.Message(this,
+                         Translated("Reactions", "None of the chosen reactions fits this exercise, so it uses the built-in reactions."),
+                         Translated("Messages", "Information"), MsgIcon::Information);
+    else if (built.LeftOut > 0)
+        prompts_.Message(this,
+                         QCoreApplication::translate("Reactions", "Left out of this exercise as too wide for it (more than "
+                                                                         "%2 substances, or for balancing a coefficient over %3): "
+                                                                         "%1 of the chosen reactions.")
+                                    .arg(built.LeftOut)
+                                    .arg(MaxSubstances)
+                                    .arg(MaxBalancingCoefficient),
+                         Translated("Messages", "Information"), MsgIcon::Information);
+}
+
+void TReactionWindow::Refresh(TBalanceWindow& pane)
+{
+    if (balanceGeneration_ == generation_)
+        return;
+    balanceGeneration_ = generation_;
+    ReportCatalogue(pane.UseReactions(source_));
+}
+
+void TReactionWindow::Refresh(TStoichPane& pane, int& generation)
+{
+    if (generation == generation_)
+        return;
+    // The two stoichiometry panes build the same catalogue: what is left out is said once.
+    const bool said = chartGeneration_ == generation_ || problemGeneration_ == generation_;
+    generation = generation_;
+    const TCatalogue built = pane.UseReactions(source_);
+    if (!said)
+        ReportCatalogue(built);
 }

@@ -6,6 +6,9 @@
 #include "commands.h"
 #include "frame_link.h"
 #include "menus.h"
+#include "reaction_choice.h"
+#include "reaction_setting.h"
+#include "session_record.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -21,7 +24,9 @@ class TBalanceWindow;
 class TBlankWindow;
 class TPane;
 class TProblemWindow;
+class TStoichPane;
 class TTavikWindow;
+class WorkWindow;
 
 inline constexpr const char* HelpBook = "tavik.hlp";
 inline constexpr const char* HelpOnHelp = "WINHELP.HLP";
@@ -49,8 +54,22 @@ public:
     void CmStoichiometry();
     void CmAuto();
     void CmManual();
+    // The Reactions menu. The choice is the pane's from its next reaction on (F2, F3), and is
+    // kept as the program's one setting when one was handed in.
+    void CmReactions(TReactionChoice choice);
+    void CmReactionsFromFile();
+    // Takes the good lines of a teacher's file as the choice; bad lines are reported in one
+    // message (and on standard error), a file with no good line leaves the choice as it was.
+    // True when the file's reactions are the choice now.
+    bool UseReactionFile(const QString& path, bool remember);
+    // At the start: the file of --reactions for this run, otherwise the remembered choice,
+    // otherwise a school's file under the XDG configuration folders.
+    void StartWithReactions(const QString& commandLineFile, ReactionSetting* setting);
+    const TReactionSource& Reactions() const { return source_; }
     void CmHelpIndex();
     void CmUsingHelp();
+    // Opens the Work window, or brings it to the front.
+    void CmWork();
     // Asked before the frame closes: closes the help books that were opened.
     bool CanClose();
 
@@ -59,6 +78,11 @@ public:
     // is narrower than needed, as wide as needed (the whole screen at most) and moved left
     // as far as that takes.
     static QRect Placement(const QRect& screen, int needed);
+
+    // What the student has done this session, as the panes report it.
+    SessionRecord& Record() { return record_; }
+    // The Work window, once it has been opened.
+    WorkWindow* Work() const { return work_; }
 
     TPane* ClientWindow() const;
     void SetClientWindow(TPane* pane);
@@ -89,7 +113,24 @@ private:
     // manager has added them, lie inside that rectangle too; true when it stands there.
     bool Place();
 
+    // The check mark on the Reactions menu's item of the choice.
+    void ShowReactionChoice();
+    void SetReactions(TReactionSource source, bool remember);
+    // Before a pane poses its next reaction: its catalogue from the choice, when that changed
+    // since; a set with reactions too wide for the exercise says so, once.
+    void Refresh(TBalanceWindow& pane);
+    void Refresh(TStoichPane& pane, int& generation);
+    void ReportCatalogue(const TCatalogue& built);
+
     HelpEngine& help_;
+    Prompts& prompts_;
+    TReactionSource source_;
+    ReactionSetting* setting_ = nullptr;
+    int generation_ = 0;  // counts the choices made
+    int balanceGeneration_ = 0, chartGeneration_ = 0, problemGeneration_ = 0;
+    // Before the panes, which report to it from their construction on.
+    SessionRecord record_;
+    WorkWindow* work_ = nullptr;
     // Kept at the placement until the window manager has framed the window and the frame
     // stands where it belongs, then the student's to move. Before the menus, which send the
     // frame events while they are built.

@@ -18,7 +18,8 @@ struct TitleClock {
 void WaitWholeSeconds(int seconds, const TitleClock& clock);
 
 // The 200x200 title picture for a screen of the given device pixel ratio: above 1 the
-// drawing of twice the size, marked with a ratio of 2, so that it stays sharp at 200x200.
+// drawing of twice the size, marked with a ratio of 2, so that it stays sharp at 200x200. The
+// words under the flask are those of the student's language.
 QPixmap TitlePicture(qreal devicePixelRatio);
 
 // Shows the picture centred on the primary screen, waits, and takes it away again; returns

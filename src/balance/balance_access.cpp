@@ -6,7 +6,6 @@
 #include "translation.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -52,10 +51,10 @@ std::vector<PanePart> BalanceBlanks::Parts() const
     const int n = std::min(pane_.Current->Chemicals.Count(), MaxSubstances);
     for (int i = 0; i < n; ++i) {
         const int typed = pane_.Typed[i];
-        const std::string name = Filled(Translated("Balancing", "Blank %1 of %2, before %3: %4"),
-                                        {std::to_string(i + 1), std::to_string(n), pane_.Current->Chemicals[i]->Formula,
-                                         typed == 1 ? Translated("Balancing", "empty") : std::to_string(typed)});
-        parts.push_back({std::uint64_t(i), QAccessible::Cell, FromLatin1(name), pane_.BlankRect(i), true,
+        const QString name = Filled(Translated("Balancing", "Blank %1 of %2, before %3: %4"),
+                                        {QString::number(i + 1), QString::number(n), pane_.Current->Chemicals[i]->Formula,
+                                         typed == 1 ? Translated("Balancing", "empty") : QString::number(typed)});
+        parts.push_back({std::uint64_t(i), QAccessible::Cell, name, pane_.BlankRect(i), true,
                          pane_.hasFocus() && i == pane_.CurrentBlank, false});
     }
     return parts;

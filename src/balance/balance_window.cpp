@@ -3,18 +3,20 @@
 // with its blanks, one-digit entry and the check.
 #include "balance_window.h"
 
+#include "formula.h"
+
 #include "canvas.h"
 #include "fonts.h"
 #include "frame_link.h"
 #include "messages.h"
 #include "prompts.h"
 #include "random.h"
+#include "session_record.h"
 #include "translation.h"
 
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -25,7 +27,7 @@ constexpr int SubscriptY = 113;
 // digit are placed relative to it.
 constexpr int BlankOffset = 10;
 constexpr int DigitOffset = 5;
-constexpr std::string_view Marker = " _ ";
+const QString Marker = QStringLiteral(" _ ");
 
 struct Instruction {
     int y;
@@ -51,6 +53,16 @@ TBalanceWindow::TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts
     BuildBalancingCatalogue(Reactions);
 }
 
+TCatalogue TBalanceWindow::UseReactions(const TReactionSource& source)
+{
+    Current = nullptr;
+    DoneCount = 0;
+    Reactions.Flush();
+    const TCatalogue built = BuildCatalogue(source, TExercise::Balancing, Reactions);
+    Invalidate();
+    return built;
+}
+
 std::int16_t TBalanceWindow::NextReaction()
 {
     const int n = Reactions.Count();
@@ -68,6 +80,8 @@ std::int16_t TBalanceWindow::NextReaction()
         MeasuringCanvas layout;
         layout.SelectFont(BigFont);
         DrawEquation(layout, *Current, BlankX);
+        if (Record())
+            Record()->Begin(ExerciseKind::Balancing, WrittenEquation(*Current, {}));
         Invalidate();
         return 1;
     }
@@ -86,11 +100,11 @@ int TBalanceWindow::SubstanceCount() const
     return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
 }
 
-void TBalanceWindow::DrawFormula(Canvas& dc, std::string_view formula, int& x) const
+void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x) const
 {
-    for (const char c : formula) {
-        const std::string_view character(&c, 1);
-        if (c >= '1' && c <= '4') {
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        const QString character(formula[i]);
+        if (IsCountDigit(formula, i)) {
             dc.SelectFont(SmallFont);
             dc.TextOut(x, SubscriptY, character);
             x += dc.TextWidth(character);
@@ -112,8 +126,8 @@ int TBalanceWindow::DrawEquation(Canvas& dc, const TEquation& equation, std::int
         x += dc.TextWidth("  ");
         DrawFormula(dc, chemical.Formula, x);
         x += dc.TextWidth(" ");
-        const std::string_view separator = SeparatorAfter(equation, i);
-        if (!separator.empty()) {
+        const QString separator = SeparatorAfter(equation, i);
+        if (!separator.isEmpty()) {
             dc.TextOut(x, EquationY, separator);
             x += dc.TextWidth(separator);
         }
@@ -148,7 +162,7 @@ void TBalanceWindow::Paint(Canvas& dc)
     dc.SetTextColor(Colors::Magenta);
     for (int i = 0; i < SubstanceCount(); ++i)
         if (Typed[i] != 1)
-            dc.TextOut(BlankX[i] + DigitOffset, EquationY, std::string(1, char('0' + Typed[i])));
+            dc.TextOut(BlankX[i] + DigitOffset, EquationY, QString(1, char('0' + Typed[i])));
 
     dc.SetTextColor(Colors::Blue);
     dc.SelectFont(SmallFont);
@@ -157,22 +171,22 @@ void TBalanceWindow::Paint(Canvas& dc)
     dc.SelectFont(previous);
 }
 
-std::string TBalanceWindow::AccessibleText() const
+QString TBalanceWindow::AccessibleText() const
 {
     if (!Current)
         return {};
     const int n = SubstanceCount();
-    std::string text;
+    QString text;
     AddLine(text, Filled(Translated("Balancing", "Reaction: %1"), {EquationWords(*Current, false)}));
-    std::string typed = Translated("Balancing", "Coefficients typed:");
+    QString typed = Translated("Balancing", "Coefficients typed:");
     for (int i = 0; i < n; ++i) {
         typed += i == 0 ? " " : ", ";
         typed += Current->Chemicals[i]->Formula + ' ';
-        typed += Typed[i] == 1 ? Translated("Balancing", "empty") : std::to_string(Typed[i]);
+        typed += Typed[i] == 1 ? Translated("Balancing", "empty") : QString::number(Typed[i]);
     }
     AddLine(text, typed);
     AddLine(text, Filled(Translated("Balancing", "Marked blank: %1 of %2, before %3"),
-                                 {std::to_string(CurrentBlank + 1), std::to_string(n),
+                                 {QString::number(CurrentBlank + 1), QString::number(n),
                                   Current->Chemicals[CurrentBlank]->Formula}));
     for (const Instruction& instruction : Instructions)
         AddLine(text, Translated("Balancing", instruction.text));
@@ -212,7 +226,7 @@ std::vector<QRect> TBalanceWindow::KeepClear() const
 QRect TBalanceWindow::BlankRect(int i) const
 {
     const QFontMetrics metrics(BigFont);
-    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(QString::fromLatin1(Marker.data(), int(Marker.size()))),
+    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(Marker),
                  metrics.height());
 }
 
@@ -230,6 +244,12 @@ void TBalanceWindow::CheckCoefficients()
     for (int i = 0; i < SubstanceCount(); ++i)
         if (Current->Chemicals[i]->Coefficient != Typed[i])
             AllCorrect = 0;
+    if (Record()) {
+        const QString typed = WrittenEquation(*Current, std::span(Typed, std::size_t(SubstanceCount())));
+        Record()->CoefficientsChecked(typed, AllCorrect == 1);
+        if (AllCorrect)
+            Record()->Finish({}, typed);
+    }
     // The student sees the digits just typed while the answer is up.
     RepaintNow();
     if (AllCorrect) {

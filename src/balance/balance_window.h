@@ -6,13 +6,12 @@
 
 #include "balance_access.h"
 #include "chemistry.h"
+#include "reaction_choice.h"
 #include "pane.h"
 
 #include <QFont>
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 class Prompts;
 class Random;
@@ -26,9 +25,12 @@ public:
     // been posed it says so, starts a new cycle, hands the frame back to the welcome pane
     // (MainFrame->EndBalancing()) and returns 0.
     std::int16_t NextReaction();
+    // Replaces the catalogue with the reactions of a choice, before the next reaction is posed:
+    // no reaction is on show afterwards and a new cycle begins.
+    TCatalogue UseReactions(const TReactionSource& source);
     void Paint(Canvas& dc) override;
     // The reaction, the coefficient typed in each blank, the marked blank and the instructions.
-    std::string AccessibleText() const override;
+    QString AccessibleText() const override;
     // Compares every typed coefficient with the reaction's and answers the student: the
     // congratulation (whose OK poses the next reaction) or a warning that keeps the digits.
     void CheckCoefficients();
@@ -43,7 +45,7 @@ public:
     std::int16_t MarkerX = 5;                 // x of the marker " _ " under the current blank
     std::int16_t BlankX[MaxSubstances] = {};  // x of the blank in front of each substance
     std::uint16_t CurrentBlank = 0;           // the blank that receives typed digits
-    std::int16_t Typed[MaxSubstances] = {1, 1, 1, 1, 1};  // 1..9; 1 also means left empty
+    std::int16_t Typed[MaxSubstances] = {1, 1, 1, 1, 1, 1};  // 1..9; 1 also means left empty
     std::uint16_t DoneCount = 0;              // reactions posed in the current cycle
     std::int16_t AllCorrect = 0;              // working flag of the check
     TEquation* Current = nullptr;             // the reaction on show (in Reactions), or null
@@ -60,8 +62,8 @@ private:
     // Walks an equation from x = 15 in BigFont (which must be selected), recording where
     // each blank stands in blankX, and returns the x where the line ends.
     int DrawEquation(Canvas& dc, const TEquation& equation, std::int16_t* blankX) const;
-    // Draws one formula at x, digits 1 to 4 as subscripts, and advances x past it.
-    void DrawFormula(Canvas& dc, std::string_view formula, int& x) const;
+    // Draws one formula at x, its counts as subscripts (IsCountDigit), and advances x past it.
+    void DrawFormula(Canvas& dc, const QString& formula, int& x) const;
     // The substances of Current, which the per-substance tables can hold.
     int SubstanceCount() const;
 

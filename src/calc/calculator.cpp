@@ -144,10 +144,32 @@ TCalculator::TCalculator(Prompts& prompts)
     ShowDisplay();
 }
 
+void TCalculator::Present()
+{
+    presented_ = true;
+    show();
+    raise();
+}
+
+void TCalculator::PutAway()
+{
+    presented_ = false;
+    hide();
+}
+
+void TCalculator::Reopen()
+{
+    if (presented_ && (!isVisible() || isMinimized())) {
+        showNormal();
+        raise();
+    }
+}
+
 bool TCalculator::ActivateShown()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->isVisible()) {
+        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->Presented()) {
+            calculator->Reopen();
             calculator->raise();
             calculator->activateWindow();
             return true;

@@ -17,9 +17,11 @@ class QPushButton;
 // parent: its pane owns it and moves, shows and hides it, and a parent would let the pane's
 // modal answer dialog block it. Without a parent a window manager may stack it under the frame
 // while the answer dialog is open, so it asks to stay on top: it is on show only while that
-// dialog is. Tab goes through the keys row by row and Space presses the focused one. Enter and
-// Escape do nothing: the dialog has no OK or Cancel for them to press, and the pane must find
-// the window as it left it.
+// dialog is. It asks for no close button either, as the pane decides when it goes; a window
+// manager that closes it all the same (Alt+F4, or a button it draws anyway) only hides it until
+// the pane or F6 brings it back. Tab goes through the keys row by row and Space presses the
+// focused one. Enter and Escape do nothing: the dialog has no OK or Cancel for them to press,
+// and the pane must find the window as it left it.
 class TCalculator : public QDialog {
 public:
     // The control id of the display; the buttons carry the ids of their keys.
@@ -27,8 +29,17 @@ public:
 
     explicit TCalculator(Prompts& prompts);
 
-    // F6 in a dialog beside the calculator: the calculator on show, if any, takes the
-    // keyboard (true). F6 in the calculator gives it back to that dialog.
+    // The pane's calls: the calculator is wanted on the screen from Present() to PutAway(),
+    // while the answer dialog is open beside it.
+    void Present();
+    void PutAway();
+    bool Presented() const { return presented_; }
+    // Puts a wanted calculator that was closed or minimised back on show as it was.
+    void Reopen();
+
+    // F6 in a dialog beside the calculator: the calculator wanted there, if any, takes the
+    // keyboard (true), back on show if it was closed. F6 in the calculator gives it back to
+    // that dialog.
     static bool ActivateShown();
 
     // The C key, pressed by the pane each time it shows the calculator.
@@ -48,6 +59,7 @@ private:
     void ShowDisplay();
 
     Prompts& prompts_;
+    bool presented_ = false;
     CalculatorEngine engine_;
     QLabel* display_ = nullptr;
     std::map<int, QPushButton*> buttons_;

@@ -47,20 +47,20 @@ QAccessibleInterface* ChartPaneAccessible(const QString&, QObject* object)
     return nullptr;
 }
 
-std::string Joined(const std::vector<std::string>& lines)
+QString Joined(const std::vector<QString>& lines)
 {
-    std::string text;
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : " ") + line;
+    QString text;
+    for (const QString& line : lines)
+        text += (text.isEmpty() ? QString() : QString(" ")) + line;
     return text;
 }
 
 // "Mass(grams):" as "Mass(grams)".
-std::string RowName(int row)
+QString RowName(int row)
 {
-    std::string label = TStoichPane::RowLabel(row);
-    if (!label.empty() && label.back() == ':')
-        label.pop_back();
+    QString label = TStoichPane::RowLabel(row);
+    if (!label.isEmpty() && label.back() == ':')
+        label.chop(1);
     return label;
 }
 
@@ -216,9 +216,9 @@ void ChartAccess::StateChanged()
     }
 
     Told now = Snapshot();
-    const std::string changes = Changes(told_, now);
+    const QString changes = Changes(told_, now);
     told_ = std::move(now);
-    if (changes.empty())
+    if (changes.isEmpty())
         return;
     announcement_ = changes;
     SendPartShown(&pane_, KeyOf(NotificationPart));
@@ -244,11 +244,11 @@ ChartAccess::Told ChartAccess::Snapshot() const
     return told;
 }
 
-std::string ChartAccess::Changes(const Told& before, const Told& after) const
+QString ChartAccess::Changes(const Told& before, const Told& after) const
 {
     if (!after.reaction)
         return {};
-    std::vector<std::string> changes;
+    std::vector<QString> changes;
     const bool sameReaction = before.reaction == after.reaction;
     if (!sameReaction)
         changes.push_back(Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*after.reaction, true)}));
@@ -270,20 +270,20 @@ std::string ChartAccess::Changes(const Told& before, const Told& after) const
                            && std::equal(before.items.begin(), before.items.end(), after.items.begin());
     if (!after.items.empty() && !sameStart)
         changes.push_back(Filled(Translated("Chart", "Start: %1"), {after.items[0]}));
-    if (!after.goal.empty() && after.goal != before.goal)
+    if (!after.goal.isEmpty() && after.goal != before.goal)
         changes.push_back(after.goal);
     const std::size_t kept = sameStart ? before.items.size() : 1;
     if (after.items.size() > kept) {
-        std::vector<std::string> added(after.items.begin() + std::ptrdiff_t(kept), after.items.end());
+        std::vector<QString> added(after.items.begin() + std::ptrdiff_t(kept), after.items.end());
         changes.push_back(Filled(Translated("Chart", "Set-up line gained: %1"), {Joined(added)}));
     }
     if (!after.prompt.empty() && after.prompt != before.prompt)
         changes.push_back(Joined(after.prompt));
 
-    std::string text;
-    for (const std::string& change : changes) {
-        const bool closed = std::string_view(".?!").find(change.back()) != std::string_view::npos;
-        text += (text.empty() ? "" : " ") + change + (closed ? "" : ".");
+    QString text;
+    for (const QString& change : changes) {
+        const bool closed = QString(".?!").contains(change.back());
+        text += (text.isEmpty() ? QString() : QString(" ")) + change + (closed ? QString() : QString("."));
     }
     return text;
 }
@@ -296,18 +296,18 @@ std::vector<PanePart> ChartAccess::Parts() const
     for (int i = 0; i < int(targets.size()); ++i) {
         const ChartTarget& target = targets[std::size_t(i)];
         const QAccessible::Role role = target.kind == ChartTarget::Kind::Cell ? QAccessible::Cell : QAccessible::Button;
-        parts.push_back({KeyOf(target), role, FromLatin1(target.name), target.rect, true, i == focus, true});
+        parts.push_back({KeyOf(target), role, target.name, target.rect, true, i == focus, true});
     }
     if (pane_.Current && pane_.SetupOnShow()) {
-        if (!pane_.Goal.Text.empty())
-            parts.push_back({KeyOf(GoalPart), QAccessible::StaticText, FromLatin1(pane_.Goal.Text),
+        if (!pane_.Goal.Text.isEmpty())
+            parts.push_back({KeyOf(GoalPart), QAccessible::StaticText, pane_.Goal.Text,
                              QRect(pane_.Goal.X, pane_.Goal.Y, pane_.width() - pane_.Goal.X, 20), false, false, false});
         if (pane_.SetupItems.Count() > 0)
             parts.push_back({KeyOf(SetupLinePart), QAccessible::StaticText,
-                             FromLatin1(pane_.SetupLineWords()),
+                             pane_.SetupLineWords(),
                              QRect(SetupLineX, SetupLineY, pane_.width() - SetupLineX, 40), false, false, false});
     }
-    parts.push_back({KeyOf(NotificationPart), QAccessible::Notification, FromLatin1(announcement_), QRect(),
+    parts.push_back({KeyOf(NotificationPart), QAccessible::Notification, announcement_, QRect(),
                      false, false, false});
     return parts;
 }

@@ -11,7 +11,6 @@
 
 #include <QString>
 
-#include <string>
 #include <vector>
 
 class QKeyEvent;
@@ -28,7 +27,7 @@ public:
     // and the pane has the keyboard.
     bool FrameShown() const;
     // The last change told, in words.
-    const std::string& Announcement() const { return announcement_; }
+    const QString& Announcement() const { return announcement_; }
 
     // A key pressed in the pane; false for a key this does not take.
     bool Key(const QKeyEvent& event);
@@ -52,12 +51,12 @@ private:
     struct Told {
         const TEquation* reaction = nullptr;
         std::vector<float> cells;  // row by row
-        std::vector<std::string> items;
-        std::string goal;
-        std::vector<std::string> prompt;
+        std::vector<QString> items;
+        QString goal;
+        std::vector<QString> prompt;
     };
     Told Snapshot() const;
-    std::string Changes(const Told& before, const Told& after) const;
+    QString Changes(const Told& before, const Told& after) const;
     void MoveFocus(int index);
     void Press(const ChartTarget& target, bool right);
 
@@ -66,5 +65,5 @@ private:
     int focusIndex_ = -1;  // where focus_ stood in the targets
     bool drawn_ = false;
     Told told_;
-    std::string announcement_;
+    QString announcement_;
 };

@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QtGlobal>
 
-#include <string_view>
 
 namespace ChartLayout {
 
@@ -62,7 +61,7 @@ constexpr const Row& RowOf(UnitKind unit)
     return Rows[0];
 }
 
-inline constexpr std::string_view NotAGasMark = "  XXXX";
+inline const QString NotAGasMark = QStringLiteral("  XXXX");
 
 // The reaction line starts here; each substance's column runs from the start of its leading
 // blanks (ColLeft) to the end of its trailing blank (ColRight), both included.

@@ -73,7 +73,7 @@ std::vector<ChartTarget> ChartTargets(const TStoichPane& pane)
         // own outline's bottom.
         const int top = Rows[r].outline.top;
         const int bottom = r + 1 < TStoichPane::ChartRowCount ? Rows[r + 1].outline.top : Rows[r].outline.bottom;
-        std::string label(TStoichPane::RowLabel(r));
+        QString label(TStoichPane::RowLabel(r));
         for (int i = 0; i < n; ++i)
             targets.push_back({ChartTarget::Kind::Cell, FirstChartLine + r, i, nullptr,
                                Corners(pane.ColLeft[i] - OutlineMargin + FrameInset, top + FrameInset,

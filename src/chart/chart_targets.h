@@ -7,7 +7,6 @@
 #include <QPoint>
 #include <QRect>
 
-#include <string>
 #include <vector>
 
 class TConvert;
@@ -23,7 +22,7 @@ struct ChartTarget {
     const TConvert* card;  // the card, or null
     QRect rect;            // its frame on the pane, inside what is drawn for it
     QPoint point;          // a point the pane's mouse handling takes for it
-    std::string name;      // what it shows, in words
+    QString name;      // what it shows, in words
 
     // The same target, though the picture around it may have changed.
     bool SameAs(const ChartTarget& other) const

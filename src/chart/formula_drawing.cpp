@@ -1,28 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two subscript rules and the drawing of substances, cards, set-up items and the goal.
+// The drawing of substances, cards, set-up items and the goal, counts as subscripts.
 #include "formula_drawing.h"
 
-#include <string>
+#include "formula.h"
 
 namespace {
 
-bool IsSubscriptDigit(char c)
-{
-    return c >= '1' && c <= '4';
-}
-
-// Characters after which a digit counts atoms: the letters of an element and the closing
-// parenthesis of a group.
-bool CountsAtoms(char c)
-{
-    constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz)";
-    return letters.find(c) != std::string_view::npos;
-}
-
 // One character at (x, y), or SubscriptDrop lower; x moves past it.
-void DrawCharacter(Canvas& dc, int& x, int y, char c, bool lowered)
+void DrawCharacter(Canvas& dc, int& x, int y, QChar c, bool lowered)
 {
-    const std::string_view character(&c, 1);
+    const QString character(c);
     dc.TextOut(x, lowered ? y + SubscriptDrop : y, character);
     x += dc.TextWidth(character);
 }
@@ -32,22 +19,20 @@ void DrawCharacter(Canvas& dc, int& x, int y, char c, bool lowered)
 void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance)
 {
     if (substance.Coefficient != 1) {
-        const std::string coefficient = std::to_string(substance.Coefficient);
+        const QString coefficient = QString::number(substance.Coefficient);
         dc.TextOut(x, y, coefficient);
         x += dc.TextWidth(coefficient);
     }
     x += dc.TextWidth(" ");
-    for (char c : substance.Formula)
-        DrawCharacter(dc, x, y, c, IsSubscriptDigit(c));
+    const QString& formula = substance.Formula;
+    for (qsizetype i = 0; i < formula.size(); ++i)
+        DrawCharacter(dc, x, y, formula[i], IsCountDigit(formula, i));
 }
 
-void DrawRun(Canvas& dc, int& x, int y, std::string_view text)
+void DrawRun(Canvas& dc, int& x, int y, const QString& text)
 {
-    char previous = ' ';
-    for (char c : text) {
-        DrawCharacter(dc, x, y, c, IsSubscriptDigit(c) && CountsAtoms(previous));
-        previous = c;
-    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        DrawCharacter(dc, x, y, text[i], IsCountDigit(text, i));
 }
 
 void DrawCard(Canvas& dc, const TConvert& card)

@@ -7,18 +7,17 @@
 #include "chemistry.h"
 #include "setup.h"
 
-#include <string_view>
 
 // How far a subscript digit drops below its neighbours.
 inline constexpr int SubscriptDrop = 5;
 
-// Coefficient (unless 1), one blank, then the formula with every digit 1 to 4 lowered, in
+// Coefficient (unless 1), one blank, then the formula with its counts lowered (IsCountDigit), in
 // the selected font, colour and mode; x moves past what was drawn.
 void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance);
 
-// A text in which a digit 1 to 4 is lowered only right after a letter or ")", so numbers
-// in cards and sentences stay on the line; x moves past the text.
-void DrawRun(Canvas& dc, int& x, int y, std::string_view text);
+// A text whose formulas have their counts lowered (IsCountDigit), so numbers in cards and
+// sentences stay on the line; x moves past the text.
+void DrawRun(Canvas& dc, int& x, int y, const QString& text);
 
 // Box, numerator, fraction line and the denominator 25 pixels below the numerator.
 void DrawCard(Canvas& dc, const TConvert& card);

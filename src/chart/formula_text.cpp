@@ -4,53 +4,53 @@
 
 #include "translation.h"
 
-void AppendFormula(std::string& text, const TChemical& substance)
+void AppendFormula(QString& text, const TChemical& substance)
 {
-    const std::string& formula = substance.Formula;
+    const QString& formula = substance.Formula;
     const int markerFrom = int(formula.size()) - 4;
     for (int i = 0; i < int(formula.size()); ++i) {
-        if (formula[std::size_t(i)] == '(' && i >= markerFrom)
+        if (formula[i] == '(' && i >= markerFrom)
             break;
-        text += formula[std::size_t(i)];
+        text += formula[i];
     }
 }
 
-void AppendFullFormula(std::string& text, const TChemical& substance)
+void AppendFullFormula(QString& text, const TChemical& substance)
 {
     text += substance.Formula;
 }
 
-std::string SpokenWords(std::string_view text)
+QString SpokenWords(const QString& text)
 {
-    std::string words;
-    for (const char c : text) {
-        if (c == ' ' && (words.empty() || words.back() == ' '))
+    QString words;
+    for (const QChar c : text) {
+        if (c == ' ' && (words.isEmpty() || words.back() == ' '))
             continue;
         words += c;
     }
-    if (!words.empty() && words.back() == ' ')
-        words.pop_back();
+    if (!words.isEmpty() && words.back() == ' ')
+        words.chop(1);
     return words;
 }
 
 namespace {
 
-std::string FractionWords(std::string_view numerator, std::string_view denominator)
+QString FractionWords(const QString& numerator, const QString& denominator)
 {
     return Filled(Translated("Chart", "%1 over %2"), {SpokenWords(numerator), SpokenWords(denominator)});
 }
 
 }  // namespace
 
-std::string CardWords(const TConvert& card)
+QString CardWords(const TConvert& card)
 {
     return FractionWords(card.NumText, card.DenText);
 }
 
-std::string SetupItemWords(const TAns& item)
+QString SetupItemWords(const TAns& item)
 {
-    const std::string mid = SpokenWords(item.MidText);
-    if (mid.empty())
+    const QString mid = SpokenWords(item.MidText);
+    if (mid.isEmpty())
         return FractionWords(item.NumText, item.DenText);
     return mid == "X" ? Translated("Chart", "times") : mid;
 }

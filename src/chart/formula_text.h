@@ -6,21 +6,19 @@
 #include "chemistry.h"
 #include "setup.h"
 
-#include <string>
-#include <string_view>
 
 // Appends the formula without its physical-state marker: "Na(s)" gives "Na", "NaOH(aq)"
 // gives "NaOH". Only a parenthesis among the last four characters starts the marker, so a
 // parenthesised group further left, as in "Ca(OH)2(aq)", is kept.
-void AppendFormula(std::string& text, const TChemical& substance);
+void AppendFormula(QString& text, const TChemical& substance);
 
 // Appends the whole formula, state marker included.
-void AppendFullFormula(std::string& text, const TChemical& substance);
+void AppendFullFormula(QString& text, const TChemical& substance);
 
 // A text as read out: its words with single blanks between them.
-std::string SpokenWords(std::string_view text);
+QString SpokenWords(const QString& text);
 // A card as read out: "1 mole Na over 23.0 grams Na".
-std::string CardWords(const TConvert& card);
+QString CardWords(const TConvert& card);
 // A set-up item as read out: its fraction like a card's, " X " as "times", any other in-line
 // text as its words.
-std::string SetupItemWords(const TAns& item);
+QString SetupItemWords(const TAns& item);

@@ -2,6 +2,7 @@
 // Rounding, formatting and reading of the set-up's numbers.
 #include "numbers.h"
 
+#include "chemistry.h"
 #include "numeric_text.h"
 
 #include <cmath>
@@ -94,9 +95,9 @@ std::string RoundShownFigures(std::string_view shown, int n)
     return sign + "0." + digits + "e" + std::to_string(scale);
 }
 
-std::string ThreeDigitText(float value)
+QString ThreeDigitText(float value)
 {
-    return FormatGeneral(double(value), SignificantFigures);
+    return QString::fromStdString(FormatGeneral(double(value), SignificantFigures));
 }
 
 float TextToValue(std::string_view text)
@@ -114,4 +115,15 @@ TypedFault FaultOfTyped(std::string_view text)
         return TypedFault::DecimalComma;
     const std::size_t start = text.find_first_not_of(DecimalBlanks);
     return end > start ? TypedFault::TextAfterNumber : TypedFault::None;
+}
+
+QString MolarMassText(const TChemical& substance)
+{
+    return substance.MassText.isEmpty() ? ThreeDigitText(substance.MolarMass) : substance.MassText;
+}
+
+double MolarMassShown(const TChemical& substance)
+{
+    const std::string text = MolarMassText(substance).toStdString();
+    return ReadDecimal(text.front() == '[' ? std::string_view(text).substr(1) : std::string_view(text));
 }

@@ -3,6 +3,8 @@
 // significant figures in single precision, the three-digit text, and typed text to a value.
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,13 @@ std::string RoundShownFigures(std::string_view shown, int n);
 
 // value with three significant digits in the general format ("23", "0.217", "1.23e+03"),
 // the same on every desktop.
-std::string ThreeDigitText(float value);
+QString ThreeDigitText(float value);
+
+class TChemical;
+// The molar mass of a substance as its cards show it ("23", "18.0", "[129.0]"), and as the
+// student keys it into the calculator.
+QString MolarMassText(const TChemical& substance);
+double MolarMassShown(const TChemical& substance);
 
 // A typed text as a value: the leading decimal number (blanks, sign, digits, point,
 // exponent), 0 when the text does not begin with one.

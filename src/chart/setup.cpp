@@ -40,16 +40,33 @@ bool IsNoNumber(float value)
     return std::trunc(double(value) * 1000.0) == 3141.0;
 }
 
-// The unit word followed by one blank, as the set-up line writes it.
-std::string UnitWithBlank(UnitKind unit)
+// The unit as cards and the set-up line write it, followed by one blank. A language may
+// write symbols there ("g", "mol", "L") and words in the questions, so it is a text of its own.
+QString UnitWithBlank(UnitKind unit)
 {
-    return unit == UnitKind::None ? std::string() : UnitWord(unit) + ' ';
+    switch (unit) {
+    case UnitKind::Grams: return Translated("CardUnits", "grams") + ' ';
+    case UnitKind::Moles: return Translated("CardUnits", "moles") + ' ';
+    case UnitKind::Liters: return Translated("CardUnits", "liters") + ' ';
+    case UnitKind::None: break;
+    }
+    return {};
 }
 
 // A card's word for one mole: " 1 mole ", " 2 mole ".
-std::string MolesOnCard(int count)
+QString MolesOnCard(int count)
 {
-    return ' ' + std::to_string(count) + ' ' + Translated("Units", "mole") + ' ';
+    return ' ' + QString::number(count) + ' ' + Translated("CardUnits", "mole") + ' ';
+}
+
+// The count whose plural form a shown number takes: a whole number its own value, a number
+// with a decimal part or an exponent ("2.5", "1.00", "1.23e+03") that of 2, which is the form
+// Spanish ("2.5 gramos") and Russian ("2.5 грамма") give to a fraction.
+int PluralCount(const QString& number)
+{
+    bool whole = false;
+    const int count = number.size() <= 9 ? number.toInt(&whole) : 0;
+    return whole && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }) ? count : 2;
 }
 
 }  // namespace
@@ -60,20 +77,32 @@ const QFont& ChartTextFont()
     return font;
 }
 
-int ChartTextWidth(std::string_view text)
+int ChartTextWidth(const QString& text)
 {
     int width = 0;
-    for (const char c : text)
-        width += Fonts::TextWidth(ChartTextFont(), std::string_view(&c, 1));
+    for (const QChar c : text)
+        width += Fonts::TextWidth(ChartTextFont(), QString(c));
     return width;
 }
 
-std::string UnitWord(UnitKind kind)
+QString UnitWord(UnitKind kind)
 {
     switch (kind) {
     case UnitKind::Grams: return Translated("Units", "grams");
     case UnitKind::Moles: return Translated("Units", "moles");
     case UnitKind::Liters: return Translated("Units", "liters");
+    case UnitKind::None: break;
+    }
+    return {};
+}
+
+QString UnitWordAfter(const QString& number, UnitKind kind)
+{
+    const int n = PluralCount(number);
+    switch (kind) {
+    case UnitKind::Grams: return QCoreApplication::translate("Units", "grams", "after a number", n);
+    case UnitKind::Moles: return QCoreApplication::translate("Units", "moles", "after a number", n);
+    case UnitKind::Liters: return QCoreApplication::translate("Units", "liters", "after a number", n);
     case UnitKind::None: break;
     }
     return {};
@@ -97,14 +126,14 @@ const float* TSetup::ValuesFor(UnitKind unit) const
     return const_cast<TSetup*>(this)->ValuesFor(unit);
 }
 
-void TSetup::AppendNumber(std::string& text, float value)
+void TSetup::AppendNumber(QString& text, float value)
 {
     NumberText = ThreeDigitText(value);
     text += NumberText;
     text += ' ';
 }
 
-void TSetup::MakeCard(TConvert& card, std::string_view numWord, std::string_view denWord, int x, int y,
+void TSetup::MakeCard(TConvert& card, const QString& numWord, const QString& denWord, int x, int y,
                       const TChemical* numChem, const TChemical* denChem)
 {
     if (!IsNoNumber(card.NumValue)) {
@@ -125,9 +154,9 @@ void TSetup::MakeCard(TConvert& card, std::string_view numWord, std::string_view
 
     // Pad the narrower text with whole blanks until it is at least as wide as the other.
     const bool numeratorWider = Width(card.NumText) > Width(card.DenText);
-    std::string& narrow = numeratorWider ? card.DenText : card.NumText;
+    QString& narrow = numeratorWider ? card.DenText : card.NumText;
     const int target = Width(numeratorWider ? card.NumText : card.DenText);
-    while (Width(narrow) < target && narrow.size() < MaxTextLength)
+    while (Width(narrow) < target && std::size_t(narrow.size()) < MaxTextLength)
         narrow += ' ';
     card.Right = Pixels(x + Width(narrow));
 }
@@ -140,7 +169,7 @@ int TSetup::NextCardX() const
 
 TSetup::CardPair TSetup::FilePair(const CardFace& first)
 {
-    const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem};
+    const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem, first.Kind};
     const int x = NextCardX();
     // A fresh draw per pair, so the student cannot tell the right card by its row.
     const bool firstOnTop = random_.Below(2) == 1;
@@ -150,16 +179,20 @@ TSetup::CardPair TSetup::FilePair(const CardFace& first)
     auto b = std::make_unique<TConvert>(second.NumValue, second.DenValue);
     MakeCard(*b, second.NumWord, second.DenWord, x, firstOnTop ? CardRowBottom : CardRowTop, second.NumChem,
              second.DenChem);
+    a->Kind = first.Kind;
+    b->Kind = first.Kind;
     const CardPair pair{a.get(), b.get()};
     CardsA.Add(std::move(a));
     CardsB.Add(std::move(b));
     return pair;
 }
 
-// Grams per mole of the substance; moles per gram of it.
+// Grams per mole of the substance; moles per gram of it. The card carries the mass as written
+// ("23 grams Na", "58.4 grams NaCl"), which is the three-figure form only for whole numbers.
 TSetup::CardPair TSetup::FileMolarMassPair(const TChemical& substance)
 {
-    return FilePair({substance.MolarMass, 0.0f, UnitWithBlank(UnitKind::Grams), MolesOnCard(1), &substance, &substance});
+    return FilePair({NoNumber, NoNumber, MolarMassText(substance) + ' ' + UnitWithBlank(UnitKind::Grams), MolesOnCard(1),
+                     &substance, &substance, FactorKind::MolarMass});
 }
 
 void TSetup::AddStartCards()
@@ -181,14 +214,14 @@ void TSetup::AddGoalCards()
 
     TConvert* litersPerMole = nullptr;
     if (start.IsGas || goal.IsGas) {
-        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1), nullptr, nullptr});
+        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1), nullptr, nullptr, FactorKind::MolarVolume});
         if (StartUnit == UnitKind::Liters)
             ExpectedPath.push_back(volume.Second);
         litersPerMole = volume.First;
     }
     if (&start != &goal) {
         ExpectedPath.push_back(
-            FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal})
+            FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal, FactorKind::MoleRatio})
                 .Second);
     }
     const CardPair goalMass = FileMolarMassPair(goal);
@@ -203,7 +236,7 @@ namespace {
 // A number as the set-up line and the cards show it, and as the student keys it in.
 double Shown(float value)
 {
-    return ReadDecimal(ThreeDigitText(value));
+    return ReadDecimal(ThreeDigitText(value).toStdString());
 }
 
 }  // namespace
@@ -219,7 +252,7 @@ void TSetup::ComputeAnswer()
     const TChemical& goal = *GoalChem;
     double value = Shown(StartValue);
     if (StartUnit == UnitKind::Grams)
-        value /= Shown(start.MolarMass);
+        value /= MolarMassShown(start);
     else if (StartUnit == UnitKind::Liters)
         value /= MolarVolume;
     if (&start != &goal) {
@@ -227,7 +260,7 @@ void TSetup::ComputeAnswer()
         value /= start.Coefficient;
     }
     if (GoalUnit == UnitKind::Grams)
-        value *= Shown(goal.MolarMass);
+        value *= MolarMassShown(goal);
     else if (GoalUnit == UnitKind::Liters)
         value *= MolarVolume;
     // The rounded decimal read as a typed answer is read, so that typing it matches exactly.

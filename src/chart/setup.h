@@ -9,12 +9,11 @@
 #include "random.h"
 
 #include <QFont>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 // Liters per mole of any gas.
@@ -37,9 +36,16 @@ inline constexpr std::size_t MaxTextLength = 99;
 // reads for it comes from UnitWord, in the student's language.
 enum class UnitKind { None, Grams, Moles, Liters };
 
-// The unit word of a kind as the set-up line and the questions write it ("grams", "moles",
-// "liters"), translated; empty for None.
-std::string UnitWord(UnitKind kind);
+// The unit word of a kind as a question asks for it ("How many grams ..."), translated;
+// empty for None.
+QString UnitWord(UnitKind kind);
+// The unit word after a number of a sentence ("10 grams"), in the plural form the student's
+// language gives that number ("1 gramo", "10 gramos"); empty for None.
+QString UnitWordAfter(const QString& number, UnitKind kind);
+
+// What a card converts by: a substance's molar mass, the mole ratio of the balanced equation,
+// or the molar volume of a gas.
+enum class FactorKind { MolarMass, MoleRatio, MolarVolume };
 
 // A conversion-factor card: numerator over denominator, drawn as a box from (Left - 3, Top)
 // to (Right + 3, Bottom + 45). A number of 0 prints nothing; NoNumber prints neither number.
@@ -54,8 +60,9 @@ public:
     std::int16_t Bottom = 0;  // always Top
     float NumValue;
     float DenValue;
-    std::string NumText;
-    std::string DenText;
+    QString NumText;
+    QString DenText;
+    FactorKind Kind = FactorKind::MolarMass;
 };
 
 // One item of the set-up line: a fraction (NumText over DenText with its line) or an
@@ -68,9 +75,9 @@ public:
     std::int16_t X;
     std::int16_t Y;
     std::int16_t Right = 0;  // set by whoever fills the item
-    std::string NumText;
-    std::string DenText;
-    std::string MidText;
+    QString NumText;
+    QString DenText;
+    QString MidText;
     std::int16_t LineX1 = 0;
     std::int16_t LineX2 = 0;
     std::int16_t LineY1 = 0;
@@ -85,7 +92,7 @@ public:
 
     std::int16_t X;
     std::int16_t Y;
-    std::string Text;
+    QString Text;
 };
 
 // The stoichiometry panes' text font: labels, values, prompts, cards, the set-up line and the
@@ -95,7 +102,7 @@ const QFont& ChartTextFont();
 // Width of a text in ChartTextFont as the formula drawing draws it, one character at a time:
 // with fractional advances a run of characters can be a pixel wider than the same text
 // measured whole, which would put its last character on a card's edge.
-int ChartTextWidth(std::string_view text);
+int ChartTextWidth(const QString& text);
 
 // The set-up state a stoichiometry pane holds, and the operations that build a set-up.
 // The pane sets Current, the chart values, the start (StartChem, StartValue, StartUnit)
@@ -104,7 +111,7 @@ int ChartTextWidth(std::string_view text);
 // function handed in: the panes hand in ChartTextWidth.
 class TSetup {
 public:
-    using TextWidthFunction = std::function<int(std::string_view)>;
+    using TextWidthFunction = std::function<int(const QString&)>;
 
     TSetup(Random& random, TextWidthFunction textWidth);
     virtual ~TSetup() = default;
@@ -130,7 +137,7 @@ public:
     TChemical* GoalChem = nullptr;
     std::int16_t Step = 0;  // position in ExpectedPath of the card to be picked next
     float Answer = 0.0f;    // the expected answer, rounded to three significant figures
-    std::string NumberText;  // the number AppendNumber formatted last
+    QString NumberText;  // the number AppendNumber formatted last
     TEquation* Current = nullptr;  // the reaction on show, owned by the pane; or none
 
     // The chart table of a kind (MassValues, MoleValues or VolumeValues), or null for None.
@@ -138,12 +145,12 @@ public:
     const float* ValuesFor(UnitKind unit) const;
 
     // Appends value with three significant digits and one blank, through NumberText.
-    void AppendNumber(std::string& text, float value);
+    void AppendNumber(QString& text, float value);
 
     // Fills a constructed card: numbers (unless NoNumber), words, the substances' formulas
     // (both given or both null), the place, and blanks that make both texts equally wide to
     // within one blank.
-    void MakeCard(TConvert& card, std::string_view numWord, std::string_view denWord, int x, int y,
+    void MakeCard(TConvert& card, const QString& numWord, const QString& denWord, int x, int y,
                   const TChemical* numChem, const TChemical* denChem);
 
     // Left edge of the next card pair.
@@ -177,10 +184,11 @@ private:
     struct CardFace {
         float NumValue;
         float DenValue;
-        std::string NumWord;
-        std::string DenWord;
+        QString NumWord;
+        QString DenWord;
         const TChemical* NumChem;
         const TChemical* DenChem;
+        FactorKind Kind;
     };
     struct CardPair {
         TConvert* First;
@@ -189,7 +197,7 @@ private:
 
     CardPair FilePair(const CardFace& first);
     CardPair FileMolarMassPair(const TChemical& substance);
-    int Width(std::string_view text) const { return textWidth_(text); }
+    int Width(const QString& text) const { return textWidth_(text); }
 
     Random& random_;
     TextWidthFunction textWidth_;

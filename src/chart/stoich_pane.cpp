@@ -14,6 +14,7 @@
 #include "on_screen.h"
 #include "prompts.h"
 #include "random.h"
+#include "session_record.h"
 #include "translation.h"
 
 #include <algorithm>
@@ -28,13 +29,28 @@ constexpr int PromptLineStep = 15;
 constexpr int PromptX = 5;
 constexpr int PromptY = 10;
 constexpr int CardsHeadingY = 175;
-std::string CardsHeading()
+QString CardsHeading()
 {
     return Translated("Chart", "Conversion factors are in blue below:");
 }
 
 // Where the calculator's top edge goes on the screen.
 constexpr int CalculatorTop = 50;
+
+SetupPart PartOf(const QString& numerator, const QString& denominator, const QString& inLine)
+{
+    return {numerator, denominator, inLine};
+}
+
+Skill SkillOf(FactorKind kind)
+{
+    switch (kind) {
+    case FactorKind::MolarMass: return Skill::MolarMass;
+    case FactorKind::MoleRatio: return Skill::MoleRatio;
+    case FactorKind::MolarVolume: return Skill::MolarVolume;
+    }
+    return Skill::MolarMass;
+}
 
 }  // namespace
 
@@ -63,7 +79,17 @@ TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
 
 TStoichPane::~TStoichPane() = default;
 
-std::string TStoichPane::PickFactorsPrompt()
+TCatalogue TStoichPane::UseReactions(const TReactionSource& source)
+{
+    ClearSetup();
+    Current = nullptr;
+    Reactions.Flush();
+    const TCatalogue built = BuildCatalogue(source, TExercise::Stoichiometry, Reactions);
+    Invalidate();
+    return built;
+}
+
+QString TStoichPane::PickFactorsPrompt()
 {
     return Translated("Chart", "Click on the conversion factors you want to use.");
 }
@@ -79,7 +105,7 @@ void TStoichPane::Paint(Canvas& dc)
         return;
     dc.SelectFont(TextFont);
     int y = PromptLinesTop;
-    for (const std::string& line : PromptLines()) {
+    for (const QString& line : PromptLines()) {
         dc.TextOut(PromptLinesX, y, line);
         y += PromptLineStep;
     }
@@ -123,8 +149,8 @@ void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int 
         DrawSubstance(dc, x, ChartLayout::ReactionLineY, substance);
         x += dc.TextWidth(" ");
         right[i] = std::int16_t(x);
-        const std::string_view separator = SeparatorAfter(equation, i);
-        if (!separator.empty()) {
+        const QString separator = SeparatorAfter(equation, i);
+        if (!separator.isEmpty()) {
             dc.TextOut(x, ChartLayout::ReactionLineY, separator);
             x += dc.TextWidth(separator);
         }
@@ -179,19 +205,19 @@ void TStoichPane::PaintChart(Canvas& dc)
     }
 }
 
-std::string TStoichPane::AccessibleText() const
+QString TStoichPane::AccessibleText() const
 {
     if (!Current)
         return {};
     const int n = SubstanceCount();
-    std::string text;
-    for (const std::string& line : PromptLines())
+    QString text;
+    for (const QString& line : PromptLines())
         AddLine(text, line);
 
-    std::string chart;
+    QString chart;
     bool valueOnShow = false;
     for (int r = 0; r < ChartRowCount; ++r) {
-        std::string line(RowLabel(r));
+        QString line(RowLabel(r));
         for (int i = 0; i < n; ++i) {
             line += i == 0 ? " " : ", ";
             line += CellWords(r, i);
@@ -207,7 +233,7 @@ std::string TStoichPane::AccessibleText() const
 
     if (!SetupOnShow())
         return text;
-    if (!Goal.Text.empty())
+    if (!Goal.Text.isEmpty())
         AddLine(text, Goal.Text);
     AddLine(text, CardsHeading());
     // Each pair stands in one column, one card in each row.
@@ -215,14 +241,14 @@ std::string TStoichPane::AccessibleText() const
         const TConvert* upper = CardsA[k]->Top <= CardsB[k]->Top ? CardsA[k] : CardsB[k];
         const TConvert* lower = upper == CardsA[k] ? CardsB[k] : CardsA[k];
         AddLine(text, Filled(Translated("Chart", "Card pair %1: upper %2, lower %3"),
-                             {std::to_string(k + 1), CardWords(*upper), CardWords(*lower)}));
+                             {QString::number(k + 1), CardWords(*upper), CardWords(*lower)}));
     }
     if (SetupItems.Count() > 0)
         AddLine(text, SetupLineWords());
     return text;
 }
 
-std::string TStoichPane::RowLabel(int row)
+QString TStoichPane::RowLabel(int row)
 {
     return Translated("Chart", ChartLayout::Rows[row].label);
 }
@@ -235,9 +261,9 @@ float TStoichPane::CellValue(int row, int column) const
     return ValuesFor(chartRow.unit)[column];
 }
 
-std::string TStoichPane::CellWords(int row, int column) const
+QString TStoichPane::CellWords(int row, int column) const
 {
-    std::string words = Current->Chemicals[column]->Formula + ' ';
+    QString words = Current->Chemicals[column]->Formula + ' ';
     const float value = CellValue(row, column);
     if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
         words += Translated("Chart", "not a gas");
@@ -248,9 +274,9 @@ std::string TStoichPane::CellWords(int row, int column) const
     return words;
 }
 
-std::string TStoichPane::SetupLineWords() const
+QString TStoichPane::SetupLineWords() const
 {
-    std::string words = Translated("Chart", "Set-up line:");
+    QString words = Translated("Chart", "Set-up line:");
     for (const auto& item : SetupItems)
         words += ' ' + SetupItemWords(*item);
     return words;
@@ -288,7 +314,10 @@ void TStoichPane::PickFactor(TConvert& card)
         PathAlreadyDone();
         return;
     }
-    if (ExpectedPath[std::size_t(Step)] != &card) {
+    const bool right = ExpectedPath[std::size_t(Step)] == &card;
+    if (Record())
+        Record()->CardPicked(PartOf(card.NumText, card.DenText, {}), right);
+    if (!right) {
         prompts_.Show(this, MessageId::WrongFactor);
         return;
     }
@@ -342,12 +371,11 @@ void TStoichPane::showEvent(QShowEvent* event)
 
 void TStoichPane::ShowCalculator()
 {
-    Calc->hide();
+    Calc->PutAway();
     // Beside the set-up line, and beside the answer dialog once it is on show.
     PlaceBeside(Calc.get(), this, {width() / 2, CalculatorTop});
     Calc->ClearAll();
-    Calc->show();
-    Calc->raise();
+    Calc->Present();
 }
 
 int TStoichPane::CheckSetup()
@@ -358,32 +386,51 @@ int TStoichPane::CheckSetup()
     ScrollIntoView(SetupLineRect());
     ShowCalculator();
     std::string buffer;  // kept between attempts: the dialog shows the text typed last
+    const auto recordAnswer = [this, &buffer](Outcome outcome) {
+        if (Record())
+            Record()->AnswerTyped(QString::fromStdString(buffer), outcome);
+    };
     for (;;) {
+        // Each try finds the calculator beside the dialog, also after the window manager closed it.
+        Calc->Reopen();
         if (!prompts_.AnswerDialog(this, buffer)) {
-            Calc->hide();
+            if (Record())
+                Record()->Note(StepKind::Cancelled, {});
+            Calc->PutAway();
             return IDCANCEL;
         }
-        if (RefuseCutShort(buffer))
+        if (RefuseCutShort(buffer)) {
+            recordAnswer(Outcome::NotANumber);
             continue;
+        }
         TypedValue = TextToValue(buffer);
         if (TypedValue == 0.0f) {
+            recordAnswer(Outcome::NotANumber);
             prompts_.Show(this, MessageId::NotANumber);
             continue;
         }
         // No tolerance: only a text that reads as the very float of the rounded answer.
         if (TypedValue != Answer) {
+            recordAnswer(Outcome::Wrong);
             prompts_.Show(this, MessageId::AnswerIncorrect);
             continue;
         }
+        recordAnswer(Outcome::Right);
         break;
     }
     AddResultItem();
+    if (Record()) {
+        std::vector<SetupPart> line;
+        for (const auto& item : SetupItems)
+            line.push_back(PartOf(item->NumText, item->DenText, item->MidText));
+        Record()->Finish(line, QuantityWords(Answer, GoalUnit, *GoalChem));
+    }
     // The whole path is picked: the step stands past its last card.
     Step = std::int16_t(ExpectedPath.size());
     // The set-up with its result must be on the screen before the next message opens.
     RepaintNow();
     AnswerAccepted();
-    Calc->hide();
+    Calc->PutAway();
     return IDOK;
 }
 
@@ -422,8 +469,43 @@ bool TStoichPane::AnnounceIfComplete()
     return true;
 }
 
+QString TStoichPane::RecordedReaction() const
+{
+    return Current ? WrittenEquation(*Current, Coefficients(*Current)) : QString();
+}
+
+QString TStoichPane::QuantityWords(float value, UnitKind unit, const TChemical& substance)
+{
+    QString words = ThreeDigitText(value) + ' ' + UnitWord(unit) + ' ';
+    AppendFullFormula(words, substance);
+    return words;
+}
+
+void TStoichPane::RecordStart(ExerciseKind kind)
+{
+    if (!Record() || !StartChem)
+        return;
+    if (!Record()->IsOpen())
+        Record()->Begin(kind, RecordedReaction());
+    Record()->Note(StepKind::Start, QuantityWords(StartValue, StartUnit, *StartChem));
+}
+
+void TStoichPane::RecordGoal(StepKind kind, const QString& text)
+{
+    if (!Record())
+        return;
+    Record()->Note(kind, text);
+    std::vector<Skill> skills;
+    for (const TConvert* card : ExpectedPath)
+        skills.push_back(SkillOf(card->Kind));
+    Record()->ExpectCards(skills);
+}
+
 bool TStoichPane::LoadReaction()
 {
+    // Another reaction leaves the exercise in progress unfinished.
+    if (Record())
+        Record()->Abandon();
     if (!Reactions.FirstThat(IsPending)) {
         prompts_.Show(this, MessageId::StoichiometryDone);
         Current = nullptr;

@@ -7,7 +7,9 @@
 
 #include "calculator.h"
 #include "chemistry.h"
+#include "reaction_choice.h"
 #include "pane.h"
+#include "session_record.h"
 #include "setup.h"
 
 #include <QFont>
@@ -15,7 +17,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
     // The same in words: the prompts, the reaction, each row of the chart substance by
     // substance, and, while SetupOnShow(), the goal sentence, the cards pair by pair and the
     // set-up line.
-    std::string AccessibleText() const override;
+    QString AccessibleText() const override;
     // One chart value with three significant digits at (x, y). The chart draws the state
     // prompt at (5, 10) in black once it has drawn a value.
     void DrawValue(Canvas& dc, float value, int x, int y);
@@ -83,11 +84,11 @@ public:
     // value (0 while blank and in the volume row of a substance that is no gas), and a cell
     // as told: "Na(s) 5", "Na(s) blank" or "Na(s) not a gas". Only with a reaction on show.
     static constexpr int ChartRowCount = 3;
-    static std::string RowLabel(int row);
+    static QString RowLabel(int row);
     float CellValue(int row, int column) const;
-    std::string CellWords(int row, int column) const;
+    QString CellWords(int row, int column) const;
     // "Set-up line:" and each item of the set-up line in words.
-    std::string SetupLineWords() const;
+    QString SetupLineWords() const;
 
     // Where the set-up line is drawn while it is on show, and the goal's cell while there is
     // a goal; empty otherwise. In pane pixels.
@@ -99,8 +100,12 @@ public:
     // The keyboard focus and what assistive technology finds of the pane.
     ChartAccess& Access() { return *access_; }
 
+    // Replaces the catalogue with the reactions of a choice, before the next reaction is loaded:
+    // no reaction is on show afterwards and a new cycle begins.
+    TCatalogue UseReactions(const TReactionSource& source);
+
     // The prompt while the cards are picked, in both panes.
-    static std::string PickFactorsPrompt();
+    static QString PickFactorsPrompt();
 
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     TCalculatorOnDemand Calc;
@@ -121,17 +126,26 @@ protected:
     bool LoadReaction();
     // The substances of Current that the per-substance tables hold.
     int SubstanceCount() const;
+
+    // What the pane tells the session's record. The reaction on show as written, with its
+    // coefficients; a quantity as the set-up line writes it, with the substance's state
+    // ("5 grams Na(s)"); the start chosen, a new exercise of `kind` opened first unless one
+    // is open; the goal or question, with the skills of the cards it expects.
+    QString RecordedReaction() const;
+    static QString QuantityWords(float value, UnitKind unit, const TChemical& substance);
+    void RecordStart(ExerciseKind kind);
+    void RecordGoal(StepKind kind, const QString& text);
     // Refuses a typed text that holds more than its number (FaultOfTyped) and tells the
     // student why; true when it did. The caller leaves the text in the box to be mended.
     bool RefuseCutShort(std::string_view text);
 
     // The lines drawn first, from (5, 5) down, in the canvas's default colour; none unless
     // the pane has something to say before the chart.
-    virtual std::vector<std::string> PromptLines() const { return {}; }
+    virtual std::vector<QString> PromptLines() const { return {}; }
     // The widest chart: the right edge of the longest reaction line, where its last column ends.
     int WidestOn(MeasuringCanvas& dc) const override;
     // The prompt that DrawValue writes at (5, 10).
-    virtual std::string StatePrompt() const = 0;
+    virtual QString StatePrompt() const = 0;
     // Whether the set-up line, the cards and the goal sentence are painted.
     virtual bool SetupOnShow() const = 0;
     // A card clicked when the whole expected path has been picked.

@@ -11,6 +11,7 @@
 #include "numbers.h"
 #include "prompts.h"
 #include "random.h"
+#include "session_record.h"
 #include "translation.h"
 
 #include <algorithm>
@@ -151,10 +152,16 @@ void TTavikWindow::EvLButtonDown(QPoint point)
         const int i = ChartLayout::Formulas.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             return;
-        if (ValueKind == UnitKind::Liters && Current->Chemicals[i]->IsGas == 0)
+        if (ValueKind == UnitKind::Liters && Current->Chemicals[i]->IsGas == 0) {
             prompts_.Show(this, MessageId::NotAGas);
-        else if (float* cells = ValuesFor(ValueKind))
+        } else if (float* cells = ValuesFor(ValueKind)) {
             cells[i] = TypedValue;
+            // A value given starts a new exercise: it wipes the chart.
+            if (Record()) {
+                Record()->Begin(ExerciseKind::Chart, RecordedReaction());
+                Record()->Note(StepKind::ValueGiven, QuantityWords(TypedValue, ValueKind, *Current->Chemicals[i]));
+            }
+        }
         SetStage(Stage::Idle);
         Invalidate();
         return;
@@ -181,6 +188,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
             AddStartItem();
             AddStartCards();
             SetStage(Stage::StartPicked);
+            RecordStart(ExerciseKind::Chart);
         }
         Invalidate();
     }
@@ -215,17 +223,18 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         GoalUnit = row.unit;
         GoalChem = goal;
         AddGoalCards();
-        std::string formula;
+        QString formula;
         AppendFullFormula(formula, *goal);
         Goal.Text = Filled(Translated("Chart", row.goalSentence), {formula});
         SetStage(Stage::PickingFactors);
         ComputeAnswer();
+        RecordGoal(StepKind::Goal, Goal.Text);
         break;
     }
     Invalidate();
 }
 
-std::vector<std::string> TTavikWindow::PromptLines() const
+std::vector<QString> TTavikWindow::PromptLines() const
 {
     if (AssigningValue != 1)
         return {};
@@ -233,7 +242,7 @@ std::vector<std::string> TTavikWindow::PromptLines() const
             Translated("Chart", ChartLayout::RowOf(ValueKind).assignLine)};
 }
 
-std::string TTavikWindow::StatePrompt() const
+QString TTavikWindow::StatePrompt() const
 {
     if (PickingFactors == 1)
         return PickFactorsPrompt();

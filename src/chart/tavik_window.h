@@ -7,8 +7,6 @@
 #include "stoich_pane.h"
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 class Prompts;
 class Random;
@@ -54,8 +52,8 @@ public:
 
 protected:
     // While a value waits for its substance: where to click for it.
-    std::vector<std::string> PromptLines() const override;
-    std::string StatePrompt() const override;
+    std::vector<QString> PromptLines() const override;
+    QString StatePrompt() const override;
     bool SetupOnShow() const override { return PickingFactors == 1; }
     void PathAlreadyDone() override { SetStage(Stage::Idle); }
     void AnswerAccepted() override;

@@ -5,12 +5,12 @@
 
 #include <initializer_list>
 
-TChemical::TChemical(std::int16_t coefficient, std::int16_t isReactant, std::string formula)
+TChemical::TChemical(std::int16_t coefficient, std::int16_t isReactant, QString formula)
     : Coefficient(coefficient), IsReactant(isReactant), Formula(std::move(formula))
 {
 }
 
-std::string_view SeparatorAfter(const TEquation& equation, int i)
+QString SeparatorAfter(const TEquation& equation, int i)
 {
     if (i + 1 >= equation.Chemicals.Count())
         return {};
@@ -18,19 +18,48 @@ std::string_view SeparatorAfter(const TEquation& equation, int i)
     return arrow ? ArrowSeparator : PlusSeparator;
 }
 
-std::string EquationWords(const TEquation& equation, bool withCoefficients)
+namespace {
+
+// The equation's formulas joined by " + " and the arrow, each after the coefficient that
+// coefficient(i) gives unless that is 1.
+template <typename Coefficient>
+QString Joined(const TEquation& equation, Coefficient coefficient, const QString& arrow)
 {
-    std::string words;
+    QString words;
     for (int i = 0; i < equation.Chemicals.Count(); ++i) {
         const TChemical& substance = *equation.Chemicals[i];
-        if (withCoefficients && substance.Coefficient != 1)
-            words += std::to_string(substance.Coefficient) + ' ';
+        if (const int c = coefficient(i); c != 1)
+            words += QString::number(c) + ' ';
         words += substance.Formula;
-        const std::string_view separator = SeparatorAfter(equation, i);
-        if (!separator.empty())
-            words += separator == ArrowSeparator ? ' ' + Translated("Chemistry", "yields") + ' ' : std::string(" + ");
+        const QString separator = SeparatorAfter(equation, i);
+        if (!separator.isEmpty())
+            words += separator == ArrowSeparator ? ' ' + arrow + ' ' : QString(" + ");
     }
     return words;
+}
+
+}  // namespace
+
+QString EquationWords(const TEquation& equation, bool withCoefficients)
+{
+    return Joined(
+        equation, [&](int i) { return withCoefficients ? int(equation.Chemicals[i]->Coefficient) : 1; },
+        Translated("Chemistry", "yields"));
+}
+
+QString WrittenEquation(const TEquation& equation, std::span<const std::int16_t> coefficients)
+{
+    return Joined(
+        equation, [&](int i) { return std::size_t(i) < coefficients.size() ? int(coefficients[std::size_t(i)]) : 1; },
+        QStringLiteral("->"));
+}
+
+std::vector<std::int16_t> Coefficients(const TEquation& equation)
+{
+    std::vector<std::int16_t> coefficients;
+    for (const auto& substance : equation.Chemicals)
+        coefficients.push_back(substance->Coefficient);
+    return coefficients;
 }
 
 bool IsPending(const TEquation* equation)

@@ -4,22 +4,28 @@
 
 #include "owning_list.h"
 
+#include <QString>
+
 #include <cstdint>
-#include <string>
-#include <string_view>
+#include <span>
+#include <vector>
 
 // One substance of one reaction. Digits in the formula stand for subscripts; in the
 // stoichiometry catalogue the physical state follows in parentheses, as in "NaOH(aq)".
 class TChemical {
 public:
-    TChemical(std::int16_t coefficient, std::int16_t isReactant, std::string formula);
+    TChemical(std::int16_t coefficient, std::int16_t isReactant, QString formula);
     virtual ~TChemical() = default;
 
     std::int16_t Coefficient;
     float MolarMass = 0.0f;
     std::int16_t IsGas = 0;
     std::int16_t IsReactant;
-    std::string Formula;  // at most 15 characters
+    QString Formula;
+    // The molar mass as the cards show it, where it is not the three-figure form of MolarMass:
+    // a mass from the atomic weights, with its one decimal ("18.0"), in brackets where it rests
+    // on a mass number ("[129.0]"). Empty for the built-in reactions' whole-number masses.
+    QString MassText;
 };
 
 // One reaction: its substances in the order of the written equation, reactants first, and a
@@ -36,18 +42,23 @@ public:
 using TReactionList = TIArray<TEquation>;
 
 // The largest reaction any pane handles; panes keep per-substance tables of this size.
-inline constexpr int MaxSubstances = 5;
+inline constexpr int MaxSubstances = 6;
 
 // The separators of the written equation.
-inline constexpr std::string_view PlusSeparator = "  +  ";
-inline constexpr std::string_view ArrowSeparator = "  ->  ";
+inline const QString PlusSeparator = QStringLiteral("  +  ");
+inline const QString ArrowSeparator = QStringLiteral("  ->  ");
 // What the written equation puts after substance i: PlusSeparator between two substances of
 // one side, ArrowSeparator between the last reactant and the first product, nothing after
 // the last.
-std::string_view SeparatorAfter(const TEquation& equation, int i);
+QString SeparatorAfter(const TEquation& equation, int i);
 // The equation in words, for a reader that cannot see it: the formulas (each with its
 // coefficient in front, unless 1, when `withCoefficients`) joined by "+" and "yields".
-std::string EquationWords(const TEquation& equation, bool withCoefficients);
+QString EquationWords(const TEquation& equation, bool withCoefficients);
+// The equation as written on one line, "2 Na + 2 H2O -> 2 NaOH + H2": substance i after
+// coefficients[i] unless that is 1 (none past the end of the span).
+QString WrittenEquation(const TEquation& equation, std::span<const std::int16_t> coefficients);
+// The coefficients of the equation's own substances, in order.
+std::vector<std::int16_t> Coefficients(const TEquation& equation);
 
 // True when the reaction has not been posed in the current cycle.
 bool IsPending(const TEquation* equation);

@@ -2,10 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Balancer</name>
+    <message>
+        <source>cannot be balanced: %1 is only on the left</source>
+        <translation>nicht auszugleichen: %1 steht nur links</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 is only on the right</source>
+        <translation>nicht auszugleichen: %1 steht nur rechts</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: its numbers are too large</source>
+        <translation>nicht auszugleichen: die Zahlen sind zu groß</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: no coefficients make every element balance</source>
+        <translation>nicht auszugleichen: keine Koeffizienten gleichen jedes Element aus</translation>
+    </message>
+    <message>
+        <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
+        <translation>lässt sich auf mehr als eine unabhängige Weise ausgleichen: Hier sind Reaktionen vermischt, die getrennt gehören</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would take no part in it</source>
+        <translation>nicht auszugleichen: %1 würde gar nicht teilnehmen</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would have to be on the other side</source>
+        <translation>nicht auszugleichen: %1 müsste auf der anderen Seite stehen</translation>
+    </message>
+    <message>
+        <source>cannot be balanced with coefficients up to %1</source>
+        <translation>nicht mit Koeffizienten bis %1 auszugleichen</translation>
+    </message>
+    <message>
+        <source>%1 does not balance: %2 on the left, %3 on the right</source>
+        <translation>%1 ist nicht ausgeglichen: %2 links, %3 rechts</translation>
+    </message>
+    <message>
+        <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
+        <translation>die Koeffizienten sind nicht die kleinsten ganzen Zahlen: Jeder lässt sich durch %1 teilen</translation>
+    </message>
+</context>
+<context>
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
-        <translation>Mit der Tabulatortaste gehst du von Verbindung zu Verbindung.</translation>
+        <translation>Mit der Tabulatortaste gehst du von Formel zu Formel.</translation>
     </message>
     <message>
         <source>When completed press the enter key.</source>
@@ -13,7 +56,7 @@
     </message>
     <message>
         <source>Type the number required to balance each compound.</source>
-        <translation>Gib vor jeder Verbindung die Zahl ein, die die Gleichung ausgleicht.</translation>
+        <translation>Gib vor jeder Formel die Zahl ein, die die Gleichung ausgleicht.</translation>
     </message>
     <message>
         <source>Balancing</source>
@@ -143,6 +186,25 @@
     </message>
 </context>
 <context>
+    <name>CardUnits</name>
+    <message>
+        <source>grams</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>mole</source>
+        <translation>mol</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Stoichiometry chart</source>
@@ -162,7 +224,7 @@
     </message>
     <message>
         <source>Mass(grams):</source>
-        <translation>Masse(g):</translation>
+        <translation>m (g):</translation>
     </message>
     <message>
         <source>Your goal is mass of %1</source>
@@ -174,7 +236,7 @@
     </message>
     <message>
         <source>Moles:</source>
-        <translation>Stoffmenge:</translation>
+        <translation>n (mol):</translation>
     </message>
     <message>
         <source>Your goal is moles of %1</source>
@@ -186,7 +248,7 @@
     </message>
     <message>
         <source>Volume(liters):</source>
-        <translation>Volumen(L):</translation>
+        <translation>V (L):</translation>
     </message>
     <message>
         <source>Your goal is volume of %1</source>
@@ -226,7 +288,7 @@
     </message>
     <message>
         <source>Set-up line:</source>
-        <translation>Lösungsweg:</translation>
+        <translation>Ansatz:</translation>
     </message>
     <message>
         <source>times</source>
@@ -242,29 +304,29 @@
     </message>
     <message>
         <source>Set-up line gained: %1</source>
-        <translation>Neu im Lösungsweg: %1</translation>
+        <translation>Neu im Ansatz: %1</translation>
     </message>
 </context>
 <context>
     <name>Chemistry</name>
     <message>
         <source>yields</source>
-        <translation>ergibt</translation>
+        <translation>reagiert zu</translation>
     </message>
 </context>
 <context>
     <name>Congratulation</name>
     <message>
         <source>Ta Da !!!!!</source>
-        <translation>Tadaa !!!!!</translation>
+        <translation>Tadaa!!!!!</translation>
     </message>
     <message>
         <source>You are correct !!!</source>
-        <translation>Richtig !!!</translation>
+        <translation>Richtig!!!</translation>
     </message>
     <message>
         <source>Don&apos;t forget to copy this equation.</source>
-        <translation>Schreib die Gleichung ab!</translation>
+        <translation>Vergiss nicht, die Gleichung abzuschreiben.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -279,7 +341,22 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Neue Stoffm.</translation>
+        <translation>Neue Stoffmenge</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Neues Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBarGlyph</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Neue Masse</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Neue mol</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -294,11 +371,11 @@
     </message>
     <message>
         <source>compound you want to give the value.</source>
-        <translation>Verbindung, die den Wert bekommt.</translation>
+        <translation>Formel, die den Wert bekommt.</translation>
     </message>
     <message>
         <source>Enter the value below :</source>
-        <translation>Wert unten eingeben :</translation>
+        <translation>Gib den Wert unten ein:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -314,7 +391,7 @@
     </message>
     <message>
         <source>Use the calculator to find the answer.</source>
-        <translation>Rechne das Ergebnis mit dem Rechner aus.</translation>
+        <translation>Berechne das Ergebnis am Rechner.</translation>
     </message>
     <message>
         <source>Enter the answer to 3 significant figures.</source>
@@ -322,7 +399,110 @@
     </message>
     <message>
         <source>Correct Setup !!!</source>
-        <translation>Richtiger Ansatz !!!</translation>
+        <translation>Richtiger Ansatz!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>a count over %1</source>
+        <translation>eine Anzahl über %1</translation>
+    </message>
+    <message>
+        <source>a count of 0</source>
+        <translation>eine Anzahl von 0</translation>
+    </message>
+    <message>
+        <source>a count that starts with 0 (the letter O typed as a zero?)</source>
+        <translation>eine Anzahl, die mit 0 beginnt (der Buchstabe O als Null getippt?)</translation>
+    </message>
+    <message>
+        <source>more than %1 atoms of one element</source>
+        <translation>mehr als %1 Atome eines Elements</translation>
+    </message>
+    <message>
+        <source>%1 is the old name of element %2: write %3</source>
+        <translation>%1 ist der alte Name von Element %2: Schreib %3</translation>
+    </message>
+    <message>
+        <source>unknown element %1</source>
+        <translation>unbekanntes Element %1</translation>
+    </message>
+    <message>
+        <source>groups nested more than %1 deep</source>
+        <translation>Gruppen mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>unclosed parenthesis</source>
+        <translation>nicht geschlossene Klammer</translation>
+    </message>
+    <message>
+        <source>unclosed bracket</source>
+        <translation>nicht geschlossene eckige Klammer</translation>
+    </message>
+    <message>
+        <source>%1 closed by %2</source>
+        <translation>%1 geschlossen mit %2</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation>eine schließende Klammer ohne öffnende</translation>
+    </message>
+    <message>
+        <source>a closing bracket without its opening one</source>
+        <translation>eine schließende eckige Klammer ohne öffnende</translation>
+    </message>
+    <message>
+        <source>a hydrate dot inside a group</source>
+        <translation>ein Hydratpunkt innerhalb einer Gruppe</translation>
+    </message>
+    <message>
+        <source>a count that follows no element or group</source>
+        <translation>eine Anzahl, die auf kein Element und keine Gruppe folgt</translation>
+    </message>
+    <message>
+        <source>an element symbol must begin with a capital letter</source>
+        <translation>ein Elementsymbol muss mit einem Großbuchstaben beginnen</translation>
+    </message>
+    <message>
+        <source>a blank inside the formula</source>
+        <translation>ein Leerzeichen in der Formel</translation>
+    </message>
+    <message>
+        <source>unexpected character %1</source>
+        <translation>unerwartetes Zeichen %1</translation>
+    </message>
+    <message>
+        <source>an empty group</source>
+        <translation>eine leere Gruppe</translation>
+    </message>
+    <message>
+        <source>no element where the formula should go on</source>
+        <translation>kein Element, wo die Formel weitergehen sollte</translation>
+    </message>
+    <message>
+        <source>a count before the formula</source>
+        <translation>eine Anzahl vor der Formel</translation>
+    </message>
+    <message>
+        <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
+        <translation>unbekannter Zustand (%1): Schreib (s), (l), (g) oder (aq)</translation>
+    </message>
+    <message>
+        <source>something after the state</source>
+        <translation>etwas nach dem Zustand</translation>
+    </message>
+    <message>
+        <source>an empty formula</source>
+        <translation>eine leere Formel</translation>
+    </message>
+    <message>
+        <source>nothing after the hydrate dot</source>
+        <translation>nichts nach dem Hydratpunkt</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 of &quot;%3&quot;</source>
+        <translation>%1 bei Zeichen %2 von &quot;%3&quot;</translation>
     </message>
 </context>
 <context>
@@ -363,7 +543,7 @@
     </message>
     <message>
         <source>&amp;Balancing reactions ... F2</source>
-        <translation>Reaktionen &amp;ausgleichen ... F2</translation>
+        <translation>Reaktionsgleichungen &amp;ausgleichen ... F2</translation>
     </message>
     <message>
         <source>Stoichiometry &amp;Problems ... F3</source>
@@ -371,7 +551,7 @@
     </message>
     <message>
         <source>E&amp;xit ... Alt-X</source>
-        <translation>&amp;Beenden ... Alt-X</translation>
+        <translation>&amp;Beenden ... Alt+X</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
@@ -409,6 +589,34 @@
         <source>&amp;Random Value</source>
         <translation>&amp;Zufallswert</translation>
     </message>
+    <message>
+        <source>&amp;Reactions</source>
+        <translation>&amp;Reaktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in</source>
+        <translation>&amp;Eingebaut</translation>
+    </message>
+    <message>
+        <source>Level &amp;1</source>
+        <translation>Stufe &amp;1</translation>
+    </message>
+    <message>
+        <source>Level &amp;2</source>
+        <translation>Stufe &amp;2</translation>
+    </message>
+    <message>
+        <source>Level &amp;3</source>
+        <translation>Stufe &amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;From file...</source>
+        <translation>Aus &amp;Datei...</translation>
+    </message>
+    <message>
+        <source>&amp;Work...</source>
+        <translation>Arbei&amp;t...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -426,11 +634,11 @@
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Leider</translation>
+        <translation>Leider falsch</translation>
     </message>
     <message>
         <source>The value must be between 0.01 and 9999 !!</source>
-        <translation>Der Wert muss zwischen 0.01 und 9999 liegen !!</translation>
+        <translation>Der Wert muss zwischen 0.01 und 9999 liegen!!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -442,23 +650,23 @@
     </message>
     <message>
         <source>A value must exist to start with!!</source>
-        <translation>Zum Anfangen muss hier ein Wert stehen!!</translation>
+        <translation>Als Ausgangsgröße brauchst du ein Feld mit Wert!</translation>
     </message>
     <message>
         <source>A goal value must be blank!!</source>
-        <translation>Ein Zielwert muss leer sein!!</translation>
+        <translation>Das Ziel muss ein leeres Feld sein!</translation>
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
-        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab.  Er verschwindet, wenn du auf OK klickst</translation>
+        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab.  Er verschwindet, wenn du auf OK klickst.</translation>
     </message>
     <message>
         <source>You must enter a number !!</source>
-        <translation>Du musst eine Zahl eingeben !!</translation>
+        <translation>Du musst eine Zahl eingeben!!</translation>
     </message>
     <message>
         <source>Use a decimal point, as in 2.5</source>
-        <translation>Schreib einen Dezimalpunkt statt eines Kommas, wie in 2.5</translation>
+        <translation>Schreib Dezimalzahlen mit Punkt: 2.5 statt 2,5.</translation>
     </message>
     <message>
         <source>This is the incorrect conversion factor. The units will not work out!!</source>
@@ -470,11 +678,11 @@
     </message>
     <message>
         <source>You are incorrect!!!!!  Try again</source>
-        <translation>Das ist falsch!!!!!  Versuch es noch einmal</translation>
+        <translation>Das ist falsch!!!!!  Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
-        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle Nächste Reaktion, oder Reaktionen beenden, um aufzuhören.</translation>
+        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle dann »Nächste Reaktion« oder, um aufzuhören, »Reaktionen beenden«.</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
@@ -482,7 +690,7 @@
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
-        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab. Er verschwindet, wenn du auf OK klickst</translation>
+        <translation>Richtig!!!!!  Schreib den Ansatz unbedingt in dein Heft ab. Er verschwindet, wenn du auf OK klickst.</translation>
     </message>
 </context>
 <context>
@@ -507,27 +715,109 @@
     <name>Questions</name>
     <message>
         <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 reagieren mit %3 %4 %5 ?</translation>
+        <translation>Wie viel %1 %2 reagieren mit %3 %4 %5?</translation>
     </message>
     <message>
         <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 braucht man, um %3 %4 %5 herzustellen ?</translation>
+        <translation>Wie viel %1 %2 braucht man, um %3 %4 %5 herzustellen?</translation>
     </message>
     <message>
         <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 lassen sich aus %3 %4 %5 herstellen ?</translation>
+        <translation>Wie viel %1 %2 lassen sich aus %3 %4 %5 herstellen?</translation>
     </message>
     <message>
         <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5 ?</translation>
+        <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5?</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionFile</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no list of reactions</source>
+        <translation>größer als %1 MB: keine Liste von Reaktionen</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionLine</name>
+    <message>
+        <source>a substance is missing beside a + or the arrow</source>
+        <translation>neben einem + oder dem Pfeil fehlt ein Stoff</translation>
+    </message>
+    <message>
+        <source>a coefficient of %1: coefficients start from 1</source>
+        <translation>ein Koeffizient %1: Koeffizienten beginnen bei 1</translation>
+    </message>
+    <message>
+        <source>a coefficient over %1</source>
+        <translation>ein Koeffizient über %1</translation>
+    </message>
+    <message>
+        <source>more than one arrow</source>
+        <translation>mehr als ein Pfeil</translation>
+    </message>
+    <message>
+        <source>no arrow (%1 or %2) between the sides</source>
+        <translation>kein Pfeil (%1 oder %2) zwischen den Seiten</translation>
+    </message>
+    <message>
+        <source>more than %1 substances</source>
+        <translation>mehr als %1 Stoffe</translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Reactions from a file</source>
+        <translation>Reaktionen aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The reactions cannot be read from %1
+The reactions stay as they were.</source>
+        <translation>Die Reaktionen lassen sich nicht lesen aus %1
+Die Reaktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
+        <translation>%1 enthält keine brauchbare Reaktion. Die Reaktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (all of them on standard error)</source>
+        <translation>... und %1 weitere Zeilen (alle stehen in der Standardfehlerausgabe)</translation>
+    </message>
+    <message>
+        <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
+        <translation>Keine der gewählten Reaktionen passt zu dieser Übung, deshalb nimmt sie die eingebauten Reaktionen.</translation>
+    </message>
+    <message>
+        <source>These lines of %1 cannot be used; its other lines are posed:</source>
+        <translation>Diese Zeilen von %1 sind nicht brauchbar; die übrigen Zeilen werden gestellt:</translation>
+    </message>
+    <message>
+        <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
+        <translation>Für diese Übung zu breit (mehr als %2 Stoffe oder beim Ausgleichen ein Koeffizient über %3) und deshalb weggelassen: %1 der gewählten Reaktionen.</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Stoichiometry tutor</source>
+        <translation>Stöchiometrie-Trainer</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
-    <message>
-        <source>mole</source>
-        <translation>mol</translation>
-    </message>
     <message>
         <source>grams</source>
         <translation>Gramm</translation>
@@ -539,6 +829,30 @@
     <message>
         <source>liters</source>
         <translation>Liter</translation>
+    </message>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>Gramm</numerusform>
+            <numerusform>Gramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>mol</numerusform>
+            <numerusform>mol</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>Liter</numerusform>
+            <numerusform>Liter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -554,6 +868,229 @@
     <message>
         <source>Welcome</source>
         <translation>Willkommen</translation>
+    </message>
+</context>
+<context>
+    <name>Work</name>
+    <message>
+        <source>Balancing</source>
+        <translation>Reaktionsgleichungen ausgleichen</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molare Masse</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Stoffmengenverhältnis</translation>
+    </message>
+    <message>
+        <source>Molar volume</source>
+        <translation>Molares Volumen</translation>
+    </message>
+    <message>
+        <source>Significant figures</source>
+        <translation>Gültige Ziffern</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Fertigkeit</translation>
+    </message>
+    <message>
+        <source>Exercises done</source>
+        <translation>Erledigte Aufgaben</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Work - Tavik</source>
+        <translation>Arbeit - Tavik</translation>
+    </message>
+    <message>
+        <source>Student&apos;s &amp;name:</source>
+        <translation>&amp;Name des Schülers:</translation>
+    </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Name des Schülers</translation>
+    </message>
+    <message>
+        <source>The work of this session</source>
+        <translation>Die Arbeit dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print the work</source>
+        <translation>Die Arbeit drucken</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Manual</source>
+        <translation>Stöchiometrie, manuell</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Auto (word problem)</source>
+        <translation>Stöchiometrie, automatisch (Textaufgabe)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>in Arbeit</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>right after a correction</source>
+        <translation>nach einer Korrektur richtig</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Gegeben:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Ausgangsgröße:</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Frage:</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Karte:</translation>
+    </message>
+    <message>
+        <source>Answer typed:</source>
+        <translation>Eingegebene Antwort:</translation>
+    </message>
+    <message>
+        <source>Coefficients checked:</source>
+        <translation>Geprüfte Koeffizienten:</translation>
+    </message>
+    <message>
+        <source>Answer cancelled</source>
+        <translation>Antwort abgebrochen</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Tipp:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Erklärung:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s work with Tavik</source>
+        <translation>Die Arbeit mit Tavik</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Schüler: %1</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(kein Name angegeben)</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Alle Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Time taken: %1; %2</source>
+        <translation>Benötigte Zeit: %1; %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>No exercise yet.</source>
+        <translation>Noch keine Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Ansatz:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwort:</translation>
+    </message>
+    <message>
+        <source>The work could not be printed on %1.</source>
+        <translation>Die Arbeit konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Nothing is lost: the work is still here. Choose another folder or free some space, and try again.</source>
+        <translation>Nichts ist verloren: Die Arbeit ist noch da. Wähle einen anderen Ordner oder schaffe Platz und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The work could not be saved as %1: %2</source>
+        <translation>Die Arbeit konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
 </context>
 </TS>

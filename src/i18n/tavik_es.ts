@@ -2,10 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Balancer</name>
+    <message>
+        <source>cannot be balanced: %1 is only on the left</source>
+        <translation>no se puede ajustar: %1 solo está a la izquierda</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 is only on the right</source>
+        <translation>no se puede ajustar: %1 solo está a la derecha</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: its numbers are too large</source>
+        <translation>no se puede ajustar: sus números son demasiado grandes</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: no coefficients make every element balance</source>
+        <translation>no se puede ajustar: ningún coeficiente ajusta todos los elementos</translation>
+    </message>
+    <message>
+        <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
+        <translation>se ajusta de más de una forma independiente: mezcla reacciones que deben escribirse por separado</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would take no part in it</source>
+        <translation>no se puede ajustar: %1 no participaría</translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would have to be on the other side</source>
+        <translation>no se puede ajustar: %1 tendría que estar en el otro lado</translation>
+    </message>
+    <message>
+        <source>cannot be balanced with coefficients up to %1</source>
+        <translation>no se puede ajustar con coeficientes hasta %1</translation>
+    </message>
+    <message>
+        <source>%1 does not balance: %2 on the left, %3 on the right</source>
+        <translation>%1 no está ajustado: %2 a la izquierda, %3 a la derecha</translation>
+    </message>
+    <message>
+        <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
+        <translation>los coeficientes no son los menores números enteros: todos se pueden dividir entre %1</translation>
+    </message>
+</context>
+<context>
     <name>Balancing</name>
     <message>
         <source>Use the tab key to move from compound to compound.</source>
-        <translation>Usa la tecla Tab para pasar de un compuesto a otro.</translation>
+        <translation>Usa la tecla Tab para pasar de una fórmula a otra.</translation>
     </message>
     <message>
         <source>When completed press the enter key.</source>
@@ -13,7 +56,7 @@
     </message>
     <message>
         <source>Type the number required to balance each compound.</source>
-        <translation>Escribe el coeficiente que ajusta cada compuesto.</translation>
+        <translation>Escribe delante de cada fórmula el coeficiente que ajusta la ecuación.</translation>
     </message>
     <message>
         <source>Balancing</source>
@@ -143,6 +186,25 @@
     </message>
 </context>
 <context>
+    <name>CardUnits</name>
+    <message>
+        <source>grams</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>mole</source>
+        <translation>mol</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Stoichiometry chart</source>
@@ -162,7 +224,7 @@
     </message>
     <message>
         <source>Mass(grams):</source>
-        <translation>Masa(g):</translation>
+        <translation>Masa (g):</translation>
     </message>
     <message>
         <source>Your goal is mass of %1</source>
@@ -186,7 +248,7 @@
     </message>
     <message>
         <source>Volume(liters):</source>
-        <translation>Volumen(L):</translation>
+        <translation>Volumen (L):</translation>
     </message>
     <message>
         <source>Your goal is volume of %1</source>
@@ -283,6 +345,21 @@
     </message>
     <message>
         <source>New Vol.</source>
+        <translation>Nuevo volumen</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBarGlyph</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Nueva masa</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Nuevo mol</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
         <translation>Nuevo vol.</translation>
     </message>
 </context>
@@ -290,15 +367,15 @@
     <name>EntryDialogs</name>
     <message>
         <source>After entering the value click on the</source>
-        <translation>Tras escribir el valor, haz clic en el</translation>
+        <translation>Tras escribir el valor, haz clic en la</translation>
     </message>
     <message>
         <source>compound you want to give the value.</source>
-        <translation>compuesto que debe recibirlo.</translation>
+        <translation>fórmula que debe recibirlo.</translation>
     </message>
     <message>
         <source>Enter the value below :</source>
-        <translation>Escribe el valor abajo :</translation>
+        <translation>Escribe el valor abajo:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -318,11 +395,114 @@
     </message>
     <message>
         <source>Enter the answer to 3 significant figures.</source>
-        <translation>Escribe la respuesta con 3 cifras significativas.</translation>
+        <translation>Da el resultado con 3 cifras significativas.</translation>
     </message>
     <message>
         <source>Correct Setup !!!</source>
         <translation>¡¡¡Planteamiento correcto!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>a count over %1</source>
+        <translation>un número mayor que %1</translation>
+    </message>
+    <message>
+        <source>a count of 0</source>
+        <translation>un número 0</translation>
+    </message>
+    <message>
+        <source>a count that starts with 0 (the letter O typed as a zero?)</source>
+        <translation>un número que empieza por 0 (¿escribiste un cero en lugar de la letra O?)</translation>
+    </message>
+    <message>
+        <source>more than %1 atoms of one element</source>
+        <translation>más de %1 átomos de un elemento</translation>
+    </message>
+    <message>
+        <source>%1 is the old name of element %2: write %3</source>
+        <translation>%1 es el nombre antiguo del elemento %2: escribe %3</translation>
+    </message>
+    <message>
+        <source>unknown element %1</source>
+        <translation>elemento desconocido %1</translation>
+    </message>
+    <message>
+        <source>groups nested more than %1 deep</source>
+        <translation>grupos anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>unclosed parenthesis</source>
+        <translation>paréntesis sin cerrar</translation>
+    </message>
+    <message>
+        <source>unclosed bracket</source>
+        <translation>corchete sin cerrar</translation>
+    </message>
+    <message>
+        <source>%1 closed by %2</source>
+        <translation>%1 cerrado con %2</translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation>un paréntesis de cierre sin el de apertura</translation>
+    </message>
+    <message>
+        <source>a closing bracket without its opening one</source>
+        <translation>un corchete de cierre sin el de apertura</translation>
+    </message>
+    <message>
+        <source>a hydrate dot inside a group</source>
+        <translation>un punto de hidrato dentro de un grupo</translation>
+    </message>
+    <message>
+        <source>a count that follows no element or group</source>
+        <translation>un número que no sigue a ningún elemento ni grupo</translation>
+    </message>
+    <message>
+        <source>an element symbol must begin with a capital letter</source>
+        <translation>un símbolo de elemento debe empezar con mayúscula</translation>
+    </message>
+    <message>
+        <source>a blank inside the formula</source>
+        <translation>un espacio dentro de la fórmula</translation>
+    </message>
+    <message>
+        <source>unexpected character %1</source>
+        <translation>carácter inesperado %1</translation>
+    </message>
+    <message>
+        <source>an empty group</source>
+        <translation>un grupo vacío</translation>
+    </message>
+    <message>
+        <source>no element where the formula should go on</source>
+        <translation>falta un elemento donde la fórmula debería seguir</translation>
+    </message>
+    <message>
+        <source>a count before the formula</source>
+        <translation>un número delante de la fórmula</translation>
+    </message>
+    <message>
+        <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
+        <translation>estado desconocido (%1): escribe (s), (l), (g) o (aq)</translation>
+    </message>
+    <message>
+        <source>something after the state</source>
+        <translation>algo después del estado</translation>
+    </message>
+    <message>
+        <source>an empty formula</source>
+        <translation>una fórmula vacía</translation>
+    </message>
+    <message>
+        <source>nothing after the hydrate dot</source>
+        <translation>nada después del punto de hidrato</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 of &quot;%3&quot;</source>
+        <translation>%1 en el carácter %2 de &quot;%3&quot;</translation>
     </message>
 </context>
 <context>
@@ -363,7 +543,7 @@
     </message>
     <message>
         <source>&amp;Balancing reactions ... F2</source>
-        <translation>&amp;Ajustar reacciones ... F2</translation>
+        <translation>&amp;Ajustar ecuaciones ... F2</translation>
     </message>
     <message>
         <source>Stoichiometry &amp;Problems ... F3</source>
@@ -371,7 +551,7 @@
     </message>
     <message>
         <source>E&amp;xit ... Alt-X</source>
-        <translation>&amp;Salir ... Alt-X</translation>
+        <translation>&amp;Salir ... Alt+X</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
@@ -408,6 +588,34 @@
     <message>
         <source>&amp;Random Value</source>
         <translation>Valor &amp;aleatorio</translation>
+    </message>
+    <message>
+        <source>&amp;Reactions</source>
+        <translation>&amp;Reacciones</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in</source>
+        <translation>&amp;Incluidas</translation>
+    </message>
+    <message>
+        <source>Level &amp;1</source>
+        <translation>Nivel &amp;1</translation>
+    </message>
+    <message>
+        <source>Level &amp;2</source>
+        <translation>Nivel &amp;2</translation>
+    </message>
+    <message>
+        <source>Level &amp;3</source>
+        <translation>Nivel &amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;From file...</source>
+        <translation>Desde &amp;archivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Work...</source>
+        <translation>Tra&amp;bajo...</translation>
     </message>
 </context>
 <context>
@@ -450,7 +658,7 @@
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
-        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno.  Desaparecerá cuando hagas clic en Aceptar</translation>
+        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno.  Desaparecerá cuando hagas clic en Aceptar.</translation>
     </message>
     <message>
         <source>You must enter a number !!</source>
@@ -458,7 +666,7 @@
     </message>
     <message>
         <source>Use a decimal point, as in 2.5</source>
-        <translation>Usa un punto decimal en lugar de una coma, como en 2.5</translation>
+        <translation>Escribe los decimales con punto: 2.5 en lugar de 2,5.</translation>
     </message>
     <message>
         <source>This is the incorrect conversion factor. The units will not work out!!</source>
@@ -470,11 +678,11 @@
     </message>
     <message>
         <source>You are incorrect!!!!!  Try again</source>
-        <translation>¡¡¡¡¡No es correcto!!!!!  Inténtalo de nuevo</translation>
+        <translation>¡¡¡¡¡No es correcto!!!!!  Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
-        <translation>Has completado la tabla de esta reacción. Cópiala y elige Siguiente reacción, o Terminar reacciones para terminar.</translation>
+        <translation>Has completado la tabla de esta reacción. Cópiala y elige «Siguiente reacción» o, para terminar, «Terminar reacciones».</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
@@ -482,7 +690,7 @@
     </message>
     <message>
         <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
-        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno. Desaparecerá cuando hagas clic en Aceptar</translation>
+        <translation>¡¡¡¡¡Correcto!!!!!  Copia el planteamiento en tu cuaderno. Desaparecerá cuando hagas clic en Aceptar.</translation>
     </message>
 </context>
 <context>
@@ -523,11 +731,93 @@
     </message>
 </context>
 <context>
-    <name>Units</name>
+    <name>ReactionFile</name>
     <message>
-        <source>mole</source>
-        <translation>mol</translation>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no list of reactions</source>
+        <translation>mayor de %1 MB: no es una lista de reacciones</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionLine</name>
+    <message>
+        <source>a substance is missing beside a + or the arrow</source>
+        <translation>falta una sustancia junto a un + o a la flecha</translation>
+    </message>
+    <message>
+        <source>a coefficient of %1: coefficients start from 1</source>
+        <translation>un coeficiente %1: los coeficientes empiezan en 1</translation>
+    </message>
+    <message>
+        <source>a coefficient over %1</source>
+        <translation>un coeficiente mayor que %1</translation>
+    </message>
+    <message>
+        <source>more than one arrow</source>
+        <translation>más de una flecha</translation>
+    </message>
+    <message>
+        <source>no arrow (%1 or %2) between the sides</source>
+        <translation>no hay flecha (%1 o %2) entre los lados</translation>
+    </message>
+    <message>
+        <source>more than %1 substances</source>
+        <translation>más de %1 sustancias</translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Reactions from a file</source>
+        <translation>Reacciones desde un archivo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The reactions cannot be read from %1
+The reactions stay as they were.</source>
+        <translation>No se pueden leer las reacciones de %1
+Las reacciones siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
+        <translation>%1 no contiene ninguna reacción utilizable. Las reacciones siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (all of them on standard error)</source>
+        <translation>... y %1 líneas más (todas en la salida de errores estándar)</translation>
+    </message>
+    <message>
+        <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
+        <translation>Ninguna de las reacciones elegidas sirve para este ejercicio, así que usa las reacciones incluidas.</translation>
+    </message>
+    <message>
+        <source>These lines of %1 cannot be used; its other lines are posed:</source>
+        <translation>Estas líneas de %1 no se pueden usar; se plantean sus otras líneas:</translation>
+    </message>
+    <message>
+        <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
+        <translation>Omitidas en este ejercicio por ser demasiado anchas (más de %2 sustancias o, al ajustar, un coeficiente mayor que %3): %1 de las reacciones elegidas.</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Stoichiometry tutor</source>
+        <translation>Tutor de estequiometría</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
     <message>
         <source>grams</source>
         <translation>gramos</translation>
@@ -539,6 +829,30 @@
     <message>
         <source>liters</source>
         <translation>litros</translation>
+    </message>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>gramo</numerusform>
+            <numerusform>gramos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>mol</numerusform>
+            <numerusform>moles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>litro</numerusform>
+            <numerusform>litros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -554,6 +868,229 @@
     <message>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
+    </message>
+</context>
+<context>
+    <name>Work</name>
+    <message>
+        <source>Balancing</source>
+        <translation>Ajuste de ecuaciones</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masa molar</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Relación molar</translation>
+    </message>
+    <message>
+        <source>Molar volume</source>
+        <translation>Volumen molar</translation>
+    </message>
+    <message>
+        <source>Significant figures</source>
+        <translation>Cifras significativas</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Destreza</translation>
+    </message>
+    <message>
+        <source>Exercises done</source>
+        <translation>Ejercicios hechos</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Correctos al primer intento</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>Work - Tavik</source>
+        <translation>Trabajo - Tavik</translation>
+    </message>
+    <message>
+        <source>Student&apos;s &amp;name:</source>
+        <translation>&amp;Nombre del estudiante:</translation>
+    </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nombre del estudiante</translation>
+    </message>
+    <message>
+        <source>The work of this session</source>
+        <translation>El trabajo de esta sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print the work</source>
+        <translation>Imprimir el trabajo</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Manual</source>
+        <translation>Estequiometría, manual</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Auto (word problem)</source>
+        <translation>Estequiometría, automático (problema)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <translation>sin terminar</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>correcto al primer intento</translation>
+    </message>
+    <message>
+        <source>right after a correction</source>
+        <translation>correcto tras una corrección</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrecto</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Objetivo:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Pregunta:</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Tarjeta:</translation>
+    </message>
+    <message>
+        <source>Answer typed:</source>
+        <translation>Respuesta escrita:</translation>
+    </message>
+    <message>
+        <source>Coefficients checked:</source>
+        <translation>Coeficientes comprobados:</translation>
+    </message>
+    <message>
+        <source>Answer cancelled</source>
+        <translation>Respuesta cancelada</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Pista:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Explicación:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s work with Tavik</source>
+        <translation>El trabajo con Tavik</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Estudiante: %1</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Todos los ejercicios</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Time taken: %1; %2</source>
+        <translation>Tiempo empleado: %1; %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>No exercise yet.</source>
+        <translation>Todavía ningún ejercicio.</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Planteamiento:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Respuesta:</translation>
+    </message>
+    <message>
+        <source>The work could not be printed on %1.</source>
+        <translation>No se pudo imprimir el trabajo en %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is lost: the work is still here. Choose another folder or free some space, and try again.</source>
+        <translation>No se ha perdido nada: el trabajo sigue aquí. Elige otra carpeta o libera espacio, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The work could not be saved as %1: %2</source>
+        <translation>No se pudo guardar el trabajo como %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -10,15 +10,15 @@
 
 Canvas::Canvas() : font_(Fonts::Pane()), pen_(Colors::Black, 1) {}
 
-void Canvas::TextOut(int x, int y, std::string_view text)
+void Canvas::TextOut(int x, int y, const QString& text)
 {
-    if (text.empty())
+    if (text.isEmpty())
         return;
     DrawText(x, y, text);
     drawn_ |= QRect(x, y, MeasureWidth(text), MeasureCellHeight());
 }
 
-int Canvas::MeasureWidth(std::string_view text) const
+int Canvas::MeasureWidth(const QString& text) const
 {
     return Fonts::TextWidth(font_, text);
 }
@@ -28,7 +28,7 @@ int Canvas::MeasureCellHeight() const
     return Fonts::CellHeight(font_);
 }
 
-int BoundingCanvas::MeasureWidth(std::string_view text) const
+int BoundingCanvas::MeasureWidth(const QString& text) const
 {
     return Fonts::TextWidthAtMost(Font(), text);
 }

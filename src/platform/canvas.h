@@ -7,8 +7,7 @@
 #include <QFont>
 #include <QPen>
 #include <QRect>
-
-#include <string_view>
+#include <QString>
 
 enum class BkMode { Transparent = 1, Opaque = 2 };
 
@@ -22,7 +21,7 @@ inline const QColor Magenta{255, 0, 255};
 }  // namespace Colors
 
 // A canvas starts as a fresh device context does: the pane font, black text, opaque
-// background mode and a black pen of width 1. Texts are ASCII.
+// background mode and a black pen of width 1.
 class Canvas {
 public:
     Canvas();
@@ -32,9 +31,9 @@ public:
 
     // Draws text with the top-left corner of its cell at (x, y); in opaque mode the cell is
     // filled white first.
-    void TextOut(int x, int y, std::string_view text);
+    void TextOut(int x, int y, const QString& text);
     // Width of text in the selected font.
-    int TextWidth(std::string_view text) const { return MeasureWidth(text); }
+    int TextWidth(const QString& text) const { return MeasureWidth(text); }
 
     QColor SetTextColor(const QColor& color);  // returns the previous colour
     QColor TextColor() const { return textColor_; }
@@ -57,9 +56,9 @@ public:
 
 protected:
     // Width of a text in the selected font, and the height of the font's cell.
-    virtual int MeasureWidth(std::string_view text) const;
+    virtual int MeasureWidth(const QString& text) const;
     virtual int MeasureCellHeight() const;
-    virtual void DrawText(int x, int y, std::string_view text) = 0;
+    virtual void DrawText(int x, int y, const QString& text) = 0;
     virtual void DrawRectangle(int left, int top, int right, int bottom) = 0;
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
 
@@ -77,7 +76,7 @@ private:
 // know where its paint puts things before it first paints.
 class MeasuringCanvas : public Canvas {
 protected:
-    void DrawText(int, int, std::string_view) override {}
+    void DrawText(int, int, const QString&) override {}
     void DrawRectangle(int, int, int, int) override {}
     void DrawLine(int, int, int, int) override {}
 };
@@ -87,6 +86,6 @@ protected:
 // something surely fits before its font is needed.
 class BoundingCanvas : public MeasuringCanvas {
 protected:
-    int MeasureWidth(std::string_view text) const override;
+    int MeasureWidth(const QString& text) const override;
     int MeasureCellHeight() const override { return 0; }
 };

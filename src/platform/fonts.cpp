@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace Fonts {
@@ -45,7 +44,7 @@ struct FontFace {
     int ascent = 0;
     int cellHeight = 0;
     std::array<int, 128> widths;  // of each ASCII character alone; -1 until measured
-    std::map<std::string, int, std::less<>> textWidths;  // of the first texts of more than one
+    std::map<QString, int> textWidths;  // of the first texts of more than one
     std::array<QGlyphRun, 128> glyphs;
     std::array<bool, 128> glyphLooked{};
 };
@@ -61,9 +60,9 @@ FontFace& FaceOf(const QFont& font)
     return *faces->emplace_back(std::make_unique<FontFace>(font));
 }
 
-bool IsAscii(char c)
+bool IsAscii(QChar c)
 {
-    return static_cast<unsigned char>(c) < 128;
+    return c.unicode() < 128;
 }
 
 // The panes' face, at no size yet.
@@ -231,14 +230,14 @@ int Ascent(const QFont& font)
     return FaceOf(font).ascent;
 }
 
-int TextWidth(const QFont& font, std::string_view text)
+int TextWidth(const QFont& font, const QString& text)
 {
     FontFace& face = FaceOf(font);
     if (text.size() == 1 && IsAscii(text[0])) {
         // One character alone measures as its glyph's advance, without the text engine's shaping.
-        int& width = face.widths[std::size_t(text[0])];
+        int& width = face.widths[text[0].unicode()];
         if (width < 0)
-            width = face.metrics.horizontalAdvance(QChar::fromLatin1(text[0]));
+            width = face.metrics.horizontalAdvance(text[0]);
         return width;
     }
     // The panes measure the same few texts again and again (the blanks and signs between the
@@ -247,20 +246,20 @@ int TextWidth(const QFont& font, std::string_view text)
     constexpr std::size_t KeptTexts = 256;
     if (const auto kept = face.textWidths.find(text); kept != face.textWidths.end())
         return kept->second;
-    const int width = face.metrics.horizontalAdvance(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    const int width = face.metrics.horizontalAdvance(text);
     if (face.textWidths.size() < KeptTexts)
         face.textWidths.emplace(text, width);
     return width;
 }
 
-int TextWidthAtMost(const QFont& font, std::string_view text)
+int TextWidthAtMost(const QFont& font, const QString& text)
 {
     const std::optional<DesignMetrics>& design = Design();
     if (!design || !IsOfFace(font))
         return TextWidth(font, text);
     int width = 0;
-    for (const char c : text) {
-        const int advance = IsAscii(c) ? design->advances[std::size_t(c)] : -1;
+    for (const QChar c : text) {
+        const int advance = IsAscii(c) ? design->advances[c.unicode()] : -1;
         if (advance < 0)
             return TextWidth(font, text);
         width += int(std::ceil(advance * font.pixelSize() / design->unitsPerEm)) + SlackPerCharacter;
@@ -268,15 +267,15 @@ int TextWidthAtMost(const QFont& font, std::string_view text)
     return width;
 }
 
-QGlyphRun CharacterGlyph(const QFont& font, char c)
+QGlyphRun CharacterGlyph(const QFont& font, QChar c)
 {
     if (!IsAscii(c))
         return {};
     FontFace& face = FaceOf(font);
-    const std::size_t i = std::size_t(c);
+    const std::size_t i = c.unicode();
     if (!face.glyphLooked[i]) {
         face.glyphLooked[i] = true;
-        const QList<quint32> indexes = face.raw.glyphIndexesForString(QString(QChar::fromLatin1(c)));
+        const QList<quint32> indexes = face.raw.glyphIndexesForString(QString(c));
         if (indexes.size() == 1 && indexes[0] != 0) {
             face.glyphs[i].setRawFont(face.raw);
             face.glyphs[i].setGlyphIndexes(indexes);

@@ -4,8 +4,7 @@
 
 #include <QFont>
 #include <QGlyphRun>
-
-#include <string_view>
+#include <QString>
 
 namespace Fonts {
 
@@ -19,16 +18,17 @@ const QFont& Pane();
 int CellHeight(const QFont& font);
 int Ascent(const QFont& font);
 
-// Width of an ASCII text in the font, in pixels.
-int TextWidth(const QFont& font, std::string_view text);
+// Width of a text in the font, in pixels.
+int TextWidth(const QFont& font, const QString& text);
 
 // At least TextWidth, for a font of WithCellHeight found without loading the font: from the
 // face's design advances, each rounded up with a pixel to spare. TextWidth itself for any other
 // font or text.
-int TextWidthAtMost(const QFont& font, std::string_view text);
+int TextWidthAtMost(const QFont& font, const QString& text);
 
 // The glyph of one ASCII character in the font, with its origin on the baseline, drawn as
-// the text of that character alone would be; empty when the font itself has no glyph for it.
-QGlyphRun CharacterGlyph(const QFont& font, char c);
+// the text of that character alone would be; empty for any other character and when the font
+// itself has no glyph for it.
+QGlyphRun CharacterGlyph(const QFont& font, QChar c);
 
 }  // namespace Fonts

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QFile>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -155,6 +156,14 @@ QString Title(const QString& page)
 }
 
 } // namespace
+
+QString HelpPage(const QString& language, const QString& page)
+{
+    const QString translated = QStringLiteral("/res/help/%1/%2").arg(language, page);
+    if (!language.isEmpty() && QFile::exists(QLatin1Char(':') + translated))
+        return QStringLiteral("qrc:") + translated;
+    return QStringLiteral("qrc:/res/help/") + page;
+}
 
 HelpWindow::HelpWindow(QString home) : home_(std::move(home)), browser_(new HelpBrowser(this))
 {

@@ -15,6 +15,11 @@ class QTextBrowser;
 
 enum class HelpCommand { Index, Quit };
 
+// The address of a page of the help book compiled in under :/res/help: the page in the
+// student's language ("de" reads :/res/help/de/index.html) where the book has it in that
+// language, the English page otherwise.
+QString HelpPage(const QString& language, const QString& page);
+
 class HelpEngine {
 public:
     virtual ~HelpEngine() = default;

@@ -9,3 +9,8 @@ void Prompts::Show(QWidget* owner, MessageId id)
     Message(owner, Translated("Messages", message.text.data()), Translated("Messages", message.caption.data()),
             message.icon);
 }
+
+QString Prompts::ChooseReactionFile(QWidget*, const QString&)
+{
+    return {};
+}

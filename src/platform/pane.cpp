@@ -34,7 +34,7 @@ int TPane::WidestAtMost() const
     return WidestOn(dc);
 }
 
-std::string TPane::AccessibleText() const
+QString TPane::AccessibleText() const
 {
     return {};
 }
@@ -90,13 +90,13 @@ void TPane::ScrollIntoView(const QRect& part)
 
 void TPane::UpdateAccessibleText()
 {
-    setAccessibleDescription(FromLatin1(AccessibleText()));
+    setAccessibleDescription(AccessibleText());
     AccessibleStateChanged();
 }
 
-void TPane::AddLine(std::string& text, std::string_view line)
+void TPane::AddLine(QString& text, const QString& line)
 {
-    if (!text.empty())
+    if (!text.isEmpty())
         text += '\n';
     text += line;
 }

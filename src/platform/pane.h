@@ -8,12 +8,11 @@
 
 #include <QWidget>
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 class Canvas;
 class MeasuringCanvas;
+class SessionRecord;
 
 // The character a key press types, as the keyboard's character message carries it: Tab
 // (Shift+Tab too), Enter, Backspace, Escape, the character of a printable key, and the
@@ -30,7 +29,7 @@ public:
     virtual void Paint(Canvas& dc);
     // What the picture shows, in words, one line per part: the pane's accessible description.
     // Empty while the pane shows nothing.
-    virtual std::string AccessibleText() const;
+    virtual QString AccessibleText() const;
 
     // The size its picture needs, with a small margin right and below, as of its last change
     // of state, paint or language; nothing while hidden. A frame smaller than this scrolls
@@ -48,6 +47,9 @@ public:
     // The parts of the picture that the pane's dialogs and messages leave in view, in pane
     // pixels and in order of importance; none by default.
     virtual std::vector<QRect> KeepClear() const { return {}; }
+
+    // Where the pane reports what the student does; none until the frame connects it.
+    void SetRecord(SessionRecord* record) { record_ = record; }
 
     // Key codes that EvChar receives besides printable characters.
     static constexpr int KeyBackspace = 8;
@@ -67,7 +69,7 @@ protected:
     // their own tells assistive technology here what became of them.
     virtual void AccessibleStateChanged() {}
     // Appends one line to an accessible text.
-    static void AddLine(std::string& text, std::string_view line);
+    static void AddLine(QString& text, const QString& line);
 
     // The widest picture as laid out on dc, which measures or bounds the texts.
     virtual int WidestOn(MeasuringCanvas&) const { return 0; }
@@ -90,6 +92,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
+    // The session's record, or null when nothing is recorded.
+    SessionRecord* Record() const { return record_; }
+
 private:
     // Lays the picture out without drawing it, for the size it needs.
     void Measure();
@@ -97,4 +102,5 @@ private:
     void SetNeeded(const QRect& drawn);
 
     QSize needed_;
+    SessionRecord* record_ = nullptr;
 };

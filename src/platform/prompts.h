@@ -3,8 +3,9 @@
 // three small dialogs. The windows answer through the real dialogs, tests through a script.
 #pragma once
 
+#include <QString>
+
 #include <string>
-#include <string_view>
 
 class QWidget;
 enum class MessageId;  // messages.h
@@ -24,7 +25,7 @@ public:
     virtual ~Prompts() = default;
 
     // A message box with one OK button.
-    virtual void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) = 0;
+    virtual void Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon) = 0;
     // The message box of an entry of the program's table of messages.
     void Show(QWidget* owner, MessageId id);
     virtual void Beep(Sound sound) = 0;
@@ -35,4 +36,7 @@ public:
     virtual bool ValueDialog(QWidget* owner, std::string& buffer) = 0;
     // "Correct Setup !!!": the answer entry, with the same buffer convention.
     virtual bool AnswerDialog(QWidget* owner, std::string& buffer) = 0;
+    // "&From file...": the file of reactions the student picks, starting in `folder`; empty
+    // when cancelled. Only the desktop's prompts open a dialog.
+    virtual QString ChooseReactionFile(QWidget* owner, const QString& folder);
 };

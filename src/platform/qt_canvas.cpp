@@ -8,7 +8,7 @@
 
 QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {}
 
-void QtCanvas::DrawText(int x, int y, std::string_view text)
+void QtCanvas::DrawText(int x, int y, const QString& text)
 {
     if (Mode() == BkMode::Opaque)
         painter_.fillRect(x, y, TextWidth(text), Fonts::CellHeight(Font()), Colors::White);
@@ -24,7 +24,7 @@ void QtCanvas::DrawText(int x, int y, std::string_view text)
         }
     }
     painter_.setFont(Font());
-    painter_.drawText(x, baseline, QString::fromLatin1(text.data(), qsizetype(text.size())));
+    painter_.drawText(x, baseline, text);
 }
 
 // Outlines and lines run through the middle of their pixels, so that a pen of one pane pixel

@@ -11,7 +11,7 @@ public:
     explicit QtCanvas(QPainter& painter);
 
 protected:
-    void DrawText(int x, int y, std::string_view text) override;
+    void DrawText(int x, int y, const QString& text) override;
     void DrawRectangle(int left, int top, int right, int bottom) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
 

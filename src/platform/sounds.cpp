@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sounds.h"
 
+#include <alsa/asoundlib.h>
 #include <canberra.h>
 
-#include <QLibrary>
-
+#include <atomic>
 #include <string>
 #include <utility>
 
@@ -18,53 +18,38 @@ SoundEvent SoundEventOf(Sound sound)
     return {"dialog-warning", "Warning"};
 }
 
-// libcanberra, loaded, with the functions the player calls.
-struct CanberraSounds::Library {
-    QLibrary file;
-    decltype(&ca_context_create) create = nullptr;
-    decltype(&ca_context_change_props) changeProps = nullptr;
-    decltype(&ca_context_open) open = nullptr;
-    decltype(&ca_context_play) play = nullptr;
-    decltype(&ca_context_destroy) destroy = nullptr;
+namespace {
 
-    explicit Library(std::string_view name) : file(QString::fromUtf8(name.data(), qsizetype(name.size())), 0) {}
+// What ALSA has complained of since the first sound. Its own handler prints each complaint to
+// standard error; libcanberra's ALSA driver may report from its playing thread.
+std::atomic<unsigned> alsaComplaints{0};
 
-    bool Load()
-    {
-        if (!file.load())
-            return false;
-        create = reinterpret_cast<decltype(create)>(file.resolve("ca_context_create"));
-        changeProps = reinterpret_cast<decltype(changeProps)>(file.resolve("ca_context_change_props"));
-        open = reinterpret_cast<decltype(open)>(file.resolve("ca_context_open"));
-        play = reinterpret_cast<decltype(play)>(file.resolve("ca_context_play"));
-        destroy = reinterpret_cast<decltype(destroy)>(file.resolve("ca_context_destroy"));
-        return create && changeProps && open && play && destroy;
-    }
-};
-
-CanberraSounds::CanberraSounds(std::string applicationId, std::string_view library)
-    : applicationId_(std::move(applicationId)), libraryName_(library)
+void CountAlsaComplaint(const char*, int, const char*, int, const char*, ...)
 {
+    alsaComplaints.fetch_add(1, std::memory_order_relaxed);
 }
+
+} // namespace
+
+CanberraSounds::CanberraSounds(std::string applicationId) : applicationId_(std::move(applicationId)) {}
 
 CanberraSounds::~CanberraSounds()
 {
     if (context_)
-        library_->destroy(context_);
+        ca_context_destroy(context_);
 }
 
 bool CanberraSounds::Open()
 {
-    library_ = std::make_unique<Library>(libraryName_);
-    if (!library_->Load())
-        return false;
-    if (library_->create(&context_) != CA_SUCCESS) {
+    // The program plays nothing through ALSA but these sounds.
+    snd_lib_error_set_handler(CountAlsaComplaint);
+    if (ca_context_create(&context_) != CA_SUCCESS) {
         context_ = nullptr;
         return false;
     }
-    library_->changeProps(context_, CA_PROP_APPLICATION_NAME, "Tavik", CA_PROP_APPLICATION_ID, applicationId_.c_str(),
-                          CA_PROP_APPLICATION_ICON_NAME, "tavik", nullptr);
-    return library_->open(context_) == CA_SUCCESS;
+    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tavik", CA_PROP_APPLICATION_ID, applicationId_.c_str(),
+                            CA_PROP_APPLICATION_ICON_NAME, "tavik", nullptr);
+    return ca_context_open(context_) == CA_SUCCESS;
 }
 
 bool CanberraSounds::Play(const SoundEvent& event)
@@ -77,9 +62,15 @@ bool CanberraSounds::Play(const SoundEvent& event)
     }
     const std::string id(event.id);
     const std::string description(event.description);
-    return library_->play(context_, 0, CA_PROP_EVENT_ID, id.c_str(), CA_PROP_EVENT_DESCRIPTION, description.c_str(),
-                          CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr)
-           == CA_SUCCESS;
+    const unsigned complaintsBefore = alsaComplaints.load(std::memory_order_relaxed);
+    const bool played = ca_context_play(context_, 0, CA_PROP_EVENT_ID, id.c_str(), CA_PROP_EVENT_DESCRIPTION,
+                                        description.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr)
+                        == CA_SUCCESS;
+    // libcanberra answers "not found" both for an event the theme has no sound for and for a
+    // device that is not there; only the second makes ALSA complain.
+    if (!played && alsaComplaints.load(std::memory_order_relaxed) != complaintsBefore)
+        failed_ = true;
+    return played;
 }
 
 void PlaySound(SoundEvents& events, Sound sound, const std::function<void()>& bell)

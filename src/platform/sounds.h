@@ -6,7 +6,6 @@
 #include "prompts.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,30 +27,27 @@ public:
     virtual bool Play(const SoundEvent& event) = 0;
 };
 
-// The desktop's event sounds through libcanberra. The library is loaded and the connection
-// opened with the first sound, not at start-up: the library and the six it brings would be a
-// good part of the start-up's work, for sounds that may never be asked for. Once loading or
-// opening has failed, no further attempt is made.
+// The desktop's event sounds through libcanberra. The connection is opened with the first sound,
+// not at start-up. A machine without a sound device is found out once: opening fails, or the
+// first sound that fails makes ALSA complain. From then on no sound is tried and every beep is
+// the bell. ALSA's complaints never reach the terminal: it would print a block of them at each
+// sound that finds no device.
 class CanberraSounds : public SoundEvents {
 public:
-    // The name QLibrary finds libcanberra by, at its soname's version 0.
-    static constexpr std::string_view LibraryName = "canberra";
-
     // applicationId names the program to the sound server, as its desktop file does.
-    explicit CanberraSounds(std::string applicationId, std::string_view library = LibraryName);
+    explicit CanberraSounds(std::string applicationId);
     ~CanberraSounds() override;
     CanberraSounds(const CanberraSounds&) = delete;
     CanberraSounds& operator=(const CanberraSounds&) = delete;
 
     bool Play(const SoundEvent& event) override;
+    // True once it is known that no sound can be played in this run.
+    bool Unavailable() const { return failed_; }
 
 private:
-    struct Library;
     bool Open();
 
     std::string applicationId_;
-    std::string libraryName_;
-    std::unique_ptr<Library> library_;
     ca_context* context_ = nullptr;
     bool failed_ = false;
 };

@@ -9,16 +9,10 @@
 #include <QString>
 
 #include <initializer_list>
-#include <string>
-#include <string_view>
 
-// A marked text in the language loaded, in Latin-1 as the canvas and the model's texts hold
-// it.
-std::string Translated(const char* context, const char* text);
+// A marked text in the language loaded.
+QString Translated(const char* context, const char* text);
 
 // A translated sentence with its numbered places (%1, %2, ...) filled in order, so that each
 // language puts them where its grammar wants them: Filled(Translated(...), {...}).
-std::string Filled(std::string_view sentence, std::initializer_list<std::string_view> places);
-
-// A Latin-1 text of the model as Qt shows it.
-QString FromLatin1(std::string_view text);
+QString Filled(const QString& sentence, std::initializer_list<QString> places);

@@ -160,13 +160,13 @@ void TProblemGenerator::BuildQuestionText()
 {
     if (!setup_.StartChem || !setup_.GoalChem)
         return;
-    std::string goal;
+    QString goal;
     AppendFullFormula(goal, *setup_.GoalChem);
-    std::string value;
+    QString value;
     setup_.AppendNumber(value, setup_.StartValue);
-    value.pop_back();  // the blank after the number: the sentence has its own
-    std::string start;
+    value.chop(1);  // the blank after the number: the sentence has its own
+    QString start;
     AppendFormula(start, *setup_.StartChem);
     setup_.Goal.Text = Filled(Translated("Questions", QuestionFor(*setup_.StartChem, *setup_.GoalChem)),
-                                      {UnitWord(setup_.GoalUnit), goal, value, UnitWord(setup_.StartUnit), start});
+                                      {UnitWord(setup_.GoalUnit), goal, value, UnitWordAfter(value, setup_.StartUnit), start});
 }

@@ -7,7 +7,6 @@
 #include "chemistry.h"
 #include "setup.h"
 
-#include <string_view>
 
 class Random;
 

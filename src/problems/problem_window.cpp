@@ -6,6 +6,8 @@
 #include "command_ids.h"
 #include "messages.h"
 #include "prompts.h"
+#include "session_record.h"
+#include "translation.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +24,11 @@ bool TProblemWindow::ChooseReaction()
         return false;
     ClearSetup();
     problems_.GenerateGivenQuantity();
+    given_.clear();
+    for (const UnitKind unit : {UnitKind::Grams, UnitKind::Moles, UnitKind::Liters})
+        for (int i = 0; i < SubstanceCount(); ++i)
+            if (const float value = ValuesFor(unit)[i]; value != 0.0f)
+                given_ = QuantityWords(value, unit, *Current->Chemicals[i]);
     Invalidate();
     return true;
 }
@@ -29,6 +36,14 @@ bool TProblemWindow::ChooseReaction()
 void TProblemWindow::PoseQuestion()
 {
     problems_.PoseQuestion();
+    if (Record()) {
+        Record()->Begin(ExerciseKind::WordProblem, RecordedReaction());
+        if (!given_.isEmpty())
+            Record()->Note(StepKind::ValueGiven, given_);
+        given_.clear();
+        RecordGoal(StepKind::Question, Goal.Text);
+        RecordStart(ExerciseKind::WordProblem);
+    }
     Invalidate();
 }
 
@@ -47,7 +62,7 @@ void TProblemWindow::EvLButtonDown(QPoint point)
 void TProblemWindow::AnswerAccepted()
 {
     prompts_.Show(this, MessageId::ProblemAnswerCorrect);
-    Calc->hide();
+    Calc->PutAway();
     // A complete chart keeps its last set-up on show with the step past the path, so further
     // cards are ignored until another reaction is chosen.
     if (AnnounceIfComplete())

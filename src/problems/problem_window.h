@@ -6,7 +6,6 @@
 #include "problem_generator.h"
 #include "stoich_pane.h"
 
-#include <string_view>
 
 class Prompts;
 class Random;
@@ -33,11 +32,13 @@ public:
     void EvLButtonDown(QPoint point) override;
 
 protected:
-    std::string StatePrompt() const override { return PickFactorsPrompt(); }
+    QString StatePrompt() const override { return PickFactorsPrompt(); }
     bool SetupOnShow() const override { return true; }
     void AnswerAccepted() override;
     void AnswerCancelled() override;
 
 private:
     TProblemGenerator problems_;
+    // The quantity a new reaction was given, until the first question's exercise records it.
+    QString given_;
 };

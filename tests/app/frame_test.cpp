@@ -393,15 +393,16 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
         bar.push_back(entry);
     }
     EXPECT_EQ(bar, (std::vector<std::string>{
-                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 | E&xit ... Alt-X",
+                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 &Work...\tF8 | E&xit ... Alt-X",
                        "&Mode: &Auto &Manual",
+                       "&Reactions: &Built-in Level &1 Level &2 Level &3 &From file...",
                        "&Help: &Index Using help",
                    }));
     frame->Dispatch(CM_PROBLEMS);
     bar.clear();
     for (QAction* action : frame->menuBar()->actions())
         bar.push_back(action->text().toStdString());
-    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work..."}));
 }
 
 TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)

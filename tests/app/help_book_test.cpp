@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help book as the student reads it in the help window: every page loads with a title,
-// every link leads to a page and a place that exist, every message the program shows is quoted
-// in it, and its worked examples and calculator examples give what the program really gives.
+// The help book as the student reads it in the help window, in English and in each language it
+// is translated into: every page loads with a title, every link leads to a page and a place
+// that exist, every message the program shows is quoted in it as the program shows it, every
+// menu path it names is one of the menus, and its worked examples and calculator examples give
+// what the program really gives.
 #include "calculator_engine.h"
 #include "chemistry.h"
+#include "help.h"
+#include "language.h"
+#include "menus.h"
 #include "messages.h"
 #include "random.h"
 #include "setup.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -33,6 +40,32 @@ namespace {
 
 const QString HelpFolder = QStringLiteral(":/res/help");
 
+// A book: the language's code (empty for the English book) and the headings of its tables of
+// calculator examples.
+struct Book {
+    const char* language;
+    const char* keysHeading;
+    const char* displayHeading;
+};
+
+const Book Books[] = {
+    {"", "Keys", "Display"},
+    {"de", "Tasten", "Anzeige"},
+    {"es", "Teclas", "Pantalla"},
+    {"fr", "Touches", "Affichage"},
+    {"ru", "\u041a\u043b\u0430\u0432\u0438\u0448\u0438", "\u042d\u043a\u0440\u0430\u043d"},
+};
+
+void PrintTo(const Book& book, std::ostream* out)
+{
+    *out << (*book.language ? book.language : "en");
+}
+
+QString FolderOf(const Book& book)
+{
+    return *book.language ? HelpFolder + QLatin1Char('/') + QLatin1String(book.language) : HelpFolder;
+}
+
 QUrl UrlOf(const QString& resourcePath)
 {
     return QUrl(QStringLiteral("qrc") + resourcePath);
@@ -43,11 +76,11 @@ QString ResourcePathOf(const QUrl& url)
     return QStringLiteral(":") + url.path();
 }
 
-// The help pages compiled into the program, as resource paths.
-QStringList BookPages()
+// The help pages of a book compiled into the program, as resource paths.
+QStringList BookPages(const QString& folder)
 {
     QStringList pages;
-    QDirIterator it(HelpFolder, {QStringLiteral("*.html")}, QDir::Files);
+    QDirIterator it(folder, {QStringLiteral("*.html")}, QDir::Files);
     while (it.hasNext())
         pages << it.next();
     pages.sort();
@@ -73,18 +106,19 @@ QString CellText(QTextTable* table, int row, int column)
     return cursor.selectedText().simplified();
 }
 
-void CollectKeyExamples(QTextFrame* frame, Page& page)
+void CollectKeyExamples(QTextFrame* frame, const Book& book, Page& page)
 {
     for (QTextFrame* child : frame->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child);
-            table && table->columns() >= 2 && CellText(table, 0, 0) == "Keys" && CellText(table, 0, 1) == "Display")
+        if (auto* table = qobject_cast<QTextTable*>(child); table && table->columns() >= 2
+                                                             && CellText(table, 0, 0) == QString::fromUtf8(book.keysHeading)
+                                                             && CellText(table, 0, 1) == QString::fromUtf8(book.displayHeading))
             for (int row = 1; row < table->rows(); ++row)
                 page.keyExamples.push_back({CellText(table, row, 0), CellText(table, row, 1)});
-        CollectKeyExamples(child, page);
+        CollectKeyExamples(child, book, page);
     }
 }
 
-Page Load(const QString& resourcePath)
+Page Load(const QString& resourcePath, const Book& book)
 {
     QTextBrowser browser;
     browser.setSource(UrlOf(resourcePath));
@@ -103,45 +137,66 @@ Page Load(const QString& resourcePath)
                 page.anchors.insert(name);
         }
     }
-    CollectKeyExamples(document->rootFrame(), page);
+    CollectKeyExamples(document->rootFrame(), book, page);
     return page;
 }
 
-class HelpBook : public ::testing::Test {
+// The whole book as one text, every run of blanks and line breaks made one blank.
+QString TextOf(const std::map<QString, Page>& pages)
+{
+    QString text;
+    for (const auto& [path, page] : pages)
+        text += page.text + QLatin1Char('\n');
+    return text.simplified();
+}
+
+// Each test reads one book with the program in the book's language.
+class HelpBook : public ::testing::TestWithParam<Book> {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        pages_ = new std::map<QString, Page>;
-        for (const QString& path : BookPages())
-            pages_->emplace(path, Load(path));
+        const QString language = QString::fromLatin1(GetParam().language);
+        ASSERT_EQ(InstallTranslation(language.isEmpty() ? QStringList{} : QStringList{language}), language);
     }
+    void TearDown() override { InstallTranslation({}); }
+
     static void TearDownTestSuite()
     {
-        delete pages_;
-        pages_ = nullptr;
+        delete books_;
+        books_ = nullptr;
     }
 
-    static const std::map<QString, Page>& Pages() { return *pages_; }
+    static QString Folder() { return FolderOf(GetParam()); }
 
-    // The whole book as one text, every run of blanks and line breaks made one blank.
-    static QString BookText()
+    static const std::map<QString, Page>& Pages()
     {
-        QString text;
-        for (const auto& [path, page] : Pages())
-            text += page.text + QLatin1Char('\n');
-        return text.simplified();
+        if (!books_)
+            books_ = new std::map<QString, std::map<QString, Page>>;
+        auto& pages = (*books_)[Folder()];
+        if (pages.empty())
+            for (const QString& path : BookPages(Folder()))
+                pages.emplace(path, Load(path, GetParam()));
+        return pages;
     }
+
+    static QString BookText() { return TextOf(Pages()); }
 
 private:
-    static std::map<QString, Page>* pages_;
+    static std::map<QString, std::map<QString, Page>>* books_;
 };
 
-std::map<QString, Page>* HelpBook::pages_ = nullptr;
+std::map<QString, std::map<QString, Page>>* HelpBook::books_ = nullptr;
 
-TEST_F(HelpBook, EveryPageLoadsInTheHelpWindowWithATitle)
+// The pages that the Help menu opens.
+std::vector<QString> StartPages(const QString& folder)
+{
+    return {folder + QStringLiteral("/index.html"), folder + QStringLiteral("/using-help.html")};
+}
+
+TEST_P(HelpBook, EveryPageLoadsInTheHelpWindowWithATitle)
 {
     ASSERT_FALSE(Pages().empty());
-    for (const QString& start : {QStringLiteral(":/res/help/index.html"), QStringLiteral(":/res/help/using-help.html")})
+    for (const QString& start : StartPages(Folder()))
         EXPECT_TRUE(Pages().count(start)) << start.toStdString() << " is what the Help menu opens";
     for (const auto& [path, page] : Pages()) {
         SCOPED_TRACE(path.toStdString());
@@ -150,7 +205,7 @@ TEST_F(HelpBook, EveryPageLoadsInTheHelpWindowWithATitle)
     }
 }
 
-TEST_F(HelpBook, EveryLinkLeadsToAPageAndAPlaceThatExist)
+TEST_P(HelpBook, EveryLinkLeadsToAPageAndAPlaceThatExist)
 {
     int links = 0;
     for (const auto& [path, page] : Pages()) {
@@ -176,10 +231,11 @@ TEST_F(HelpBook, EveryLinkLeadsToAPageAndAPlaceThatExist)
     EXPECT_GT(links, 0);
 }
 
-TEST_F(HelpBook, EveryPageIsReachedFromTheHelpMenuAndEveryWrittenPageIsCompiledIn)
+TEST_P(HelpBook, EveryPageIsReachedFromTheHelpMenuAndEveryWrittenPageIsCompiledIn)
 {
     std::set<QString> reached;
-    std::deque<QString> next{QStringLiteral(":/res/help/index.html"), QStringLiteral(":/res/help/using-help.html")};
+    const std::vector<QString> starts = StartPages(Folder());
+    std::deque<QString> next(starts.begin(), starts.end());
     while (!next.empty()) {
         const QString path = next.front();
         next.pop_front();
@@ -192,28 +248,60 @@ TEST_F(HelpBook, EveryPageIsReachedFromTheHelpMenuAndEveryWrittenPageIsCompiledI
     for (const auto& [path, page] : Pages())
         EXPECT_TRUE(reached.count(path)) << path.toStdString() << " cannot be reached by links";
 
-    const std::filesystem::path folder = std::filesystem::path(TAVIK_SOURCE_DIR) / "src" / "res" / "help";
+    const std::filesystem::path folder = std::filesystem::path(TAVIK_SOURCE_DIR) / "src" / "res" / "help" / GetParam().language;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".html") {
-            EXPECT_TRUE(Pages().count(HelpFolder + "/" + QString::fromStdString(entry.path().filename().string())))
+            EXPECT_TRUE(Pages().count(Folder() + "/" + QString::fromStdString(entry.path().filename().string())))
                 << entry.path().filename().string() << " is missing from the resources";
         }
     }
+    // A translated book has every page of the English one.
+    EXPECT_EQ(Pages().size(), BookPages(HelpFolder).size());
 }
 
 // The book quotes every message exactly, doubled blanks included. HTML shows a run of blanks
 // as one, so both the message and the book's text are compared with every run of blanks made
 // one blank.
-TEST_F(HelpBook, EveryMessageOfTheProgramIsQuotedInTheBook)
+TEST_P(HelpBook, EveryMessageOfTheProgramIsQuotedInTheBook)
 {
     const QString book = BookText();
     for (const MessageText& message : Messages) {
         const std::string text(message.text);
-        EXPECT_TRUE(book.contains(QString::fromStdString(text).simplified())) << "not in the book: " << text;
+        const QString shown = QCoreApplication::translate("Messages", text.c_str());
+        const QString caption = QCoreApplication::translate("Messages", std::string(message.caption).c_str());
+        EXPECT_TRUE(book.contains(shown.simplified())) << "not in the book: " << shown.toStdString();
+        EXPECT_TRUE(book.contains(caption)) << "caption not in the book: " << caption.toStdString();
     }
 }
 
-TEST_F(HelpBook, SaysWhereEachFactHoldsAndWhatIsHeardAndSeen)
+// Every menu path the book names in bold ("Mode > Manual") is a pop-up of the main menu and one
+// of its items, as the menu shows them in the book's language.
+TEST_P(HelpBook, EveryMenuPathItNamesIsInTheMenus)
+{
+    static const QRegularExpression path(QStringLiteral("<b>([^<>]+?) &gt; ([^<>]+?)</b>"));
+    const auto shown = [](const char* text) {
+        return QCoreApplication::translate("Menus", text).remove(QLatin1Char('&'));
+    };
+    int paths = 0;
+    for (const QString& page : BookPages(Folder())) {
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& match : path.globalMatch(html)) {
+            ++paths;
+            const QString popup = match.captured(1).simplified();
+            const QString item = match.captured(2).simplified();
+            SCOPED_TRACE(page.toStdString() + ": " + popup.toStdString() + " > " + item.toStdString());
+            const auto items = MenuTable(MENU_1);
+            EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const MenuItem& menuItem) {
+                return menuItem.popup && menuItem.text && shown(menuItem.popup) == popup && shown(menuItem.text) == item;
+            }));
+        }
+    }
+    EXPECT_GE(paths, 5);
+}
+
+TEST(EnglishHelpBook, SaysWhereEachFactHoldsAndWhatIsHeardAndSeen)
 {
     struct Row {
         const char* name;
@@ -231,24 +319,34 @@ TEST_F(HelpBook, SaysWhereEachFactHoldsAndWhatIsHeardAndSeen)
         {"the calculator is not beside the pane", "beside the pane", false},
         {"the congratulation's button reads OK", "labelled \"Button\"", false},
     };
-    const QString book = BookText();
+    std::map<QString, Page> pages;
+    for (const QString& path : BookPages(HelpFolder))
+        pages.emplace(path, Load(path, Books[0]));
+    const QString book = TextOf(pages);
     for (const Row& row : rows)
         EXPECT_EQ(book.contains(QString::fromUtf8(row.sentence)), row.present) << row.name;
 }
 
-// Presses the keys of a Keys cell: key labels between blanks, and a number such as 6.02 typed
-// digit by digit. None when a word is no key of the calculator.
+// Presses the keys of a Keys cell: key labels between blanks (the two written-out labels as the
+// calculator shows them in the language installed), and a number such as 6.02 typed digit by
+// digit. None when a word is no key of the calculator.
 std::optional<std::vector<CalcKey>> KeysOf(QString text)
 {
-    static const std::map<QString, CalcKey> labels = {
+    std::map<QString, CalcKey> labels = {
         {"+", CalcKey::Plus},        {"-", CalcKey::Minus},          {"x", CalcKey::Times},
         {"/", CalcKey::Divide},      {"=", CalcKey::Equals},         {"C", CalcKey::Clear},
         {"CE", CalcKey::ClearEntry}, {"EE", CalcKey::Exponent},      {"+/-", CalcKey::ChangeSign},
         {"1/x", CalcKey::Reciprocal}, {"sin", CalcKey::Sin},         {"cos", CalcKey::Cos},
         {"tan", CalcKey::Tan},       {"sin-1", CalcKey::ArcSin},     {"cos-1", CalcKey::ArcCos},
-        {"tan-1", CalcKey::ArcTan},  {"square", CalcKey::Square},    {"square_root", CalcKey::SquareRoot},
+        {"tan-1", CalcKey::ArcTan},
     };
-    text.replace(QStringLiteral("square root"), QStringLiteral("square_root"));
+    for (const auto& [source, key] : {std::pair{"square", CalcKey::Square}, std::pair{"square root", CalcKey::SquareRoot}}) {
+        const QString label = QCoreApplication::translate("CalculatorKey", source);
+        QString word = label;
+        word.replace(QLatin1Char(' '), QLatin1Char('_'));
+        text.replace(label, word);
+        labels[word] = key;
+    }
     std::vector<CalcKey> keys;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (const auto label = labels.find(word); label != labels.end()) {
@@ -267,7 +365,7 @@ std::optional<std::vector<CalcKey>> KeysOf(QString text)
     return keys;
 }
 
-TEST_F(HelpBook, EveryCalculatorExampleShowsWhatTheCalculatorShows)
+TEST_P(HelpBook, EveryCalculatorExampleShowsWhatTheCalculatorShows)
 {
     int examples = 0;
     for (const auto& [path, page] : Pages()) {
@@ -299,7 +397,7 @@ struct WorkedExample {
 // quantity, each expected card as (top / bottom), and the result item.
 std::string SetupLine(TSetup& setup)
 {
-    const auto trim = [](const std::string& text) { return QString::fromStdString(text).simplified().toStdString(); };
+    const auto trim = [](const QString& text) { return text.simplified().toStdString(); };
     std::string line = trim(setup.SetupItems[0]->NumText);
     for (const TConvert* card : setup.ExpectedPath) {
         line += " \u00d7 (" + trim(card->NumText) + " / " + trim(card->DenText) + ")";
@@ -309,7 +407,7 @@ std::string SetupLine(TSetup& setup)
     return line + " " + trim(setup.SetupItems.Last()->MidText);
 }
 
-TEST_F(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
+TEST_P(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
 {
     const WorkedExample examples[] = {
         {"5 grams of Na(s) to grams of H2(g)", 0, 0, UnitKind::Grams, 5.0f, 3, UnitKind::Grams},
@@ -344,6 +442,18 @@ TEST_F(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
         const std::string line = SetupLine(setup);
         EXPECT_TRUE(book.contains(QString::fromStdString(line))) << "not in the book: " << line;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpBook, ::testing::ValuesIn(Books),
+                         [](const auto& info) { return std::string(*info.param.language ? info.param.language : "en"); });
+
+// The Help menu opens the book in the student's language where there is one.
+TEST(HelpPages, AreTheBookInTheStudentsLanguageOrTheEnglishOne)
+{
+    EXPECT_EQ(HelpPage(QStringLiteral("de"), QStringLiteral("index.html")), "qrc:/res/help/de/index.html");
+    EXPECT_EQ(HelpPage(QStringLiteral("es"), QStringLiteral("using-help.html")), "qrc:/res/help/es/using-help.html");
+    EXPECT_EQ(HelpPage(QString(), QStringLiteral("index.html")), "qrc:/res/help/index.html");
+    EXPECT_EQ(HelpPage(QStringLiteral("xx"), QStringLiteral("index.html")), "qrc:/res/help/index.html");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title picture: its wait by the clock, its place at the centre of the screen, and its
 // drawing of twice the size for a screen of pixel ratio 2.
+#include "language.h"
 #include "title_picture.h"
 
 #include <QGuiApplication>
@@ -84,6 +85,33 @@ TEST(TitlePicture, HasTwiceThePixelsOnAScreenOfRatioTwoAndTheSamePlace)
     const QRect place = ShowTitlePicture(twice, clock.Clock());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(place, QRect(screen.width() / 2 - 100, screen.height() / 2 - 100, 200, 200));
+}
+
+// The words under the flask come from the translation; the rest of the picture, and the whole
+// English picture, are the drawing itself.
+TEST(TitlePicture, DrawsTheWordsOfTheStudentsLanguageUnderTheFlask)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage drawing(ratio > 1.0 ? QStringLiteral(":/res/title@2x.png") : QStringLiteral(":/res/title.png"));
+        ASSERT_EQ(InstallTranslation({}), QString());
+        EXPECT_EQ(TitlePicture(ratio).toImage().convertToFormat(drawing.format()), drawing);
+        for (const char* language : {"de", "es"}) {
+            SCOPED_TRACE(language);
+            ASSERT_EQ(InstallTranslation({QString::fromLatin1(language)}), language);
+            const QImage translated = TitlePicture(ratio).toImage().convertToFormat(drawing.format());
+            ASSERT_EQ(translated.size(), drawing.size());
+            int changedInBand = 0;
+            int changedElsewhere = 0;
+            for (int y = 0; y < drawing.height(); ++y)
+                for (int x = 0; x < drawing.width(); ++x)
+                    if (translated.pixel(x, y) != drawing.pixel(x, y))
+                        ++(y >= 164 * ratio && y < 190 * ratio ? changedInBand : changedElsewhere);
+            EXPECT_GT(changedInBand, 100 * ratio * ratio) << "the words are the English ones";
+            EXPECT_EQ(changedElsewhere, 0);
+        }
+    }
+    InstallTranslation({});
 }
 
 TEST(Pictures, EachHasItsTwiceAsLargeDrawing)

@@ -7,6 +7,7 @@
 #include "reactions.h"
 #include "recording_canvas.h"
 #include "scripted.h"
+#include "text_print.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ namespace {
 using BalancingReactions::Carbonate;
 using BalancingReactions::Sodium;
 
-const std::string CompletionText =
+const QString CompletionText =
     "You have completed all of the reactions. If you would like to do them again press F2.";
 
 class BalanceWindowTest : public ::testing::Test {
@@ -59,7 +60,8 @@ protected:
         }
     }
 
-    std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::end(pane.Typed)}; }
+    // The first five blanks, as many as the largest built-in reaction has.
+    std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::begin(pane.Typed) + 5}; }
 
     StandInFrame frame;
     ScriptedRandom random;
@@ -72,15 +74,15 @@ protected:
 enum class Piece { Blank, Gap, Char, Subscript, Separator };
 struct Token {
     Piece piece;
-    std::string text;
+    QString text;
 };
 
-std::vector<Token> Tokens(std::initializer_list<std::string> words)
+std::vector<Token> Tokens(std::initializer_list<QString> words)
 {
     // "|" opens a substance (its blank, then "  "), "." closes it (" "), "+" and "->" are the
     // separators, "_2" a subscript, anything else one full-size character.
     std::vector<Token> tokens;
-    for (const std::string& w : words) {
+    for (const QString& w : words) {
         if (w == "|")
             tokens.push_back({Piece::Blank, "  "});
         else if (w == ".")
@@ -90,7 +92,7 @@ std::vector<Token> Tokens(std::initializer_list<std::string> words)
         else if (w == "->")
             tokens.push_back({Piece::Separator, "  ->  "});
         else if (w[0] == '_')
-            tokens.push_back({Piece::Subscript, w.substr(1)});
+            tokens.push_back({Piece::Subscript, w.mid(1)});
         else
             tokens.push_back({Piece::Char, w});
     }
@@ -204,24 +206,49 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
     }
 }
 
-TEST_F(BalanceWindowTest, DigitsFiveToNineAndZeroInAFormulaStayOnTheLine)
+TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
+{
+    pane.Reactions.Flush();
+    auto* six = new TEquation;
+    // Ca3(PO4)2 + 3 SiO2 + 5 C -> 3 CaSiO3 + 5 CO + 2 P
+    const std::pair<const char*, int> substances[] = {{"Ca3(PO4)2", 1}, {"SiO2", 3}, {"C", 5},
+                                                      {"CaSiO3", 3}, {"CO", 5}, {"P", 2}};
+    for (std::size_t i = 0; i < std::size(substances); ++i)
+        six->Chemicals.Add(new TChemical(std::int16_t(substances[i].second), i < 3 ? 1 : 0, substances[i].first));
+    pane.Reactions.Add(six);
+    Pose(0);
+    Type("\t\t\t\t\t");
+    EXPECT_EQ(pane.CurrentBlank, 5);
+    Type("\t");
+    EXPECT_EQ(pane.CurrentBlank, 0) << "Tab wraps from the sixth blank to the first";
+    Type("\t3\t5\t3\t5\t2");
+    EXPECT_EQ(std::vector<int>(std::begin(pane.Typed), std::end(pane.Typed)), (std::vector<int>{1, 3, 5, 3, 5, 2}));
+    prompts.QueueCorrect(IDCANCEL);
+    Type("\r");
+    EXPECT_EQ(pane.AllCorrect, 1);
+    RecordingCanvas dc;
+    pane.Paint(dc);
+    EXPECT_EQ(dc.TextsAt(pane.BlankX[5] + 5, 100), std::vector<QString>{"2"}) << "the sixth digit is drawn";
+}
+
+TEST_F(BalanceWindowTest, EveryCountOfAFormulaIsASubscriptButAHydratesCountIsNot)
 {
     pane.Reactions.Flush();
     auto* sugar = new TEquation;
     sugar->Chemicals.Add(new TChemical(1, 1, "C6H12O6"));
-    sugar->Chemicals.Add(new TChemical(1, 0, "X0Y59"));
+    sugar->Chemicals.Add(new TChemical(1, 0, "CuSO4·5H2O"));
     pane.Reactions.Add(sugar);
     Pose(0);
 
     RecordingCanvas dc;
     pane.Paint(dc);
-    const ExpectedLine expected =
-        Place(Tokens({"|", "C", "6", "H", "_1", "_2", "O", "6", ".", "->", "|", "X", "0", "Y", "5", "9", "."}),
-              pane.BigFont, pane.SmallFont);
+    const ExpectedLine expected = Place(Tokens({"|", "C", "_6", "H", "_1", "_2", "O", "_6", ".", "->", "|", "C", "u", "S",
+                                                "O", "_4", "·", "5", "H", "_2", "O", "."}),
+                                        pane.BigFont, pane.SmallFont);
     const std::vector<DrawCall> texts = dc.Texts();
     ASSERT_GE(texts.size(), expected.texts.size());
     for (std::size_t i = 0; i < expected.texts.size(); ++i)
-        ExpectSameText(texts[i], expected.texts[i], "C6H12O6 -> X0Y59");
+        ExpectSameText(texts[i], expected.texts[i], "C6H12O6 -> CuSO4.5H2O");
 }
 
 TEST_F(BalanceWindowTest, RepaintShowsTypedDigitsInMagentaAndTheMarkerAtTheCurrentBlank)
@@ -431,7 +458,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     Type("2\t2\t2");
     prompts.QueueCorrect(IDOK);
     Type("\r");
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CompletionText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(frame.endBalancing, 1);
@@ -460,7 +487,7 @@ TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
     EXPECT_EQ(pane.Current, pane.Reactions[Carbonate]);
 
     EXPECT_EQ(pane.NextReaction(), 0);
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CompletionText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(frame.endBalancing, 1);
     EXPECT_EQ(pane.Current, nullptr);
 

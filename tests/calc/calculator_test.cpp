@@ -217,13 +217,34 @@ TEST_F(CalculatorWindow, TabFollowsTheKeysRowByRowAndSpacePressesTheFocusedOne)
     EXPECT_EQ(calc.DisplayText(), "77");
 }
 
-TEST(CalculatorShown, TakesTheKeyboardFromTheDialogBesideItOnlyWhileOnShow)
+TEST(CalculatorShown, TakesTheKeyboardFromTheDialogBesideItWhileWantedThereAndComesBackAfterAClose)
 {
     ScriptedPrompts prompts;
     TCalculator calc(prompts);
+    // It asks the window manager for a title and no buttons: no close, no system menu.
+    EXPECT_FALSE(calc.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(calc.windowFlags() & Qt::WindowTitleHint);
+    EXPECT_TRUE(calc.windowFlags() & Qt::CustomizeWindowHint);
+
     EXPECT_FALSE(TCalculator::ActivateShown());
-    calc.show();
+    calc.Present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc));
     EXPECT_TRUE(TCalculator::ActivateShown());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
+
+    // Closed by the window manager while wanted: F6 puts it back on show as it was left.
+    QTest::mouseClick(calc.Button(static_cast<int>(CalcKey::Digit7)), Qt::LeftButton);
+    ASSERT_TRUE(calc.close());
+    ASSERT_FALSE(calc.isVisible());
+    EXPECT_TRUE(TCalculator::ActivateShown());
+    EXPECT_TRUE(calc.isVisible());
+    EXPECT_EQ(calc.DisplayText(), "7");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
+
+    // Put away by its pane, it stays away.
+    calc.PutAway();
+    EXPECT_FALSE(calc.isVisible());
+    EXPECT_FALSE(TCalculator::ActivateShown());
+    calc.Reopen();
+    EXPECT_FALSE(calc.isVisible());
 }

@@ -9,6 +9,7 @@
 #include "recording_canvas.h"
 #include "scripted.h"
 #include "tavik_window.h"
+#include "text_print.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -23,8 +24,8 @@ namespace {
 
 using StoichiometryReactions::Sodium;
 
-const std::vector<std::string> SodiumFormulas = {"Na(s)", "H2O(l)", "NaOH(aq)", "H2(g)"};
-const std::vector<std::string> EmptySodiumCells = {
+const std::vector<QString> SodiumFormulas = {"Na(s)", "H2O(l)", "NaOH(aq)", "H2(g)"};
+const std::vector<QString> EmptySodiumCells = {
     "Mass(grams): Na(s) blank",         "Mass(grams): H2O(l) blank",       "Mass(grams): NaOH(aq) blank",
     "Mass(grams): H2(g) blank",         "Moles: Na(s) blank",              "Moles: H2O(l) blank",
     "Moles: NaOH(aq) blank",            "Moles: H2(g) blank",              "Volume(liters): Na(s) not a gas",
@@ -52,20 +53,20 @@ protected:
         Paint();
     }
     QAccessibleInterface* Accessible() { return QAccessible::queryAccessibleInterface(&pane); }
-    std::vector<std::string> Names()
+    std::vector<QString> Names()
     {
-        std::vector<std::string> names;
+        std::vector<QString> names;
         for (const ChartTarget& target : pane.Access().Targets())
             names.push_back(target.name);
         return names;
     }
-    std::string Focused()
+    QString Focused()
     {
         const int index = pane.Access().FocusIndex();
-        return index < 0 ? std::string() : pane.Access().Targets()[std::size_t(index)].name;
+        return index < 0 ? QString() : pane.Access().Targets()[std::size_t(index)].name;
     }
     // Tab until the named target has the focus; false if it never does.
-    bool TabTo(const std::string& name)
+    bool TabTo(const QString& name)
     {
         for (std::size_t k = 0; k <= pane.Access().Targets().size(); ++k) {
             if (Focused() == name)
@@ -115,7 +116,7 @@ protected:
 
 TEST_F(ChartAccessTest, OffersTheFormulasThenTheCellsRowByRowAsAccessibleChildren)
 {
-    std::vector<std::string> expected = SodiumFormulas;
+    std::vector<QString> expected = SodiumFormulas;
     expected.insert(expected.end(), EmptySodiumCells.begin(), EmptySodiumCells.end());
     EXPECT_EQ(Names(), expected);
 
@@ -127,7 +128,7 @@ TEST_F(ChartAccessTest, OffersTheFormulasThenTheCellsRowByRowAsAccessibleChildre
     for (int i = 0; i < int(expected.size()); ++i) {
         QAccessibleInterface* child = accessible->child(i);
         ASSERT_NE(child, nullptr);
-        EXPECT_EQ(child->text(QAccessible::Name).toStdString(), expected[std::size_t(i)]);
+        EXPECT_EQ(child->text(QAccessible::Name), expected[std::size_t(i)]);
         EXPECT_EQ(child->role(), i < 4 ? QAccessible::Button : QAccessible::Cell) << i;
         EXPECT_TRUE(child->state().focusable);
         EXPECT_FALSE(child->state().focused);
@@ -163,7 +164,7 @@ TEST_F(ChartAccessTest, EachTargetsFrameAndClickPointLieInWhatIsDrawnForIt)
 TEST_F(ChartAccessTest, TabGoesThroughTheTargetsInReadingOrderAndRound)
 {
     const std::size_t n = pane.Access().Targets().size();
-    std::vector<std::string> seen;
+    std::vector<QString> seen;
     for (std::size_t k = 0; k < n; ++k) {
         Key(Qt::Key_Tab);
         seen.push_back(Focused());
@@ -183,7 +184,7 @@ TEST_F(ChartAccessTest, ArrowsMoveToTheNeighbouringTarget)
     ASSERT_TRUE(TabTo("H2O(l)"));
     struct Move {
         Qt::Key key;
-        std::string to;
+        QString to;
     };
     const Move moves[] = {
         {Qt::Key_Up, "H2O(l)"},  // nothing above the reaction line
@@ -207,9 +208,9 @@ TEST_F(ChartAccessTest, ArrowsMoveToTheNeighbouringTarget)
 TEST_F(ChartAccessTest, CardsFollowTheChartUpperRowFirstAndSpaceOrEnterPicksTheFocusedOne)
 {
     StartAndGoalByKeyboard();
-    const std::vector<std::string> names = Names();
-    const std::vector<std::string> cards(names.begin() + 16, names.end());
-    EXPECT_EQ(cards, (std::vector<std::string>{
+    const std::vector<QString> names = Names();
+    const std::vector<QString> cards(names.begin() + 16, names.end());
+    EXPECT_EQ(cards, (std::vector<QString>{
                          "1 mole Na over 23 grams Na", "1 mole over 22.4 liters", "1 mole H2 over 2 mole Na",
                          "1 mole H2 over 2 grams H2", "23 grams Na over 1 mole Na", "22.4 liters over 1 mole",
                          "2 mole Na over 1 mole H2", "2 grams H2 over 1 mole H2"}));
@@ -229,7 +230,7 @@ TEST_F(ChartAccessTest, KeysOnTargetsDoWhatTheMouseDoes)
     // A refusal: Space on a blank cell as the start.
     ASSERT_TRUE(TabTo("Mass(grams): Na(s) blank"));
     Key(Qt::Key_Space);
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"A value must exist to start with!!"});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A value must exist to start with!!"});
 
     // The Menu key as the right click on a filled cell, and on a blank one.
     StartByKeyboard();
@@ -294,7 +295,7 @@ TEST_F(ChartAccessTest, TellsEachChangeThroughTheNotification)
     EXPECT_EQ(pane.Access().Announcement(),
               "Your goal is mass of H2(g). Click on the conversion factors you want to use.");
     QAccessibleInterface* accessible = Accessible();
-    EXPECT_EQ(accessible->child(accessible->childCount() - 1)->text(QAccessible::Name).toStdString(),
+    EXPECT_EQ(accessible->child(accessible->childCount() - 1)->text(QAccessible::Name),
               pane.Access().Announcement());
     // A change that brings nothing new is not told again.
     Key(Qt::Key_Tab);
@@ -355,4 +356,20 @@ TEST_F(ChartAccessTest, DrawsTheFocusFrameOnlyOnceTheKeyboardMovedIt)
     QTest::mouseClick(&pane, Qt::LeftButton, {}, QPoint(400, 450));
     EXPECT_FALSE(pane.Access().FrameShown());
     EXPECT_EQ(pane.grab().toImage(), untouched);
+}
+
+// A formula written in another script, as a language may write the state ("(р-р)" for a
+// solution), reaches the picture, the pane's description and its accessible part unchanged.
+TEST_F(ChartAccessTest, AFormulaBeyondLatin1ReachesTheScreenAndTheAccessibleTextsUnchanged)
+{
+    const QString formula = QStringLiteral("NaOH(р-р)");
+    pane.Current->Chemicals[2]->Formula = formula;
+    RecordingCanvas dc;
+    pane.Paint(dc);
+    EXPECT_TRUE(dc.AllText().contains(formula)) << dc.AllText();
+    EXPECT_TRUE(pane.AccessibleText().contains(formula)) << pane.AccessibleText();
+    ASSERT_EQ(Names()[2], formula);
+    QAccessibleInterface* part = Accessible()->child(2);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->text(QAccessible::Name), formula);
 }

@@ -218,7 +218,7 @@ TEST_F(EntryDialogs, ControlCharactersArrivingInTheBoxAreTakenOut)
     }
 }
 
-TEST(EntryDialogKeys, F6MovesTheKeyboardToTheCalculatorOnShowAndBack)
+TEST(EntryDialogKeys, F6MovesTheKeyboardToTheCalculatorBesideItAndBackAndBringsItBackAfterAClose)
 {
     ScriptedPrompts prompts;
     QWidget owner;
@@ -231,11 +231,19 @@ TEST(EntryDialogKeys, F6MovesTheKeyboardToTheCalculatorOnShowAndBack)
     QTest::keyClick(dialog.Edit(), Qt::Key_F6);
     EXPECT_TRUE(dialog.isActiveWindow());
 
-    calc.show();
+    calc.Present();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(dialog.Edit(), Qt::Key_F6);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
     QTest::keyClick(calc.Button(static_cast<int>(CalcKey::Digit7)), Qt::Key_F6);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    // Closed by the window manager, the calculator comes back with F6.
+    calc.close();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(dialog.Edit(), Qt::Key_F6);
+    EXPECT_TRUE(calc.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
 }

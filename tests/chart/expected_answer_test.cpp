@@ -6,6 +6,7 @@
 #include "numbers.h"
 #include "random.h"
 #include "setup.h"
+#include "text_print.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);
     ClockRandom random{77};
-    TSetup setup(random, [](std::string_view text) { return int(text.size()) * 7; });
+    TSetup setup(random, [](const QString& text) { return int(text.size()) * 7; });
 
     // Every value that value entry can give (three figures from 0.01 to 9990, a sample of
     // each decade), and the given quantities of the word problems.
@@ -127,12 +128,12 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
                     setup.StartValue = value;
                     setup.ComputeAnswer();
                     CalculatorEngine calculator;
-                    Type(calculator, ThreeDigitText(value));
+                    Type(calculator, ThreeDigitText(value).toStdString());
                     for (const TConvert* card : setup.ExpectedPath) {
                         calculator.Press(CalcKey::Times);
-                        Type(calculator, LeadingNumber(card->NumText));
+                        Type(calculator, LeadingNumber(card->NumText.toStdString()));
                         calculator.Press(CalcKey::Divide);
-                        Type(calculator, LeadingNumber(card->DenText));
+                        Type(calculator, LeadingNumber(card->DenText.toStdString()));
                     }
                     calculator.Press(CalcKey::Equals);
                     const std::string display = calculator.Display();

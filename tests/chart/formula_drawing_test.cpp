@@ -3,6 +3,8 @@
 #include "fonts.h"
 #include "formula_drawing.h"
 #include "recording_canvas.h"
+#include "text_print.h"
+#include "translation.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ std::string Lowering(const std::vector<DrawCall>& texts, int baseY, int startX)
     std::string pattern;
     int x = startX;
     for (const DrawCall& call : texts) {
-        EXPECT_EQ(call.text.size(), 1u) << '"' << call.text << '"';
+        EXPECT_EQ(call.text.size(), 1) << '"' << call.text << '"';
         EXPECT_EQ(call.x, x) << "at '" << call.text << "'";
         x = call.x + Fonts::TextWidth(call.font, call.text);
         pattern += call.y == baseY ? '_' : call.y == baseY + SubscriptDrop ? 'v' : '?';
@@ -27,9 +29,9 @@ std::string Lowering(const std::vector<DrawCall>& texts, int baseY, int startX)
     return pattern;
 }
 
-std::string Joined(const std::vector<DrawCall>& texts)
+QString Joined(const std::vector<DrawCall>& texts)
 {
-    std::string joined;
+    QString joined;
     for (const DrawCall& call : texts)
         joined += call.text;
     return joined;
@@ -42,7 +44,7 @@ std::vector<DrawCall> Slice(const std::vector<DrawCall>& calls, std::size_t from
 
 }  // namespace
 
-TEST(DrawSubstance, LowersEveryDigitOneToFourOfTheFormula)
+TEST(DrawSubstance, LowersEveryCountOfTheFormula)
 {
     struct Row {
         const char* name;
@@ -56,8 +58,9 @@ TEST(DrawSubstance, LowersEveryDigitOneToFourOfTheFormula)
         {"water", 2, "H2O(l)", "_v____"},
         {"hydrogen without a coefficient", 1, "H2(g)", "_v___"},
         {"a digit after a digit or a parenthesis too", 1, "(NH4)2SO4", "___v_v__v"},
-        {"even at the start", 3, "2H", "v_"},
-        {"digits 5 to 9 and 0 never", 1, "C6H6O", "_____"},
+        {"counts of every digit", 1, "C6H12O6", "_v_vv_v"},
+        {"not a hydrate's count", 1, "CuSO4·5H2O", "____v___v_"},
+        {"nor a digit at the start", 3, "2H", "__"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -71,7 +74,7 @@ TEST(DrawSubstance, LowersEveryDigitOneToFourOfTheFormula)
         int formulaX = 100 + dc.TextWidth(" ");
         if (row.coefficient != 1) {
             ASSERT_FALSE(texts.empty());
-            const std::string digits = std::to_string(row.coefficient);
+            const QString digits = QString::number(row.coefficient);
             EXPECT_EQ(texts[0].text, digits);
             EXPECT_EQ(texts[0].x, 100);
             EXPECT_EQ(texts[0].y, 40) << "the coefficient stays on the line";
@@ -85,7 +88,7 @@ TEST(DrawSubstance, LowersEveryDigitOneToFourOfTheFormula)
     }
 }
 
-TEST(DrawRun, LowersADigitOnlyAfterALetterOrAClosingParenthesis)
+TEST(DrawRun, LowersTheCountsOfFormulasAndNoOtherNumber)
 {
     struct Row {
         const char* text;
@@ -97,8 +100,10 @@ TEST(DrawRun, LowersADigitOnlyAfterALetterOrAClosingParenthesis)
         {"17 grams NH3", "___________v"},
         {"23 grams Na", "___________"},
         {"Ca(OH)2", "______v"},
-        {"H12", "_v_"},
-        {"H5O", "___"},
+        {"H12", "_vv"},
+        {"H5O", "_v_"},
+        {"249.7 grams CuSO4·5H2O", "________________v___v_"},
+        {"[129.0] grams TcO2", "_________________v"},
         {"1H", "__"},
         {"", ""},
     };
@@ -182,8 +187,23 @@ TEST(DrawGoal, DrawsTheSentenceAtItsPlaceWithSubscripts)
     goal.Text = "How many grams of H2O(l) react with 10 grams of Na ?";
     RecordingCanvas dc;
     DrawGoal(dc, goal);
-    std::string expected(goal.Text.size(), '_');
-    expected[goal.Text.find("H2") + 1] = 'v';
+    std::string expected(std::size_t(goal.Text.size()), '_');
+    expected[std::size_t(goal.Text.indexOf("H2")) + 1] = 'v';
+    EXPECT_EQ(Joined(dc.Texts()), goal.Text);
+    EXPECT_EQ(Lowering(dc.Texts(), 315, 5), expected);
+}
+
+// A language beyond Latin-1 gets its sentence as it is written: the places filled in, every
+// character drawn one at a time, and the formula's digit still lowered.
+TEST(DrawGoal, DrawsASentenceInAnyScriptCharacterByCharacter)
+{
+    TGoal goal(5, 315);
+    goal.Text = Filled(QStringLiteral("Сколько граммов %1 получится из %2 г %3 ?"), {"H2O(ж)", "10", "Na(тв)"});
+    ASSERT_EQ(goal.Text, QStringLiteral("Сколько граммов H2O(ж) получится из 10 г Na(тв) ?"));
+    RecordingCanvas dc;
+    DrawGoal(dc, goal);
+    std::string expected(std::size_t(goal.Text.size()), '_');
+    expected[std::size_t(goal.Text.indexOf("H2")) + 1] = 'v';
     EXPECT_EQ(Joined(dc.Texts()), goal.Text);
     EXPECT_EQ(Lowering(dc.Texts(), 315, 5), expected);
 }

@@ -4,6 +4,7 @@
 #include "numeric_text.h"
 #include "random.h"
 #include "setup.h"
+#include "text_print.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ struct RoundRow {
 // answer check can compare floats exactly.
 bool ReadsBackExactly(float value)
 {
-    return TextToValue(ThreeDigitText(value)) == value;
+    return TextToValue(ThreeDigitText(value).toStdString()) == value;
 }
 
 // Switches the C library to a desktop locale with a decimal comma for one test.
@@ -118,9 +119,9 @@ TEST(AppendNumber, WritesThreeDigitsInTheGeneralFormatAndOneBlank)
     ClockRandom random;
     TSetup setup(random, ChartTextWidth);
     for (const Row& row : rows) {
-        std::string text = "x";
+        QString text = "x";
         setup.AppendNumber(text, row.value);
-        EXPECT_EQ(text, std::string("x") + row.text + " ") << row.name;
+        EXPECT_EQ(text, QString("x") + row.text + " ") << row.name;
         EXPECT_EQ(setup.NumberText, row.text) << row.name;
     }
 }
@@ -172,8 +173,26 @@ TEST(NumberText, IsTheSameUnderADesktopLocaleWithADecimalComma)
     EXPECT_EQ(TextToValue("0,217"), 0.0f);
     ClockRandom random;
     TSetup setup(random, ChartTextWidth);
-    std::string text;
+    QString text;
     setup.AppendNumber(text, 0.217f);
     setup.AppendNumber(text, 1230.0f);
     EXPECT_EQ(text, "0.217 1.23e+03 ");
+}
+
+TEST(MolarMassText, IsTheCardsFormAndTheNumberKeyedIn)
+{
+    TChemical sodium(2, 1, "Na(s)");
+    sodium.MolarMass = 23.0f;  // a built-in mass: the three-figure form
+    TChemical salt(1, 0, "NaCl(s)");
+    salt.MolarMass = 58.4f;
+    salt.MassText = "58.4";
+    TChemical oxide(1, 0, "TcO2(s)");  // technetium has a mass number only
+    oxide.MolarMass = 129.0f;
+    oxide.MassText = "[129.0]";
+    EXPECT_EQ(MolarMassText(sodium), "23");
+    EXPECT_EQ(MolarMassText(salt), "58.4");
+    EXPECT_EQ(MolarMassText(oxide), "[129.0]");
+    EXPECT_EQ(MolarMassShown(sodium), 23.0);
+    EXPECT_EQ(MolarMassShown(salt), 58.4);
+    EXPECT_EQ(MolarMassShown(oxide), 129.0);
 }

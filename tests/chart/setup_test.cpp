@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "scripted.h"
 #include "setup.h"
+#include "text_print.h"
 
 #include <gtest/gtest.h>
 
@@ -15,41 +16,43 @@
 
 namespace {
 
-std::string Trim(const std::string& text)
+QString Trim(const QString& text)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == ' ')
+        ++first;
+    while (last > first && text[last - 1] == ' ')
+        --last;
+    return text.mid(first, last - first);
 }
 
 // A card as "numerator / denominator", without the blanks at either end of its texts.
-std::string Face(const TConvert& card)
+QString Face(const TConvert& card)
 {
     return Trim(card.NumText) + " / " + Trim(card.DenText);
 }
 
-std::vector<std::string> Faces(const TIArray<TConvert>& cards)
+std::vector<QString> Faces(const TIArray<TConvert>& cards)
 {
-    std::vector<std::string> faces;
+    std::vector<QString> faces;
     for (const auto& card : cards)
         faces.push_back(Face(*card));
     return faces;
 }
 
-std::vector<std::string> Faces(const std::vector<TConvert*>& cards)
+std::vector<QString> Faces(const std::vector<TConvert*>& cards)
 {
-    std::vector<std::string> faces;
+    std::vector<QString> faces;
     for (const TConvert* card : cards)
         faces.push_back(Face(*card));
     return faces;
 }
 
 // Widths that are easy to add up: a blank is 4 pixels, every other character 10.
-int BlockWidth(std::string_view text)
+int BlockWidth(const QString& text)
 {
     int width = 0;
-    for (char c : text)
+    for (const QChar c : text)
         width += c == ' ' ? 4 : 10;
     return width;
 }
@@ -103,16 +106,16 @@ struct ScenarioRow {
     int goal;
     UnitKind goalUnit;
     float answer;
-    std::vector<std::string> pairs;  // the first card of each pair, left to right
-    std::vector<std::string> path;
+    std::vector<QString> pairs;  // the first card of each pair, left to right
+    std::vector<QString> path;
 };
 
 }  // namespace
 
 TEST_F(SetupTest, ScenariosGiveTheirCardsPathAndAnswer)
 {
-    const std::string naMass = "23 grams Na / 1 mole Na", molarVolume = "22.4 liters / 1 mole";
-    const std::string h2Mass = "2 grams H2 / 1 mole H2";
+    const QString naMass = "23 grams Na / 1 mole Na", molarVolume = "22.4 liters / 1 mole";
+    const QString h2Mass = "2 grams H2 / 1 mole H2";
     const ScenarioRow rows[] = {
         {"46 grams of Na to moles of H2", 0, 0, UnitKind::Grams, 46.0f, 3, UnitKind::Moles, 1.0f,
          {naMass, molarVolume, "2 mole Na / 1 mole H2", h2Mass},
@@ -206,8 +209,8 @@ TEST_F(BlockSetupTest, CardTextsArePaddedWithWholeBlanks)
         TConvert card(row.numValue, row.denValue);
         setup.MakeCard(card, row.numWord, row.denWord, 40, 250, row.withSubstances ? sodium : nullptr,
                        row.withSubstances ? sodium : nullptr);
-        EXPECT_EQ(card.NumText, row.numText + std::string(std::size_t(row.numBlanks), ' ')) << row.name;
-        EXPECT_EQ(card.DenText, row.denText + std::string(std::size_t(row.denBlanks), ' ')) << row.name;
+        EXPECT_EQ(card.NumText, row.numText + QString(row.numBlanks, ' ')) << row.name;
+        EXPECT_EQ(card.DenText, row.denText + QString(row.denBlanks, ' ')) << row.name;
         EXPECT_EQ(card.Left, 40) << row.name;
         EXPECT_EQ(card.Top, 250) << row.name;
         EXPECT_EQ(card.Bottom, 250) << row.name;
@@ -256,7 +259,7 @@ TEST_F(SetupTest, AStartInMolesHasNoPairAndOneInLitersOnlyADistractor)
     EXPECT_EQ(setup.CardsA.Count(), 0);
     EXPECT_EQ(setup.NextCardX(), FirstCardX);
     ChooseStart(0, 3, UnitKind::Liters, 2.0f);
-    EXPECT_EQ(Faces(setup.CardsA), std::vector<std::string>{"2 grams H2 / 1 mole H2"});
+    EXPECT_EQ(Faces(setup.CardsA), std::vector<QString>{"2 grams H2 / 1 mole H2"});
     EXPECT_TRUE(setup.ExpectedPath.empty());
     EXPECT_EQ(setup.NextCardX(), setup.CardsA[0]->Right + CardPairGap);
 }
@@ -299,7 +302,7 @@ TEST_F(BlockSetupTest, TheSetupLineGrowsItemByItemAndEndsWithTheAnswer)
         EXPECT_EQ(items[i]->Y, 350) << "item " << i;
     }
     EXPECT_EQ(items[7]->MidText, " = 0.217 grams H2");
-    EXPECT_TRUE(items[7]->NumText.empty() && items[7]->DenText.empty());
+    EXPECT_TRUE(items[7]->NumText.isEmpty() && items[7]->DenText.isEmpty());
 }
 
 TEST_F(SetupTest, TheResultGoesIntoTheGoalsCellOfItsUnit)
@@ -355,11 +358,11 @@ TEST(AppendFormula, DropsOnlyTheStateMarker)
     };
     for (const Row& row : rows) {
         const TChemical substance(1, 1, row.formula);
-        std::string text = "of ";
+        QString text = "of ";
         AppendFormula(text, substance);
-        EXPECT_EQ(text, std::string("of ") + row.withoutMarker) << row.formula;
+        EXPECT_EQ(text, QString("of ") + row.withoutMarker) << row.formula;
         text = "of ";
         AppendFullFormula(text, substance);
-        EXPECT_EQ(text, std::string("of ") + row.formula);
+        EXPECT_EQ(text, QString("of ") + row.formula);
     }
 }

@@ -129,7 +129,7 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     std::string whileAsked;
     std::string whileCorrect;
     prompts.onAnswer = [&] { whileAsked = Described().back(); };
-    prompts.onMessage = [&](const std::string&) { whileCorrect = Described().back(); };
+    prompts.onMessage = [&](const QString&) { whileCorrect = Described().back(); };
     prompts.QueueText("0.217");
     pane.EvLButtonDown(Middle(*path[1]));
     pane.EvLButtonDown(Middle(*path[2]));

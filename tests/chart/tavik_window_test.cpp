@@ -13,6 +13,7 @@
 #include "recording_canvas.h"
 #include "scripted.h"
 #include "tavik_window.h"
+#include "text_print.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,21 +42,21 @@ enum Row { Mass, Moles, Volume };
 // A point inside each row of the chart, for either button.
 constexpr int RowY[] = {85, 112, 145};
 
-const std::string CorrectText =
+const QString CorrectText =
     "You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK";
-const std::string ChartDoneText =
+const QString ChartDoneText =
     "You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit "
     "Reactions to quit.";
-const std::string ReactionsDoneText =
+const QString ReactionsDoneText =
     "You have completed all of the reactions. If you would like to do them again press F3.";
-const std::string NoNumberText = "You must enter a number !!";
-const std::string RangeText = "The value must be between 0.01 and 9999 !!";
-const std::string IncorrectText = "You are incorrect!!!!!  Try again";
-const std::string WrongCardText = "This is the incorrect conversion factor. The units will not work out!!";
+const QString NoNumberText = "You must enter a number !!";
+const QString RangeText = "The value must be between 0.01 and 9999 !!";
+const QString IncorrectText = "You are incorrect!!!!!  Try again";
+const QString WrongCardText = "This is the incorrect conversion factor. The units will not work out!!";
 
-bool Contains(const std::string& text, const std::string& part)
+bool Contains(const QString& text, const QString& part)
 {
-    return text.find(part) != std::string::npos;
+    return text.contains(part);
 }
 
 // The calculator beside the answer dialog: at half the pane's width, from y = 50 of the screen
@@ -162,6 +163,34 @@ protected:
 
 }  // namespace
 
+TEST_F(TavikWindowTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachRefusedAnswer)
+{
+    Pose(Sodium);
+    Give(CM_NEWMASS, "5", 0);
+    Start(0, Mass);
+    Goal(3, Mass);
+    pane.resize(800, 600);
+    // In each try the student works a key and closes the calculator (Alt+F4).
+    std::vector<bool> shown;
+    std::vector<std::string> displays;
+    prompts.onAnswer = [&] {
+        shown.push_back(pane.Calc->isVisible());
+        displays.push_back(pane.Calc->DisplayText());
+        QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
+        pane.Calc->close();
+    };
+    prompts.QueueText("0.2174");  // a wrong answer
+    prompts.QueueText("abc");     // no number
+    prompts.QueueText("0.217");
+    PickPath();
+
+    EXPECT_EQ(shown, std::vector<bool>(3, true));
+    EXPECT_EQ(displays, (std::vector<std::string>{"", "7", "77"}));
+    EXPECT_EQ(pane.MassValues[3], 0.217f);
+    EXPECT_FALSE(pane.Calc->isVisible());
+    EXPECT_FALSE(pane.Calc->Presented());
+}
+
 TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
 {
     Pose(Sodium);
@@ -188,9 +217,9 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     };
     // While "You are correct" is open the set-up stands complete with its result.
     bool setupWithResult = false;
-    prompts.onMessage = [&](const std::string& text) {
+    prompts.onMessage = [&](const QString& text) {
         if (text == CorrectText) {
-            const std::string shown = Paint()->AllText();
+            const QString shown = Paint()->AllText();
             setupWithResult = Contains(shown, " = 0.217 grams H2") && Contains(shown, "Conversion factors are in blue below:");
         }
     };
@@ -221,10 +250,10 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     EXPECT_EQ(pane.StartPicked, 0);
     EXPECT_EQ(pane.Step, 3);
     const auto dc = Paint();
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], 80), std::vector<std::string>{"0.217"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], 80), std::vector<QString>{"0.217"});
     EXPECT_FALSE(Contains(dc->AllText(), "Conversion factors"));
     EXPECT_FALSE(Contains(dc->AllText(), "grams H2"));
-    EXPECT_EQ(dc->TextsAt(5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
+    EXPECT_EQ(dc->TextsAt(5, 10), std::vector<QString>{"Click the left mouse button on your starting quantity."});
 }
 
 TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyped)
@@ -236,7 +265,7 @@ TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyp
     ASSERT_EQ(pane.Answer, 0.217f);
     struct Attempt {
         const char* text;
-        const char* message;
+        QString message;
     };
     const Attempt attempts[] = {
         {"0,217", "Use a decimal point, as in 2.5"},
@@ -244,7 +273,7 @@ TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyp
         {"0.217 grams", "You must enter a number !!"},
         {"0.217\n5", "You must enter a number !!"},
         {"\u00bd", "You must enter a number !!"},
-        {" 0.217 ", CorrectText.c_str()},
+        {" 0.217 ", CorrectText},
     };
     for (const Attempt& attempt : attempts)
         prompts.QueueText(attempt.text);
@@ -275,9 +304,9 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
         EXPECT_EQ(pane.Answer, 16.0f);
         prompts.QueueText(answer);
         PickPath();
-        EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
         EXPECT_EQ(pane.VolumeValues[2], 16.0f);
-        EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16"});
+        EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<QString>{"16"});
     }
 }
 
@@ -353,7 +382,7 @@ TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
             SCOPED_TRACE(fill.answer);
             prompts.messages.clear();
             Exercise(0, Mass, fill.substance, fill.row, fill.answer);
-            std::vector<std::string> expected{CorrectText};
+            std::vector<QString> expected{CorrectText};
             if (k + 1 == chart.fills.size())
                 expected.push_back(ChartDoneText);
             ASSERT_EQ(prompts.MessageTexts(), expected);
@@ -378,7 +407,7 @@ TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
     prompts.QueueCancel();
     PickPath();
 
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{NoNumberText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{NoNumberText});
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_FALSE(pane.Calc->isVisible());
@@ -391,7 +420,7 @@ TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
     // The student starts again from the start cell, which clears the abandoned set-up.
     prompts.messages.clear();
     Exercise(0, Mass, 3, Mass, "0.217");
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
     EXPECT_EQ(pane.MassValues[3], 0.217f);
 }
 
@@ -507,7 +536,7 @@ TEST_F(TavikWindowTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(typed, 12.3f);
     EXPECT_EQ(pane.TypedValue, 12.3f) << "the locale's comma is no decimal sign here";
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Use a decimal point, as in 2.5"});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"Use a decimal point, as in 2.5"});
 }
 
 TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
@@ -525,8 +554,8 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     pane.EvRButtonDown(Formula(3));
     EXPECT_EQ(pane.AssigningValue, 1);
     const auto assigning = Paint();
-    EXPECT_EQ(assigning->TextsAt(5, 5), std::vector<std::string>{"Click the left mouse button on the symbol of the substance"});
-    EXPECT_EQ(assigning->TextsAt(5, 20), std::vector<std::string>{"you want to assign the volume to."});
+    EXPECT_EQ(assigning->TextsAt(5, 5), std::vector<QString>{"Click the left mouse button on the symbol of the substance"});
+    EXPECT_EQ(assigning->TextsAt(5, 20), std::vector<QString>{"you want to assign the volume to."});
     EXPECT_TRUE(assigning->TextsAt(5, 10).empty());
 
     // A volume for a substance that is no gas is dropped.
@@ -590,7 +619,7 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     // An empty cell, also the "  XXXX" volume of a solid.
     pane.EvLButtonDown(Cell(0, Mass));
     pane.EvLButtonDown(Cell(0, Volume));
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>(2, "A value must exist to start with!!"));
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>(2, "A value must exist to start with!!"));
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
     EXPECT_EQ(pane.StartPicked, 0);
@@ -619,7 +648,7 @@ TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
     // The moles cell is blank: the mass row takes the start, then the moles row refuses.
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 100});
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"A value must exist to start with!!"});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A value must exist to start with!!"});
     EXPECT_EQ(pane.StartPicked, 1);
     EXPECT_EQ(pane.StartUnit, UnitKind::Grams);
 
@@ -697,7 +726,7 @@ TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
         SCOPED_TRACE(r.name);
         prompts.messages.clear();
         pane.EvRButtonDown(r.point);
-        EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"A goal value must be blank!!"});
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A goal value must be blank!!"});
         EXPECT_EQ(prompts.messages[0].caption, "Warning");
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
         EXPECT_EQ(pane.StartPicked, 1);
@@ -753,7 +782,7 @@ TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
         SCOPED_TRACE(wrong.name);
         prompts.messages.clear();
         pane.EvLButtonDown(Middle(*wrong.card));
-        ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{WrongCardText});
+        ASSERT_EQ(prompts.MessageTexts(), std::vector<QString>{WrongCardText});
         EXPECT_EQ(prompts.messages[0].caption, "Sorry Charlie");
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(pane.Step, 0);
@@ -771,7 +800,7 @@ TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
 
     prompts.QueueText("2");
     pane.EvLButtonDown({expected->Left + 1, expected->Top + 1});
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectText});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
     EXPECT_EQ(pane.MoleValues[3], 2.0f);
 }
 
@@ -789,7 +818,7 @@ TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
     EXPECT_EQ(prompts.dialogs.size(), 1u) << "only the value so far";
     EXPECT_EQ(pane.SetupItems.Count(), 5);  // the start, then " X " and a card twice
     // The set-up line (y 350 to 375) shows the start and both cards.
-    std::string setupLine;
+    QString setupLine;
     for (const DrawCall& call : Paint()->Texts())
         if (call.y >= 350)
             setupLine += call.text;
@@ -820,7 +849,7 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     EXPECT_TRUE(fresh->TextsAt(5, 5).empty());
 
     EXPECT_EQ(pane.NextReaction(), 0);
-    ASSERT_EQ(prompts.MessageTexts(), std::vector<std::string>{ReactionsDoneText});
+    ASSERT_EQ(prompts.MessageTexts(), std::vector<QString>{ReactionsDoneText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(pane.Current, nullptr);
@@ -869,7 +898,7 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
 {
     Pose(Sodium);
     const QFont& font = pane.FormulaFont;
-    const auto width = [&font](std::string_view text) { return Fonts::TextWidth(font, text); };
+    const auto width = [&font](const QString& text) { return Fonts::TextWidth(font, text); };
     // What the line is made of: '+' advances by a text's width without drawing it, '=' draws
     // a text on the line, '_' draws it lowered by 5, '[' and ']' open and close a column.
     struct Piece {
@@ -938,8 +967,8 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
             EXPECT_EQ(cell.y2, ChartLayout::Rows[band].outline.bottom);
             EXPECT_EQ(cell.color, Colors::Black);
         }
-        const std::vector<std::string> volume = dc->TextsAt(left[std::size_t(i)], 140);
-        EXPECT_EQ(volume, i == 3 ? std::vector<std::string>{} : std::vector<std::string>{"  XXXX"}) << i;
+        const std::vector<QString> volume = dc->TextsAt(left[std::size_t(i)], 140);
+        EXPECT_EQ(volume, i == 3 ? std::vector<QString>{} : std::vector<QString>{"  XXXX"}) << i;
     }
     for (const DrawCall& call : dc->Texts()) {
         if (call.text == "  XXXX" || call.text == "Volume(liters):") {
@@ -952,9 +981,9 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
             EXPECT_EQ(call.color, Colors::Green);
         }
     }
-    EXPECT_EQ(dc->TextsAt(5, 80), std::vector<std::string>{"Mass(grams):"});
-    EXPECT_EQ(dc->TextsAt(5, 110), std::vector<std::string>{"Moles:"});
-    EXPECT_EQ(dc->TextsAt(5, 140), std::vector<std::string>{"Volume(liters):"});
+    EXPECT_EQ(dc->TextsAt(5, 80), std::vector<QString>{"Mass(grams):"});
+    EXPECT_EQ(dc->TextsAt(5, 110), std::vector<QString>{"Moles:"});
+    EXPECT_EQ(dc->TextsAt(5, 140), std::vector<QString>{"Volume(liters):"});
 }
 
 TEST_F(TavikWindowTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
@@ -970,9 +999,9 @@ TEST_F(TavikWindowTest, PaintsValuesWithThreeDigitsInTheirRowColours)
     pane.MoleValues[1] = 0.5f;
     pane.VolumeValues[2] = 16.0f;
     const auto dc = Paint();
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[0], 80), std::vector<std::string>{"1.23e+03"});
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<std::string>{"0.5"});
-    EXPECT_EQ(dc->TextsAt(pane.ColLeft[2], 140), std::vector<std::string>{"16"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[0], 80), std::vector<QString>{"1.23e+03"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<QString>{"0.5"});
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[2], 140), std::vector<QString>{"16"});
     for (const DrawCall& call : dc->Texts()) {
         if (call.text == "1.23e+03") {
             EXPECT_EQ(call.color, Colors::Magenta);
@@ -988,7 +1017,7 @@ TEST_F(TavikWindowTest, PaintsValuesWithThreeDigitsInTheirRowColours)
         }
     }
     // The state prompt comes with the values, once however many are on show.
-    EXPECT_EQ(dc->TextsAt(5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
+    EXPECT_EQ(dc->TextsAt(5, 10), std::vector<QString>{"Click the left mouse button on your starting quantity."});
 }
 
 // The top of the pane as the student sees it, prompts and all, above the reaction line.
@@ -1027,7 +1056,7 @@ TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
     // at the same place in the same font.
     const auto expectEachOnce = [this](const char* stage) {
         SCOPED_TRACE(stage);
-        std::vector<std::tuple<int, int, std::string, QString>> seen;
+        std::vector<std::tuple<int, int, QString, QString>> seen;
         const auto dc = Paint();
         for (const DrawCall& call : dc->Texts()) {
             const auto key = std::make_tuple(call.x, call.y, call.text, call.font.key());
@@ -1054,19 +1083,19 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
     Pose(Sodium);
     Give(CM_NEWMASS, "46", 0);
     const auto idle = Paint();
-    EXPECT_EQ(idle->TextsAt(5, 10), std::vector<std::string>{"Click the left mouse button on your starting quantity."});
+    EXPECT_EQ(idle->TextsAt(5, 10), std::vector<QString>{"Click the left mouse button on your starting quantity."});
 
     Start(0, Mass);
     const auto started = Paint();
-    EXPECT_EQ(started->TextsAt(5, 10), std::vector<std::string>{"Click the right mouse button on your goal."});
+    EXPECT_EQ(started->TextsAt(5, 10), std::vector<QString>{"Click the right mouse button on your goal."});
     EXPECT_EQ(pane.CardsA.Count(), 1);
     EXPECT_FALSE(Contains(started->AllText(), "Conversion factors")) << "the start's cards wait for the goal";
     EXPECT_FALSE(Contains(started->AllText(), "46 grams Na"));
 
     Goal(3, Moles);
     const auto picking = Paint();
-    EXPECT_EQ(picking->TextsAt(5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
-    EXPECT_EQ(picking->TextsAt(5, 175), std::vector<std::string>{"Conversion factors are in blue below:"});
+    EXPECT_EQ(picking->TextsAt(5, 10), std::vector<QString>{"Click on the conversion factors you want to use."});
+    EXPECT_EQ(picking->TextsAt(5, 175), std::vector<QString>{"Conversion factors are in blue below:"});
     int cardBoxes = 0;
     for (const DrawCall& call : picking->Calls()) {
         if (call.kind == DrawCall::Kind::Rectangle && call.y >= 200) {

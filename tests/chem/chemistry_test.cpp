@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chemistry.h"
+#include "text_print.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ void ExpectBalanced(const TEquation& equation)
 {
     std::map<std::string, int> left, right;
     equation.Chemicals.ForEach([&](const TChemical* c) {
-        for (const auto& [element, n] : Atoms(c->Formula))
+        for (const auto& [element, n] : Atoms(c->Formula.toStdString()))
             (c->IsReactant ? left : right)[element] += n * c->Coefficient;
     });
     EXPECT_EQ(left, right);
@@ -79,12 +80,12 @@ TEST(Catalogues, MolarMassesFitTheFormulas)
     reactions.ForEach([&](const TEquation* e) {
         e->Chemicals.ForEach([&](const TChemical* c) {
             int expected = 0;
-            for (const auto& [element, n] : Atoms(c->Formula)) {
+            for (const auto& [element, n] : Atoms(c->Formula.toStdString())) {
                 ASSERT_TRUE(mass.contains(element)) << element;
                 expected += mass.at(element) * n;
             }
             EXPECT_EQ(c->MolarMass, float(expected)) << c->Formula;
-            EXPECT_EQ(c->IsGas, c->Formula.ends_with("(g)") ? 1 : 0) << c->Formula;
+            EXPECT_EQ(c->IsGas, c->Formula.endsWith("(g)") ? 1 : 0) << c->Formula;
         });
     });
 }

@@ -8,6 +8,7 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import threading
 import time
 
 WINDOW_MANAGERS = {
@@ -103,17 +104,36 @@ class Desktop:
 class Tutor:
     """The program on a desktop."""
 
-    def __init__(self, desktop, program, scale=1, wrapper=()):
+    def __init__(self, desktop, program, scale=1, wrapper=(), env=None, arguments=()):
+        """env: more environment variables for the program. Its standard output and error go to one
+        log, its standard error also to errors(). arguments: the program's command line."""
         self.desktop = desktop
-        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
+        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale), **(env or {}))
         self.log = tempfile.NamedTemporaryFile(prefix="tavik-", suffix=".log")
-        self.process = subprocess.Popen([*wrapper, program], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.err = tempfile.NamedTemporaryFile(prefix="tavik-", suffix=".err")
+        self.process = subprocess.Popen([*wrapper, program, *arguments], env=env, stdout=self.log, stderr=subprocess.PIPE)
+        # Standard error goes on to the log as it comes, and is kept on its own too.
+        self.copier = threading.Thread(target=self._copy_errors, daemon=True)
+        self.copier.start()
         self.frame = self.window("Stoichiometry", timeout=60 if wrapper else 20)
         time.sleep(0.8 if not wrapper else 3)
+
+    def _copy_errors(self):
+        for chunk in iter(lambda: self.process.stderr.read1(4096), b""):
+            self.err.write(chunk)
+            self.err.flush()
+            self.log.write(chunk)
+            self.log.flush()
 
     def output(self):
         self.log.flush()
         with open(self.log.name, errors="replace") as f:
+            return f.read()
+
+    def errors(self):
+        """What the program has written to standard error."""
+        self.err.flush()
+        with open(self.err.name, errors="replace") as f:
             return f.read()
 
     def alive(self):
@@ -127,7 +147,9 @@ class Tutor:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        self.copier.join(timeout=5)
         self.log.close()
+        self.err.close()
 
     # Windows, by exact title.
     def windows(self, title):

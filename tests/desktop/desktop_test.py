@@ -7,10 +7,13 @@ mouse events. Each group is a table of rows; a group runs on one display of its 
 
 GROUP is one of: menus-keys, menus-mouse (every menu item in every pane state), dialogs (the
 calculator above the frame and usable beside the answer dialog, the keyboard kept in the
-dialogs after a click on the frame), placement (the frame's place on the screen), small
-(640 x 480 and a scale factor of 2), screens (the frame, the keyboard's marks and the answer's
-windows at 640 x 480, 800 x 600 and 1280 x 1024), memcheck (every menu item by keyboard under
-valgrind)."""
+dialogs after a click on the frame), calculator (no close button asked for, and back after the
+window manager closed it), placement (the frame's place on the screen), small (640 x 480 and a
+scale factor of 2), screens (the frame, the keyboard's marks and the answer's windows at
+640 x 480, 800 x 600 and 1280 x 1024), tight (a frame made small and a screen at scale 3), quiet (beeps without a sound device print nothing), memcheck (every menu
+item by keyboard under valgrind), teacher-file (a teacher's file given with --reactions: its bad
+line reported, one of its reactions balanced in the window; menus-keys runs it too, after the
+menus)."""
 
 import argparse
 import os
@@ -52,35 +55,50 @@ KEYS = {
     "Exit": ["alt+s", "x"],
     "Auto": ["alt+m", "a"],
     "Manual": ["alt+m", "m"],
+    "Built-in": ["alt+r", "b"],
+    "Level 1": ["alt+r", "1"],
+    "Level 2": ["alt+r", "2"],
+    "Level 3": ["alt+r", "3"],
+    "From file": ["alt+r", "f"],
     "Index": ["alt+h", "i"],
     "Using help": ["alt+h", "Down", "Return"],
     "Next Reaction": ["alt+n"],
     "Quit Reactions": ["alt+q"],
     "Random Value": ["alt+r"],
+    "Work": ["alt+s", "w"],
+    "Work bar": ["alt+w"],
 }
 # Where each item stands: its menu-bar title (by position) and its row in the pop-up.
 PLACES = {
-    "Balancing": (0, 0), "Problems": (0, 1), "Exit": (0, 2),
+    "Balancing": (0, 0), "Problems": (0, 1), "Work": (0, 2), "Exit": (0, 3),
     "Auto": (1, 0), "Manual": (1, 1),
-    "Index": (2, 0), "Using help": (2, 1),
-    "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None),
+    "Built-in": (2, 0), "Level 1": (2, 1), "Level 2": (2, 2), "Level 3": (2, 3), "From file": (2, 4),
+    "Index": (3, 0), "Using help": (3, 1),
+    "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None), "Work bar": (3, None),
 }
 HELP_TITLES = {"Index": "Stoichiometry tutor help - Tavik Help", "Using help": "Using help - Tavik Help"}
+# "&Work..." stands in the Stoichiometry pop-up and on the exercise menu's bar.
+WORK_TITLE = "Work - Tavik"
+FILE_DIALOG = "Reactions from a file"
 
 # Every item in every pane state, with the state it leads to. A run starts on the welcome
 # pane in Auto mode; each row's item is picked in the state the row before left.
 MENU_RUNS = [
     [  # the main menu on the welcome and balancing panes, Auto mode
-        ("Index", WELCOME), ("Using help", WELCOME), ("Manual", WELCOME), ("Auto", WELCOME),
+        ("Index", WELCOME), ("Using help", WELCOME), ("Manual", WELCOME), ("Auto", WELCOME), ("Work", WELCOME),
+        # the Reactions menu: a level is taken at the next start of an exercise
+        ("Level 2", WELCOME), ("From file", WELCOME), ("Balancing", BALANCING), ("Level 1", BALANCING),
+        ("Level 3", BALANCING), ("Built-in", BALANCING),
         ("Balancing", BALANCING), ("Balancing", BALANCING), ("Index", BALANCING), ("Using help", BALANCING),
+        ("Work", BALANCING),
         ("Manual", BALANCING), ("Auto", BALANCING),
         ("Problems", PROBLEMS),
         # the exercise menu on the word-problem pane
-        ("Random Value", PROBLEMS), ("Next Reaction", PROBLEMS), ("Quit Reactions", WELCOME),
+        ("Random Value", PROBLEMS), ("Work bar", PROBLEMS), ("Next Reaction", PROBLEMS), ("Quit Reactions", WELCOME),
         ("Problems", PROBLEMS), ("Quit Reactions", WELCOME),
         # Manual mode: the chart pane, from the welcome and from the balancing pane
         ("Manual", WELCOME), ("Problems", CHART),
-        ("Random Value", CHART), ("Next Reaction", CHART), ("Quit Reactions", WELCOME),
+        ("Random Value", CHART), ("Work bar", CHART), ("Next Reaction", CHART), ("Quit Reactions", WELCOME),
         ("Balancing", BALANCING), ("Problems", CHART), ("Quit Reactions", WELCOME),
         ("Exit", ENDED),
     ],
@@ -89,14 +107,19 @@ MENU_RUNS = [
 
 
 def close_extra_windows(tutor):
-    """Closes the help windows and the Enter Value dialog that an item may have opened."""
+    """Closes the help windows, the Work window, the Enter Value dialog and the file dialog that
+    an item may have opened."""
+    if tutor.showing(WORK_TITLE):
+        tutor.activate(tutor.window(WORK_TITLE))
+        tutor.keys("Escape")
     for title in HELP_TITLES.values():
         for window in tutor.windows(title):
             tutor.activate(window)
             tutor.keys("alt+F4")
-    if tutor.showing("Enter Value"):
-        tutor.activate(tutor.window("Enter Value"))
-        tutor.keys("Escape")
+    for title in ("Enter Value", FILE_DIALOG):
+        if tutor.showing(title):
+            tutor.activate(tutor.window(title))
+            tutor.keys("Escape")
 
 
 class MousePicker:
@@ -174,6 +197,10 @@ def check_menu_runs(args, pick_with):
                         time.sleep(args.settle)
                         if item in HELP_TITLES:
                             tutor.window(HELP_TITLES[item])
+                        if item == "From file":
+                            tutor.window(FILE_DIALOG)
+                        if item.startswith("Work"):
+                            tutor.window(WORK_TITLE)
                         close_extra_windows(tutor)
                         result = pane_state(tutor)
                         ok = result == expected
@@ -303,6 +330,108 @@ def check_dialogs(args):
             row("and the answer dialog is back", tutor.showing("Correct Setup !!!"))
             if args.shots:
                 d.screenshot(os.path.join(args.shots, f"dialogs-{args.wm}.png"))
+        finally:
+            tutor.close()
+    return failures
+
+
+# _MOTIF_WM_HINTS: the flag that says the functions are given, and the function of closing.
+MWM_HINTS_FUNCTIONS, MWM_FUNC_CLOSE = 0x1, 0x20
+
+
+def check_calculator(args):
+    """The calculator asks for no close button; closed by the window manager all the same
+    (Alt+F4 while it has the keyboard), it comes back with F6 in the answer dialog and with
+    the answer dialog after a refused answer; minimised, with F6."""
+    failures = []
+
+    def row(label, ok, detail=""):
+        print(f"{'ok  ' if ok else 'FAIL'} {args.wm}: {label} {detail}", flush=True)
+        if not ok:
+            failures.append(label)
+
+    with Desktop(args.display, args.wm) as d:
+        tutor = Tutor(d, args.program)
+        try:
+            answer, calculator, chart = open_answer_dialog(tutor)
+            time.sleep(0.5)
+            hints = desktop.run(["xprop", "-id", str(calculator), "_MOTIF_WM_HINTS"], d.env, check=False)
+            values = [int(v, 16) for v in hints.split("=")[1].split(",")] if "=" in hints else []
+            row("the calculator asks the window manager for no close function",
+                len(values) >= 2 and values[0] & MWM_HINTS_FUNCTIONS and not values[1] & MWM_FUNC_CLOSE, hints.strip())
+            allowed = desktop.run(["xprop", "-id", str(calculator), "_NET_WM_ALLOWED_ACTIONS"], d.env, check=False)
+            print(f"     {args.wm} allows the calculator: {allowed.split('=')[-1].strip()}", flush=True)
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, f"calculator-{args.wm}.png"))
+
+            def close_calculator():
+                tutor.activate(calculator)
+                tutor.keys("alt+F4")
+                time.sleep(0.5)
+                return not tutor.showing("Calculator")
+
+            closed = close_calculator()
+            print(f"     {args.wm} {'closes' if closed else 'does not close'} the calculator on Alt+F4", flush=True)
+            row("the answer dialog stays open", tutor.showing("Correct Setup !!!"))
+            tutor.activate(answer)
+            tutor.keys("F6")
+            row("F6 in the answer dialog brings the calculator back", tutor.showing("Calculator"))
+            row("and gives it the keyboard", tutor.showing("Calculator") and tutor.focused() == tutor.window("Calculator"),
+                f"(focus on {tutor.focused()})")
+            calculator = tutor.window("Calculator")
+
+            closed = close_calculator()
+            tutor.activate(answer)
+            tutor.type("1")
+            tutor.keys("Return")
+            refused = tutor.showing("Sorry")
+            row("a wrong answer is refused", refused)
+            if refused:
+                tutor.activate(tutor.window("Sorry"))
+                tutor.keys("Return")
+            row("the answer dialog is back after the refusal", tutor.showing("Correct Setup !!!"))
+            row("and the calculator beside it", tutor.showing("Calculator"))
+
+            # Minimised (openbox draws a button for it), it comes back the same way.
+            calculator = tutor.window("Calculator")
+            d.xdotool("windowminimize", "--sync", calculator, check=False)
+            time.sleep(0.5)
+            tutor.activate(tutor.window("Correct Setup !!!"))
+            tutor.keys("F6")
+            row("F6 brings a minimised calculator back", tutor.showing("Calculator"))
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, f"calculator-{args.wm}-back.png"))
+        finally:
+            tutor.close()
+    return failures
+
+
+def check_quiet(args):
+    """Beeps on a machine without a sound device: keys refused in balancing, the right cards,
+    a refused calculator key. Nothing reaches the terminal."""
+    failures = []
+    # libcanberra through ALSA, which finds no card, whatever this machine has.
+    silent = {"CANBERRA_DRIVER": "alsa", "ALSA_CARD": "tavik-no-such-card"}
+    with Desktop(args.display, args.wm) as d:
+        tutor = Tutor(d, args.program, env=silent)
+        try:
+            tutor.activate(tutor.frame)
+            tutor.keys("F2")
+            tutor.keys("a", "0", "b", "0")
+            balancing = pane_state(tutor)
+            answer, calculator, chart = open_answer_dialog(tutor)
+            time.sleep(0.3)
+            calculator_key(tutor, calculator, 98, 74, 13)  # 0 on an empty display
+            time.sleep(0.5)
+            errors = tutor.errors()
+            for label, ok in (("the keys went to the balancing pane", balancing == BALANCING),
+                              ("the calculator beside the answer dialog", tutor.showing("Calculator")),
+                              ("standard error stays empty", errors == "")):
+                print(f"{'ok  ' if ok else 'FAIL'} {label}", flush=True)
+                if not ok:
+                    failures.append(label)
+            if errors:
+                print(errors[:2000])
         finally:
             tutor.close()
     return failures
@@ -605,10 +734,56 @@ def check_tight(args):
     return failures
 
 
+TEACHER_FILE = """# A teacher's reactions: one bad line, one to balance
+Fe2O3(s) + CO(g) \u2192 Fe(s) + CO2(g)
+Fe2O3 + Q2 -> Fe
+"""
+
+
+def check_teacher_file(args):
+    failures = []
+
+    def row(label, ok, detail=""):
+        print(f"{'ok  ' if ok else 'FAIL'} teacher's file: {label} {detail}", flush=True)
+        if not ok:
+            failures.append(label)
+
+    with Desktop(args.display, args.wm) as d:
+        path = os.path.join(d.runtime, "reactions.txt")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(TEACHER_FILE)
+        tutor = Tutor(d, args.program, arguments=("--reactions", path))
+        try:
+            warning = tutor.window("Warning")
+            row("the bad line is reported at the start", True)
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, "teacher-file-warning.png"))
+            tutor.activate(warning)
+            tutor.keys("Return")
+            row("the bad line goes to standard error with its place", f"{path}:3: unknown element Q" in tutor.output(),
+                tutor.output()[-300:])
+            tutor.activate(tutor.frame)
+            tutor.keys("F2")
+            row("F2 poses the file's reaction", pane_state(tutor) == BALANCING, pane_state(tutor))
+            tutor.keys("1", "Tab", "3", "Tab", "2", "Tab", "3", "Return")
+            correct = tutor.window("Ta Da !!!!!")
+            row("its coefficients typed win the congratulation", bool(correct))
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, "teacher-file-balanced.png"))
+            tutor.activate(correct)
+            tutor.keys("Return")
+            # The file's one reaction is done: the cycle ends with the completion message.
+            row("the cycle ends after the file's one reaction", tutor.showing("Information"))
+        finally:
+            tutor.close()
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
-    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "placement", "small", "screens", "tight", "memcheck"])
+    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "calculator", "placement", "small",
+                                          "screens", "tight", "quiet", "memcheck", "teacher-file"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
     parser.add_argument("--display", type=int, required=True)
     parser.add_argument("--shots", help="a folder for the screenshots of each group")
@@ -623,9 +798,12 @@ def main():
         failures = check_menu_runs(args, "keyboard")
     elif args.group.startswith("menus"):
         failures = check_menu_runs(args, args.group.split("-")[1].replace("keys", "keyboard"))
+        if args.group == "menus-keys":  # on the same display, after the menus
+            failures += check_teacher_file(args)
     else:
-        failures = {"dialogs": check_dialogs, "placement": check_placement, "small": check_small,
-                    "screens": check_screens, "tight": check_tight}[args.group](args)
+        failures = {"dialogs": check_dialogs, "calculator": check_calculator, "placement": check_placement,
+                    "small": check_small, "screens": check_screens, "tight": check_tight, "quiet": check_quiet,
+                    "teacher-file": check_teacher_file}[args.group](args)
     if failures:
         print(f"{len(failures)} failed: {failures}")
         return 1

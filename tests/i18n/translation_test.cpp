@@ -53,23 +53,32 @@ protected:
 
 // Every text a run showed or gave to assistive technology, one entry per drawn text, line
 // of an accessible text, widget text or message.
+// The width a pane has in the frame on the smallest screen that shows a whole chart, 800x600:
+// seven ninths of the screen (TReactionWindow's placement).
+constexpr int PanePlace = 7 * (800 / 9);
+
 struct Seen {
     std::vector<QString> texts;
+    std::vector<QString> cut;  // the texts a pane draws past its place, with where they end
 
     void Add(const QString& text)
     {
         if (!text.isEmpty())
             texts.push_back(text);
     }
-    void Add(const std::string& text) { Add(FromLatin1(text)); }
+    void Add(const std::string& text) { Add(QString::fromStdString(text)); }
 
     void AddPane(TPane& pane)
     {
         RecordingCanvas canvas;
         pane.Paint(canvas);
-        for (const DrawCall& call : canvas.Texts())
+        for (const DrawCall& call : canvas.Texts()) {
             Add(call.text);
-        for (const std::string& line : Lines(FromLatin1(pane.AccessibleText())))
+            const int end = call.x + QFontMetrics(call.font).horizontalAdvance(call.text);
+            if (end > PanePlace)
+                cut.push_back(QStringLiteral("\"%1\" ends at %2").arg(call.text).arg(end));
+        }
+        for (const std::string& line : Lines(pane.AccessibleText()))
             Add(line);
         Add(pane.accessibleName());
         // The pane's parts as assistive technology reads them: cells, cards, blanks, the
@@ -132,7 +141,7 @@ void Click(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 // Picks the expected cards, the last one opening the answer dialog, which gets the answer.
 void AnswerSetup(TStoichPane& pane, ScriptedPrompts& prompts)
 {
-    prompts.QueueText(ThreeDigitText(pane.Answer));
+    prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
     const std::vector<TConvert*> path = pane.ExpectedPath;
     for (const TConvert* card : path)
         Click(pane, CentreOf(*card));
@@ -142,7 +151,7 @@ void AnswerSetup(TStoichPane& pane, ScriptedPrompts& prompts)
 // a right balance, the chart with a value of each kind, a start, a goal and the answer, a
 // run of word problems, the calculator, the dialogs, every message, the frame's menus and
 // tool bar and the help window.
-Seen StudentRun()
+Seen StudentRun(const QString& language)
 {
     Seen seen;
     ScriptedPrompts prompts;
@@ -221,11 +230,11 @@ Seen StudentRun()
     seen.AddWindow(input);
     TAnswerDialog answer(nullptr);
     seen.AddWindow(answer);
-    // The help book stays English; the window's title names its page and then the book.
-    HelpWindow help(QStringLiteral("qrc:/res/help/index.html"));
+    // The help book in the language; the window's title names its page and then the book.
+    HelpWindow help(HelpPage(language, QStringLiteral("index.html")));
     seen.AddWindow(help);
     help.ShowHome();
-    seen.Add(help.windowTitle().section(QStringLiteral(" - "), -1));
+    seen.Add(help.windowTitle());
 
     FixedRandom random(1);
     SilentPrompts silent;
@@ -255,13 +264,13 @@ std::set<QString> Words(const std::vector<QString>& texts)
 // and of the calculator's function keys: signs, the same in every language.
 std::set<QString> SignWords()
 {
-    std::vector<QString> formulas{FromLatin1(ChartLayout::NotAGasMark), "sin", "cos", "tan"};
+    std::vector<QString> formulas{ChartLayout::NotAGasMark, "sin", "cos", "tan"};
     TReactionList reactions;
     BuildBalancingCatalogue(reactions);
     BuildStoichiometryCatalogue(reactions);
     for (const auto& equation : reactions)
         for (const auto& substance : equation->Chemicals)
-            formulas.push_back(FromLatin1(substance->Formula));
+            formulas.push_back(substance->Formula);
     return Words(formulas);
 }
 
@@ -275,9 +284,12 @@ struct LanguageCase {
 };
 
 const LanguageCase Languages[] = {
-    {"de", "Wie viel ", " ?", "", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
+    {"de", "Wie viel ", "?", "", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
     {"es", "\u00bfCu\u00e1ntos ", "?", "de ",
-     {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce"}},
+     {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce", "tutor"}},
+    {"fr", "Combien de ", "\u00a0?", "de ", {"Tavik", "Alt", "Ctrl", "plus", "Navigation", "Information", "moles", "Moles", "Mode", "Coefficients",
+      "conversion", "inverse", "point", "volume"}},
+    {"ru", "\u0421\u043a\u043e\u043b\u044c\u043a\u043e ", "?", "", {"Tavik", "Alt", "Ctrl", "Enter", "Tab", "Home"}},
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out)
@@ -290,9 +302,9 @@ class EveryPane : public Language, public ::testing::WithParamInterface<Language
 TEST_P(EveryPane, LeavesNoWordOfTheEnglishRunUntranslated)
 {
     ASSERT_EQ(InstallTranslation({}), QString());
-    const Seen english = StudentRun();
+    const Seen english = StudentRun({});
     ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
-    const Seen translated = StudentRun();
+    const Seen translated = StudentRun(QString::fromLatin1(GetParam().language));
 
     std::set<QString> kept;
     const std::set<QString> ours = Words(translated.texts);
@@ -315,6 +327,22 @@ TEST_P(EveryPane, LeavesNoWordOfTheEnglishRunUntranslated)
                                                                                 << text.toStdString();
 }
 
+// What a student meets in the language fits where it stands and writes its numbers as the
+// program reads them: no text a pane draws runs past the pane, and no number has a decimal
+// comma but in the message that names the comma to refuse it.
+TEST_P(EveryPane, DrawsEachTextWithinThePaneAndEachNumberWithAPoint)
+{
+    ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
+    const Seen seen = StudentRun(QString::fromLatin1(GetParam().language));
+    EXPECT_TRUE(seen.cut.empty()) << QStringList(seen.cut.begin(), seen.cut.end()).join(QStringLiteral("; ")).toStdString();
+    static const QRegularExpression comma(QStringLiteral("\\d,\\d"));
+    const QString refusal = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
+    for (const QString& text : seen.texts) {
+        if (text != refusal)
+            EXPECT_FALSE(text.contains(comma)) << text.toStdString();
+    }
+}
+
 // Each question is the translated sentence with every place filled: the goal's unit and
 // formula with its state, the start's value, unit and formula without its state.
 TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
@@ -330,28 +358,28 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
     ASSERT_TRUE(pane.ChooseReaction());
     pane.PoseQuestion();
     int asked = 0;
-    const auto latin1 = [](const char* utf8) { return QString::fromUtf8(utf8).toLatin1().toStdString(); };
-    const std::string opening = latin1(GetParam().questionStart);
-    const std::string of = GetParam().of;
+    const QString opening = QString::fromUtf8(GetParam().questionStart);
+    const QString of = QString::fromUtf8(GetParam().of);
     for (; asked < 30 && pane.Current; ++asked) {
-        const std::string& question = pane.Goal.Text;
-        SCOPED_TRACE(FromLatin1(question).toStdString());
-        EXPECT_EQ(question.rfind(opening, 0), 0u);
-        EXPECT_TRUE(question.ends_with(GetParam().questionEnd));
-        EXPECT_EQ(question.find('%'), std::string::npos);
-        std::string goal;
+        const QString& question = pane.Goal.Text;
+        SCOPED_TRACE(question.toStdString());
+        EXPECT_TRUE(question.startsWith(opening));
+        EXPECT_TRUE(question.endsWith(QString::fromUtf8(GetParam().questionEnd)));
+        EXPECT_FALSE(question.contains('%'));
+        QString goal;
         AppendFullFormula(goal, *pane.GoalChem);
-        std::string start;
+        QString start;
         AppendFormula(start, *pane.StartChem);
         // Each formula whole: a blank or the question mark after it.
-        const std::string goalPhrase = opening + UnitWord(pane.GoalUnit) + ' ' + of + goal + ' ';
-        EXPECT_EQ(question.rfind(goalPhrase, 0), 0u) << goalPhrase;
-        const std::string startPhrase =
-            ' ' + ThreeDigitText(pane.StartValue) + ' ' + UnitWord(pane.StartUnit) + ' ' + of + start;
-        const std::size_t at = question.find(startPhrase);
-        ASSERT_NE(at, std::string::npos) << startPhrase;
-        const char after = question[at + startPhrase.size()];
-        EXPECT_TRUE(after == ' ' || after == '?') << startPhrase;
+        const QString goalPhrase = opening + UnitWord(pane.GoalUnit) + ' ' + of + goal + ' ';
+        EXPECT_TRUE(question.startsWith(goalPhrase)) << goalPhrase.toStdString();
+        const QString value = ThreeDigitText(pane.StartValue);
+        const QString startPhrase = ' ' + value + ' ' + UnitWordAfter(value, pane.StartUnit) + ' ' + of + start;
+        const qsizetype at = question.indexOf(startPhrase);
+        ASSERT_NE(at, -1) << startPhrase.toStdString();
+        // A blank, the question mark, or the fixed blank that French writes before it.
+        const QChar after = question[at + startPhrase.size()];
+        EXPECT_TRUE(after == ' ' || after == '?' || after == QChar::Nbsp) << startPhrase.toStdString();
         AnswerSetup(pane, prompts);
         if (pane.ChartComplete())
             pane.CmNextReaction();
@@ -365,9 +393,9 @@ TEST_P(EveryPane, KeepsTheRowLabelsClearOfTheFirstColumn)
 {
     ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
     for (const ChartLayout::Row& row : ChartLayout::Rows) {
-        const std::string label = Translated("Chart", row.label);
+        const QString label = Translated("Chart", row.label);
         EXPECT_LT(ChartLayout::LabelX + ChartTextWidth(label), ChartLayout::ReactionLineX - ChartLayout::OutlineMargin)
-            << label;
+            << label.toStdString();
     }
 }
 
@@ -379,21 +407,76 @@ TEST_F(Language, EnglishKeepsTheTextsOfTheSource)
     ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), "de");
     ASSERT_EQ(InstallTranslation({QStringLiteral("en-GB"), QStringLiteral("de")}), QString());
     EXPECT_EQ(Translated("Messages", TextOf(MessageId::DecimalComma).text.data()), "Use a decimal point, as in 2.5");
-    std::string question = "How many grams of H2O(l) react with 10 grams of Na ?";
+    const QString question = "How many grams of H2O(l) react with 10 grams of Na ?";
     EXPECT_EQ(Filled(Translated("Questions", "How many %1 of %2 react with %3 %4 of %5 ?"),
                      {"grams", "H2O(l)", "10", "grams", "Na"}),
               question);
 }
 
-TEST_F(Language, TheDecimalCommaMessageKeepsTheDecimalPoint)
+// The message names the form to write first and then the comma that the student typed.
+TEST_F(Language, TheDecimalCommaMessageNamesThePointBeforeTheComma)
 {
-    for (const char* language : {"de", "es"}) {
+    for (const char* language : {"de", "es", "fr", "ru"}) {
         ASSERT_EQ(InstallTranslation({QString::fromLatin1(language)}), language);
-        const std::string message = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
-        EXPECT_NE(message, TextOf(MessageId::DecimalComma).text);
-        EXPECT_NE(message.find("2.5"), std::string::npos) << message;
-        EXPECT_EQ(message.find("2,5"), std::string::npos) << message;
+        const QString message = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
+        EXPECT_NE(message, TextOf(MessageId::DecimalComma).text.data());
+        const qsizetype point = message.indexOf("2.5");
+        ASSERT_NE(point, -1) << message.toStdString();
+        EXPECT_GT(message.indexOf("2,5"), point) << message.toStdString();
     }
+}
+
+// A unit after a number takes the plural form of the number as shown: one gram, but any
+// number with a decimal part in the plural. English keeps the source's words.
+TEST_F(Language, AUnitAfterANumberTakesThePluralFormOfThatNumber)
+{
+    const struct {
+        const char* language;
+        const char* number;
+        UnitKind unit;
+        const char* word;
+    } cases[] = {
+        {"es", "1", UnitKind::Grams, "gramo"},      {"es", "1", UnitKind::Moles, "mol"},
+        {"es", "1", UnitKind::Liters, "litro"},     {"es", "1.00", UnitKind::Grams, "gramos"},
+        {"es", "2.5", UnitKind::Moles, "moles"},    {"es", "0.217", UnitKind::Liters, "litros"},
+        {"es", "21", UnitKind::Grams, "gramos"},    {"es", "1.23e+03", UnitKind::Grams, "gramos"},
+        {"de", "1", UnitKind::Grams, "Gramm"},      {"de", "10", UnitKind::Liters, "Liter"},
+        {"fr", "1", UnitKind::Grams, "g"},          {"fr", "2.5", UnitKind::Moles, "mol"},
+        // Russian: one, a few (2 to 4, and any fraction), many; 11 to 14 are many.
+        {"ru", "1", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c"},
+        {"ru", "21", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c"},
+        {"ru", "3", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c\u0430"},
+        {"ru", "2.5", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c\u0430"},
+        {"ru", "5", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c\u043e\u0432"},
+        {"ru", "12", UnitKind::Liters, "\u043b\u0438\u0442\u0440\u043e\u0432"},
+        {"ru", "22", UnitKind::Liters, "\u043b\u0438\u0442\u0440\u0430"},
+        {"C", "1", UnitKind::Grams, "grams"},       {"C", "2.5", UnitKind::Moles, "moles"},
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(std::string(shown.language) + ": " + shown.number);
+        InstallTranslation({QString::fromLatin1(shown.language)});
+        EXPECT_EQ(UnitWordAfter(QString::fromUtf8(shown.number), shown.unit), QString::fromUtf8(shown.word));
+    }
+}
+
+// Cards and the set-up line may write the unit's symbol where the questions write its word.
+TEST_F(Language, CardsWriteTheirOwnUnitsApartFromTheQuestions)
+{
+    ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), "de");
+    FixedRandom random(1);
+    TSetup setup(random, ChartTextWidth);
+    TReactionList reactions;
+    BuildStoichiometryCatalogue(reactions);
+    setup.Current = reactions[0];
+    setup.StartChem = setup.Current->Chemicals[0];
+    setup.StartValue = 5.0f;
+    setup.StartUnit = UnitKind::Grams;
+    setup.AddStartItem();
+    setup.AddStartCards();
+    const auto trimmed = [](const QString& text) { return text.simplified(); };
+    EXPECT_EQ(trimmed(setup.SetupItems[0]->NumText), "5 g Na");
+    EXPECT_EQ(trimmed(setup.CardsA[0]->NumText) + " / " + trimmed(setup.CardsA[0]->DenText), "23 g Na / 1 mol Na");
+    EXPECT_EQ(UnitWord(UnitKind::Grams), "Gramm");
 }
 
 // The languages of the desktop, most wanted first, as QLocale gives them.
@@ -407,11 +490,13 @@ TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
         {{"de-AT", "de-Latn-AT"}, "de"},
         {{"es-ES", "es-Latn-ES", "es"}, "es"},
         {{"es-MX"}, "es"},
-        {{"fr-FR", "fr", "es"}, "es"},
+        {{"fr-FR", "fr", "es"}, "fr"},
+        {{"it-IT", "it", "es"}, "es"},
         {{"en-US", "de"}, ""},
         {{"C"}, ""},
         {{"C", "de"}, ""},
-        {{"fr-FR"}, ""},
+        {{"fr-CA"}, "fr"},
+        {{"it-IT"}, ""},
         {{}, ""},
     };
     for (const auto& wanted : cases) {
@@ -419,7 +504,7 @@ TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
         EXPECT_EQ(InstallTranslation(wanted.wanted), QString::fromLatin1(wanted.installed));
         EXPECT_EQ(UnitWord(UnitKind::Grams), *wanted.installed ? Translated("Units", "grams") : "grams");
     }
-    EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "es"}));
+    EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "es", "fr", "ru"}));
 }
 
 TEST_F(Language, ASecondLanguageReplacesTheFirst)
@@ -444,7 +529,9 @@ TEST(DesktopLanguage, ComesFromLanguageOrLang)
         {"LANGUAGE=es LANG=C", "es"},
         {"LANGUAGE=en:de LANG=de_DE.UTF-8", ""},
         {"LANG=C", ""},
-        {"LANG=fr_FR.UTF-8", ""},
+        {"LANG=fr_FR.UTF-8", "fr"},
+        {"LANG=it_IT.UTF-8", ""},
+        {"LANG=ru_RU.UTF-8", "ru"},
         {"LC_ALL=de_DE.UTF-8", "de"},
     };
     for (const auto& desktop : cases) {
@@ -496,12 +583,22 @@ TEST(TranslationFiles, AreCompleteAndKeepEveryPlace)
                 SCOPED_TRACE((context + QStringLiteral(": ") + source).toStdString());
                 EXPECT_TRUE(ts.attributes().value(QLatin1String("type")).isEmpty())
                     << ts.attributes().value(QLatin1String("type")).toString().toStdString();
-                const QString translation = ts.readElementText();
-                EXPECT_FALSE(translation.isEmpty());
-                EXPECT_EQ(places(translation), places(source));
-                EXPECT_EQ(translation.count(QLatin1Char('&')), source.count(QLatin1Char('&')));
-                // The canvas draws Latin-1.
-                EXPECT_EQ(QString::fromLatin1(translation.toLatin1()), translation);
+                // A text with plural forms holds one translation per form of the language.
+                QStringList forms;
+                QString text;
+                while (!ts.atEnd() && !(ts.readNext() == QXmlStreamReader::EndElement && ts.name() == QLatin1String("translation"))) {
+                    if (ts.isCharacters())
+                        text += ts.text();
+                    else if (ts.isStartElement() && ts.name() == QLatin1String("numerusform"))
+                        forms << ts.readElementText();
+                }
+                if (forms.isEmpty())
+                    forms << text;
+                for (const QString& translation : forms) {
+                    EXPECT_FALSE(translation.isEmpty());
+                    EXPECT_EQ(places(translation), places(source));
+                    EXPECT_EQ(translation.count(QLatin1Char('&')), source.count(QLatin1Char('&')));
+                }
             }
         }
         EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();

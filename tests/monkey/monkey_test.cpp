@@ -44,7 +44,7 @@ class MonkeyPrompts : public Prompts {
 public:
     explicit MonkeyPrompts(std::uint32_t seed) : random_(seed) {}
 
-    void Message(QWidget*, std::string_view, std::string_view, MsgIcon) override { ++messages; }
+    void Message(QWidget*, const QString&, const QString&, MsgIcon) override { ++messages; }
     void Beep(Sound) override {}
     int CorrectDialog(QWidget*) override { return random_.Below(4) == 0 ? IDCANCEL : IDOK; }
     bool ValueDialog(QWidget*, std::string& buffer) override
@@ -62,7 +62,7 @@ public:
         const int pick = random_.Below(10);
         if (pick < 2)
             return false;
-        buffer = pick < 6 && pane ? ThreeDigitText(pane->Answer) : Typed[random_.Below(int(std::size(Typed)))];
+        buffer = pick < 6 && pane ? ThreeDigitText(pane->Answer).toStdString() : Typed[random_.Below(int(std::size(Typed)))];
         return true;
     }
 

@@ -2,6 +2,7 @@
 #include "fonts.h"
 #include "qt_canvas.h"
 #include "recording_canvas.h"
+#include "text_print.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -97,8 +98,8 @@ TEST(Fonts, TextsMeasureAsTheFontDoesHoweverOftenMeasured)
     const QFontMetrics metrics(font);
     for (int round = 0; round < 2; ++round)
         for (int n = 0; n < 2100; n += 7) {
-            const std::string text = (n % 2 ? "  " : " + ") + std::to_string(n * 1.25);
-            ASSERT_EQ(Fonts::TextWidth(font, text), metrics.horizontalAdvance(QString::fromStdString(text))) << text;
+            const QString text = QString::fromStdString((n % 2 ? "  " : " + ") + std::to_string(n * 1.25));
+            ASSERT_EQ(Fonts::TextWidth(font, text), metrics.horizontalAdvance(text)) << text;
         }
 }
 
@@ -106,15 +107,15 @@ TEST(Fonts, TextsMeasureAsTheFontDoesHoweverOftenMeasured)
 // below the width, and close enough to it to be of use.
 TEST(Fonts, TheBoundOfAWidthIsAtLeastTheWidthAndAtMostTwoPixelsMorePerCharacter)
 {
-    std::string printable;
+    QString printable;
     for (char c = ' '; c < 127; ++c)
-        printable += c;
-    std::vector<std::string> texts = {printable, "  ", " + ", " ---> ", "12", "Na2SO4(aq)"};
-    for (const char c : printable)
-        texts.emplace_back(1, c);
+        printable += QChar::fromLatin1(c);
+    std::vector<QString> texts = {printable, "  ", " + ", " ---> ", "12", "Na2SO4(aq)"};
+    for (const QChar c : printable)
+        texts.emplace_back(c);
     for (const int cell : {13, 14, 16, 20, 30}) {
         const QFont font = Fonts::WithCellHeight(cell);
-        for (const std::string& text : texts) {
+        for (const QString& text : texts) {
             const int width = Fonts::TextWidth(font, text);
             const int bound = Fonts::TextWidthAtMost(font, text);
             EXPECT_GE(bound, width) << "cell " << cell << ", \"" << text << "\"";
@@ -151,8 +152,8 @@ TEST(QtCanvas, OneCharacterDrawsAndMeasuresAsItsText)
                     const QFontMetrics metrics(font);
                     int x = 2;
                     for (char c = ' '; c < 127; ++c) {
-                        const std::string_view text(&c, 1);
-                        const QString s(QChar::fromLatin1(c));
+                        const QString text(QChar::fromLatin1(c));
+                        const QString s = text;
                         const int y = 2 + (c % 3) * 38;
                         ASSERT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(s)) << "'" << c << "'";
                         canvas.TextOut(x, y, text);

@@ -2,11 +2,12 @@
 // Which desktop event each kind of beep plays, and the bell where the event cannot be played.
 #include "sounds.h"
 
-#include <QLibrary>
-
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +25,35 @@ public:
 
 private:
     bool playable_;
+};
+
+using Environment = std::vector<std::pair<const char*, const char*>>;
+
+// Sets environment variables for the life of the object, and puts back what was there.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const Environment& variables)
+    {
+        for (const auto& [name, value] : variables) {
+            const char* old = std::getenv(name);
+            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            setenv(name, value, 1);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, old] : saved_) {
+            if (old)
+                setenv(name.c_str(), old->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 }  // namespace
@@ -52,18 +82,29 @@ TEST(Sounds, EachKindOfBeepIsItsSoundThemeEventAndTheBellOnlyWhereItCannotPlay)
     }
 }
 
-TEST(CanberraSounds, TheLibraryIsFoundByItsName)
+TEST(CanberraSounds, WithoutASoundDeviceEveryBeepIsTheBellAndNothingIsPrinted)
 {
-    QLibrary library(QString::fromLatin1(CanberraSounds::LibraryName.data(), qsizetype(CanberraSounds::LibraryName.size())), 0);
-    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
-    EXPECT_NE(library.resolve("ca_context_play"), nullptr);
-}
-
-TEST(CanberraSounds, WithoutTheLibraryEveryBeepIsTheBell)
-{
-    CanberraSounds sounds("invalid.tavik.test", "tavik-no-such-library");
-    int bells = 0;
-    for (const Sound sound : {Sound::Hand, Sound::Exclamation, Sound::Asterisk, Sound::Hand})
-        PlaySound(sounds, sound, [&bells] { ++bells; });
-    EXPECT_EQ(bells, 4);
+    struct Row {
+        const char* what;
+        Environment environment;
+    };
+    const Row rows[] = {
+        {"no driver libcanberra can open", {{"CANBERRA_DRIVER", "tavik-no-such-driver"}}},
+        // ALSA prints eight lines for each sound that finds no card.
+        {"ALSA without a card", {{"CANBERRA_DRIVER", "alsa"}, {"ALSA_CARD", "tavik-no-such-card"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const ScopedEnvironment environment(row.environment);
+        CanberraSounds sounds("invalid.tavik.test");
+        int bells = 0;
+        testing::internal::CaptureStderr();
+        PlaySound(sounds, Sound::Hand, [&bells] { ++bells; });
+        const bool knownAfterTheFirst = sounds.Unavailable();
+        for (const Sound sound : {Sound::Exclamation, Sound::Asterisk, Sound::Hand})
+            PlaySound(sounds, sound, [&bells] { ++bells; });
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(bells, 4);
+        EXPECT_TRUE(knownAfterTheFirst) << "found out with the first sound, not tried again";
+    }
 }

@@ -8,6 +8,7 @@
 #include "reactions.h"
 #include "recording_canvas.h"
 #include "scripted.h"
+#include "text_print.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -145,5 +146,5 @@ TEST_F(ProblemAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThem
     ASSERT_EQ(focusedCard(), first);
     QTest::keyClick(&pane, Qt::Key_Space);
     EXPECT_EQ(pane.Step, 1);
-    EXPECT_EQ(pane.Access().Announcement().rfind("Set-up line gained: times ", 0), 0u) << pane.Access().Announcement();
+    EXPECT_TRUE(pane.Access().Announcement().startsWith("Set-up line gained: times ")) << pane.Access().Announcement();
 }

@@ -4,6 +4,7 @@
 // generator's open-ended loops always end.
 #include "problem_generator.h"
 #include "scripted.h"
+#include "text_print.h"
 
 #include <gtest/gtest.h>
 
@@ -277,7 +278,7 @@ TEST_F(GeneratorTest, EveryReachableChartHasAStartAndEveryStartAGoal)
         SCOPED_TRACE("reaction " + std::to_string(reaction));
         ClockRandom cardRandom(7);
         ScriptedRandom picks;
-        TSetup setup(cardRandom, [](std::string_view text) { return 8 * int(text.size()); });
+        TSetup setup(cardRandom, [](const QString& text) { return 8 * int(text.size()); });
         TProblemGenerator generator(setup, picks);
         setup.Current = reactions[reaction];
         const int n = setup.Current->Chemicals.Count();
@@ -388,7 +389,7 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
                 goalKinds.insert(goalKind);
                 for (std::string_view words :
                      {" react with ", " are needed to produce ", " can be made from ", " are produced along with "})
-                    if (setup.Goal.Text.find(words) != std::string::npos)
+                    if (setup.Goal.Text.contains(QString::fromUtf8(words.data(), qsizetype(words.size()))))
                         connectives.insert(words);
 
                 // The student picks the expected cards and types the answer.

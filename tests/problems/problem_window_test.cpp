@@ -58,7 +58,7 @@ std::vector<float> ChartOf(const TProblemWindow& pane)
 struct WatchingPrompts : ScriptedPrompts {
     const QWidget* calculator = nullptr;
     std::vector<bool> calculatorShown;
-    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override
+    void Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon) override
     {
         calculatorShown.push_back(calculator && calculator->isVisible());
         ScriptedPrompts::Message(owner, text, caption, icon);
@@ -110,7 +110,7 @@ protected:
 
     void AnswerQuestion()
     {
-        prompts.QueueText(ThreeDigitText(pane.Answer));
+        prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
         ClickExpectedPath();
     }
 
@@ -140,13 +140,13 @@ TEST_F(ProblemPane, AQuestionIsOnShowWithItsStartingQuantityAndCards)
 {
     Start();
     const RecordingCanvas& dc = Painted();
-    EXPECT_EQ(dc.TextsAt(5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
-    EXPECT_EQ(dc.TextsAt(5, 175), std::vector<std::string>{"Conversion factors are in blue below:"});
+    EXPECT_EQ(dc.TextsAt(5, 10), std::vector<QString>{"Click on the conversion factors you want to use."});
+    EXPECT_EQ(dc.TextsAt(5, 175), std::vector<QString>{"Conversion factors are in blue below:"});
     EXPECT_TRUE(dc.TextsAt(5, 5).empty()) << "no assignment prompt";
-    EXPECT_EQ(pane.Goal.Text.rfind("How many ", 0), 0u);
-    EXPECT_NE(dc.AllText().find(pane.Goal.Text), std::string::npos);
+    EXPECT_TRUE(pane.Goal.Text.startsWith("How many "));
+    EXPECT_TRUE(dc.AllText().contains(pane.Goal.Text));
     ASSERT_EQ(pane.SetupItems.Count(), 1);
-    EXPECT_NE(dc.AllText().find(pane.SetupItems[0]->NumText), std::string::npos);
+    EXPECT_TRUE(dc.AllText().contains(pane.SetupItems[0]->NumText));
     EXPECT_EQ(pane.Step, 0);
     EXPECT_FALSE(pane.ExpectedPath.empty());
     EXPECT_FALSE(pane.Calc->isVisible());
@@ -189,7 +189,7 @@ TEST_F(ProblemPane, CancelCutsTheSetupBackAndTheSameCardsReachTheAnswerAgain)
 {
     Start();
     const std::vector<TConvert*> path = pane.ExpectedPath;
-    const std::string question = pane.Goal.Text;
+    const QString question = pane.Goal.Text;
     const float answer = pane.Answer;
     const TChemical* goal = pane.GoalChem;
     const float* goalCells = pane.ValuesFor(pane.GoalUnit);
@@ -209,7 +209,7 @@ TEST_F(ProblemPane, CancelCutsTheSetupBackAndTheSameCardsReachTheAnswerAgain)
     prompts.QueueText("0");  // not a number: asked again
     AnswerQuestion();
     ASSERT_EQ(prompts.dialogs.size(), 3u);
-    ASSERT_EQ(prompts.MessageTexts(), (std::vector<std::string>{"You must enter a number !!", CorrectMessage}));
+    ASSERT_EQ(prompts.MessageTexts(), (std::vector<QString>{"You must enter a number !!", CorrectMessage}));
     EXPECT_EQ(prompts.messages[1].caption, "Information");
     EXPECT_EQ(prompts.messages[1].icon, MsgIcon::Exclamation);
     int position = 0;
@@ -249,10 +249,10 @@ TEST_F(ProblemPane, AnsweringEveryQuestionCompletesTheChartAndFreezesTheLastSetu
     // The answered set-up stays on show with its result, and cards no longer answer.
     EXPECT_EQ(pane.Step, int(pane.ExpectedPath.size()));
     const int items = pane.SetupItems.Count();
-    EXPECT_EQ(pane.SetupItems.Last()->MidText.rfind(" = ", 0), 0u);
-    EXPECT_NE(Painted().AllText().find(pane.SetupItems.Last()->MidText), std::string::npos);
+    EXPECT_TRUE(pane.SetupItems.Last()->MidText.startsWith(" = "));
+    EXPECT_TRUE(Painted().AllText().contains(pane.SetupItems.Last()->MidText));
     // With all nine values on show the state prompt is still drawn once.
-    EXPECT_EQ(Painted().TextsAt(5, 10), std::vector<std::string>{"Click on the conversion factors you want to use."});
+    EXPECT_EQ(Painted().TextsAt(5, 10), std::vector<QString>{"Click on the conversion factors you want to use."});
     const std::size_t shown = prompts.messages.size();
     ClickAt(pane, CentreOf(*pane.ExpectedPath[0]));
     ClickAt(pane, CentreOf(*PairMate(pane, pane.ExpectedPath[0])));
@@ -284,7 +284,7 @@ TEST_F(ProblemPane, NextReactionMovesOnAndTheSecondOneEndsTheCycle)
     EXPECT_NE(pane.Current, first);
     EXPECT_EQ(pane.SetupItems.Count(), 1);
     EXPECT_EQ(pane.Step, 0);
-    EXPECT_EQ(pane.Goal.Text.rfind("How many ", 0), 0u);
+    EXPECT_TRUE(pane.Goal.Text.startsWith("How many "));
     int known = 0;
     for (const float* cells : {pane.MassValues, pane.MoleValues, pane.VolumeValues})
         for (int i = 0; i < MaxSubstances; ++i)
@@ -334,7 +334,7 @@ TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReactio
 {
     frame->Dispatch(CM_PROBLEMS);
     ASSERT_EQ(frame->ClientWindow(), pane);
-    EXPECT_EQ(pane->Goal.Text.rfind("How many ", 0), 0u);
+    EXPECT_TRUE(pane->Goal.Text.startsWith("How many "));
     for (QAction* action : app.ControlBar->actions()) {
         if (action->data().isValid()) {
             EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
@@ -342,18 +342,18 @@ TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReactio
     }
 
     // Random Value reaches no one while the word problems are on show.
-    const std::string question = pane->Goal.Text;
+    const QString question = pane->Goal.Text;
     const std::vector<float> given = ChartOf(*pane);
     frame->Dispatch(CM_RANDOMVALUE);
     EXPECT_EQ(pane->Goal.Text, question);
     EXPECT_EQ(ChartOf(*pane), given);
 
     // One question answered in the frame, with the cards and the answer dialog.
-    prompts.QueueText(ThreeDigitText(pane->Answer));
+    prompts.QueueText(ThreeDigitText(pane->Answer).toStdString());
     const std::vector<TConvert*> path = pane->ExpectedPath;
     for (const TConvert* card : path)
         ClickAt(*pane, CentreOf(*card));
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{CorrectMessage});
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectMessage});
     EXPECT_NE(pane->Goal.Text, question);
 
     frame->Dispatch(CM_NEXTREACTION);
@@ -368,5 +368,5 @@ TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReactio
     EXPECT_EQ(frame->ClientWindow(), pane);
     EXPECT_EQ(UsedReactions(), 1);
     EXPECT_EQ(pane->SetupItems.Count(), 1);
-    EXPECT_EQ(pane->Goal.Text.rfind("How many ", 0), 0u);
+    EXPECT_TRUE(pane->Goal.Text.startsWith("How many "));
 }

@@ -10,27 +10,27 @@ std::vector<DrawCall> RecordingCanvas::Texts() const
     return texts;
 }
 
-std::string RecordingCanvas::AllText() const
+QString RecordingCanvas::AllText() const
 {
-    std::string all;
+    QString all;
     for (const DrawCall& call : calls_)
         if (call.kind == DrawCall::Kind::Text)
             all += call.text;
     return all;
 }
 
-std::vector<std::string> RecordingCanvas::TextsAt(int x, int y) const
+std::vector<QString> RecordingCanvas::TextsAt(int x, int y) const
 {
-    std::vector<std::string> texts;
+    std::vector<QString> texts;
     for (const DrawCall& call : calls_)
         if (call.kind == DrawCall::Kind::Text && call.x == x && call.y == y)
             texts.push_back(call.text);
     return texts;
 }
 
-void RecordingCanvas::DrawText(int x, int y, std::string_view text)
+void RecordingCanvas::DrawText(int x, int y, const QString& text)
 {
-    calls_.push_back({DrawCall::Kind::Text, x, y, 0, 0, std::string(text), Font(), TextColor(), Mode(), Pen()});
+    calls_.push_back({DrawCall::Kind::Text, x, y, 0, 0, text, Font(), TextColor(), Mode(), Pen()});
 }
 
 void RecordingCanvas::DrawRectangle(int left, int top, int right, int bottom)

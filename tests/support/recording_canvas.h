@@ -5,7 +5,8 @@
 
 #include "canvas.h"
 
-#include <string>
+#include <QString>
+
 #include <vector>
 
 struct DrawCall {
@@ -13,7 +14,7 @@ struct DrawCall {
     Kind kind;
     int x, y;    // text: top-left of the cell; rectangle: left, top; line: start
     int x2, y2;  // rectangle: right, bottom; line: end; text: unused
-    std::string text;
+    QString text;
     QFont font;
     QColor color;  // text colour for texts, pen colour for rectangles and lines
     BkMode mode;
@@ -28,12 +29,12 @@ public:
     // The text calls only, in order.
     std::vector<DrawCall> Texts() const;
     // The texts drawn, concatenated in order.
-    std::string AllText() const;
+    QString AllText() const;
     // The texts drawn with their cell's top-left corner at (x, y), in order.
-    std::vector<std::string> TextsAt(int x, int y) const;
+    std::vector<QString> TextsAt(int x, int y) const;
 
 protected:
-    void DrawText(int x, int y, std::string_view text) override;
+    void DrawText(int x, int y, const QString& text) override;
     void DrawRectangle(int left, int top, int right, int bottom) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
 

@@ -14,9 +14,9 @@ int ScriptedRandom::Next()
     return value;
 }
 
-void ScriptedPrompts::Message(QWidget*, std::string_view text, std::string_view caption, MsgIcon icon)
+void ScriptedPrompts::Message(QWidget*, const QString& text, const QString& caption, MsgIcon icon)
 {
-    messages.push_back({std::string(text), std::string(caption), icon});
+    messages.push_back({text, caption, icon});
 }
 
 void ScriptedPrompts::Beep(Sound sound)
@@ -60,19 +60,19 @@ bool ScriptedPrompts::Entry(DialogKind kind, std::string& buffer)
     return reply.ok;
 }
 
-std::vector<std::string> ScriptedPrompts::MessageTexts() const
+std::vector<QString> ScriptedPrompts::MessageTexts() const
 {
-    std::vector<std::string> texts;
+    std::vector<QString> texts;
     for (const ShownMessage& m : messages)
         texts.push_back(m.text);
     return texts;
 }
 
-void WatchedPrompts::Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon)
+void WatchedPrompts::Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon)
 {
     ScriptedPrompts::Message(owner, text, caption, icon);
     if (onMessage)
-        onMessage(std::string(text));
+        onMessage(text);
 }
 
 bool WatchedPrompts::AnswerDialog(QWidget* owner, std::string& buffer)

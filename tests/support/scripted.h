@@ -7,6 +7,8 @@
 #include "prompts.h"
 #include "random.h"
 
+#include <QString>
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -38,7 +40,7 @@ public:
 // Shows nothing and cancels every dialog.
 class SilentPrompts : public Prompts {
 public:
-    void Message(QWidget*, std::string_view, std::string_view, MsgIcon) override {}
+    void Message(QWidget*, const QString&, const QString&, MsgIcon) override {}
     void Beep(Sound) override {}
     int CorrectDialog(QWidget*) override { return IDCANCEL; }
     bool ValueDialog(QWidget*, std::string&) override { return false; }
@@ -46,8 +48,8 @@ public:
 };
 
 struct ShownMessage {
-    std::string text;
-    std::string caption;
+    QString text;
+    QString caption;
     MsgIcon icon;
 };
 
@@ -61,7 +63,7 @@ struct ShownDialog {
 // Answers dialogs from queues; an unscripted dialog is a test failure and is cancelled.
 class ScriptedPrompts : public Prompts {
 public:
-    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override;
+    void Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon) override;
     void Beep(Sound sound) override;
     int CorrectDialog(QWidget* owner) override;
     bool ValueDialog(QWidget* owner, std::string& buffer) override;
@@ -78,7 +80,7 @@ public:
     std::vector<ShownDialog> dialogs;
 
     // The texts of the messages shown, in order.
-    std::vector<std::string> MessageTexts() const;
+    std::vector<QString> MessageTexts() const;
     bool Drained() const { return correct_.empty() && texts_.empty(); }
 
 private:
@@ -97,10 +99,10 @@ private:
 // dialog opens.
 class WatchedPrompts : public ScriptedPrompts {
 public:
-    void Message(QWidget* owner, std::string_view text, std::string_view caption, MsgIcon icon) override;
+    void Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon) override;
     bool AnswerDialog(QWidget* owner, std::string& buffer) override;
 
-    std::function<void(const std::string&)> onMessage;
+    std::function<void(const QString&)> onMessage;
     std::function<void()> onAnswer;
 };
 

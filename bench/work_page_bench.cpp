@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Work window's cost as the record grows: reporting a step, making the page's HTML, and
+// laying the page out as the window shows it, for records of 10, 100 and 1000 exercises of a
+// word problem's size (nine steps and a set-up line of seven parts each).
+#include "session_record.h"
+#include "work_page.h"
+
+#include <QApplication>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Exercise(SessionRecord& record)
+{
+    record.Begin(ExerciseKind::WordProblem, QStringLiteral("2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)"));
+    record.Note(StepKind::ValueGiven, QStringLiteral("17 grams NaOH(aq)"));
+    record.Note(StepKind::Question, QStringLiteral("How many grams of Na(s) are needed to produce 17 grams of NaOH ?"));
+    record.Note(StepKind::Start, QStringLiteral("17 grams NaOH(aq)"));
+    record.ExpectCards({Skill::MolarMass, Skill::MoleRatio, Skill::MolarMass});
+    record.CardPicked({QStringLiteral("40 grams NaOH"), QStringLiteral(" 1 mole NaOH "), {}}, false);
+    record.CardPicked({QStringLiteral(" 1 mole NaOH "), QStringLiteral("40 grams NaOH"), {}}, true);
+    record.CardPicked({QStringLiteral(" 2 mole Na "), QStringLiteral(" 2 mole NaOH "), {}}, true);
+    record.CardPicked({QStringLiteral("23 grams Na"), QStringLiteral(" 1 mole Na "), {}}, true);
+    record.AnswerTyped(QStringLiteral("9.78"), Outcome::Right);
+    record.Finish({{QStringLiteral("17 grams NaOH"), QStringLiteral("  1 "), {}},
+                   {{}, {}, QStringLiteral(" X ")},
+                   {QStringLiteral(" 1 mole NaOH "), QStringLiteral("40 grams NaOH"), {}},
+                   {{}, {}, QStringLiteral(" X ")},
+                   {QStringLiteral(" 2 mole Na "), QStringLiteral(" 2 mole NaOH "), {}},
+                   {{}, {}, QStringLiteral(" X ")},
+                   {{}, {}, QStringLiteral(" = 9.78 grams Na ")}},
+                  QStringLiteral("9.78 grams Na(s)"));
+}
+
+void Filled(SessionRecord& record, int exercises)
+{
+    for (int i = 0; i < exercises; ++i)
+        Exercise(record);
+}
+
+const WorkPageHeading Heading{QStringLiteral("Ada"), QDateTime(QDate(2026, 12, 26), QTime(2, 0))};
+
+void ReportOneExercise(benchmark::State& state)
+{
+    SessionRecord record([] { return 0; });
+    for (auto _ : state)
+        Exercise(record);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PageHtml(benchmark::State& state)
+{
+    SessionRecord record([] { return 0; });
+    Filled(record, int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WorkPageHtml(record, Heading));
+}
+
+void PageLaidOut(benchmark::State& state)
+{
+    SessionRecord record([] { return 0; });
+    Filled(record, int(state.range(0)));
+    for (auto _ : state) {
+        QTextDocument page;
+        page.setHtml(WorkPageHtml(record, Heading));
+        page.setTextWidth(600);
+        benchmark::DoNotOptimize(page.size());
+    }
+}
+
+BENCHMARK(ReportOneExercise);
+BENCHMARK(PageHtml)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageLaidOut)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

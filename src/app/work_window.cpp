@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "work_window.h"
+
+#include "on_screen.h"
+#include "session_record.h"
+#include "work_page.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+WorkWindow::WorkWindow(SessionRecord& record, QWidget* parent) : QDialog(parent), record_(record)
+{
+    setWindowTitle(QCoreApplication::translate("Work", "Work - Tavik"));
+    setModal(false);
+    // A page's width and most of a screen's height, on a small screen as much as it holds
+    // beside the window manager's decorations.
+    constexpr QSize Preferred(640, 720);
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : Preferred;
+    resize(Preferred.boundedTo(room));
+
+    auto* nameLabel = new QLabel(QCoreApplication::translate("Work", "Student's &name:"), this);
+    name_ = new QLineEdit(this);
+    name_->setAccessibleName(QCoreApplication::translate("Work", "Student's name"));
+    nameLabel->setBuddy(name_);
+
+    page_ = new QTextBrowser(this);
+    page_->setAccessibleName(QCoreApplication::translate("Work", "The work of this session"));
+    page_->setOpenLinks(false);
+    page_->setTabChangesFocus(true);
+    page_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* copy = buttons->addButton(QCoreApplication::translate("Work", "&Copy"), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(QCoreApplication::translate("Work", "&Print..."), QDialogButtonBox::ActionRole);
+    QPushButton* save = buttons->addButton(QCoreApplication::translate("Work", "Save as P&DF..."), QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setText(QCoreApplication::translate("Work", "Close"));
+    for (QPushButton* button : {copy, print, save, close})
+        button->setAutoDefault(false);
+    connect(copy, &QPushButton::clicked, this, &WorkWindow::Copy);
+    connect(print, &QPushButton::clicked, this, &WorkWindow::Print);
+    connect(save, &QPushButton::clicked, this, &WorkWindow::SaveAsPdf);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(name_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(nameRow);
+    layout->addWidget(page_, 1);
+    layout->addWidget(buttons);
+
+    ChooseFile = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, QCoreApplication::translate("Work", "Save as PDF"), proposed, QCoreApplication::translate("Work", "PDF documents (*.pdf)"));
+    };
+    constexpr int RefreshDelayMs = 150;
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(RefreshDelayMs);
+    connect(&refresh_, &QTimer::timeout, this, &WorkWindow::Refresh);
+    connect(&record_, &SessionRecord::Changed, this, &WorkWindow::Changed);
+    connect(name_, &QLineEdit::textChanged, this, &WorkWindow::Changed);
+}
+
+void WorkWindow::showEvent(QShowEvent* event)
+{
+    Refresh();
+    QDialog::showEvent(event);
+    KeepOnScreen(this);
+}
+
+void WorkWindow::Changed()
+{
+    if (isVisible() && !refresh_.isActive())
+        refresh_.start();
+}
+
+QString WorkWindow::PageHtml() const
+{
+    return WorkPageHtml(record_, {name_->text(), Now()});
+}
+
+QString WorkWindow::PageText() const
+{
+    return WorkPageText(record_, {name_->text(), Now()});
+}
+
+void WorkWindow::Refresh()
+{
+    refresh_.stop();
+    // The reader stays where they were reading while the record grows.
+    QScrollBar* scroll = page_->verticalScrollBar();
+    const int at = scroll->value();
+    page_->setHtml(PageHtml());
+    scroll->setValue(at);
+}
+
+void WorkWindow::MakePageDocument(QTextDocument& document) const
+{
+    document.setHtml(PageHtml());
+}
+
+void WorkWindow::Copy()
+{
+    auto* data = new QMimeData;
+    data->setText(PageText());
+    data->setHtml(PageHtml());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void WorkWindow::Print()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QCoreApplication::translate("Work", "Print the work"));
+    if (dialog.exec() == QDialog::Accepted && !PrintTo(printer))
+        TellFailure(QCoreApplication::translate("Work", "The work could not be printed on %1.")
+                        .arg(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                : QDir::toNativeSeparators(printer.outputFileName())));
+}
+
+bool WorkWindow::PrintTo(QPrinter& printer) const
+{
+    QTextDocument document;
+    MakePageDocument(document);
+    PrintPage(document, printer);
+    return printer.printerState() != QPrinter::Error;
+}
+
+void WorkWindow::TellFailure(const QString& text)
+{
+    QMessageBox::warning(this, QCoreApplication::translate("Work", "Work - Tavik"),
+                         text + QStringLiteral("\n\n")
+                             + QCoreApplication::translate("Work", "Nothing is lost: the work is still here. "
+                                                                   "Choose another folder or free some space, and try again."));
+}
+
+QString WorkWindow::ProposedPdfPath(const QDate& date)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("tavik-work-%1.pdf").arg(date.toString(Qt::ISODate)));
+}
+
+void WorkWindow::SaveAsPdf()
+{
+    QString path = ChooseFile(ProposedPdfPath(Now().date()));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QLatin1String(".pdf");
+    QTextDocument document;
+    MakePageDocument(document);
+    const QString failure = SavePagePdf(document, path);
+    if (failure.isEmpty())
+        return;
+    TellFailure(QCoreApplication::translate("Work", "The work could not be saved as %1: %2")
+                    .arg(QDir::toNativeSeparators(path), failure));
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reaction_choice.h"
+
+TCatalogue BuildCatalogue(const TReactionSource& source, TExercise exercise, TReactionList& reactions)
+{
+    TCatalogue built;
+    if (source.Choice != TReactionChoice::BuiltIn) {
+        const int level = int(source.Choice) - int(TReactionChoice::Level1) + 1;
+        built.LeftOut = AppendReactions(source.Choice == TReactionChoice::File ? source.FileReactions : BankReactions(level),
+                                        exercise, reactions);
+        if (reactions.Count() > 0)
+            return built;
+        built.BuiltInInstead = true;
+    }
+    if (exercise == TExercise::Balancing)
+        BuildBalancingCatalogue(reactions);
+    else
+        BuildStoichiometryCatalogue(reactions);
+    return built;
+}
+
+QString ChoiceSetting(TReactionChoice choice, const QString& file)
+{
+    switch (choice) {
+    case TReactionChoice::Level1: return QStringLiteral("level-1");
+    case TReactionChoice::Level2: return QStringLiteral("level-2");
+    case TReactionChoice::Level3: return QStringLiteral("level-3");
+    case TReactionChoice::File: return QStringLiteral("file:") + file;
+    case TReactionChoice::BuiltIn: break;
+    }
+    return QStringLiteral("built-in");
+}
+
+TReactionChoice ChoiceFromSetting(const QString& setting, QString& file)
+{
+    file.clear();
+    if (setting == u"level-1")
+        return TReactionChoice::Level1;
+    if (setting == u"level-2")
+        return TReactionChoice::Level2;
+    if (setting == u"level-3")
+        return TReactionChoice::Level3;
+    if (setting.startsWith(u"file:") && setting.size() > 5) {
+        file = setting.sliced(5);
+        return TReactionChoice::File;
+    }
+    return TReactionChoice::BuiltIn;
+}

@@ -1,0 +1,1095 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Balancer</name>
+    <message>
+        <source>cannot be balanced: %1 is only on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 is only on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: its numbers are too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: no coefficients make every element balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would take no part in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would have to be on the other side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced with coefficients up to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not balance: %2 on the left, %3 on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Balancing</name>
+    <message>
+        <source>Blank %1 of %2, before %3: %4</source>
+        <translation>Case %1 sur %2, devant %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Use the tab key to move from compound to compound.</source>
+        <translation>Passez d&apos;une formule à l&apos;autre avec la touche Tab.</translation>
+    </message>
+    <message>
+        <source>When completed press the enter key.</source>
+        <translation>Quand vous avez terminé, appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Type the number required to balance each compound.</source>
+        <translation>Tapez devant chaque formule le coefficient qui équilibre l&apos;équation.</translation>
+    </message>
+    <message>
+        <source>Balancing</source>
+        <translation>Équilibrage des équations</translation>
+    </message>
+    <message>
+        <source>Reaction: %1</source>
+        <translation>Réaction&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Coefficients typed:</source>
+        <translation>Coefficients tapés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Marked blank: %1 of %2, before %3</source>
+        <translation>Case marquée&#xa0;: %1 sur %2, devant %3</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>tout effacer</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>sinus</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>cosinus</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>tangente</translation>
+    </message>
+    <message>
+        <source>inverse sine</source>
+        <translation>arc sinus</translation>
+    </message>
+    <message>
+        <source>inverse cosine</source>
+        <translation>arc cosinus</translation>
+    </message>
+    <message>
+        <source>inverse tangent</source>
+        <translation>arc tangente</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>racine carrée</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>point décimal</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>effacer la saisie</translation>
+    </message>
+    <message>
+        <source>exponent entry</source>
+        <translation>saisir l&apos;exposant</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>changer de signe</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>inverse</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>affichage</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorKey</name>
+    <message>
+        <source>square</source>
+        <translation>x²</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>racine</translation>
+    </message>
+</context>
+<context>
+    <name>CardUnits</name>
+    <message>
+        <source>grams</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>mol</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>mole</source>
+        <translation>mol</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Reaction: %1</source>
+        <translation>Réaction&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Placed %1 in %2 of %3</source>
+        <translation>%1 placé dans %2 de %3</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Départ&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Set-up line gained: %1</source>
+        <translation>Ajouté à la chaîne de calcul&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Mass(grams):</source>
+        <translation>m (g)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your goal is mass of %1</source>
+        <translation>Votre objectif&#xa0;: la masse de %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the mass to.</source>
+        <translation>à laquelle vous voulez attribuer la masse.</translation>
+    </message>
+    <message>
+        <source>Moles:</source>
+        <translation>n (mol)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your goal is moles of %1</source>
+        <translation>Votre objectif&#xa0;: la quantité de matière de %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the moles to.</source>
+        <translation>à laquelle vous voulez attribuer la quantité de matière.</translation>
+    </message>
+    <message>
+        <source>Volume(liters):</source>
+        <translation>V (L)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your goal is volume of %1</source>
+        <translation>Votre objectif&#xa0;: le volume de %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the volume to.</source>
+        <translation>à laquelle vous voulez attribuer le volume.</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>Conversion factors are in blue below:</source>
+        <translation>Les facteurs de conversion sont en bleu ci-dessous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Click on the conversion factors you want to use.</source>
+        <translation>Cliquez sur les facteurs de conversion que vous voulez utiliser.</translation>
+    </message>
+    <message>
+        <source>Card pair %1: upper %2, lower %3</source>
+        <translation>Paire de cartes %1&#xa0;: en haut %2, en bas %3</translation>
+    </message>
+    <message>
+        <source>not a gas</source>
+        <translation>pas un gaz</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Chaîne de calcul&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stoichiometry chart</source>
+        <translation>Tableau de stœchiométrie</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance</source>
+        <translation>Cliquez avec le bouton gauche sur la formule de l&apos;espèce</translation>
+    </message>
+    <message>
+        <source>Click the right mouse button on your goal.</source>
+        <translation>Cliquez avec le bouton droit sur votre objectif.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on your starting quantity.</source>
+        <translation>Cliquez avec le bouton gauche sur votre grandeur de départ.</translation>
+    </message>
+</context>
+<context>
+    <name>Chemistry</name>
+    <message>
+        <source>yields</source>
+        <translation>donne</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulation</name>
+    <message>
+        <source>Ta Da !!!!!</source>
+        <translation>Bravo&#xa0;!!!!!</translation>
+    </message>
+    <message>
+        <source>You are correct !!!</source>
+        <translation>C&apos;est juste&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t forget to copy this equation.</source>
+        <translation>N&apos;oubliez pas de recopier cette équation.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBar</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Nouvelle masse</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Nouvelle quantité de matière</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Nouveau volume</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBarGlyph</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Nouv. masse</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Nouv. mol</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Nouv. vol.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialogs</name>
+    <message>
+        <source>After entering the value click on the</source>
+        <translation>Après la saisie, cliquez sur la</translation>
+    </message>
+    <message>
+        <source>compound you want to give the value.</source>
+        <translation>formule qui reçoit la valeur.</translation>
+    </message>
+    <message>
+        <source>Enter the value below :</source>
+        <translation>Saisissez la valeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Enter Value</source>
+        <translation>Saisir une valeur</translation>
+    </message>
+    <message>
+        <source>Use the calculator to find the answer.</source>
+        <translation>Faites le calcul à la calculatrice.</translation>
+    </message>
+    <message>
+        <source>Enter the answer to 3 significant figures.</source>
+        <translation>Résultat avec 3 chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>Correct Setup !!!</source>
+        <translation>Chaîne de calcul juste&#xa0;!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>a count over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count of 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count that starts with 0 (the letter O typed as a zero?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 atoms of one element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the old name of element %2: write %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown element %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groups nested more than %1 deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unclosed parenthesis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unclosed bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a closing bracket without its opening one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hydrate dot inside a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count that follows no element or group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an element symbol must begin with a capital letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a blank inside the formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected character %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no element where the formula should go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count before the formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something after the state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing after the hydrate dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 of &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>Stoichiometry</source>
+        <translation>Stœchiométrie</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tavik Help</source>
+        <translation>Aide de Tavik</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;Stoichiometry</source>
+        <translation>&amp;Stœchiométrie</translation>
+    </message>
+    <message>
+        <source>&amp;Balancing reactions ... F2</source>
+        <translation>Équi&amp;librer des équations ... F2</translation>
+    </message>
+    <message>
+        <source>Stoichiometry &amp;Problems ... F3</source>
+        <translation>&amp;Problèmes de stœchiométrie ... F3</translation>
+    </message>
+    <message>
+        <source>E&amp;xit ... Alt-X</source>
+        <translation>&amp;Quitter ... Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>Ma&amp;nuel</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Using help</source>
+        <translation>Utiliser l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;Next Reaction</source>
+        <translation>Réaction &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Reactions</source>
+        <translation>&amp;Terminer les réactions</translation>
+    </message>
+    <message>
+        <source>&amp;Random Value</source>
+        <translation>&amp;Valeur aléatoire</translation>
+    </message>
+    <message>
+        <source>&amp;Work...</source>
+        <translation>T&amp;ravail...</translation>
+    </message>
+    <message>
+        <source>&amp;Reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Built-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level &amp;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level &amp;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level &amp;3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F2.</source>
+        <translation>Vous avez fait toutes les réactions. Pour les refaire, appuyez sur F2.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>You are incorrect!!!</source>
+        <translation>C&apos;est faux&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Dommage</translation>
+    </message>
+    <message>
+        <source>The value must be between 0.01 and 9999 !!</source>
+        <translation>La valeur doit être comprise entre 0.01 et 9999&#xa0;!!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>This substance is not a gas!!!!</source>
+        <translation>Cette espèce n&apos;est pas un gaz&#xa0;!!!!</translation>
+    </message>
+    <message>
+        <source>A value must exist to start with!!</source>
+        <translation>La grandeur de départ doit être une case remplie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A goal value must be blank!!</source>
+        <translation>L&apos;objectif doit être une case vide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
+        <translation>C&apos;est juste&#xa0;!!!!!  Recopiez bien la chaîne de calcul sur votre feuille.  Elle disparaîtra quand vous cliquerez sur OK.</translation>
+    </message>
+    <message>
+        <source>You must enter a number !!</source>
+        <translation>Vous devez saisir un nombre&#xa0;!!</translation>
+    </message>
+    <message>
+        <source>Use a decimal point, as in 2.5</source>
+        <translation>Écrivez les nombres décimaux avec un point&#xa0;: 2.5 et non 2,5.</translation>
+    </message>
+    <message>
+        <source>This is the incorrect conversion factor. The units will not work out!!</source>
+        <translation>Ce n&apos;est pas le bon facteur de conversion. Les unités ne se simplifient pas&#xa0;!!</translation>
+    </message>
+    <message>
+        <source>Sorry Charlie</source>
+        <translation>Raté</translation>
+    </message>
+    <message>
+        <source>You are incorrect!!!!!  Try again</source>
+        <translation>C&apos;est faux&#xa0;!!!!!  Essayez encore.</translation>
+    </message>
+    <message>
+        <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
+        <translation>Vous avez rempli le tableau de cette réaction. Recopiez-le, puis choisissez «&#xa0;Réaction suivante&#xa0;» ou, pour arrêter, «&#xa0;Terminer les réactions&#xa0;».</translation>
+    </message>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
+        <translation>Vous avez fait toutes les réactions. Pour les refaire, appuyez sur F3.</translation>
+    </message>
+    <message>
+        <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
+        <translation>C&apos;est juste&#xa0;!!!!!  Recopiez bien la chaîne de calcul sur votre feuille. Elle disparaîtra quand vous cliquerez sur OK.</translation>
+    </message>
+</context>
+<context>
+    <name>PaneParts</name>
+    <message>
+        <source>Left click</source>
+        <translation>Clic gauche</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Clic droit</translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message>
+        <source>Word problem</source>
+        <translation>Problème</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
+        <translation>Combien de %1 de %2 réagissent avec %3 %4 de %5&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
+        <translation>Combien de %1 de %2 faut-il pour produire %3 %4 de %5&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
+        <translation>Combien de %1 de %2 peut-on obtenir à partir de %3 %4 de %5&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
+        <translation>Combien de %1 de %2 se forment en même temps que %3 %4 de %5&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionFile</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no list of reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReactionLine</name>
+    <message>
+        <source>a substance is missing beside a + or the arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a coefficient of %1: coefficients start from 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a coefficient over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no arrow (%1 or %2) between the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 substances</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Reactions from a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reactions cannot be read from %1
+The reactions stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These lines of %1 cannot be used; its other lines are posed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (all of them on standard error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Stoichiometry tutor</source>
+        <translation>Exerciseur de stœchiométrie</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>grams</source>
+        <translation>grammes</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>moles</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>litres</translation>
+    </message>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>g</numerusform>
+            <numerusform>g</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>mol</numerusform>
+            <numerusform>mol</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>L</numerusform>
+            <numerusform>L</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Press F2 to balance chemical equations.</source>
+        <translation>Appuyez sur F2 pour équilibrer des équations chimiques.</translation>
+    </message>
+    <message>
+        <source>Press F3 to do stoichiometry problems.</source>
+        <translation>Appuyez sur F3 pour faire des problèmes de stœchiométrie.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>Work</name>
+    <message>
+        <source>Work - Tavik</source>
+        <translation>Travail - Tavik</translation>
+    </message>
+    <message>
+        <source>Student&apos;s &amp;name:</source>
+        <translation>&amp;Nom de l&apos;élève&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Nom de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>The work of this session</source>
+        <translation>Le travail de cette séance</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print the work</source>
+        <translation>Imprimer le travail</translation>
+    </message>
+    <message>
+        <source>The work could not be printed on %1.</source>
+        <translation>Le travail n&apos;a pas pu être imprimé sur %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is lost: the work is still here. Choose another folder or free some space, and try again.</source>
+        <translation>Rien n&apos;est perdu&#xa0;: le travail est toujours là. Choisissez un autre dossier ou libérez de la place, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The work could not be saved as %1: %2</source>
+        <translation>Le travail n&apos;a pas pu être enregistré sous %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Balancing</source>
+        <translation>Équilibrage des équations</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masse molaire</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Rapport des quantités de matière</translation>
+    </message>
+    <message>
+        <source>Molar volume</source>
+        <translation>Volume molaire</translation>
+    </message>
+    <message>
+        <source>Significant figures</source>
+        <translation>Chiffres significatifs</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Manual</source>
+        <translation>Stœchiométrie, mode Manuel</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Auto (word problem)</source>
+        <translation>Stœchiométrie, mode Automatique (problème)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1&#xa0;min %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <translation>abandonné</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>juste du premier coup</translation>
+    </message>
+    <message>
+        <source>right after a correction</source>
+        <translation>juste après une correction</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Donnée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Départ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Objectif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Question&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Carte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer typed:</source>
+        <translation>Réponse tapée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Coefficients checked:</source>
+        <translation>Coefficients vérifiés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer cancelled</source>
+        <translation>Réponse annulée</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Indice&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Explication&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s work with Tavik</source>
+        <translation>Le travail de l&apos;élève avec Tavik</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Élève&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(nom non indiqué)</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Tous les exercices</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Savoir-faire</translation>
+    </message>
+    <message>
+        <source>Exercises done</source>
+        <translation>Exercices faits</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Time taken: %1; %2</source>
+        <translation>Durée&#xa0;: %1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>No exercise yet.</source>
+        <translation>Pas encore d&apos;exercice.</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Chaîne de calcul&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse&#xa0;:</translation>
+    </message>
+</context>
+</TS>

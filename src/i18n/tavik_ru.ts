@@ -1,0 +1,1098 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Balancer</name>
+    <message>
+        <source>cannot be balanced: %1 is only on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 is only on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: its numbers are too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: no coefficients make every element balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would take no part in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced: %1 would have to be on the other side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be balanced with coefficients up to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not balance: %2 on the left, %3 on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Balancing</name>
+    <message>
+        <source>Blank %1 of %2, before %3: %4</source>
+        <translation>Клетка %1 из %2, перед %3: %4</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Use the tab key to move from compound to compound.</source>
+        <translation>Клавиша Tab переводит от формулы к формуле.</translation>
+    </message>
+    <message>
+        <source>When completed press the enter key.</source>
+        <translation>Закончив, нажмите Enter.</translation>
+    </message>
+    <message>
+        <source>Type the number required to balance each compound.</source>
+        <translation>Перед каждой формулой введите нужный коэффициент.</translation>
+    </message>
+    <message>
+        <source>Balancing</source>
+        <translation>Расстановка коэффициентов</translation>
+    </message>
+    <message>
+        <source>Reaction: %1</source>
+        <translation>Реакция: %1</translation>
+    </message>
+    <message>
+        <source>Coefficients typed:</source>
+        <translation>Введённые коэффициенты:</translation>
+    </message>
+    <message>
+        <source>Marked blank: %1 of %2, before %3</source>
+        <translation>Отмеченная клетка: %1 из %2, перед %3</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>минус</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>умножить на</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>разделить на</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>равно</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>сбросить всё</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>синус</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>косинус</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>тангенс</translation>
+    </message>
+    <message>
+        <source>inverse sine</source>
+        <translation>арксинус</translation>
+    </message>
+    <message>
+        <source>inverse cosine</source>
+        <translation>арккосинус</translation>
+    </message>
+    <message>
+        <source>inverse tangent</source>
+        <translation>арктангенс</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>квадрат</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>квадратный корень</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>десятичная точка</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>стереть число</translation>
+    </message>
+    <message>
+        <source>exponent entry</source>
+        <translation>ввод порядка</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>сменить знак</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>обратное число</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>экран</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorKey</name>
+    <message>
+        <source>square</source>
+        <translation>x²</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>корень</translation>
+    </message>
+</context>
+<context>
+    <name>CardUnits</name>
+    <message>
+        <source>grams</source>
+        <translation>г</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>моль</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>л</translation>
+    </message>
+    <message>
+        <source>mole</source>
+        <translation>моль</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Reaction: %1</source>
+        <translation>Реакция: %1</translation>
+    </message>
+    <message>
+        <source>Placed %1 in %2 of %3</source>
+        <translation>%1 записано в %2 для %3</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Исходная величина: %1</translation>
+    </message>
+    <message>
+        <source>Set-up line gained: %1</source>
+        <translation>В решение добавлено: %1</translation>
+    </message>
+    <message>
+        <source>Mass(grams):</source>
+        <translation>m (г):</translation>
+    </message>
+    <message>
+        <source>Your goal is mass of %1</source>
+        <translation>Найти: масса %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the mass to.</source>
+        <translation>которому принадлежит эта масса.</translation>
+    </message>
+    <message>
+        <source>Moles:</source>
+        <translation>n (моль):</translation>
+    </message>
+    <message>
+        <source>Your goal is moles of %1</source>
+        <translation>Найти: количество вещества %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the moles to.</source>
+        <translation>которому принадлежит это количество вещества.</translation>
+    </message>
+    <message>
+        <source>Volume(liters):</source>
+        <translation>V (л):</translation>
+    </message>
+    <message>
+        <source>Your goal is volume of %1</source>
+        <translation>Найти: объём %1</translation>
+    </message>
+    <message>
+        <source>you want to assign the volume to.</source>
+        <translation>которому принадлежит этот объём.</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 делить на %2</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>умножить на</translation>
+    </message>
+    <message>
+        <source>Conversion factors are in blue below:</source>
+        <translation>Коэффициенты пересчёта — синим цветом ниже:</translation>
+    </message>
+    <message>
+        <source>Click on the conversion factors you want to use.</source>
+        <translation>Щёлкайте по коэффициентам пересчёта, которые хотите использовать.</translation>
+    </message>
+    <message>
+        <source>Card pair %1: upper %2, lower %3</source>
+        <translation>Пара карточек %1: сверху %2, снизу %3</translation>
+    </message>
+    <message>
+        <source>not a gas</source>
+        <translation>не газ</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Решение:</translation>
+    </message>
+    <message>
+        <source>Stoichiometry chart</source>
+        <translation>Таблица стехиометрии</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance</source>
+        <translation>Щёлкните левой кнопкой мыши по формуле вещества,</translation>
+    </message>
+    <message>
+        <source>Click the right mouse button on your goal.</source>
+        <translation>Щёлкните правой кнопкой мыши по искомой величине.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on your starting quantity.</source>
+        <translation>Щёлкните левой кнопкой мыши по исходной величине.</translation>
+    </message>
+</context>
+<context>
+    <name>Chemistry</name>
+    <message>
+        <source>yields</source>
+        <translation>даёт</translation>
+    </message>
+</context>
+<context>
+    <name>Congratulation</name>
+    <message>
+        <source>Ta Da !!!!!</source>
+        <translation>Ура!!!!!</translation>
+    </message>
+    <message>
+        <source>You are correct !!!</source>
+        <translation>Верно!!!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t forget to copy this equation.</source>
+        <translation>Не забудьте переписать это уравнение.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBar</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Новая масса</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Новое количество вещества</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Новый объём</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBarGlyph</name>
+    <message>
+        <source>New Mass</source>
+        <translation>Новая масса</translation>
+    </message>
+    <message>
+        <source>New Moles</source>
+        <translation>Новое n</translation>
+    </message>
+    <message>
+        <source>New Vol.</source>
+        <translation>Новый V</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialogs</name>
+    <message>
+        <source>After entering the value click on the</source>
+        <translation>Введите значение и щёлкните</translation>
+    </message>
+    <message>
+        <source>compound you want to give the value.</source>
+        <translation>по формуле его вещества.</translation>
+    </message>
+    <message>
+        <source>Enter the value below :</source>
+        <translation>Введите значение:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Enter Value</source>
+        <translation>Ввод значения</translation>
+    </message>
+    <message>
+        <source>Use the calculator to find the answer.</source>
+        <translation>Вычислите ответ на калькуляторе.</translation>
+    </message>
+    <message>
+        <source>Enter the answer to 3 significant figures.</source>
+        <translation>Ответ — с 3 значащими цифрами.</translation>
+    </message>
+    <message>
+        <source>Correct Setup !!!</source>
+        <translation>Решение составлено верно!!!</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>a count over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count of 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count that starts with 0 (the letter O typed as a zero?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 atoms of one element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the old name of element %2: write %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown element %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groups nested more than %1 deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unclosed parenthesis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unclosed bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a closing parenthesis without its opening one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a closing bracket without its opening one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hydrate dot inside a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count that follows no element or group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an element symbol must begin with a capital letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a blank inside the formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected character %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no element where the formula should go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count before the formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something after the state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing after the hydrate dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2 of &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>Stoichiometry</source>
+        <translation>Стехиометрия</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tavik Help</source>
+        <translation>Справка Tavik</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>В начало</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;Stoichiometry</source>
+        <translation>&amp;Стехиометрия</translation>
+    </message>
+    <message>
+        <source>&amp;Balancing reactions ... F2</source>
+        <translation>&amp;Расстановка коэффициентов ... F2</translation>
+    </message>
+    <message>
+        <source>Stoichiometry &amp;Problems ... F3</source>
+        <translation>&amp;Задачи по стехиометрии ... F3</translation>
+    </message>
+    <message>
+        <source>E&amp;xit ... Alt-X</source>
+        <translation>&amp;Выход ... Alt+X</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Режим</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Автоматический</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Ручной</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спра&amp;вка</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>Using help</source>
+        <translation>Как пользоваться справкой</translation>
+    </message>
+    <message>
+        <source>&amp;Next Reaction</source>
+        <translation>&amp;Следующая реакция</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Reactions</source>
+        <translation>&amp;Закончить реакции</translation>
+    </message>
+    <message>
+        <source>&amp;Random Value</source>
+        <translation>Случайное з&amp;начение</translation>
+    </message>
+    <message>
+        <source>&amp;Work...</source>
+        <translation>Р&amp;абота...</translation>
+    </message>
+    <message>
+        <source>&amp;Reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Built-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level &amp;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level &amp;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level &amp;3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F2.</source>
+        <translation>Вы прошли все реакции. Чтобы пройти их ещё раз, нажмите F2.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>You are incorrect!!!</source>
+        <translation>Неверно!!!</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The value must be between 0.01 and 9999 !!</source>
+        <translation>Значение должно быть от 0.01 до 9999!!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>This substance is not a gas!!!!</source>
+        <translation>Это вещество не газ!!!!</translation>
+    </message>
+    <message>
+        <source>A value must exist to start with!!</source>
+        <translation>Исходной величиной может быть только заполненная клетка!</translation>
+    </message>
+    <message>
+        <source>A goal value must be blank!!</source>
+        <translation>Искомой величиной может быть только пустая клетка!</translation>
+    </message>
+    <message>
+        <source>You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK</source>
+        <translation>Верно!!!!!  Обязательно перепишите решение в тетрадь.  Оно исчезнет, когда вы нажмёте OK.</translation>
+    </message>
+    <message>
+        <source>You must enter a number !!</source>
+        <translation>Нужно ввести число!!</translation>
+    </message>
+    <message>
+        <source>Use a decimal point, as in 2.5</source>
+        <translation>Десятичные дроби пишите через точку: 2.5, а не 2,5.</translation>
+    </message>
+    <message>
+        <source>This is the incorrect conversion factor. The units will not work out!!</source>
+        <translation>Это не тот коэффициент пересчёта. Единицы измерения не сократятся!!</translation>
+    </message>
+    <message>
+        <source>Sorry Charlie</source>
+        <translation>Промах</translation>
+    </message>
+    <message>
+        <source>You are incorrect!!!!!  Try again</source>
+        <translation>Неверно!!!!!  Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
+        <translation>Таблица для этой реакции заполнена. Обязательно перепишите её, затем выберите «Следующая реакция» или, чтобы закончить, «Закончить реакции».</translation>
+    </message>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
+        <translation>Вы прошли все реакции. Чтобы пройти их ещё раз, нажмите F3.</translation>
+    </message>
+    <message>
+        <source>You are correct!!!!!  Be sure to copy the setup onto your paper. It will disappear when you click OK</source>
+        <translation>Верно!!!!!  Обязательно перепишите решение в тетрадь. Оно исчезнет, когда вы нажмёте OK.</translation>
+    </message>
+</context>
+<context>
+    <name>PaneParts</name>
+    <message>
+        <source>Left click</source>
+        <translation>Щелчок левой кнопкой</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Щелчок правой кнопкой</translation>
+    </message>
+</context>
+<context>
+    <name>Problems</name>
+    <message>
+        <source>Word problem</source>
+        <translation>Задача</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
+        <translation>Сколько %1 %2 вступает в реакцию, если взяли %3 %4 %5?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
+        <translation>Сколько %1 %2 нужно, чтобы получить %3 %4 %5?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
+        <translation>Сколько %1 %2 можно получить, если взяли %3 %4 %5?</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
+        <translation>Сколько %1 %2 образуется, если одновременно получили %3 %4 %5?</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionFile</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no list of reactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReactionLine</name>
+    <message>
+        <source>a substance is missing beside a + or the arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a coefficient of %1: coefficients start from 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a coefficient over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no arrow (%1 or %2) between the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 substances</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Reactions from a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reactions cannot be read from %1
+The reactions stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These lines of %1 cannot be used; its other lines are posed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more lines (all of them on standard error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Stoichiometry tutor</source>
+        <translation>Тренажёр по стехиометрии</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>grams</source>
+        <translation>граммов</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <translation>моль</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <translation>литров</translation>
+    </message>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>грамм</numerusform>
+            <numerusform>грамма</numerusform>
+            <numerusform>граммов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>моль</numerusform>
+            <numerusform>моль</numerusform>
+            <numerusform>моль</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>after a number</comment>
+        <translation>
+            <numerusform>литр</numerusform>
+            <numerusform>литра</numerusform>
+            <numerusform>литров</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Press F2 to balance chemical equations.</source>
+        <translation>Нажмите F2, чтобы расставлять коэффициенты в уравнениях реакций.</translation>
+    </message>
+    <message>
+        <source>Press F3 to do stoichiometry problems.</source>
+        <translation>Нажмите F3, чтобы решать задачи по стехиометрии.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+</context>
+<context>
+    <name>Work</name>
+    <message>
+        <source>Work - Tavik</source>
+        <translation>Работа - Tavik</translation>
+    </message>
+    <message>
+        <source>Student&apos;s &amp;name:</source>
+        <translation>&amp;Имя ученика:</translation>
+    </message>
+    <message>
+        <source>Student&apos;s name</source>
+        <translation>Имя ученика</translation>
+    </message>
+    <message>
+        <source>The work of this session</source>
+        <translation>Работа за это занятие</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Сохранить в P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Сохранить в PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print the work</source>
+        <translation>Печать работы</translation>
+    </message>
+    <message>
+        <source>The work could not be printed on %1.</source>
+        <translation>Не удалось напечатать работу на %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is lost: the work is still here. Choose another folder or free some space, and try again.</source>
+        <translation>Ничего не потеряно: работа на месте. Выберите другую папку или освободите место и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The work could not be saved as %1: %2</source>
+        <translation>Не удалось сохранить работу как %1: %2</translation>
+    </message>
+    <message>
+        <source>Balancing</source>
+        <translation>Расстановка коэффициентов</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Молярная масса</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Мольное отношение</translation>
+    </message>
+    <message>
+        <source>Molar volume</source>
+        <translation>Молярный объём</translation>
+    </message>
+    <message>
+        <source>Significant figures</source>
+        <translation>Значащие цифры</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Manual</source>
+        <translation>Стехиометрия, ручной режим</translation>
+    </message>
+    <message>
+        <source>Stoichiometry, Auto (word problem)</source>
+        <translation>Стехиометрия, автоматический режим (задача)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <translation>в работе</translation>
+    </message>
+    <message>
+        <source>left unfinished</source>
+        <translation>не закончено</translation>
+    </message>
+    <message>
+        <source>right at the first try</source>
+        <translation>верно с первой попытки</translation>
+    </message>
+    <message>
+        <source>right after a correction</source>
+        <translation>верно после исправления</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>верно</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>неверно</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>не число</translation>
+    </message>
+    <message>
+        <source>Given:</source>
+        <translation>Дано:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Исходная величина:</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Вопрос:</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Карточка:</translation>
+    </message>
+    <message>
+        <source>Answer typed:</source>
+        <translation>Введённый ответ:</translation>
+    </message>
+    <message>
+        <source>Coefficients checked:</source>
+        <translation>Проверенные коэффициенты:</translation>
+    </message>
+    <message>
+        <source>Answer cancelled</source>
+        <translation>Ответ отменён</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Подсказка:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Объяснение:</translation>
+    </message>
+    <message>
+        <source>The student&apos;s work with Tavik</source>
+        <translation>Работа ученика с Tavik</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Ученик: %1</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(имя не указано)</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Все упражнения</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Умение</translation>
+    </message>
+    <message>
+        <source>Exercises done</source>
+        <translation>Выполнено упражнений</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Верно с первой попытки</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Подсказки</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Time taken: %1; %2</source>
+        <translation>Затрачено времени: %1; %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Итоги</translation>
+    </message>
+    <message>
+        <source>No exercise yet.</source>
+        <translation>Упражнений пока нет.</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Решение:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Ответ:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record as a page a teacher can read: a heading with the student's name and the date, a
+// summary of the counts overall and by skill, then each exercise with its steps and its set-up
+// line drawn as on the pane, subscripts and fraction bars. As HTML for the window, the printer
+// and the PDF, and as plain text for the clipboard.
+#pragma once
+
+#include "session_record.h"
+
+#include <QDateTime>
+#include <QString>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+struct WorkPageHeading {
+    QString student;  // may be empty
+    QDateTime when;
+};
+
+QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading);
+QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading);
+
+// A text of the panes with the digits of its formulas as subscripts, escaped for HTML: a digit
+// right after a letter, a closing parenthesis or such a digit ("H2O", "Ca(OH)2") is one; a
+// number standing alone ("2 Na", "22.4 liters") is not.
+QString FormulaHtml(const QString& text);
+
+// The skill as the summary names it, translated.
+QString SkillName(Skill skill);
+
+// Lays the page out on the device's pages and draws it there.
+void PrintPage(QTextDocument& page, QPagedPaintDevice& device);
+// Writes the page as a PDF file. The file appears whole or not at all: an empty result when it
+// was written, otherwise the reason it could not be, for the student.
+QString SavePagePdf(QTextDocument& page, const QString& path);

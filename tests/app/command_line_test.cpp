@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line as the program reads it before it opens a window: what ends the program at
+// once (help, version, refusals) and what it starts with (the reactions' file, Qt's options).
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Parsed {
+    CommandLine line;
+    std::string out, err;
+    std::vector<std::string> qt;  // the arguments for QApplication, as texts
+};
+
+Parsed Parse(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), "tavik");
+    std::vector<char*> argv;
+    for (std::string& a : arguments)
+        argv.push_back(a.data());
+    std::ostringstream out, err;
+    Parsed parsed{ParseCommandLine(argv, out, err), out.str(), err.str(), {}};
+    for (char* a : parsed.line.qtArguments)
+        parsed.qt.emplace_back(a);
+    return parsed;
+}
+
+std::string Refusal(const std::string& why)
+{
+    return "tavik: " + why + "\nTry 'tavik --help' for more information.\n";
+}
+
+}  // namespace
+
+TEST(CommandLine, WhatIsRefusedEndsTheProgramWithStatus2AndOneReasonOnTheErrorStream)
+{
+    struct Row {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Row rows[] = {
+        {"an unknown long option", {"--bogus"}, Refusal("unknown option '--bogus'")},
+        {"an unknown short option", {"-x"}, Refusal("unknown option '-x'")},
+        {"an unknown option after good ones", {"-platform", "xcb", "--colour"}, Refusal("unknown option '--colour'")},
+        {"an own option with Qt's single dash", {"-reactions", "bank.txt"}, Refusal("unknown option '-reactions'")},
+        {"an argument that is no option", {"bank.txt"}, Refusal("unexpected argument 'bank.txt'")},
+        {"a lone dash", {"-"}, Refusal("unexpected argument '-'")},
+        {"--reactions at the end", {"--reactions"}, Refusal("option '--reactions' requires an argument")},
+        {"--reactions with an empty argument", {"--reactions", ""}, Refusal("option '--reactions' requires an argument")},
+        {"--reactions= with nothing after it", {"--reactions="}, Refusal("option '--reactions' requires an argument")},
+        {"a Qt option at the end", {"-platform"}, Refusal("option '-platform' requires an argument")},
+        {"a Qt option with two dashes at the end", {"--style"}, Refusal("option '--style' requires an argument")},
+        {"a joined Qt option with nothing joined", {"-style="}, Refusal("option '-style' requires an argument")},
+        {"the first fault decides", {"--bogus", "--reactions"}, Refusal("unknown option '--bogus'")},
+        {"a refusal before --help", {"--bogus", "--help"}, Refusal("unknown option '--bogus'")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Parsed parsed = Parse(row.arguments);
+        EXPECT_EQ(parsed.line.exitStatus, std::optional<int>(CommandLineRefused));
+        EXPECT_EQ(parsed.err, row.err);
+        EXPECT_EQ(parsed.out, "");
+    }
+}
+
+TEST(CommandLine, HelpAndVersionEndTheProgramWithStatus0)
+{
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"-platform", "xcb", "--help"}, {"--help", "--bogus"}}) {
+        SCOPED_TRACE(arguments.back());
+        const Parsed parsed = Parse(arguments);
+        EXPECT_EQ(parsed.line.exitStatus, std::optional<int>(0));
+        EXPECT_TRUE(parsed.out.starts_with("Usage: tavik [--reactions FILE]\n")) << parsed.out;
+        // Each option of the tutor's own on a line of its own, the descriptions in one column.
+        EXPECT_NE(parsed.out.find("\n  -h, --help            print this help and exit\n"), std::string::npos) << parsed.out;
+        EXPECT_NE(parsed.out.find("\n      --version         print the version and exit\n"), std::string::npos);
+        EXPECT_NE(parsed.out.find("\n      --reactions FILE  take this run's reactions from FILE\n"), std::string::npos);
+        EXPECT_EQ(parsed.err, "");
+    }
+    const Parsed version = Parse({"--style", "fusion", "--version", "--reactions"});
+    EXPECT_EQ(version.line.exitStatus, std::optional<int>(0));
+    EXPECT_TRUE(version.out.starts_with("tavik " TAVIK_VERSION_FOR_TESTS "\nCopyright (C) ")) << version.out;
+    EXPECT_EQ(version.err, "");
+}
+
+TEST(CommandLine, AStartKeepsTheReactionsFileAndPassesQtItsOptionsAlone)
+{
+    struct Row {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::optional<std::string> reactions;
+        std::vector<std::string> qt;
+    };
+    const Row rows[] = {
+        {"nothing", {}, std::nullopt, {"tavik"}},
+        {"--reactions FILE", {"--reactions", "bank.txt"}, "bank.txt", {"tavik"}},
+        {"--reactions=FILE", {"--reactions=my bank.txt"}, "my bank.txt", {"tavik"}},
+        {"a file whose name starts with a dash", {"--reactions", "-platform"}, "-platform", {"tavik"}},
+        {"the last --reactions counts", {"--reactions", "a.txt", "--reactions", "b.txt"}, "b.txt", {"tavik"}},
+        {"Qt's options in their order, with their arguments",
+         {"-platform", "offscreen", "--reactions", "bank.txt", "-reverse", "--style", "fusion", "-stylesheet=x.qss"},
+         "bank.txt",
+         {"tavik", "-platform", "offscreen", "-reverse", "--style", "fusion", "-stylesheet=x.qss"}},
+        {"Qt's options of the X server", {"-display", ":3", "-geometry", "640x480", "-name", "t", "-title", "T"}, std::nullopt,
+         {"tavik", "-display", ":3", "-geometry", "640x480", "-name", "t", "-title", "T"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Parsed parsed = Parse(row.arguments);
+        EXPECT_EQ(parsed.line.exitStatus, std::nullopt) << parsed.err;
+        EXPECT_EQ(parsed.line.reactionsFile, row.reactions);
+        EXPECT_EQ(parsed.qt, row.qt);
+        EXPECT_EQ(parsed.out + parsed.err, "");
+    }
+}

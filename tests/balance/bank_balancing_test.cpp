@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every reaction of the bank through the balancing pane: its coefficients typed win the
+// congratulation, one of them changed the warning.
+#include "balance_window.h"
+#include "frame_fakes.h"
+#include "reaction_bank.h"
+#include "recording_canvas.h"
+#include "scripted.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class BankBalancingTest : public ::testing::TestWithParam<int> {
+protected:
+    void TearDown() override { ExpectScriptsUsedUp(random, prompts); }
+
+    // The digits of the coefficients, Tab between them; a 1 leaves the blank empty.
+    static std::string Keys(const TEquation& equation, int changed)
+    {
+        std::string keys;
+        for (int i = 0; i < equation.Chemicals.Count(); ++i) {
+            int coefficient = equation.Chemicals[i]->Coefficient;
+            if (i == changed)
+                coefficient = coefficient == 9 ? 8 : coefficient + 1;
+            keys += char('0' + coefficient);
+            keys += '\t';
+        }
+        return keys;
+    }
+
+    void Type(const std::string& keys)
+    {
+        for (const char c : keys)
+            QTest::keyClick(&pane, c == '\t' ? Qt::Key_Tab : Qt::Key(c));
+    }
+
+    StandInFrame frame;
+    ScriptedRandom random;
+    ScriptedPrompts prompts;
+    TBalanceWindow pane{nullptr, random, prompts};
+};
+
+TEST_P(BankBalancingTest, EveryReactionOfTheLevelIsBalancedInThePane)
+{
+    pane.Reactions.Flush();
+    ASSERT_EQ(AppendReactions(BankReactions(GetParam()), TExercise::Balancing, pane.Reactions), 0);
+    const int n = pane.Reactions.Count();
+    for (int index = 0; index < n; ++index) {
+        const TEquation& equation = *pane.Reactions[index];
+        const std::string name = std::to_string(GetParam()) + "." + std::to_string(index + 1);
+        pane.Reactions.ForEach(ClearUsed);
+        pane.DoneCount = 0;
+        random.PushIndex(index, n);
+        ASSERT_EQ(pane.NextReaction(), 1);
+
+        // Every formula is on the pane, subscripts apart.
+        RecordingCanvas canvas;
+        pane.Paint(canvas);
+        const QString drawn = canvas.AllText();
+        for (const auto& chemical : equation.Chemicals) {
+            qsizetype at = 0;
+            for (const QChar c : chemical->Formula) {
+                at = drawn.indexOf(c, at);
+                ASSERT_NE(at, -1) << name << ": " << chemical->Formula.toStdString();
+            }
+        }
+
+        Type(Keys(equation, 0));
+        prompts.messages.clear();
+        QTest::keyClick(&pane, Qt::Key_Return);
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"You are incorrect!!!"}) << name;
+
+        random.PushIndex(index, n);
+        pane.Reactions.ForEach(ClearUsed);
+        pane.DoneCount = 0;
+        ASSERT_EQ(pane.NextReaction(), 1);
+        Type(Keys(equation, -1));
+        prompts.messages.clear();
+        prompts.dialogs.clear();
+        prompts.QueueCorrect(IDCANCEL);
+        QTest::keyClick(&pane, Qt::Key_Return);
+        EXPECT_EQ(pane.AllCorrect, 1) << name;
+        EXPECT_EQ(prompts.dialogs.size(), 1u) << name;
+        EXPECT_TRUE(prompts.messages.empty()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BankBalancingTest, testing::Range(1, BankLevels + 1));
+
+}  // namespace

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A scripted session in the real frame, one exercise kind after the other: what the panes
+// report to the session's record, step by step, and the summary it makes of them.
+#include "balance_window.h"
+#include "command_ids.h"
+#include "frame_fakes.h"
+#include "my_app.h"
+#include "numbers.h"
+#include "problem_window.h"
+#include "reaction_window.h"
+#include "recording_canvas.h"
+#include "scripted.h"
+#include "session_record.h"
+#include "tavik_window.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class RecordedSession : public ::testing::Test {
+protected:
+    RecordedSession() : app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false})
+    {
+        app.InitInstance();
+        frame = app.MainWindow();
+    }
+
+    const std::vector<RecordedExercise>& Exercises() { return frame->Record().Exercises(); }
+
+    static std::vector<StepKind> Kinds(const RecordedExercise& exercise)
+    {
+        std::vector<StepKind> kinds;
+        for (const RecordStep& step : exercise.steps)
+            kinds.push_back(step.kind);
+        return kinds;
+    }
+
+    static std::vector<Outcome> Outcomes(const RecordedExercise& exercise)
+    {
+        std::vector<Outcome> outcomes;
+        for (const RecordStep& step : exercise.steps)
+            if (step.outcome != Outcome::None)
+                outcomes.push_back(step.outcome);
+        return outcomes;
+    }
+
+    // Types the coefficients of the reaction on show, blank by blank, and checks them.
+    void TypeCoefficients(bool right)
+    {
+        TBalanceWindow& pane = *frame->BalancePane;
+        for (int i = 0; i < pane.Current->Chemicals.Count(); ++i) {
+            const int coefficient = right ? pane.Current->Chemicals[i]->Coefficient : 3;
+            QTest::keyClick(&pane, char('0' + coefficient));
+            QTest::keyClick(&pane, Qt::Key_Tab);
+        }
+        QTest::keyClick(&pane, Qt::Key_Return);
+    }
+
+    // The card of the expected card's pair that is not expected.
+    static TConvert* WrongCard(TStoichPane& pane)
+    {
+        const TConvert* expected = pane.ExpectedPath[std::size_t(pane.Step)];
+        for (auto* cards : {&pane.CardsA, &pane.CardsB})
+            for (const auto& card : *cards)
+                if (card.get() != expected && card->Left == expected->Left)
+                    return card.get();
+        return nullptr;
+    }
+
+    // Picks the expected cards; the answers must be queued.
+    static void PickPath(TStoichPane& pane)
+    {
+        const std::vector<TConvert*> path = pane.ExpectedPath;
+        for (TConvert* card : path)
+            pane.PickFactor(*card);
+    }
+
+    FixedRandom random{4242};
+    ScriptedPrompts prompts;
+    NoHelp help;
+    TMyApp app;
+    TReactionWindow* frame = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RecordedSession, BalancingIsRecordedCheckByCheck)
+{
+    frame->Dispatch(CM_BALANCING);
+    const QString reaction = WrittenEquation(*frame->BalancePane->Current, {});
+    TypeCoefficients(false);
+    prompts.QueueCorrect(IDCANCEL);
+    TypeCoefficients(true);
+
+    ASSERT_EQ(Exercises().size(), 1u);
+    const RecordedExercise& exercise = Exercises()[0];
+    EXPECT_EQ(exercise.kind, ExerciseKind::Balancing);
+    EXPECT_EQ(exercise.reaction, reaction);
+    EXPECT_EQ(Kinds(exercise), std::vector<StepKind>(2, StepKind::Coefficients));
+    EXPECT_EQ(Outcomes(exercise), (std::vector<Outcome>{Outcome::Wrong, Outcome::Right}));
+    EXPECT_TRUE(exercise.steps[0].text.startsWith(QLatin1String("3 ")));
+    EXPECT_TRUE(exercise.done);
+    EXPECT_EQ(exercise.answer, exercise.steps[1].text);
+    EXPECT_TRUE(exercise.answer.contains(QLatin1String("->")));
+
+    // Enter again on the solved reaction adds nothing; the next F2 poses and records anew.
+    prompts.QueueCorrect(IDCANCEL);
+    QTest::keyClick(frame->BalancePane, Qt::Key_Return);
+    EXPECT_EQ(Exercises()[0].steps.size(), 2u);
+
+    const RecordSummary summary = frame->Record().Summary();
+    EXPECT_EQ(summary.all.done, 1);
+    EXPECT_EQ(summary.all.rightAtFirstTry, 0);
+    EXPECT_EQ(summary.Of(Skill::Balancing).done, 1);
+    EXPECT_EQ(summary.Of(Skill::MolarMass).done, 0);
+}
+
+TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLastUnfinished)
+{
+    frame->Dispatch(CM_PROBLEMS);  // Auto mode: the word problems
+    TProblemWindow& pane = *frame->ProblemPane;
+    ASSERT_EQ(frame->ClientWindow(), &pane);
+    const QString question = pane.Goal.Text;
+
+    // The first question: a wrong card, the answer cancelled, the cards again, a wrong
+    // answer, then the right one.
+    TConvert* wrong = WrongCard(pane);
+    ASSERT_NE(wrong, nullptr);
+    pane.PickFactor(*wrong);
+    const QString answer = ThreeDigitText(pane.Answer);
+    const std::size_t cards = pane.ExpectedPath.size();
+    prompts.QueueCancel();
+    PickPath(pane);
+    prompts.QueueText("1e9");
+    prompts.QueueText(answer.toStdString());
+    PickPath(pane);
+    // The second, right at the first try.
+    prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
+    PickPath(pane);
+    frame->Dispatch(CM_QUITREACTIONS);
+
+    ASSERT_EQ(Exercises().size(), 3u);
+    const RecordedExercise& first = Exercises()[0];
+    EXPECT_EQ(first.kind, ExerciseKind::WordProblem);
+    std::vector<StepKind> kinds{StepKind::ValueGiven, StepKind::Question, StepKind::Start};
+    kinds.insert(kinds.end(), cards + 1, StepKind::Card);
+    kinds.push_back(StepKind::Cancelled);
+    kinds.insert(kinds.end(), cards, StepKind::Card);
+    kinds.insert(kinds.end(), 2, StepKind::Answer);
+    EXPECT_EQ(Kinds(first), kinds);
+    EXPECT_EQ(first.steps[1].text, question);
+    EXPECT_EQ(first.steps[3].outcome, Outcome::Wrong);
+    EXPECT_EQ(first.steps.back().text, answer);
+    EXPECT_TRUE(first.done);
+    EXPECT_FALSE(first.RightAtFirstTry());
+    EXPECT_EQ(first.setupLine.size(), 2 * cards + 2) << "the start, each factor after its X, and the result";
+    EXPECT_TRUE(first.setupLine.back().inLine.startsWith(QLatin1String(" = ")));
+    EXPECT_TRUE(first.answer.startsWith(answer));
+
+    EXPECT_EQ(Exercises()[1].steps[0].kind, StepKind::Question) << "the given quantity belongs to the first question";
+    EXPECT_TRUE(Exercises()[1].RightAtFirstTry());
+    EXPECT_FALSE(Exercises()[2].done) << "Quit Reactions left it";
+    EXPECT_FALSE(frame->Record().IsOpen());
+
+    const RecordSummary summary = frame->Record().Summary();
+    EXPECT_EQ(summary.all.done, 2);
+    EXPECT_EQ(summary.all.rightAtFirstTry, 1);
+    EXPECT_EQ(summary.Of(Skill::SignificantFigures).done, 2);
+    EXPECT_EQ(summary.Of(Skill::SignificantFigures).rightAtFirstTry, 1);
+    EXPECT_EQ(summary.Of(Skill::Balancing).done, 0);
+}
+
+TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
+{
+    frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_BALANCING);
+    frame->Dispatch(CM_PROBLEMS);
+    ASSERT_EQ(Exercises().size(), 1u);
+    EXPECT_FALSE(frame->Record().IsOpen()) << "the reaction left on the balancing pane is left unfinished";
+    TTavikWindow& pane = *frame->ChartPane;
+    ASSERT_EQ(frame->ClientWindow(), &pane);
+    RecordingCanvas canvas;
+    pane.Paint(canvas);  // lays out the columns
+    const auto middle = [&](int i) { return (pane.ColLeft[i] + pane.ColRight[i]) / 2; };
+
+    prompts.QueueText("5");
+    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    pane.EvLButtonDown({middle(0), 50});  // the first substance's formula
+    pane.EvLButtonDown({middle(0), 85});  // its mass as the start
+    pane.EvRButtonDown({middle(1), 85});  // the second substance's mass as the goal
+    ASSERT_EQ(pane.PickingFactors, 1);
+    const QString goal = pane.Goal.Text;
+    const std::size_t cards = pane.ExpectedPath.size();
+    prompts.QueueText("abc");
+    prompts.QueueText("7");
+    prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
+    PickPath(pane);
+    // A second exercise from the answer just entered, left for Next Reaction.
+    pane.EvLButtonDown({middle(1), 85});
+    pane.Execute(CM_NEXTREACTION);
+
+    ASSERT_EQ(Exercises().size(), 3u);
+    const RecordedExercise& exercise = Exercises()[1];
+    EXPECT_EQ(exercise.kind, ExerciseKind::Chart);
+    ASSERT_GE(exercise.steps.size(), 4u);
+    EXPECT_EQ(exercise.steps[0].kind, StepKind::ValueGiven);
+    EXPECT_TRUE(exercise.steps[0].text.startsWith(QLatin1String("5 grams ")));
+    EXPECT_EQ(exercise.steps[1].kind, StepKind::Start);
+    EXPECT_EQ(exercise.steps[2].text, goal);
+    // Every card right, then the answers: not a number, wrong, right.
+    std::vector<Outcome> outcomes(cards, Outcome::Right);
+    outcomes.insert(outcomes.end(), {Outcome::NotANumber, Outcome::Wrong, Outcome::Right});
+    EXPECT_EQ(Outcomes(exercise), outcomes);
+    EXPECT_TRUE(exercise.done);
+    EXPECT_TRUE(exercise.Trains(Skill::MolarMass)) << "grams to grams";
+    EXPECT_TRUE(exercise.Trains(Skill::MoleRatio));
+
+    const RecordedExercise& second = Exercises()[2];
+    EXPECT_EQ(Kinds(second), std::vector<StepKind>{StepKind::Start});
+    EXPECT_FALSE(second.done);
+
+    const RecordSummary summary = frame->Record().Summary();
+    EXPECT_EQ(summary.all.done, 1);
+    EXPECT_EQ(summary.all.rightAtFirstTry, 0);
+    EXPECT_EQ(summary.Of(Skill::MolarMass).rightAtFirstTry, 1) << "only the answer was wrong";
+    EXPECT_EQ(summary.Of(Skill::SignificantFigures).rightAtFirstTry, 0);
+}

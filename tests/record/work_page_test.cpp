@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record as a page: formulas with subscripts, the set-up line as fractions, the summary and
+// the steps in the HTML and the plain text, the PDF written and read back, and saves that fail
+// on a missing folder and on a file too large for what the system allows.
+#include "session_record.h"
+#include "work_page.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// The text pdftotext reads from a PDF file, blanks and line breaks made single blanks.
+QString PdfText(const QString& path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(reader.readAllStandardError());
+    return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+// One chart exercise done with a wrong card, and a balancing exercise in progress.
+void Session(SessionRecord& record)
+{
+    record.Begin(ExerciseKind::Chart, "2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)");
+    record.Note(StepKind::ValueGiven, "5 grams Na(s)");
+    record.Note(StepKind::Start, "5 grams Na(s)");
+    record.Note(StepKind::Goal, "Your goal is mass of H2(g)");
+    record.ExpectCards({Skill::MolarMass, Skill::MoleRatio, Skill::MolarMass});
+    record.CardPicked({"23.0 grams Na", " 1 mole Na ", {}}, false);
+    record.CardPicked({" 1 mole Na ", "23.0 grams Na", {}}, true);
+    record.AnswerTyped("0.217", Outcome::Right);
+    record.Finish({{"5 grams Na", "  1 ", {}}, {{}, {}, " X "}, {" 1 mole Na ", "23.0 grams Na", {}}, {{}, {}, " = 0.217 grams H2 "}},
+                  "0.217 grams H2(g)");
+    record.Begin(ExerciseKind::Balancing, "CaCO3 + HCl -> CO2 + CaCl2 + H2O");
+}
+
+const WorkPageHeading Heading{QStringLiteral("Ada Lovelace"), QDateTime(QDate(2026, 12, 26), QTime(1, 30))};
+
+}  // namespace
+
+TEST(FormulaHtml, DigitsOfFormulasAreSubscriptsAndNumbersStayOnTheLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"H2O", "H<sub>2</sub>O"},
+        {"CaCl2", "CaCl<sub>2</sub>"},
+        {"Ca(OH)2(aq)", "Ca(OH)<sub>2</sub>(aq)"},
+        {"2 Na + 2 H2O", "2 Na + 2 H<sub>2</sub>O"},
+        {"C12H22O11", "C<sub>1</sub><sub>2</sub>H<sub>2</sub><sub>2</sub>O<sub>1</sub><sub>1</sub>"},
+        {"22.4 liters", "22.4 liters"},
+        {"0.217 grams H2 -> x", "0.217 grams H<sub>2</sub> -&gt; x"},
+    };
+    for (const auto& [text, html] : cases)
+        EXPECT_EQ(FormulaHtml(QString::fromLatin1(text)), QString::fromLatin1(html)) << text;
+}
+
+TEST(WorkPage, TheHtmlHoldsTheSummaryTheStepsAndEachFractionAsATable)
+{
+    SessionRecord record([] { return 0; });
+    Session(record);
+    const QString html = WorkPageHtml(record, Heading);
+    for (const char* part : {"Student: Ada Lovelace", "Summary", "Exercises done", "Right at the first try", "Hints",
+                             "Molar volume", "Significant figures", "Stoichiometry, Manual", "2 Na(s) + 2 H<sub>2</sub>O(l)",
+                             "Your goal is mass of H<sub>2</sub>(g)", "(wrong)", "in progress",
+                             "right after a correction", "Answer typed:</b> 0.217 (right)"})
+        EXPECT_TRUE(html.contains(QString::fromLatin1(part))) << part;
+    // Each fraction of the set-up line: its numerator cell carries the bar above the denominator.
+    EXPECT_EQ(html.count(QStringLiteral("border-bottom: 1px solid black;\">")), 2);
+    EXPECT_TRUE(html.contains(QStringLiteral(">1 mole Na</td></tr><tr><td align=\"center\">23.0 grams Na</td>")));
+
+    // A name is text, never markup.
+    const QString named = WorkPageHtml(record, {QStringLiteral("<b>Bo</b> & Co"), Heading.when});
+    EXPECT_TRUE(named.contains(QStringLiteral("&lt;b&gt;Bo&lt;/b&gt; &amp; Co")));
+}
+
+TEST(WorkPage, ThePlainTextReadsTheSameRecordLineByLine)
+{
+    SessionRecord record([] { return 0; });
+    Session(record);
+    const QStringList lines = WorkPageText(record, {QString(), Heading.when}).split(QLatin1Char('\n'));
+    for (const char* line : {"Student: (no name given)", "All exercises\t1\t0\t0", "Balancing\t0\t0\t0",
+                             "Molar mass\t1\t0\t0", "Mole ratio\t1\t1\t0", "Significant figures\t1\t1\t0",
+                             "1. Stoichiometry, Manual: 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)",
+                             "  4. Card: (23.0 grams Na / 1 mole Na) (wrong)",
+                             "Set-up line: (5 grams Na / 1) X (1 mole Na / 23.0 grams Na) = 0.217 grams H2",
+                             "Answer: 0.217 grams H2(g)", "2. Balancing: CaCO3 + HCl -> CO2 + CaCl2 + H2O",
+                             "Time taken: 0 s; in progress"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+}
+
+TEST(WorkPage, ThePdfIsWrittenWholeAndReadsBack)
+{
+    SessionRecord record([] { return 0; });
+    Session(record);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QTextDocument page;
+    page.setHtml(WorkPageHtml(record, Heading));
+    const QString path = folder.filePath(QStringLiteral("tavik-work-2026-12-26.pdf"));
+    EXPECT_EQ(SavePagePdf(page, path), QString());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    const QString text = PdfText(path);
+    for (const char* part : {"Student: Ada Lovelace", "Exercises done", "Your goal is mass of H", "23.0 grams Na",
+                             "Answer: 0.217 grams H"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part << " in: " << text.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("tavik-work-2026-12-26.pdf")})
+        << "no temporary file is left behind";
+}
+
+TEST(WorkPage, AFailedSaveSaysWhyAndLeavesNoFile)
+{
+    SessionRecord record([] { return 0; });
+    Session(record);
+    QTextDocument page;
+    page.setHtml(WorkPageHtml(record, Heading));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    // A folder that is not there.
+    EXPECT_FALSE(SavePagePdf(page, folder.filePath(QStringLiteral("gone/work.pdf"))).isEmpty());
+
+    // More than the system lets the file hold, as on a full disk: the write fails.
+    const QString full = folder.filePath(QStringLiteral("full.pdf"));
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 512;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString reason = SavePagePdf(page, full);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "neither the file nor a part of it";
+
+    // The record is untouched by a failed save.
+    EXPECT_EQ(record.Exercises().size(), 2u);
+}

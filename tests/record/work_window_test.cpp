@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Work window: opened from both menus and by its key, following the record live, worked
+// by keyboard, copying text and HTML, printing to a print-to-file printer, saving a PDF, and a
+// failed save that says so and keeps the record.
+#include "command_ids.h"
+#include "frame_fakes.h"
+#include "menus.h"
+#include "my_app.h"
+#include "reaction_window.h"
+#include "scripted.h"
+#include "session_record.h"
+#include "work_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString PdfText(const QString& path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return QStringLiteral("pdftotext failed");
+    return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+QPushButton* Button(const WorkWindow& window, const QString& text)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+class WorkWindowTest : public ::testing::Test {
+protected:
+    WorkWindowTest()
+    {
+        record.Begin(ExerciseKind::Balancing, QStringLiteral("Na + H2O -> NaOH + H2"));
+        record.CoefficientsChecked(QStringLiteral("2 Na + 2 H2O -> 2 NaOH + H2"), true);
+        record.Finish({}, QStringLiteral("2 Na + 2 H2O -> 2 NaOH + H2"));
+        window.Now = [] { return QDateTime(QDate(2026, 12, 26), QTime(2, 0)); };
+    }
+
+    qint64 now = 0;
+    SessionRecord record{[this] { return now; }};
+    WorkWindow window{record, nullptr};
+};
+
+}  // namespace
+
+TEST_F(WorkWindowTest, ThePageFollowsTheRecordAndTheName)
+{
+    const auto shows = [this](const char* text) {
+        return QTest::qWaitFor([&] { return window.Page()->toPlainText().contains(QString::fromLatin1(text)); }, 2000);
+    };
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Work - Tavik"));
+    EXPECT_TRUE(window.Page()->toPlainText().contains(QStringLiteral("Balancing: Na + H2O -> NaOH + H2")))
+        << "at once when shown";
+    EXPECT_FALSE(window.Page()->toPlainText().contains(QStringLiteral("Stoichiometry, Auto")));
+
+    // A burst of changes is shown together, a moment later.
+    record.Begin(ExerciseKind::WordProblem, QStringLiteral("N2(g) + 3 H2(g) -> 2 NH3(g)"));
+    record.Note(StepKind::Question, QStringLiteral("How many moles of NH3(g) ..."));
+    EXPECT_TRUE(shows("Stoichiometry, Auto (word problem)"));
+    EXPECT_TRUE(shows("in progress"));
+    EXPECT_TRUE(shows("Question: How many moles of NH3(g) ..."));
+
+    QTest::keyClicks(window.NameField(), QStringLiteral("Ada"));
+    EXPECT_TRUE(shows("Student: Ada"));
+    EXPECT_TRUE(window.PageText().contains(QStringLiteral("Student: Ada")));
+
+    // Hidden, it catches up when shown again.
+    window.hide();
+    record.Abandon();
+    window.show();
+    EXPECT_TRUE(window.Page()->toPlainText().contains(QStringLiteral("left unfinished")));
+}
+
+TEST_F(WorkWindowTest, EveryPartIsReachedByKeyboardAndNamedForTheScreenReader)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+
+    QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.NameField()) << "Alt+N: the name field";
+    EXPECT_FALSE(window.NameField()->accessibleName().isEmpty());
+    EXPECT_FALSE(window.Page()->accessibleName().isEmpty());
+
+    // Tab goes from the name to the page (which leaves Tab to the focus chain) to the buttons.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.Page());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+
+    // Alt+C copies, whatever has the focus.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    // A button's mnemonic clicks it as animated, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::clipboard()->mimeData() != nullptr; }, 2000));
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->text().contains(QStringLiteral("1. Balancing: Na + H2O -> NaOH + H2")));
+    EXPECT_TRUE(copied->html().contains(QStringLiteral("H<sub>2</sub>O")));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible()) << "Escape closes it";
+}
+
+TEST_F(WorkWindowTest, PrintsToAPrintToFilePrinter)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QPrinter printer;
+    printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+    window.NameField()->setText(QStringLiteral("Grace Hopper"));
+    EXPECT_TRUE(window.PrintTo(printer));
+    const QString text = PdfText(printer.outputFileName());
+    EXPECT_TRUE(text.contains(QStringLiteral("Student: Grace Hopper"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("checked: 2 Na + 2 H2O -> 2 NaOH + H2 (right)")))
+        << text.toStdString();
+
+    // A print to a file in a folder that is not there fails, and says so.
+    QPrinter nowhere;
+    nowhere.setOutputFileName(folder.filePath(QStringLiteral("gone/printed.pdf")));
+    EXPECT_FALSE(window.PrintTo(nowhere));
+}
+
+TEST_F(WorkWindowTest, SavesAsPdfWhereTheStudentChoosesAndTellsWhenItCannot)
+{
+    EXPECT_TRUE(WorkWindow::ProposedPdfPath(QDate(2026, 12, 26)).endsWith(QStringLiteral("/tavik-work-2026-12-26.pdf")));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString proposed;
+    window.ChooseFile = [&](const QString& path) {
+        proposed = path;
+        return folder.filePath(QStringLiteral("mine"));
+    };
+    QTest::mouseClick(Button(window, QStringLiteral("Save as P&DF...")), Qt::LeftButton);
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("tavik-work-2026-12-26.pdf")));
+    EXPECT_TRUE(PdfText(folder.filePath(QStringLiteral("mine.pdf"))).contains(QStringLiteral("Balancing")))
+        << "the .pdf ending is added";
+
+    // Cancel in the file dialog writes nothing.
+    window.ChooseFile = [](const QString&) { return QString(); };
+    window.SaveAsPdf();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+
+    // A folder that is not there: a warning that names the file, and the record as it was.
+    window.ChooseFile = [&](const QString&) { return folder.filePath(QStringLiteral("gone/work.pdf")); };
+    QString warning;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warning = box->text();
+            box->accept();
+        }
+    });
+    window.show();
+    window.SaveAsPdf();
+    EXPECT_TRUE(warning.contains(QStringLiteral("gone/work.pdf"))) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QStringLiteral("Nothing is lost"))) << warning.toStdString();
+    EXPECT_EQ(record.Exercises().size(), 1u);
+    EXPECT_TRUE(window.Page()->toPlainText().contains(QStringLiteral("Balancing: Na + H2O")));
+}
+
+TEST(WorkWindowInTheFrame, BothMenusAndF8OpenTheOneWorkWindow)
+{
+    FixedRandom random{7};
+    SilentPrompts prompts;
+    NoHelp help;
+    TMyApp app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
+    app.InitInstance();
+    TReactionWindow& frame = *app.MainWindow();
+
+    QAction* item = nullptr;
+    for (QAction* bar : frame.menuBar()->actions())
+        if (bar->menu())
+            for (QAction* action : bar->menu()->actions())
+                if (action->data().toInt() == CM_WORK)
+                    item = action;
+    ASSERT_NE(item, nullptr) << "on the main menu";
+    EXPECT_EQ(item->text(), QStringLiteral("&Work...\tF8"));
+    item->trigger();
+    ASSERT_NE(frame.Work(), nullptr);
+    EXPECT_TRUE(frame.Work()->isVisible());
+    WorkWindow* work = frame.Work();
+    work->close();
+
+    frame.Dispatch(CM_PROBLEMS);  // the word problems: the exercise menu
+    QAction* onBar = nullptr;
+    for (QAction* action : frame.menuBar()->actions())
+        if (action->data().toInt() == CM_WORK)
+            onBar = action;
+    ASSERT_NE(onBar, nullptr) << "on the exercise menu";
+    onBar->trigger();
+    EXPECT_EQ(frame.Work(), work) << "the same window";
+    EXPECT_TRUE(work->isVisible());
+    EXPECT_TRUE(work->Page()->toPlainText().contains(QStringLiteral("Stoichiometry, Auto")));
+    work->close();
+
+    frame.activateWindow();
+    QApplication::setActiveWindow(&frame);
+    QTest::keyClick(&frame, Qt::Key_F8);
+    EXPECT_TRUE(work->isVisible()) << "F8 on the word-problem pane";
+}
