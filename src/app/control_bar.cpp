@@ -126,7 +126,6 @@ QToolBar* BuildControlBar(TReactionWindow* frame)
         action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(),
                                                          action->shortcut().toString(QKeySequence::NativeText)));
         action->setEnabled(false);
-        QObject::connect(action, &QAction::triggered, frame, [frame, command = button.command] { frame->Dispatch(command); });
     }
     return bar;
 }

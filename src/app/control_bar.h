@@ -6,5 +6,6 @@
 class QToolBar;
 class TReactionWindow;
 
-// Builds the bar with the frame as parent; its buttons send their commands through the frame.
+// Builds the bar with the frame as parent; each button carries its command as its data, and
+// the frame connects and enables it.
 QToolBar* BuildControlBar(TReactionWindow* frame);

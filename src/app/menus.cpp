@@ -46,7 +46,7 @@ std::span<const MenuItem> MenuTable(int menu)
     return MainMenu;
 }
 
-FrameMenus::FrameMenus(QWidget* owner, std::function<void(int)> dispatch)
+FrameMenus::FrameMenus(QWidget* owner)
 {
     auto* mode = new QActionGroup(owner);
     mode->setExclusive(true);
@@ -80,7 +80,6 @@ FrameMenus::FrameMenus(QWidget* owner, std::function<void(int)> dispatch)
                 action->setCheckable(true);
                 reactions->addAction(action);
             }
-            QObject::connect(action, &QAction::triggered, owner, [dispatch, command = item.command] { dispatch(command); });
             if (item.popup)
                 popup->addAction(action);
             else

@@ -6,7 +6,6 @@
 
 #include <QList>
 
-#include <functional>
 #include <span>
 
 class QAction;
@@ -39,14 +38,16 @@ std::span<const MenuItem> MenuTable(int menu);
 // so are the five items of "&Reactions".
 class FrameMenus {
 public:
-    // The actions and pop-ups are children of owner; each item sends its command to dispatch.
-    FrameMenus(QWidget* owner, std::function<void(int)> dispatch);
+    // The actions and pop-ups are children of owner; each item carries its command as its data.
+    explicit FrameMenus(QWidget* owner);
 
     // What the menu bar shows for menu MENU_1 or MENU_EXERCISE: the pop-ups' actions or the
     // items themselves.
     const QList<QAction*>& BarActions(int menu) const;
     // The item that sends this command; nullptr when no menu has one.
     QAction* Item(int command) const;
+    // Every item of both menus, separators left out.
+    const QList<QAction*>& Items() const { return items_; }
 
 private:
     QList<QAction*> main_;

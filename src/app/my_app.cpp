@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "my_app.h"
 
-#include "command_ids.h"
 #include "control_bar.h"
 #include "problem_window.h"
 #include "reaction_window.h"
@@ -18,14 +17,9 @@ TMyApp::TMyApp(Surroundings surroundings) : surroundings_(std::move(surroundings
     // Every window of the program carries its icon: the frame, the calculators, the help
     // windows, the dialogs and the message boxes.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/rxn.png")));
-    Bind(CM_EXITPROGRAM, [this] { CmExit(); });
 }
 
-// The frame is MainFrame from its building to the application's end.
-TMyApp::~TMyApp()
-{
-    MainFrame = nullptr;
-}
+TMyApp::~TMyApp() = default;
 
 void TMyApp::InitMainWindow()
 {
@@ -34,8 +28,7 @@ void TMyApp::InitMainWindow()
 
     frame_ = std::make_unique<TReactionWindow>(QCoreApplication::translate("Frame", "Stoichiometry"), surroundings_.random,
                                                surroundings_.prompts, surroundings_.help);
-    MainFrame = frame_.get();
-    frame_->SetApplication(this);
+    QObject::connect(frame_.get(), &TReactionWindow::ExitProgram, frame_.get(), [this] { CmExit(); });
     ControlBar = BuildControlBar(frame_.get());
     frame_->InsertControlBar(ControlBar);
 }
@@ -57,8 +50,5 @@ int TMyApp::Run()
 
 void TMyApp::CmExit()
 {
-    const TPane* current = frame_->ClientWindow();
-    if (current == frame_->ChartPane || current == frame_->ProblemPane)
-        return;
     frame_->close();
 }

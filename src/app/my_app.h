@@ -2,7 +2,6 @@
 // The application object: start-up (title picture, frame, control bar) and Exit.
 #pragma once
 
-#include "commands.h"
 #include "title_picture.h"
 
 #include <QString>
@@ -25,15 +24,16 @@ struct Surroundings {
     bool showTitle = true;
 };
 
-class TMyApp : public CommandTarget {
+class TMyApp {
 public:
     explicit TMyApp(Surroundings surroundings);
-    ~TMyApp() override;
+    ~TMyApp();
 
     // Builds and shows the main window, then installs the accelerators.
     void InitInstance();
     // InitInstance, then the message loop; the exit code.
     int Run();
+    // Exit: closes the frame, which asks its close query first.
     void CmExit();
     // The reactions to start with: the file of --reactions for this run (unless empty), and
     // where the Reactions menu's choice is kept. Without either the built-in reactions stand.

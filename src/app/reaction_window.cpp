@@ -32,9 +32,59 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace {
+
+using Frame = TReactionWindow;
+
+// Sets of panes.
+enum : unsigned { OnWelcome = 1, OnBalancing = 2, OnChart = 4, OnProblems = 8 };
+constexpr unsigned OutsideExercises = OnWelcome | OnBalancing;
+constexpr unsigned InExercise = OnChart | OnProblems;
+constexpr unsigned Everywhere = OutsideExercises | InExercise;
+
+struct CommandRule {
+    int command;
+    unsigned enabled;  // its item, key or button is enabled while one of these panes is current
+    unsigned works;    // and does its work only while one of these is
+    void (*run)(Frame&);
+};
+
+// What works in which pane. During an exercise the main menu is off the bar and F2, F3 and
+// Alt+X do nothing: the student leaves with Quit Reactions or by completing the reactions,
+// and the mode cannot change. The exercise menu's items stand on the bar itself and are
+// enabled in both exercises, though Random Value does nothing in the word problems; the
+// value buttons work on the chart only. F2 on the balancing pane leaves its reaction on show.
+// Work opens the record from every pane.
+// A command whose work falls to a different pane in each exercise has a row for each. The
+// frame consults this table alone to enable its items and buttons and to run their commands.
+constexpr CommandRule CommandRules[] = {
+    {CM_BALANCING, OutsideExercises, OnWelcome, [](Frame& f) { f.CmBalancing(); }},
+    {CM_PROBLEMS, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmStoichiometry(); }},
+    {CM_EXITPROGRAM, OutsideExercises, OutsideExercises, [](Frame& f) { emit f.ExitProgram(); }},
+    {CM_AUTO, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmAuto(); }},
+    {CM_MANUAL, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmManual(); }},
+    {CM_REACTIONS_BUILTIN, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmReactions(TReactionChoice::BuiltIn); }},
+    {CM_REACTIONS_LEVEL1, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmReactions(TReactionChoice::Level1); }},
+    {CM_REACTIONS_LEVEL2, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmReactions(TReactionChoice::Level2); }},
+    {CM_REACTIONS_LEVEL3, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmReactions(TReactionChoice::Level3); }},
+    {CM_REACTIONS_FILE, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmReactionsFromFile(); }},
+    {CM_HELPINDEX, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmHelpIndex(); }},
+    {CM_USINGHELP, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmUsingHelp(); }},
+    {CM_NEWMASS, OnChart, OnChart, [](Frame& f) { f.ChartPane->CmNewMass(); }},
+    {CM_NEWMOLES, OnChart, OnChart, [](Frame& f) { f.ChartPane->CmNewMoles(); }},
+    {CM_NEWVOLUME, OnChart, OnChart, [](Frame& f) { f.ChartPane->CmNewVolume(); }},
+    {CM_NEXTREACTION, InExercise, OnChart, [](Frame& f) { f.ChartPane->CmNextReaction(); }},
+    {CM_NEXTREACTION, InExercise, OnProblems, [](Frame& f) { f.ProblemPane->CmNextReaction(); }},
+    {CM_QUITREACTIONS, InExercise, InExercise, [](Frame& f) { f.CmQuitReactions(); }},
+    {CM_RANDOMVALUE, InExercise, OnChart, [](Frame& f) { f.ChartPane->CmRandomValue(); }},
+    {CM_WORK, Everywhere, Everywhere, [](Frame& f) { f.CmWork(); }},
+};
+
+}  // namespace
+
 
 TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help)
-    : help_(help), prompts_(prompts), menus_(this, [this](int command) { Dispatch(command); })
+    : help_(help), prompts_(prompts), menus_(this)
 {
     setWindowTitle(title);
     AssignMenu(MENU_1);
@@ -66,20 +116,13 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     ShowMode();
     random.Seed(SeedFromClock());
 
-    Bind(CM_BALANCING, [this] { CmBalancing(); });
-    Bind(CM_QUITREACTIONS, [this] { CmQuitReactions(); });
-    Bind(CM_PROBLEMS, [this] { CmStoichiometry(); });
-    Bind(CM_AUTO, [this] { CmAuto(); });
-    Bind(CM_MANUAL, [this] { CmManual(); });
-    Bind(CM_REACTIONS_BUILTIN, [this] { CmReactions(TReactionChoice::BuiltIn); });
-    Bind(CM_REACTIONS_LEVEL1, [this] { CmReactions(TReactionChoice::Level1); });
-    Bind(CM_REACTIONS_LEVEL2, [this] { CmReactions(TReactionChoice::Level2); });
-    Bind(CM_REACTIONS_LEVEL3, [this] { CmReactions(TReactionChoice::Level3); });
-    Bind(CM_REACTIONS_FILE, [this] { CmReactionsFromFile(); });
     ShowReactionChoice();
-    Bind(CM_HELPINDEX, [this] { CmHelpIndex(); });
-    Bind(CM_USINGHELP, [this] { CmUsingHelp(); });
-    Bind(CM_WORK, [this] { CmWork(); });
+    connect(BalancePane, &TPane::CycleCompleted, this, &TReactionWindow::EndBalancing);
+    connect(ChartPane, &TPane::CycleCompleted, this, &TReactionWindow::CmQuitReactions);
+    connect(ProblemPane, &TPane::CycleCompleted, this, &TReactionWindow::CmQuitReactions);
+    for (QAction* action : menus_.Items())
+        Connect(action);
+    EnableCommands();
 }
 
 void TReactionWindow::SetupWindow()
@@ -158,7 +201,10 @@ void TReactionWindow::InsertControlBar(QToolBar* bar)
 {
     controlBar_ = bar;
     addToolBar(Qt::TopToolBarArea, bar);
-    UpdateCommandEnabling();
+    for (QAction* action : bar->actions())
+        if (action->data().isValid())
+            Connect(action);
+    EnableCommands();
 }
 
 void TReactionWindow::LoadAccelerators()
@@ -176,25 +222,66 @@ void TReactionWindow::LoadAccelerators()
     }
 }
 
-void TReactionWindow::Dispatch(int command)
+QAction* TReactionWindow::Action(int command) const
 {
-    RouteCommand({ClientWindow(), this, application_}, command);
-    UpdateCommandEnabling();
+    if (QAction* item = menus_.Item(command))
+        return item;
+    if (controlBar_)
+        for (QAction* action : controlBar_->actions())
+            if (action->data().isValid() && action->data().toInt() == command)
+                return action;
+    return nullptr;
 }
 
-void TReactionWindow::UpdateCommandEnabling()
+void TReactionWindow::Dispatch(int command)
 {
-    if (!controlBar_)
-        return;
-    for (QAction* action : controlBar_->actions())
-        if (action->data().isValid())
-            action->setEnabled(RouteHandles({ClientWindow(), this, application_}, action->data().toInt()));
+    if (QAction* action = Action(command); action && action->isEnabled())
+        action->trigger();
+}
+
+void TReactionWindow::Connect(QAction* action)
+{
+    connect(action, &QAction::triggered, this, [this, command = action->data().toInt()] {
+        const unsigned current = CurrentPane();
+        for (const CommandRule& rule : CommandRules) {
+            if (rule.command == command && (rule.works & current)) {
+                rule.run(*this);
+                return;
+            }
+        }
+    });
+}
+
+unsigned TReactionWindow::CurrentPane() const
+{
+    const TPane* current = ClientWindow();
+    if (current == BalancePane)
+        return OnBalancing;
+    if (current == ChartPane)
+        return OnChart;
+    if (current == ProblemPane)
+        return OnProblems;
+    return OnWelcome;
+}
+
+void TReactionWindow::EnableCommands()
+{
+    const unsigned current = CurrentPane();
+    QList<QAction*> actions = menus_.Items();
+    if (controlBar_)
+        actions += controlBar_->actions();
+    for (QAction* action : actions) {
+        if (!action->data().isValid())
+            continue;
+        const int command = action->data().toInt();
+        action->setEnabled(std::ranges::any_of(CommandRules, [command, current](const CommandRule& rule) {
+            return rule.command == command && (rule.enabled & current);
+        }));
+    }
 }
 
 void TReactionWindow::CmBalancing()
 {
-    if (ClientWindow() != BlankPane)
-        return;
     BlankPane->hide();
     Refresh(*BalancePane);
     if (BalancePane->NextReaction() == 1)
@@ -203,10 +290,7 @@ void TReactionWindow::CmBalancing()
 
 void TReactionWindow::CmStoichiometry()
 {
-    TPane* current = ClientWindow();
-    if (current == ChartPane || current == ProblemPane)
-        return;
-    TPane* leaving = current == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
+    TPane* leaving = ClientWindow() == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
     // A reaction left on the balancing pane is left unfinished, also when the chart then
     // waits for a value.
     record_.Abandon();
@@ -315,7 +399,7 @@ void TReactionWindow::SetClientWindow(TPane* pane)
     client_->setCurrentWidget(pane);
     pane->show();
     pane->setFocus(Qt::OtherFocusReason);
-    UpdateCommandEnabling();
+    EnableCommands();
 }
 
 void TReactionWindow::AssignMenu(int menu)

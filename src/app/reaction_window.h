@@ -3,8 +3,6 @@
 // decides which pane becomes current, keeps the Auto/Manual mode and opens the help books.
 #pragma once
 
-#include "commands.h"
-#include "frame_link.h"
 #include "menus.h"
 #include "reaction_choice.h"
 #include "reaction_setting.h"
@@ -17,6 +15,7 @@
 
 class HelpEngine;
 class Prompts;
+class QAction;
 class QStackedWidget;
 class QToolBar;
 class Random;
@@ -31,25 +30,29 @@ class WorkWindow;
 inline constexpr const char* HelpBook = "tavik.hlp";
 inline constexpr const char* HelpOnHelp = "WINHELP.HLP";
 
-class TReactionWindow : public QMainWindow, public TFrameLink, public CommandTarget {
+class TReactionWindow : public QMainWindow {
     Q_OBJECT
 public:
     TReactionWindow(const QString& title, Random& random, Prompts& prompts, HelpEngine& help);
 
     // Runs once the frame exists: shows it and makes the welcome pane current.
     void SetupWindow();
-    // The last stop of the command route.
-    void SetApplication(CommandTarget* application) { application_ = application; }
-    // Puts the control bar at the top; its buttons are enabled by the command route.
+    // Puts the control bar at the top and connects its buttons, which carry their commands.
     void InsertControlBar(QToolBar* bar);
     // Installs F2, F3 and Alt+X.
     void LoadAccelerators();
 
-    // Sends a command along the route: current pane, frame, application.
+    // The menu item or control-bar button that sends the command; nullptr when none does.
+    QAction* Action(int command) const;
+    // What the command's key, item or button does: triggers its action, nothing while that
+    // is disabled.
     void Dispatch(int command);
 
-    void EndBalancing() override;
-    void CmQuitReactions() override;
+    // The commands' handlers, which the frame runs only in the panes where its table of
+    // commands lets them work; EndBalancing goes back to the welcome pane once the balancing
+    // pane has completed its cycle.
+    void EndBalancing();
+    void CmQuitReactions();
     void CmBalancing();
     void CmStoichiometry();
     void CmAuto();
@@ -100,13 +103,21 @@ public:
     std::int16_t HelpOpened;
     std::int16_t HelpOnHelpOpened;
 
+signals:
+    // Exit was chosen where it works: the application closes the frame.
+    void ExitProgram();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    // Enables each control-bar button exactly while some window on the route handles it.
-    void UpdateCommandEnabling();
+    // Runs the action's command by its rule whenever the action is triggered.
+    void Connect(QAction* action);
+    // The current pane as one bit of a set of panes (OnWelcome and the others in the source).
+    unsigned CurrentPane() const;
+    // Enables every item and button by its rule for the current pane.
+    void EnableCommands();
     // The check mark on "&Auto" or "&Manual", whichever AutoMode names.
     void ShowMode();
     // Puts the frame at its Placement, sized so that its decorations, once the window
@@ -140,6 +151,5 @@ private:
     FrameMenus menus_;
     QStackedWidget* client_;
     QToolBar* controlBar_ = nullptr;
-    CommandTarget* application_ = nullptr;
     int menu_ = 0;
 };

@@ -7,7 +7,6 @@
 
 #include "canvas.h"
 #include "fonts.h"
-#include "frame_link.h"
 #include "messages.h"
 #include "prompts.h"
 #include "random.h"
@@ -90,8 +89,7 @@ std::int16_t TBalanceWindow::NextReaction()
     Current = nullptr;
     Reactions.ForEach(ClearUsed);
     Invalidate();
-    if (MainFrame)
-        MainFrame->EndBalancing();
+    emit CycleCompleted();
     return 0;
 }
 

@@ -22,8 +22,8 @@ public:
     TBalanceWindow(QWidget* parent, Random& random, Prompts& prompts);
 
     // Poses a reaction not yet posed in this cycle and returns 1. When every reaction has
-    // been posed it says so, starts a new cycle, hands the frame back to the welcome pane
-    // (MainFrame->EndBalancing()) and returns 0.
+    // been posed it says so, starts a new cycle, emits CycleCompleted (the frame goes back to
+    // the welcome pane) and returns 0.
     std::int16_t NextReaction();
     // Replaces the catalogue with the reactions of a choice, before the next reaction is posed:
     // no reaction is on show afterwards and a new cycle begins.

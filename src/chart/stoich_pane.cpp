@@ -8,7 +8,6 @@
 #include "fonts.h"
 #include "formula_drawing.h"
 #include "formula_text.h"
-#include "frame_link.h"
 #include "messages.h"
 #include "numbers.h"
 #include "on_screen.h"
@@ -510,8 +509,7 @@ bool TStoichPane::LoadReaction()
         prompts_.Show(this, MessageId::StoichiometryDone);
         Current = nullptr;
         Invalidate();
-        if (MainFrame)
-            MainFrame->CmQuitReactions();
+        emit CycleCompleted();
         return false;
     }
     TEquation* next;

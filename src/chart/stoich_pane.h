@@ -121,8 +121,8 @@ protected:
     // dialog and cut off the spoken news of the set-up line's last factor.
     void showEvent(QShowEvent* event) override;
     // Puts a reaction not yet posed in this cycle on show, with an empty chart, and returns
-    // true. When every reaction has been posed: announces it, drops the reaction, hands the
-    // frame back to the welcome pane (MainFrame->CmQuitReactions()) and returns false.
+    // true. When every reaction has been posed: announces it, drops the reaction, emits
+    // CycleCompleted (the frame goes back to the welcome pane) and returns false.
     bool LoadReaction();
     // The substances of Current that the per-substance tables hold.
     int SubstanceCount() const;

@@ -5,7 +5,6 @@
 
 #include "canvas.h"
 #include "chart_layout.h"
-#include "command_ids.h"
 #include "formula_text.h"
 #include "messages.h"
 #include "numbers.h"
@@ -30,11 +29,6 @@ constexpr float SmallestValue = 0.01f;
 TTavikWindow::TTavikWindow(QWidget* parent, Random& random, Prompts& prompts) : TStoichPane(parent, random, prompts)
 {
     setAccessibleName(QCoreApplication::translate("Chart", "Stoichiometry chart"));
-    Bind(CM_NEWMASS, [this] { CmNewMass(); });
-    Bind(CM_NEWMOLES, [this] { CmNewMoles(); });
-    Bind(CM_NEWVOLUME, [this] { CmNewVolume(); });
-    Bind(CM_RANDOMVALUE, [this] { CmRandomValue(); });
-    Bind(CM_NEXTREACTION, [this] { CmNextReaction(); });
 }
 
 std::int16_t TTavikWindow::NextReaction()

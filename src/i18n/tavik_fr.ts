@@ -5,43 +5,43 @@
     <name>Balancer</name>
     <message>
         <source>cannot be balanced: %1 is only on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à équilibrer&#xa0;: %1 n&apos;apparaît qu&apos;à gauche</translation>
     </message>
     <message>
         <source>cannot be balanced: %1 is only on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à équilibrer&#xa0;: %1 n&apos;apparaît qu&apos;à droite</translation>
     </message>
     <message>
         <source>cannot be balanced: its numbers are too large</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à équilibrer&#xa0;: les nombres deviennent trop grands</translation>
     </message>
     <message>
         <source>cannot be balanced: no coefficients make every element balance</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à équilibrer&#xa0;: aucun jeu de coefficients n&apos;équilibre tous les éléments</translation>
     </message>
     <message>
         <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
-        <translation type="unfinished"></translation>
+        <translation>s&apos;équilibre de plusieurs façons indépendantes&#xa0;: on y a mélangé des réactions à écrire séparément</translation>
     </message>
     <message>
         <source>cannot be balanced: %1 would take no part in it</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à équilibrer&#xa0;: %1 ne participerait pas à la réaction</translation>
     </message>
     <message>
         <source>cannot be balanced: %1 would have to be on the other side</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à équilibrer&#xa0;: %1 devrait se trouver de l&apos;autre côté de la flèche</translation>
     </message>
     <message>
         <source>cannot be balanced with coefficients up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à équilibrer avec des coefficients ne dépassant pas %1</translation>
     </message>
     <message>
         <source>%1 does not balance: %2 on the left, %3 on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;élément %1 n&apos;est pas équilibré&#xa0;: %2 à gauche, %3 à droite</translation>
     </message>
     <message>
         <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les coefficients ne sont pas les plus petits entiers possibles&#xa0;: tous sont divisibles par %1</translation>
     </message>
 </context>
 <context>
@@ -406,103 +406,103 @@
     <name>Formula</name>
     <message>
         <source>a count over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un indice supérieur à %1</translation>
     </message>
     <message>
         <source>a count of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>un indice égal à 0</translation>
     </message>
     <message>
         <source>a count that starts with 0 (the letter O typed as a zero?)</source>
-        <translation type="unfinished"></translation>
+        <translation>un indice qui commence par 0 (la lettre O tapée comme un zéro&#xa0;?)</translation>
     </message>
     <message>
         <source>more than %1 atoms of one element</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 atomes d&apos;un même élément</translation>
     </message>
     <message>
         <source>%1 is the old name of element %2: write %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est l&apos;ancien nom de l&apos;élément %2&#xa0;: écrivez %3</translation>
     </message>
     <message>
         <source>unknown element %1</source>
-        <translation type="unfinished"></translation>
+        <translation>élément inconnu %1</translation>
     </message>
     <message>
         <source>groups nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>groupes imbriqués sur plus de %1 niveaux</translation>
     </message>
     <message>
         <source>unclosed parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>parenthèse non fermée</translation>
     </message>
     <message>
         <source>unclosed bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>crochet non fermé</translation>
     </message>
     <message>
         <source>%1 closed by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fermé par %2</translation>
     </message>
     <message>
         <source>a closing parenthesis without its opening one</source>
-        <translation type="unfinished"></translation>
+        <translation>une parenthèse fermante sans parenthèse ouvrante</translation>
     </message>
     <message>
         <source>a closing bracket without its opening one</source>
-        <translation type="unfinished"></translation>
+        <translation>un crochet fermant sans crochet ouvrant</translation>
     </message>
     <message>
         <source>a hydrate dot inside a group</source>
-        <translation type="unfinished"></translation>
+        <translation>un point d&apos;hydratation à l&apos;intérieur d&apos;un groupe</translation>
     </message>
     <message>
         <source>a count that follows no element or group</source>
-        <translation type="unfinished"></translation>
+        <translation>un indice qui ne suit aucun élément ni aucun groupe</translation>
     </message>
     <message>
         <source>an element symbol must begin with a capital letter</source>
-        <translation type="unfinished"></translation>
+        <translation>un symbole d&apos;élément doit commencer par une majuscule</translation>
     </message>
     <message>
         <source>a blank inside the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace dans la formule</translation>
     </message>
     <message>
         <source>unexpected character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>caractère inattendu %1</translation>
     </message>
     <message>
         <source>an empty group</source>
-        <translation type="unfinished"></translation>
+        <translation>un groupe vide</translation>
     </message>
     <message>
         <source>no element where the formula should go on</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun élément là où la formule devrait continuer</translation>
     </message>
     <message>
         <source>a count before the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre devant la formule</translation>
     </message>
     <message>
         <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
-        <translation type="unfinished"></translation>
+        <translation>état physique inconnu (%1)&#xa0;: écrivez (s), (l), (g) ou (aq)</translation>
     </message>
     <message>
         <source>something after the state</source>
-        <translation type="unfinished"></translation>
+        <translation>quelque chose après l&apos;état physique</translation>
     </message>
     <message>
         <source>an empty formula</source>
-        <translation type="unfinished"></translation>
+        <translation>une formule vide</translation>
     </message>
     <message>
         <source>nothing after the hydrate dot</source>
-        <translation type="unfinished"></translation>
+        <translation>rien après le point d&apos;hydratation</translation>
     </message>
     <message>
         <source>%1 at character %2 of &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au caractère %2 de «&#xa0;%3&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -595,27 +595,27 @@
     </message>
     <message>
         <source>&amp;Reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réactions</translation>
     </message>
     <message>
         <source>&amp;Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intégrées</translation>
     </message>
     <message>
         <source>Level &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;1</translation>
     </message>
     <message>
         <source>Level &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;2</translation>
     </message>
     <message>
         <source>Level &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;3</translation>
     </message>
     <message>
         <source>&amp;From file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un &amp;fichier...</translation>
     </message>
 </context>
 <context>
@@ -734,78 +734,79 @@
     <name>ReactionFile</name>
     <message>
         <source>not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>pas du texte UTF-8</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>larger than %1 MB: no list of reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1&#xa0;Mo&#xa0;: ce n&apos;est pas une liste de réactions</translation>
     </message>
 </context>
 <context>
     <name>ReactionLine</name>
     <message>
         <source>a substance is missing beside a + or the arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque une espèce à côté d&apos;un + ou de la flèche</translation>
     </message>
     <message>
         <source>a coefficient of %1: coefficients start from 1</source>
-        <translation type="unfinished"></translation>
+        <translation>un coefficient égal à %1&#xa0;: les coefficients commencent à 1</translation>
     </message>
     <message>
         <source>a coefficient over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un coefficient supérieur à %1</translation>
     </message>
     <message>
         <source>no arrow (%1 or %2) between the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de flèche (%1 ou %2) entre les deux membres</translation>
     </message>
     <message>
         <source>more than one arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d&apos;une flèche</translation>
     </message>
     <message>
         <source>more than %1 substances</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 espèces</translation>
     </message>
 </context>
 <context>
     <name>Reactions</name>
     <message>
         <source>Reactions from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactions depuis un fichier</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The reactions cannot be read from %1
 The reactions stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les réactions de %1
+Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune réaction utilisable. Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>These lines of %1 cannot be used; its other lines are posed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres lignes de %1 seront proposées en exercice, mais celles-ci sont inutilisables&#xa0;:</translation>
     </message>
     <message>
         <source>... and %1 more lines (all of them on standard error)</source>
-        <translation type="unfinished"></translation>
+        <translation>... lignes non affichées ici&#xa0;: %1 (la liste complète est sur la sortie d&apos;erreur standard)</translation>
     </message>
     <message>
         <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune des réactions choisies ne convient à cet exercice&#xa0;; il utilise donc les réactions intégrées.</translation>
     </message>
     <message>
         <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de réactions choisies écartées de cet exercice parce que trop longues pour lui (plus de %2 espèces ou, pour l&apos;équilibrage, un coefficient supérieur à %3)&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -5,43 +5,43 @@
     <name>Balancer</name>
     <message>
         <source>cannot be balanced: %1 is only on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>уравнять нельзя: %1 есть только в левой части</translation>
     </message>
     <message>
         <source>cannot be balanced: %1 is only on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>уравнять нельзя: %1 есть только в правой части</translation>
     </message>
     <message>
         <source>cannot be balanced: its numbers are too large</source>
-        <translation type="unfinished"></translation>
+        <translation>уравнять нельзя: числа получаются слишком большими</translation>
     </message>
     <message>
         <source>cannot be balanced: no coefficients make every element balance</source>
-        <translation type="unfinished"></translation>
+        <translation>уравнять нельзя: ни при каких коэффициентах не уравниваются все элементы</translation>
     </message>
     <message>
         <source>balances in more than one independent way: it mixes reactions that should be written apart</source>
-        <translation type="unfinished"></translation>
+        <translation>уравнивается несколькими независимыми способами: здесь смешаны реакции, которые нужно записать отдельно</translation>
     </message>
     <message>
         <source>cannot be balanced: %1 would take no part in it</source>
-        <translation type="unfinished"></translation>
+        <translation>уравнять нельзя: %1 оказывается в реакции лишним</translation>
     </message>
     <message>
         <source>cannot be balanced: %1 would have to be on the other side</source>
-        <translation type="unfinished"></translation>
+        <translation>уравнять нельзя: %1 нужно перенести в другую часть уравнения</translation>
     </message>
     <message>
         <source>cannot be balanced with coefficients up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>нельзя уравнять коэффициентами не больше %1</translation>
     </message>
     <message>
         <source>%1 does not balance: %2 on the left, %3 on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>не уравнен элемент %1: слева %2, справа %3</translation>
     </message>
     <message>
         <source>the coefficients are not the smallest whole numbers: each can be divided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>коэффициенты — не наименьшие целые числа: все они делятся на %1</translation>
     </message>
 </context>
 <context>
@@ -406,103 +406,103 @@
     <name>Formula</name>
     <message>
         <source>a count over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>индекс больше %1</translation>
     </message>
     <message>
         <source>a count of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>индекс, равный 0</translation>
     </message>
     <message>
         <source>a count that starts with 0 (the letter O typed as a zero?)</source>
-        <translation type="unfinished"></translation>
+        <translation>индекс начинается с 0 (буква O набрана как ноль?)</translation>
     </message>
     <message>
         <source>more than %1 atoms of one element</source>
-        <translation type="unfinished"></translation>
+        <translation>атомов одного элемента больше %1</translation>
     </message>
     <message>
         <source>%1 is the old name of element %2: write %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — старое обозначение элемента № %2: пишите %3</translation>
     </message>
     <message>
         <source>unknown element %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный элемент %1</translation>
     </message>
     <message>
         <source>groups nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком глубокая вложенность групп (больше %1)</translation>
     </message>
     <message>
         <source>unclosed parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>незакрытая круглая скобка</translation>
     </message>
     <message>
         <source>unclosed bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>незакрытая квадратная скобка</translation>
     </message>
     <message>
         <source>%1 closed by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>скобка %1 закрыта скобкой %2</translation>
     </message>
     <message>
         <source>a closing parenthesis without its opening one</source>
-        <translation type="unfinished"></translation>
+        <translation>закрывающая круглая скобка без открывающей</translation>
     </message>
     <message>
         <source>a closing bracket without its opening one</source>
-        <translation type="unfinished"></translation>
+        <translation>закрывающая квадратная скобка без открывающей</translation>
     </message>
     <message>
         <source>a hydrate dot inside a group</source>
-        <translation type="unfinished"></translation>
+        <translation>точка кристаллогидрата внутри группы</translation>
     </message>
     <message>
         <source>a count that follows no element or group</source>
-        <translation type="unfinished"></translation>
+        <translation>индекс стоит не после элемента или группы</translation>
     </message>
     <message>
         <source>an element symbol must begin with a capital letter</source>
-        <translation type="unfinished"></translation>
+        <translation>символ элемента должен начинаться с заглавной буквы</translation>
     </message>
     <message>
         <source>a blank inside the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>пробел внутри формулы</translation>
     </message>
     <message>
         <source>unexpected character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неожиданный знак %1</translation>
     </message>
     <message>
         <source>an empty group</source>
-        <translation type="unfinished"></translation>
+        <translation>пустая группа</translation>
     </message>
     <message>
         <source>no element where the formula should go on</source>
-        <translation type="unfinished"></translation>
+        <translation>нет элемента там, где формула должна продолжаться</translation>
     </message>
     <message>
         <source>a count before the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>число перед формулой</translation>
     </message>
     <message>
         <source>unknown state (%1): write (s), (l), (g) or (aq)</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестное агрегатное состояние (%1): пишите (s), (l), (g) или (aq)</translation>
     </message>
     <message>
         <source>something after the state</source>
-        <translation type="unfinished"></translation>
+        <translation>что-то лишнее после агрегатного состояния</translation>
     </message>
     <message>
         <source>an empty formula</source>
-        <translation type="unfinished"></translation>
+        <translation>пустая формула</translation>
     </message>
     <message>
         <source>nothing after the hydrate dot</source>
-        <translation type="unfinished"></translation>
+        <translation>после точки кристаллогидрата ничего нет</translation>
     </message>
     <message>
         <source>%1 at character %2 of &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (знак %2 в «%3»)</translation>
     </message>
 </context>
 <context>
@@ -595,27 +595,27 @@
     </message>
     <message>
         <source>&amp;Reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Р&amp;еакции</translation>
     </message>
     <message>
         <source>&amp;Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Встроенные</translation>
     </message>
     <message>
         <source>Level &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень &amp;1</translation>
     </message>
     <message>
         <source>Level &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень &amp;2</translation>
     </message>
     <message>
         <source>Level &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень &amp;3</translation>
     </message>
     <message>
         <source>&amp;From file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Из &amp;файла...</translation>
     </message>
 </context>
 <context>
@@ -734,78 +734,79 @@
     <name>ReactionFile</name>
     <message>
         <source>not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>не текст в кодировке UTF-8</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это папка, а не файл</translation>
     </message>
     <message>
         <source>larger than %1 MB: no list of reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>больше %1 МБ: это не список реакций</translation>
     </message>
 </context>
 <context>
     <name>ReactionLine</name>
     <message>
         <source>a substance is missing beside a + or the arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>рядом с + или стрелкой не хватает вещества</translation>
     </message>
     <message>
         <source>a coefficient of %1: coefficients start from 1</source>
-        <translation type="unfinished"></translation>
+        <translation>коэффициент %1: коэффициенты начинаются с 1</translation>
     </message>
     <message>
         <source>a coefficient over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>коэффициент больше %1</translation>
     </message>
     <message>
         <source>no arrow (%1 or %2) between the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>нет стрелки (%1 или %2) между частями уравнения</translation>
     </message>
     <message>
         <source>more than one arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>больше одной стрелки</translation>
     </message>
     <message>
         <source>more than %1 substances</source>
-        <translation type="unfinished"></translation>
+        <translation>веществ больше %1</translation>
     </message>
 </context>
 <context>
     <name>Reactions</name>
     <message>
         <source>Reactions from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Реакции из файла</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
     </message>
     <message>
         <source>The reactions cannot be read from %1
 The reactions stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать реакции из %1
+Реакции остались прежними.</translation>
     </message>
     <message>
         <source>%1 holds no reaction that can be used. The reactions stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле %1 нет ни одной пригодной реакции. Реакции остались прежними.</translation>
     </message>
     <message>
         <source>These lines of %1 cannot be used; its other lines are posed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Остальные строки файла %1 будут даны как задания, а эти строки использовать нельзя:</translation>
     </message>
     <message>
         <source>... and %1 more lines (all of them on standard error)</source>
-        <translation type="unfinished"></translation>
+        <translation>... и ещё строк: %1 (полный список — в стандартном потоке ошибок)</translation>
     </message>
     <message>
         <source>None of the chosen reactions fits this exercise, so it uses the built-in reactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна из выбранных реакций не подходит для этого упражнения, поэтому в нём используются встроенные реакции.</translation>
     </message>
     <message>
         <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранных реакций, не вошедших в это упражнение как слишком длинные для него (веществ больше %2 или, при расстановке коэффициентов, коэффициент больше %3): %1.</translation>
     </message>
 </context>
 <context>

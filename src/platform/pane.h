@@ -4,8 +4,6 @@
 // in words what its picture shows.
 #pragma once
 
-#include "commands.h"
-
 #include <QWidget>
 
 #include <vector>
@@ -20,7 +18,7 @@ class SessionRecord;
 // nothing: a key without a character, Alt or Meta with a key, Ctrl with a digit or Tab.
 int TypedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
-class TPane : public QWidget, public CommandTarget {
+class TPane : public QWidget {
     Q_OBJECT
 public:
     explicit TPane(QWidget* parent);
@@ -56,6 +54,11 @@ public:
     static constexpr int KeyTab = 9;
     static constexpr int KeyEnter = 13;
     static constexpr int KeyEscape = 27;
+
+signals:
+    // The pane has announced that every reaction of its cycle is done and started the next
+    // cycle or let it go: the frame takes the student back to the welcome pane.
+    void CycleCompleted();
 
 protected:
     // The pane's state has changed: it repaints soon, and its accessible description follows.

@@ -3,7 +3,6 @@
 // and what follows a right or a cancelled answer.
 #include "problem_window.h"
 
-#include "command_ids.h"
 #include "messages.h"
 #include "prompts.h"
 #include "session_record.h"
@@ -15,7 +14,6 @@ TProblemWindow::TProblemWindow(QWidget* parent, Random& random, Prompts& prompts
     : TStoichPane(parent, random, prompts), problems_(*this, random)
 {
     setAccessibleName(QCoreApplication::translate("Problems", "Word problem"));
-    Bind(CM_NEXTREACTION, [this] { CmNextReaction(); });
 }
 
 bool TProblemWindow::ChooseReaction()

@@ -33,6 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace {
 
 struct RecordingHelp : HelpEngine {
@@ -121,7 +124,6 @@ TEST_F(Frame, StartsOnTheWelcomePaneInAutoMode)
     EXPECT_EQ(frame->windowTitle(), "Stoichiometry");
     EXPECT_EQ(Current(), Pane::Welcome);
     EXPECT_EQ(frame->AutoMode, 1);
-    EXPECT_EQ(MainFrame, frame);
     ExpectConsistent();
     // The whole window, decorations included, stands at its place: on this screen, 800 wide,
     // seven ninths are too narrow for the longest balancing line, so it is as wide as that.
@@ -334,6 +336,48 @@ TEST_F(Frame, FollowsItsStateTable)
             EXPECT_EQ(prompts.messages.back().caption, "Information");
         } else {
             EXPECT_EQ(prompts.messages.size(), shown);
+        }
+    }
+}
+
+// Every item and button is enabled exactly where the student may use it: the main menu's
+// outside the exercises, the Reactions pop-up among them (F2's item on the balancing pane too, though it leaves the reaction
+// on show), the exercise menu's in both exercises (Random Value in the word problems too,
+// though it does nothing there), the value buttons on the chart alone, Work everywhere.
+TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
+{
+    constexpr unsigned W = 1, B = 2, C = 4, P = 8;
+    const std::map<int, unsigned> enabledIn = {
+        {CM_BALANCING, W | B}, {CM_PROBLEMS, W | B}, {CM_EXITPROGRAM, W | B}, {CM_AUTO, W | B},
+        {CM_MANUAL, W | B}, {CM_HELPINDEX, W | B}, {CM_USINGHELP, W | B},
+        {CM_REACTIONS_BUILTIN, W | B}, {CM_REACTIONS_LEVEL1, W | B}, {CM_REACTIONS_LEVEL2, W | B},
+        {CM_REACTIONS_LEVEL3, W | B}, {CM_REACTIONS_FILE, W | B},
+        {CM_NEWMASS, C}, {CM_NEWMOLES, C}, {CM_NEWVOLUME, C},
+        {CM_NEXTREACTION, C | P}, {CM_QUITREACTIONS, C | P}, {CM_RANDOMVALUE, C | P},
+        {CM_WORK, W | B | C | P},
+    };
+    std::set<int> commands;
+    for (const int menu : {MENU_1, MENU_EXERCISE})
+        for (const MenuItem& item : MenuTable(menu))
+            if (item.text)
+                commands.insert(item.command);
+    for (QAction* action : app.ControlBar->actions())
+        if (action->data().isValid())
+            commands.insert(action->data().toInt());
+    ASSERT_EQ(commands.size(), enabledIn.size());
+
+    const std::pair<int, unsigned> walk[] = {
+        {0, W}, {CM_BALANCING, B}, {CM_PROBLEMS, P}, {CM_QUITREACTIONS, W}, {CM_MANUAL, W}, {CM_PROBLEMS, C},
+    };
+    for (const auto& [command, pane] : walk) {
+        if (command)
+            frame->Dispatch(command);
+        for (const int item : commands) {
+            SCOPED_TRACE("pane " + std::to_string(pane) + ", command " + std::to_string(item));
+            ASSERT_TRUE(enabledIn.contains(item));
+            const QAction* action = frame->Action(item);
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->isEnabled(), (enabledIn.at(item) & pane) != 0);
         }
     }
 }

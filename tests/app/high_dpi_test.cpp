@@ -4,7 +4,6 @@
 // so the layout is the same and nothing is drawn at the wrong scale.
 #include "balance_window.h"
 #include "blank_window.h"
-#include "command_ids.h"
 #include "frame_fakes.h"
 #include "problem_window.h"
 #include "random.h"
@@ -98,7 +97,6 @@ protected:
         EXPECT_LT(newAtTwo, totalTwo / 100) << "ink of ratio 2 with nothing near it at ratio 1";
     }
 
-    StandInFrame frame;
     ClockRandom random{1234};
     ScriptedPrompts prompts;
 };
@@ -128,7 +126,7 @@ TEST_F(HighDpi, TheChartKeepsItsLayoutWithCardsAndSetupLine)
     Render(pane, 1);  // lays out the columns the mouse finds
     const auto column = [&](int i, int y) { return QPoint((pane.ColLeft[i] + pane.ColRight[i]) / 2, y); };
     prompts.QueueText("5");
-    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    pane.CmNewMass();
     pane.EvLButtonDown(column(0, 50));
     pane.EvLButtonDown(column(0, 85));
     pane.EvRButtonDown(column(pane.Current->Chemicals.Count() - 1, 85));

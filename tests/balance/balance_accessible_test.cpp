@@ -44,7 +44,6 @@ protected:
     }
     std::vector<std::string> Described() { return Lines(Text(QAccessible::Description)); }
 
-    StandInFrame frame;
     ScriptedRandom random;
     ScriptedPrompts prompts;
     TBalanceWindow pane{nullptr, random, prompts};

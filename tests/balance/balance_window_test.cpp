@@ -63,10 +63,10 @@ protected:
     // The first five blanks, as many as the largest built-in reaction has.
     std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::begin(pane.Typed) + 5}; }
 
-    StandInFrame frame;
     ScriptedRandom random;
     ScriptedPrompts prompts;
     TBalanceWindow pane{nullptr, random, prompts};
+    CycleWatch cycles{pane};
 };
 
 // The equation line as a student reads it: formula characters (a "_" prefix marks a
@@ -453,7 +453,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     ASSERT_EQ(pane.Current, pane.Reactions[Sodium]);
     EXPECT_EQ(pane.DoneCount, 2);
     EXPECT_EQ(pane.MarkerX, 5);
-    EXPECT_EQ(frame.endBalancing, 0);
+    EXPECT_EQ(cycles.completed, 0);
 
     Type("2\t2\t2");
     prompts.QueueCorrect(IDOK);
@@ -461,7 +461,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(cycles.completed, 1);
     EXPECT_EQ(pane.Current, nullptr);
     EXPECT_EQ(pane.DoneCount, 0);
     for (const auto& reaction : pane.Reactions)
@@ -473,7 +473,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     // The next cycle may pose either reaction again, the one just solved included.
     Pose(Sodium);
     EXPECT_EQ(pane.DoneCount, 1);
-    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(cycles.completed, 1);
 }
 
 TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
@@ -488,11 +488,11 @@ TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
 
     EXPECT_EQ(pane.NextReaction(), 0);
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
-    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(cycles.completed, 1);
     EXPECT_EQ(pane.Current, nullptr);
 
     Pose(Carbonate);
-    EXPECT_EQ(frame.endBalancing, 1);
+    EXPECT_EQ(cycles.completed, 1);
     EXPECT_EQ(prompts.messages.size(), 1u);
 }
 

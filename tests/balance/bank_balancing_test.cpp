@@ -39,7 +39,6 @@ protected:
             QTest::keyClick(&pane, c == '\t' ? Qt::Key_Tab : Qt::Key(c));
     }
 
-    StandInFrame frame;
     ScriptedRandom random;
     ScriptedPrompts prompts;
     TBalanceWindow pane{nullptr, random, prompts};

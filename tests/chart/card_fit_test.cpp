@@ -2,7 +2,6 @@
 // The cards and the set-up line hold what is drawn in them: every character of a card's
 // texts ends inside the card's own width, and every item's texts inside the item, in both
 // reactions (their boxes and fraction lines are laid out from those widths).
-#include "command_ids.h"
 #include "fonts.h"
 #include "frame_fakes.h"
 #include "recording_canvas.h"
@@ -42,7 +41,6 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StandInFrame frame;
         ScriptedRandom random;
         ScriptedPrompts prompts;
         TTavikWindow pane(nullptr, random, prompts);
@@ -52,7 +50,7 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
         pane.Paint(layout);
         const auto column = [&](int i, int y) { return QPoint((pane.ColLeft[i] + pane.ColRight[i]) / 2, y); };
         prompts.QueueText("15.5");
-        ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+        pane.CmNewMass();
         pane.EvLButtonDown(column(0, 50));
         random.Push({0});
         pane.EvLButtonDown(column(0, 85));

@@ -3,7 +3,6 @@
 // in reading order with their names, roles, states and actions, Tab and the arrow keys, the
 // keys that click, the focus frame, and the changes told through the notification.
 #include "chart_access.h"
-#include "command_ids.h"
 #include "frame_fakes.h"
 #include "reactions.h"
 #include "recording_canvas.h"
@@ -79,7 +78,7 @@ protected:
     void StartByKeyboard()
     {
         prompts.QueueText("5");
-        ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+        pane.CmNewMass();
         ASSERT_TRUE(TabTo("Na(s)"));
         Key(Qt::Key_Space);
         ASSERT_TRUE(TabTo("Mass(grams): Na(s) 5"));
@@ -106,7 +105,6 @@ protected:
         ASSERT_TRUE(pane.hasFocus());
     }
 
-    StandInFrame frame;
     ScriptedRandom random;
     ScriptedPrompts prompts;
     TTavikWindow pane{nullptr, random, prompts};
@@ -256,7 +254,7 @@ TEST_F(ChartAccessTest, KeysOnTargetsDoWhatTheMouseDoes)
 TEST_F(ChartAccessTest, ActionsOfTheAccessibleTargetsClickThem)
 {
     prompts.QueueText("5");
-    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    pane.CmNewMass();
     QAccessibleInterface* accessible = Accessible();
     accessible->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(pane.MassValues[1], 5.0f);
@@ -278,7 +276,7 @@ TEST_F(ChartAccessTest, ActionsOfTheAccessibleTargetsClickThem)
 TEST_F(ChartAccessTest, TellsEachChangeThroughTheNotification)
 {
     prompts.QueueText("5");
-    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    pane.CmNewMass();
     EXPECT_EQ(pane.Access().Announcement(),
               "Click the left mouse button on the symbol of the substance you want to assign the mass to.");
     ASSERT_TRUE(TabTo("Na(s)"));
@@ -322,7 +320,7 @@ TEST_F(ChartAccessTest, MarksTheKeyboardsTargetFocusedWhileThePaneHasTheKeyboard
     // The same target keeps its accessible object across changes of the pane.
     QAccessibleInterface* h2o = Accessible()->child(1);
     prompts.QueueText("5");
-    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    pane.CmNewMass();
     Key(Qt::Key_Space);
     EXPECT_EQ(Accessible()->child(1), h2o);
     EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Name), "Mass(grams): H2O(l) 5");

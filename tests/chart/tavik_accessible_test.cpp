@@ -2,7 +2,6 @@
 // What the chart pane tells assistive technology through a whole exercise: the prompts, the
 // reaction, the chart row by row, the goal, the cards pair by pair and the set-up line; and
 // the names of the entry dialogs' boxes.
-#include "command_ids.h"
 #include "entry_dialogs.h"
 #include "frame_fakes.h"
 #include "reactions.h"
@@ -54,7 +53,6 @@ protected:
     QPoint Column(int i, int y) const { return {(pane.ColLeft[i] + pane.ColRight[i]) / 2, y}; }
     static QPoint Middle(const TConvert& card) { return {(card.Left + card.Right) / 2, card.Top + 22}; }
 
-    StandInFrame frame;
     ScriptedRandom random;
     WatchedPrompts prompts;
     TTavikWindow pane{nullptr, random, prompts};
@@ -84,7 +82,7 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     Pose(Sodium);
 
     prompts.QueueText("5");
-    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    pane.CmNewMass();
     std::vector<std::string> expected = {"Click the left mouse button on the symbol of the substance",
                                          "you want to assign the mass to."};
     expected.insert(expected.end(), EmptySodiumChart.begin(), EmptySodiumChart.end());

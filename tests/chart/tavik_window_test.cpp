@@ -4,7 +4,6 @@
 // the card picks, the answer check with its calculator, and the paint.
 #include "canvas.h"
 #include "chart_layout.h"
-#include "command_ids.h"
 #include "fonts.h"
 #include "frame_fakes.h"
 #include "numbers.h"
@@ -79,7 +78,7 @@ protected:
     TavikWindowTest()
     {
         // The frame starts a new cycle when the pane hands it back, as the real one does.
-        frame.onQuitReactions = [this] { pane.Reactions.ForEach(ClearUsed); };
+        cycles.then = [this] { pane.Reactions.ForEach(ClearUsed); };
     }
     void TearDown() override { ExpectScriptsUsedUp(random, prompts); }
 
@@ -107,10 +106,10 @@ protected:
     static QPoint Middle(const TConvert& card) { return {(card.Left + card.Right) / 2, card.Top + 22}; }
 
     // Types a value of the kind into "Enter Value" and gives it to substance i.
-    void Give(int command, const std::string& text, int i)
+    void Give(void (TTavikWindow::*command)(), const std::string& text, int i)
     {
         prompts.QueueText(text);
-        ASSERT_TRUE(pane.Execute(command));
+        (pane.*command)();
         ASSERT_EQ(pane.AssigningValue, 1);
         pane.EvLButtonDown(Formula(i));
         ASSERT_EQ(pane.AssigningValue, 0);
@@ -155,10 +154,10 @@ protected:
         PickPath();
     }
 
-    StandInFrame frame;
     ScriptedRandom random;
     WatchedPrompts prompts;
     TTavikWindow pane{nullptr, random, prompts};
+    CycleWatch cycles{pane};
 };
 
 }  // namespace
@@ -166,7 +165,7 @@ protected:
 TEST_F(TavikWindowTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachRefusedAnswer)
 {
     Pose(Sodium);
-    Give(CM_NEWMASS, "5", 0);
+    Give(&TTavikWindow::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
     pane.resize(800, 600);
@@ -194,7 +193,7 @@ TEST_F(TavikWindowTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachR
 TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
 {
     Pose(Sodium);
-    Give(CM_NEWMASS, "5", 0);
+    Give(&TTavikWindow::CmNewMass, "5", 0);
     EXPECT_EQ(pane.MassValues[0], 5.0f);
 
     Start(0, Mass);
@@ -259,7 +258,7 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
 TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyped)
 {
     Pose(Sodium);
-    Give(CM_NEWMASS, "5", 0);
+    Give(&TTavikWindow::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
     ASSERT_EQ(pane.Answer, 0.217f);
@@ -297,7 +296,7 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
     for (const std::string answer : {"16", "16.0", "1.6e1"}) {
         SCOPED_TRACE(answer);
         prompts.messages.clear();
-        Give(CM_NEWMASS, "10", 0);
+        Give(&TTavikWindow::CmNewMass, "10", 0);
         Start(0, Mass);
         Goal(2, Volume);
         EXPECT_EQ(pane.Goal.Text, "Your goal is volume of NH3(g)");
@@ -340,7 +339,7 @@ TEST_F(TavikWindowTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
         QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
     };
     for (int i = 0; i < 2; ++i) {
-        Give(CM_NEWMASS, "10", 0);
+        Give(&TTavikWindow::CmNewMass, "10", 0);
         Exercise(0, Mass, 2, Volume, "16");
     }
     ASSERT_EQ(seen.size(), 2u);
@@ -376,7 +375,7 @@ TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
     for (const Chart& chart : charts) {
         SCOPED_TRACE(chart.name);
         Pose(chart.reaction);
-        Give(CM_NEWMASS, chart.given, 0);
+        Give(&TTavikWindow::CmNewMass, chart.given, 0);
         for (std::size_t k = 0; k < chart.fills.size(); ++k) {
             const Fill& fill = chart.fills[k];
             SCOPED_TRACE(fill.answer);
@@ -400,7 +399,7 @@ TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
 TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
 {
     Pose(Sodium);
-    Give(CM_NEWMASS, "5", 0);
+    Give(&TTavikWindow::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
     prompts.QueueText("abc");
@@ -605,7 +604,7 @@ TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
         random.Push({draw.kindDraw});
         for (const int v : draw.numbers)
             random.PushIndex(v, 100);
-        ASSERT_TRUE(pane.Execute(CM_RANDOMVALUE));
+        pane.CmRandomValue();
         EXPECT_EQ(random.Left(), 0u);
         EXPECT_EQ(pane.ValueKind, draw.valueKind);
         EXPECT_EQ(pane.TypedValue, draw.value);
@@ -624,7 +623,7 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
     EXPECT_EQ(pane.StartPicked, 0);
 
-    Give(CM_NEWMASS, "46", 0);
+    Give(&TTavikWindow::CmNewMass, "46", 0);
     // The lowest pixels of the mass cell select the mass.
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 99});
@@ -644,7 +643,7 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
 TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
 {
     Pose(Sodium);
-    Give(CM_NEWMASS, "46", 0);
+    Give(&TTavikWindow::CmNewMass, "46", 0);
     // The moles cell is blank: the mass row takes the start, then the moles row refuses.
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 100});
@@ -712,7 +711,7 @@ TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
     pane.EvRButtonDown(Cell(1, Mass));
     EXPECT_EQ(pane.PickingFactors, 0);
 
-    Give(CM_NEWMASS, "46", 0);
+    Give(&TTavikWindow::CmNewMass, "46", 0);
     Start(0, Mass);
     struct Refusal {
         const char* name;
@@ -763,7 +762,7 @@ TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
     // Start in grams of hydrogen and goal in moles of it: the goal's molar-mass pair repeats
     // the start pair's faces, so one card of it looks exactly like the expected one.
     Pose(Sodium);
-    Give(CM_NEWMASS, "4", 3);
+    Give(&TTavikWindow::CmNewMass, "4", 3);
     Start(3, Mass);
     Goal(3, Moles);
     ASSERT_EQ(pane.ExpectedPath.size(), 1u);
@@ -807,7 +806,7 @@ TEST_F(TavikWindowTest, OnlyTheVeryExpectedCardIsTaken)
 TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
 {
     Pose(Sodium);
-    Give(CM_NEWMASS, "5", 0);
+    Give(&TTavikWindow::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
     const std::vector<TConvert*> path = pane.ExpectedPath;
@@ -835,12 +834,12 @@ TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
 TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
 {
     Pose(Nitrogen);
-    Give(CM_NEWMASS, "5", 1);
+    Give(&TTavikWindow::CmNewMass, "5", 1);
     Start(1, Mass);
     // The other reaction comes after redraws of the one already posed; the chart is empty.
     random.PushIndex(Nitrogen, 2);
     random.PushIndex(Sodium, 2);
-    ASSERT_TRUE(pane.Execute(CM_NEXTREACTION));
+    pane.CmNextReaction();
     EXPECT_EQ(pane.Current, pane.Reactions[Sodium]);
     EXPECT_EQ(pane.MassValues[1], 0.0f);
     EXPECT_EQ(pane.StartPicked, 0);
@@ -853,24 +852,23 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(pane.Current, nullptr);
-    EXPECT_EQ(frame.quitReactions, 1);
+    EXPECT_EQ(cycles.completed, 1);
     EXPECT_TRUE(Paint()->Calls().empty()) << "the pane is blank without a reaction";
     // After the frame's fresh cycle the next one poses again.
     Pose(Sodium);
 }
 
-// The control bar's buttons and the menu send their commands along the route: the pane
-// does what each value button promises, and Quit Reactions goes on to the frame.
-TEST_F(TavikWindowTest, TheRouteTakesTheValueCommandsToThePaneAndQuitReactionsOnToTheFrame)
+// The pane does what each value button and the exercise menu's items promise.
+TEST_F(TavikWindowTest, TheValueCommandsRandomValueAndNextReactionDoWhatTheyPromise)
 {
-    CommandLog frameCommands{CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_NEXTREACTION, CM_QUITREACTIONS};
-    const auto send = [&](int command) { return RouteCommand({&pane, &frameCommands}, command); };
     Pose(Sodium);
-    const std::pair<int, UnitKind> entries[] = {{CM_NEWMASS, UnitKind::Grams}, {CM_NEWMOLES, UnitKind::Moles}, {CM_NEWVOLUME, UnitKind::Liters}};
+    const std::pair<void (TTavikWindow::*)(), UnitKind> entries[] = {
+        {&TTavikWindow::CmNewMass, UnitKind::Grams}, {&TTavikWindow::CmNewMoles, UnitKind::Moles},
+        {&TTavikWindow::CmNewVolume, UnitKind::Liters}};
     for (const auto& [command, kind] : entries) {
-        SCOPED_TRACE(command);
+        SCOPED_TRACE(int(kind));
         prompts.QueueText("2");
-        ASSERT_TRUE(send(command));
+        (pane.*command)();
         EXPECT_EQ(pane.AssigningValue, 1);
         EXPECT_EQ(pane.ValueKind, kind);
         EXPECT_EQ(pane.TypedValue, 2.0f);
@@ -879,19 +877,14 @@ TEST_F(TavikWindowTest, TheRouteTakesTheValueCommandsToThePaneAndQuitReactionsOn
 
     // The first substance, a mass, of 5 grams.
     random.Push({0, 0, ScriptedRandom::For(5, 100)});
-    ASSERT_TRUE(send(CM_RANDOMVALUE));
+    pane.CmRandomValue();
     EXPECT_EQ(pane.ValueKind, UnitKind::Grams);
     EXPECT_EQ(pane.TypedValue, 5.0f);
 
     random.PushIndex(Nitrogen, pane.Reactions.Count());
-    ASSERT_TRUE(send(CM_NEXTREACTION));
+    pane.CmNextReaction();
     EXPECT_EQ(pane.Current, pane.Reactions[Nitrogen]);
     EXPECT_EQ(pane.AssigningValue, 0);
-
-    EXPECT_TRUE(frameCommands.taken.empty());
-    ASSERT_TRUE(send(CM_QUITREACTIONS));
-    EXPECT_EQ(frameCommands.taken, std::vector<int>{CM_QUITREACTIONS});
-    EXPECT_EQ(pane.Current, pane.Reactions[Nitrogen]);
 }
 
 TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacter)
@@ -1065,7 +1058,7 @@ TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
         }
     };
     Pose(Sodium);
-    Give(CM_NEWMASS, "46", 0);
+    Give(&TTavikWindow::CmNewMass, "46", 0);
     pane.MoleValues[1] = 2.0f;
     pane.MassValues[2] = 80.0f;
     expectEachOnce("idle, three values");
@@ -1081,7 +1074,7 @@ TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
 TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
 {
     Pose(Sodium);
-    Give(CM_NEWMASS, "46", 0);
+    Give(&TTavikWindow::CmNewMass, "46", 0);
     const auto idle = Paint();
     EXPECT_EQ(idle->TextsAt(5, 10), std::vector<QString>{"Click the left mouse button on your starting quantity."});
 

@@ -155,7 +155,6 @@ Seen StudentRun(const QString& language)
 {
     Seen seen;
     ScriptedPrompts prompts;
-    StandInFrame frame;
 
     TBlankWindow welcome(nullptr);
     seen.AddPane(welcome);
@@ -204,7 +203,8 @@ Seen StudentRun(const QString& language)
         TProblemWindow pane(nullptr, random, prompts);
         pane.resize(1000, 500);
         pane.show();
-        frame.onQuitReactions = [&pane] { pane.Reactions.ForEach(ClearUsed); };
+        CycleWatch cycles(pane);
+        cycles.then = [&pane] { pane.Reactions.ForEach(ClearUsed); };
         EXPECT_TRUE(pane.ChooseReaction());
         pane.PoseQuestion();
         for (int question = 0; question < 12 && pane.Current; ++question) {
@@ -338,8 +338,9 @@ TEST_P(EveryPane, DrawsEachTextWithinThePaneAndEachNumberWithAPoint)
     static const QRegularExpression comma(QStringLiteral("\\d,\\d"));
     const QString refusal = Translated("Messages", TextOf(MessageId::DecimalComma).text.data());
     for (const QString& text : seen.texts) {
-        if (text != refusal)
+        if (text != refusal) {
             EXPECT_FALSE(text.contains(comma)) << text.toStdString();
+        }
     }
 }
 
@@ -350,11 +351,11 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
     ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
     FixedRandom random(17);
     ScriptedPrompts prompts;
-    StandInFrame frame;
     TProblemWindow pane(nullptr, random, prompts);
     pane.resize(1000, 500);
     pane.show();
-    frame.onQuitReactions = [&pane] { pane.Reactions.ForEach(ClearUsed); };
+    CycleWatch cycles(pane);
+    cycles.then = [&pane] { pane.Reactions.ForEach(ClearUsed); };
     ASSERT_TRUE(pane.ChooseReaction());
     pane.PoseQuestion();
     int asked = 0;

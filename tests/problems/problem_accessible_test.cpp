@@ -59,7 +59,6 @@ protected:
             pane.EvLButtonDown({(card->Left + card->Right) / 2, card->Top + 22});
     }
 
-    StandInFrame frame;
     ScriptedRandom random;
     ScriptedPrompts prompts;
     TProblemWindow pane{nullptr, random, prompts};

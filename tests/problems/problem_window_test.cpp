@@ -124,8 +124,8 @@ protected:
 
     ClockRandom random{2024};
     WatchingPrompts prompts;
-    StandInFrame frame;
     TProblemWindow pane{nullptr, random, prompts};
+    CycleWatch cycles{pane};
     RecordingCanvas canvas;
 };
 
@@ -263,23 +263,10 @@ TEST_F(ProblemPane, AnsweringEveryQuestionCompletesTheChartAndFreezesTheLastSetu
 
 TEST_F(ProblemPane, NextReactionMovesOnAndTheSecondOneEndsTheCycle)
 {
-    // Along the route the chart's value commands and Quit Reactions pass the pane by, on to
-    // the frame; Next Reaction is the pane's.
-    const std::vector<int> passedOn = {CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_QUITREACTIONS};
-    CommandLog frameCommands{CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_RANDOMVALUE, CM_QUITREACTIONS, CM_NEXTREACTION};
-    const auto send = [&](int command) { ASSERT_TRUE(RouteCommand({&pane, &frameCommands}, command)); };
-
     Start();
     const TEquation* first = pane.Current;
     ClickAt(pane, CentreOf(*pane.ExpectedPath[0]));  // a question in progress is dropped
-    const int items = pane.SetupItems.Count();
-    for (const int command : passedOn)
-        send(command);
-    EXPECT_EQ(frameCommands.taken, passedOn);
-    EXPECT_EQ(pane.Current, first);
-    EXPECT_EQ(pane.SetupItems.Count(), items);
-    send(CM_NEXTREACTION);
-    EXPECT_EQ(frameCommands.taken, passedOn);
+    pane.CmNextReaction();
     ASSERT_NE(pane.Current, nullptr);
     EXPECT_NE(pane.Current, first);
     EXPECT_EQ(pane.SetupItems.Count(), 1);
@@ -291,12 +278,12 @@ TEST_F(ProblemPane, NextReactionMovesOnAndTheSecondOneEndsTheCycle)
             known += cells[i] != 0.0f;
     EXPECT_EQ(known, 1);
 
-    send(CM_NEXTREACTION);
+    pane.CmNextReaction();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, CycleDone);
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Information);
-    EXPECT_EQ(frame.quitReactions, 1);
+    EXPECT_EQ(cycles.completed, 1);
     EXPECT_EQ(pane.Current, nullptr);
     EXPECT_TRUE(Painted().Calls().empty());
 }

@@ -188,7 +188,7 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     const auto middle = [&](int i) { return (pane.ColLeft[i] + pane.ColRight[i]) / 2; };
 
     prompts.QueueText("5");
-    ASSERT_TRUE(pane.Execute(CM_NEWMASS));
+    pane.CmNewMass();
     pane.EvLButtonDown({middle(0), 50});  // the first substance's formula
     pane.EvLButtonDown({middle(0), 85});  // its mass as the start
     pane.EvRButtonDown({middle(1), 85});  // the second substance's mass as the goal
@@ -201,7 +201,7 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     PickPath(pane);
     // A second exercise from the answer just entered, left for Next Reaction.
     pane.EvLButtonDown({middle(1), 85});
-    pane.Execute(CM_NEXTREACTION);
+    pane.CmNextReaction();
 
     ASSERT_EQ(Exercises().size(), 3u);
     const RecordedExercise& exercise = Exercises()[1];

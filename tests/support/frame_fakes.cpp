@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame_fakes.h"
 
+#include "pane.h"
+
 #include <sstream>
 
-StandInFrame::StandInFrame() : previous_(MainFrame)
+CycleWatch::CycleWatch(TPane& pane)
 {
-    MainFrame = this;
-}
-
-StandInFrame::~StandInFrame()
-{
-    if (MainFrame == this)
-        MainFrame = previous_;
-}
-
-void StandInFrame::CmQuitReactions()
-{
-    ++quitReactions;
-    if (onQuitReactions)
-        onQuitReactions();
+    QObject::connect(&pane, &TPane::CycleCompleted, &pane, [this] {
+        ++completed;
+        if (then)
+            then();
+    });
 }
 
 std::vector<std::string> Lines(const QString& text)

@@ -2,8 +2,6 @@
 // Stand-ins for the frame and its help engine, and small text helpers shared by the pane tests.
 #pragma once
 
-#include "commands.h"
-#include "frame_link.h"
 #include "help.h"
 
 #include <QString>
@@ -13,37 +11,14 @@
 #include <string_view>
 #include <vector>
 
-// Stands in for the main frame: it is MainFrame while it lives (the one before comes back
-// after it) and counts the panes' hand-backs. onQuitReactions, when set, runs on each
-// CmQuitReactions, as the real frame's next cycle would.
-class StandInFrame : public TFrameLink {
-public:
-    StandInFrame();
-    ~StandInFrame() override;
-    StandInFrame(const StandInFrame&) = delete;
-    StandInFrame& operator=(const StandInFrame&) = delete;
+class TPane;
 
-    void EndBalancing() override { ++endBalancing; }
-    void CmQuitReactions() override;
-
-    int endBalancing = 0;
-    int quitReactions = 0;
-    std::function<void()> onQuitReactions;
-
-private:
-    TFrameLink* previous_;
-};
-
-// The next stop of a command route after a pane: it takes the commands it lists and keeps
-// them, in order.
-class CommandLog : public CommandTarget {
-public:
-    explicit CommandLog(std::initializer_list<int> commands)
-    {
-        for (const int command : commands)
-            Bind(command, [this, command] { taken.push_back(command); });
-    }
-    std::vector<int> taken;
+// Stands in for the frame where a pane hands it back: counts the pane's CycleCompleted and
+// then runs then, when set, as the real frame's next cycle would.
+struct CycleWatch {
+    explicit CycleWatch(TPane& pane);
+    int completed = 0;
+    std::function<void()> then;
 };
 
 // A help engine that opens nothing.
