@@ -23,11 +23,11 @@ void QtPrompts::Message(QWidget* owner, const QString& text, const QString& capt
     QMessageBox box(shown, caption, text, QMessageBox::Ok, owner);
     if (owner) {
         // Below the set-up line, which a message such as "You are correct" asks the student to
-        // copy; centred across the pane.
+        // copy, centred across the pane; moved aside from it and from the dialog it answers
+        // where the screen is too small for that.
         box.adjustSize();
         const QPoint top = owner->mapToGlobal(QPoint(0, 0));
-        box.move(top.x() + (owner->width() - box.width()) / 2, top.y() + MessageTop);
-        KeepOnScreen(&box);
+        PlaceBeside(&box, owner, {top.x() + (owner->width() - box.width()) / 2, top.y() + MessageTop});
     }
     box.exec();
 }

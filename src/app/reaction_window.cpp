@@ -156,13 +156,22 @@ bool TReactionWindow::Place()
 {
     const QSize decorations = frameGeometry().size() - size();
     const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
-    // The widest chart has to fit. Most screens hold it with room to spare, which its bound
-    // shows without loading the chart's font; only where the bound might not fit is it
-    // measured as painted.
+    // The widest picture of every pane has to fit: the longest balancing line and the widest
+    // chart. Most screens hold them with room to spare, which their bounds show without
+    // loading the panes' fonts; only where a bound might not fit is it measured as painted.
     const int margins = TPane::NeededMargin + decorations.width();
-    QRect target = Placement(screen, ChartPane->WidestChartAtMost() + margins);
-    if (target != Placement(screen, 0))
-        target = Placement(screen, ChartPane->WidestChart() + margins);
+    const TPane* panes[] = {BalancePane, ChartPane, ProblemPane};
+    int bound = 0;
+    for (const TPane* pane : panes)
+        bound = std::max(bound, pane->WidestAtMost());
+    QRect target = Placement(screen, bound + margins);
+    if (target != Placement(screen, 0)) {
+        int widest = 0;
+        for (const TPane* pane : panes)
+            widest = std::max(widest, pane->Widest());
+        target = Placement(screen, widest + margins);
+    }
+    placedDecorations_ = decorations;
     if (frameGeometry() == target)
         return true;
     move(target.topLeft());
@@ -183,10 +192,13 @@ bool TReactionWindow::event(QEvent* event)
     const bool handled = QMainWindow::event(event);
     // The window manager frames the window after it is shown, which moves the client area:
     // then the decorations are known and the frame is sized to hold them.
+    // Once it has been placed knowing them, the frame is the student's to move and resize,
+    // even where the window manager keeps it a few pixels off its place.
     if (placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && frameGeometry() != geometry()) {
         constexpr int MaxTries = 5;
+        const bool known = frameGeometry().size() - size() == placedDecorations_;
         placing_ = false;
-        if (!Place() && ++placingTries_ < MaxTries)
+        if (!known && !Place() && ++placingTries_ < MaxTries)
             placing_ = true;
     }
     return handled;

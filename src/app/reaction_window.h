@@ -149,6 +149,7 @@ private:
     // frame events while they are built.
     bool placing_ = false;
     int placingTries_ = 0;
+    QSize placedDecorations_;  // the decorations the last placement allowed for
     FrameMenus menus_;
     QStackedWidget* client_;
     QToolBar* controlBar_ = nullptr;

@@ -95,7 +95,7 @@ std::int16_t TBalanceWindow::NextReaction()
         // already finds its place.
         MeasuringCanvas layout;
         layout.SelectFont(BigFont);
-        DrawEquation(layout);
+        DrawEquation(layout, *Current, BlankX);
         if (Record())
             Record()->Begin(ExerciseKind::Balancing, WrittenEquation(*Current, {}));
         Invalidate();
@@ -117,7 +117,7 @@ int TBalanceWindow::SubstanceCount() const
     return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
 }
 
-void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x)
+void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x) const
 {
     for (qsizetype i = 0; i < formula.size(); ++i) {
         const QString character(formula[i]);
@@ -133,22 +133,36 @@ void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x)
     }
 }
 
-void TBalanceWindow::DrawEquation(Canvas& dc)
+int TBalanceWindow::DrawEquation(Canvas& dc, const TEquation& equation, std::int16_t* blankX) const
 {
-    const int n = SubstanceCount();
+    const int n = std::min(equation.Chemicals.Count(), MaxSubstances);
     int x = EquationX;
     for (int i = 0; i < n; ++i) {
-        const TChemical& chemical = *Current->Chemicals[i];
-        BlankX[i] = std::int16_t(x - BlankOffset);
+        const TChemical& chemical = *equation.Chemicals[i];
+        blankX[i] = std::int16_t(x - BlankOffset);
         x += dc.TextWidth("  ");
         DrawFormula(dc, chemical.Formula, x);
         x += dc.TextWidth(" ");
-        const QString separator = SeparatorAfter(*Current, i);
+        const QString separator = SeparatorAfter(equation, i);
         if (!separator.isEmpty()) {
             dc.TextOut(x, EquationY, separator);
             x += dc.TextWidth(separator);
         }
     }
+    return x;
+}
+
+int TBalanceWindow::WidestOn(MeasuringCanvas& dc) const
+{
+    int widest = 0;
+    std::int16_t blankX[MaxSubstances];
+    dc.SelectFont(BigFont);
+    for (int r = 0; r < Reactions.Count(); ++r)
+        widest = std::max(widest, DrawEquation(dc, *Reactions[r], blankX));
+    dc.SelectFont(SmallFont);
+    for (const Instruction& instruction : Instructions)
+        widest = std::max(widest, InstructionX + dc.TextWidth(Translated("Balancing", instruction.text)));
+    return widest;
 }
 
 void TBalanceWindow::Paint(Canvas& dc)
@@ -157,7 +171,7 @@ void TBalanceWindow::Paint(Canvas& dc)
         return;
     dc.SetBkMode(BkMode::Transparent);
     const QFont previous = dc.SelectFont(BigFont);
-    DrawEquation(dc);
+    DrawEquation(dc, *Current, BlankX);
 
     dc.SetTextColor(Colors::Red);
     dc.TextOut(MarkerX, EquationY, Marker);
@@ -209,6 +223,7 @@ void TBalanceWindow::EvChar(int key)
         CurrentBlank = CurrentBlank + 1 < SubstanceCount() ? CurrentBlank + 1 : 0;
         MarkerX = BlankX[CurrentBlank];
         Invalidate();
+        ScrollIntoView(BlankRect(CurrentBlank));
     } else if (Current && key >= '1' && key <= '9') {
         // One digit per blank: a new digit replaces the old one, and '1' empties the blank.
         Typed[CurrentBlank] = std::int16_t(key - '0');
@@ -219,6 +234,17 @@ void TBalanceWindow::EvChar(int key)
     } else {
         prompts_.Beep(Sound::Hand);
     }
+}
+
+std::vector<QRect> TBalanceWindow::KeepClear() const
+{
+    if (!Current)
+        return {};
+    MeasuringCanvas dc;
+    dc.SelectFont(BigFont);
+    std::int16_t blankX[MaxSubstances];
+    DrawEquation(dc, *Current, blankX);
+    return {dc.Drawn()};
 }
 
 QRect TBalanceWindow::BlankRect(int i) const

@@ -36,6 +36,8 @@ public:
     // Compares every typed coefficient with the reaction's and answers the student: the
     // congratulation (whose OK poses the next reaction) or a warning that keeps the digits.
     void CheckCoefficients();
+    // The equation, which the congratulation asks the student to copy.
+    std::vector<QRect> KeepClear() const override;
     // Where blank i is drawn, in the last paint's places.
     QRect BlankRect(int i) const;
     BalanceBlanks& Blanks() { return blanks_; }
@@ -63,6 +65,8 @@ protected:
     void EvChar(int key) override;
     void AccessibleStateChanged() override { blanks_.StateChanged(); }
     void focusInEvent(QFocusEvent* event) override;
+    // The longest equation of the catalogue or the widest instruction, whichever ends further right.
+    int WidestOn(MeasuringCanvas& dc) const override;
 
 private:
     // Writes the feedback line and paints it at once; Explain also tells the listeners
@@ -77,10 +81,11 @@ private:
     int FirstWrongBlank() const;
     void MarkBlank(int i);
 
-    // Walks the equation from x = 15 in BigFont (which must be selected), recording BlankX.
-    void DrawEquation(Canvas& dc);
+    // Walks an equation from x = 15 in BigFont (which must be selected), recording where
+    // each blank stands in blankX, and returns the x where the line ends.
+    int DrawEquation(Canvas& dc, const TEquation& equation, std::int16_t* blankX) const;
     // Draws one formula at x, its counts as subscripts (IsCountDigit), and advances x past it.
-    void DrawFormula(Canvas& dc, const QString& formula, int& x);
+    void DrawFormula(Canvas& dc, const QString& formula, int& x) const;
     // The substances of Current, which the per-substance tables can hold.
     int SubstanceCount() const;
 

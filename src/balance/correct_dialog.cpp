@@ -64,8 +64,8 @@ TCorrectDialog::TCorrectDialog(QWidget* owner)
 
     FixAtLeast(*this, units.Size(Window.width, Window.height));
     const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    move(origin + QPoint(units.X(Window.x), units.Y(Window.y)));
-    KeepOnScreen(this);
+    // Clear of the equation it asks the student to copy.
+    PlaceBeside(this, owner, origin + QPoint(units.X(Window.x), units.Y(Window.y)));
 }
 
 void TCorrectDialog::reject()

@@ -154,6 +154,7 @@ void ChartAccess::MoveFocus(int index)
     focusIndex_ = index;
     drawn_ = true;
     pane_.update();
+    pane_.ScrollIntoView(focus_.rect);
     if (moved)
         SendPartFocus(&pane_, KeyOf(focus_));
 }

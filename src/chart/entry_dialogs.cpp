@@ -108,6 +108,8 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
         switch (c.kind) {
         case Kind::Text: {
             QLabel* label = NewDialogText(QCoreApplication::translate("EntryDialogs", c.text), units.X(c.width), this);
+            // Its messages and the calculator beside it leave the instructions in view.
+            MarkKeptClear(label);
             placed.push_back({&c, lastText = label, nullptr});
             break;
         }
@@ -124,6 +126,8 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
             edit_->setValidator(new PrintableOnly(edit_));
             edit_->setFixedWidth(units.X(c.width));
             edit_->setMinimumHeight(units.Y(c.height));
+            // ... and the box the answer is typed in.
+            MarkKeptClear(edit_);
             // The text just above the box says what to type; it names the box for readers, also
             // where a panel holds it, which a buddy alone would not reach.
             if (lastText) {
@@ -207,8 +211,8 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout) : QDialog(owner
                     narrow(false);
             }
         }
-        move(at);
-        KeepOnScreen(this);
+        // Clear of the set-up line and of the cell it concerns, inside the screen.
+        PlaceBeside(this, owner, at);
     }
     if (focus)
         focus->setFocus();

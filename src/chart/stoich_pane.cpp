@@ -164,19 +164,7 @@ void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int 
     }
 }
 
-int TStoichPane::WidestChart() const
-{
-    MeasuringCanvas dc;
-    return WidestChartOn(dc);
-}
-
-int TStoichPane::WidestChartAtMost() const
-{
-    BoundingCanvas dc;
-    return WidestChartOn(dc);
-}
-
-int TStoichPane::WidestChartOn(MeasuringCanvas& dc) const
+int TStoichPane::WidestOn(MeasuringCanvas& dc) const
 {
     // The reaction lines drawn nowhere, only measured as the paint draws them.
     dc.SelectFont(FormulaFont);
@@ -361,6 +349,37 @@ void TStoichPane::PickFactor(TConvert& card)
     Invalidate();
 }
 
+QRect TStoichPane::SetupLineRect() const
+{
+    if (!SetupOnShow())
+        return {};
+    MeasuringCanvas dc;
+    dc.SelectFont(TextFont);
+    for (const auto& item : SetupItems)
+        DrawSetupItem(dc, *item);
+    return dc.Drawn();
+}
+
+QRect TStoichPane::GoalCellRect() const
+{
+    for (int i = 0; i < SubstanceCount(); ++i) {
+        if (Current->Chemicals[i] != GoalChem)
+            continue;
+        const ChartLayout::Band band = ChartLayout::RowOf(GoalUnit).outline;
+        return QRect(QPoint(ColLeft[i] - ChartLayout::OutlineMargin, band.top), QPoint(ColRight[i], band.bottom));
+    }
+    return {};
+}
+
+std::vector<QRect> TStoichPane::KeepClear() const
+{
+    std::vector<QRect> parts;
+    for (const QRect& part : {SetupLineRect(), GoalCellRect()})
+        if (!part.isEmpty())
+            parts.push_back(part);
+    return parts;
+}
+
 void TStoichPane::showEvent(QShowEvent* event)
 {
     TPane::showEvent(event);
@@ -370,8 +389,8 @@ void TStoichPane::showEvent(QShowEvent* event)
 void TStoichPane::ShowCalculator()
 {
     Calc->PutAway();
-    Calc->move(width() / 2, CalculatorTop);
-    KeepOnScreen(Calc.get());
+    // Beside the set-up line, and beside the answer dialog once it is on show.
+    PlaceBeside(Calc.get(), this, {width() / 2, CalculatorTop});
     Calc->ClearAll();
     Calc->Present();
 }
@@ -379,8 +398,9 @@ void TStoichPane::ShowCalculator()
 int TStoichPane::CheckSetup()
 {
     // The whole set-up, its last card included, stands on the screen while the answer is
-    // asked for.
+    // asked for, in the frame's view.
     RepaintNow();
+    ScrollIntoView(SetupLineRect());
     ShowCalculator();
     std::string buffer;  // kept between attempts: the dialog shows the text typed last
     const auto recordAnswer = [this, &buffer](Outcome outcome) {

@@ -80,11 +80,6 @@ public:
     bool ChartComplete() const;
     // Tells the student when the chart is complete; true if it was.
     bool AnnounceIfComplete();
-    // The right edge of the widest chart of this pane's reactions, in pane pixels; and a bound
-    // of it, at least as far right, found without loading the chart's font.
-    int WidestChart() const;
-    int WidestChartAtMost() const;
-
     // The chart's rows, mass, moles and volume: each row's label ("Mass(grams):"), a cell's
     // value (0 while blank and in the volume row of a substance that is no gas), and a cell
     // as told: "Na(s) 5", "Na(s) blank" or "Na(s) not a gas". Only with a reaction on show.
@@ -94,6 +89,13 @@ public:
     QString CellWords(int row, int column) const;
     // "Set-up line:" and each item of the set-up line in words.
     QString SetupLineWords() const;
+
+    // Where the set-up line is drawn while it is on show, and the goal's cell while there is
+    // a goal; empty otherwise. In pane pixels.
+    QRect SetupLineRect() const;
+    QRect GoalCellRect() const;
+    // The set-up line first, then the goal's cell: what the answer and its messages are about.
+    std::vector<QRect> KeepClear() const override;
 
     // The keyboard focus and what assistive technology finds of the pane.
     ChartAccess& Access() { return *access_; }
@@ -157,6 +159,8 @@ protected:
     // The lines drawn first, from (5, 5) down, in the canvas's default colour; none unless
     // the pane has something to say before the chart.
     virtual std::vector<QString> PromptLines() const { return {}; }
+    // The widest chart: the right edge of the longest reaction line, where its last column ends.
+    int WidestOn(MeasuringCanvas& dc) const override;
     // The prompt that DrawValue writes at (5, 10).
     virtual QString StatePrompt() const = 0;
     // Whether the set-up line, the cards and the goal sentence are painted.
@@ -188,7 +192,6 @@ private:
     // Draws the first n substances of the equation with their separators from ReactionLineX
     // and records where each substance's column begins and ends.
     static void LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right);
-    int WidestChartOn(MeasuringCanvas& dc) const;
     void PaintChart(Canvas& dc);
     // Left edge at half the pane's width and top at y = 50 on the screen, emptied, shown.
     void ShowCalculator();

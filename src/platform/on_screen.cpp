@@ -1,20 +1,242 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "on_screen.h"
 
-#include <QGuiApplication>
+#include "pane.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr const char* KeptClearProperty = "tavikKeptClear";
+// On a window that holds parts kept clear of.
+constexpr const char* HoldsKeptClearProperty = "tavikHoldsKeptClear";
+
+// The corner that puts a window of this size inside area, as near to x as may be.
+int Clamped(int x, int size, int areaStart, int areaSize)
+{
+    return std::max(areaStart, std::min(x, areaStart + areaSize - size));
+}
+
+qint64 Overlap(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+}  // namespace
+
+QPoint PlaceClear(const QRect& area, const QSize& size, const QPoint& usual, const std::vector<QRect>& keepClear)
+{
+    // The corners worth trying: the usual one, and beside, below and above each part, each
+    // pushed inside the area.
+    std::vector<int> xs{usual.x(), area.left(), area.left() + area.width() - size.width()};
+    std::vector<int> ys{usual.y(), area.top(), area.top() + area.height() - size.height()};
+    for (const QRect& part : keepClear) {
+        xs.insert(xs.end(), {part.left() + part.width(), part.left() - size.width()});
+        ys.insert(ys.end(), {part.top() + part.height(), part.top() - size.height()});
+    }
+    std::vector<QPoint> corners;
+    for (const int x : xs)
+        for (const int y : ys)
+            corners.emplace_back(Clamped(x, size.width(), area.left(), area.width()),
+                                 Clamped(y, size.height(), area.top(), area.height()));
+    const QPoint start(Clamped(usual.x(), size.width(), area.left(), area.width()),
+                       Clamped(usual.y(), size.height(), area.top(), area.height()));
+    const auto distance = [&usual](const QPoint& corner) {
+        return std::abs(corner.x() - usual.x()) + std::abs(corner.y() - usual.y());
+    };
+
+    for (std::size_t kept = keepClear.size(); kept > 0; --kept) {
+        const QPoint* best = nullptr;
+        for (const QPoint& corner : corners) {
+            const QRect window(corner, size);
+            const bool clear = std::none_of(keepClear.begin(), keepClear.begin() + std::ptrdiff_t(kept),
+                                            [&window](const QRect& part) { return window.intersects(part); });
+            if (clear && (!best || distance(corner) < distance(*best)))
+                best = &corner;
+        }
+        if (best)
+            return *best;
+    }
+    if (keepClear.empty())
+        return start;
+    const QPoint* best = &start;
+    for (const QPoint& corner : corners) {
+        const qint64 covered = Overlap(QRect(corner, size), keepClear.front());
+        const qint64 least = Overlap(QRect(*best, size), keepClear.front());
+        if (covered < least || (covered == least && distance(corner) < distance(*best)))
+            best = &corner;
+    }
+    return *best;
+}
+
+namespace {
+
+QMargins Decorations(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Whether the window manager has put the window on show in its frame.
+bool Framed(const QWidget* window)
+{
+    return window->isVisible() && window->frameGeometry() != window->geometry();
+}
+
+// The window's decorations once the window manager has added them; until then those of its
+// owner's window, which the same window manager framed.
+QMargins DecorationsOf(const QWidget* window, const QWidget* owner)
+{
+    if (Framed(window))
+        return Decorations(window);
+    return owner ? Decorations(owner->window()) : QMargins();
+}
+
+// Where the window stands with its decorations. One that the window manager has yet to frame
+// stands with their corner where it was moved.
+QRect FrameOf(const QWidget* window)
+{
+    if (Framed(window))
+        return window->frameGeometry();
+    return {window->pos(), window->size().grownBy(DecorationsOf(window, window->parentWidget()))};
+}
+
+void Place(QWidget* window, const QWidget* owner, const QPoint& usual, const std::vector<QRect>& keepClear)
+{
+    QScreen* screen = QGuiApplication::screenAt(usual);
+    if (!screen)
+        screen = window->screen();
+    const QMargins decorations = DecorationsOf(window, owner);
+    const QPoint corner = PlaceClear(screen->availableGeometry(), window->size().grownBy(decorations), usual, keepClear);
+    // Moved by its decorations' corner, which the window manager places for a window it has
+    // yet to map, and Qt for one it has framed. A window on show that the window manager has
+    // not framed yet is moved by its client area, which then has to make room for them.
+    const bool unframed = window->isVisible() && !Framed(window);
+    window->move(unframed ? corner + QPoint(decorations.left(), decorations.top()) : corner);
+}
+
+// The windows placed beside an owner, so that they can move aside when a window they keep
+// clear of comes on show: the calculator, shown before the answer dialog it sits beside.
+struct Placed {
+    QPointer<QWidget> window;
+    QPointer<const QWidget> owner;
+    QPoint usual;
+};
+
+std::vector<Placed>& PlacedWindows()
+{
+    static std::vector<Placed> placed;
+    return placed;
+}
+
+void PlaceAgain(const Placed& placed)
+{
+    if (placed.window && placed.window->isVisible())
+        Place(placed.window, placed.owner, placed.usual, PartsToKeepClear(placed.owner, placed.window));
+}
+
+// Places the windows beside an owner again when what they keep clear of has come on show or
+// has moved into its frame, and once the window manager has framed them, which tells their
+// decorations for certain.
+class PlacementWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window)
+            return false;
+        const bool kept = window->property(HoldsKeptClearProperty).toBool();
+        switch (event->type()) {
+        case QEvent::Show:
+            if (kept)
+                PlaceOthers(window);
+            break;
+        case QEvent::Hide: window->setProperty(FramedProperty, false); break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (Framed(window) && !window->property(FramedProperty).toBool()) {
+                window->setProperty(FramedProperty, true);
+                for (const Placed& placed : std::vector<Placed>(PlacedWindows()))
+                    if (placed.window == window)
+                        PlaceAgain(placed);
+                if (kept)
+                    PlaceOthers(window);
+            }
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+    static PlacementWatcher& Get()
+    {
+        static PlacementWatcher watcher;
+        return watcher;
+    }
+
+private:
+    static constexpr const char* FramedProperty = "tavikFramed";
+
+    static void PlaceOthers(const QWidget* window)
+    {
+        for (const Placed& placed : std::vector<Placed>(PlacedWindows()))
+            if (placed.window != window)
+                PlaceAgain(placed);
+    }
+};
+
+}  // namespace
+
+void PlaceBeside(QWidget* window, const QWidget* owner, const QPoint& usual)
+{
+    std::vector<Placed>& placed = PlacedWindows();
+    std::erase_if(placed, [window](const Placed& p) { return !p.window || p.window == window; });
+    placed.push_back({window, owner, usual});
+    window->installEventFilter(&PlacementWatcher::Get());
+    Place(window, owner, usual, PartsToKeepClear(owner, window));
+}
 
 void KeepOnScreen(QWidget* window)
 {
-    QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
-    if (!screen)
-        screen = window->screen();
-    const QRect area = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    const int x = std::max(area.x(), std::min(frame.x(), area.x() + area.width() - frame.width()));
-    const int y = std::max(area.y(), std::min(frame.y(), area.y() + area.height() - frame.height()));
-    window->move(window->pos() + QPoint(x - frame.x(), y - frame.y()));
+    Place(window, window->parentWidget(), window->frameGeometry().topLeft(), {});
+}
+
+void MarkKeptClear(QWidget* part)
+{
+    part->setProperty(KeptClearProperty, true);
+    part->window()->setProperty(HoldsKeptClearProperty, true);
+    part->window()->installEventFilter(&PlacementWatcher::Get());
+}
+
+std::vector<QRect> PartsToKeepClear(const QWidget* owner, const QWidget* placed)
+{
+    std::vector<QRect> parts;
+    if (const auto* pane = qobject_cast<const TPane*>(owner))
+        for (const QRect& part : pane->KeepClear())
+            parts.emplace_back(pane->mapToGlobal(part.topLeft()), part.size());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == placed || !window->isVisible() || !window->property(HoldsKeptClearProperty).toBool())
+            continue;
+        // Where the window's client area is, or will be once it is framed.
+        const QRect frame = FrameOf(window);
+        const QMargins decorations = DecorationsOf(window, window->parentWidget());
+        const QPoint client = frame.topLeft() + QPoint(decorations.left(), decorations.top());
+        if (window->property(KeptClearProperty).toBool())
+            parts.push_back(frame);
+        for (const QWidget* part : window->findChildren<QWidget*>())
+            if (part->property(KeptClearProperty).toBool() && !part->isHidden())
+                parts.emplace_back(client + part->mapTo(window, QPoint(0, 0)), part->size());
+    }
+    return parts;
 }

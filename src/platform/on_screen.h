@@ -1,11 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the program's own windows (dialogs, message boxes, the calculator) where the student
-// can reach them on a small screen or at a large scale factor.
+// can reach them on a small screen or at a large scale factor, and clear of what they speak of.
 #pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
 
 class QWidget;
 
-// Moves a top-level window, decorations included where the window manager has told them, as
-// far as it takes to lie inside the available area of its screen; a window larger than that
-// area keeps its top-left corner in it.
+// Where a window of this size goes inside area: as near its usual top-left corner as it can
+// be while it covers none of the parts to keep clear, which come in order of importance.
+// While no place clears them all, the least important is given up; where not even the first
+// can be cleared, the window goes where it covers least of it. Nearness is the distance
+// across plus the distance down. A window larger than the area keeps its top-left corner in it.
+QPoint PlaceClear(const QRect& area, const QSize& size, const QPoint& usual, const std::vector<QRect>& keepClear);
+
+// Moves a top-level window of the owner's by the top-left corner of its decorations to
+// PlaceClear on the available area of the screen, from its usual corner, clear of
+// PartsToKeepClear(owner, window). Until the window manager has framed the window, its
+// decorations are taken to be those of the owner's window.
+void PlaceBeside(QWidget* window, const QWidget* owner, const QPoint& usual);
+// Moves a top-level window, decorations included where they are known, as far as it takes to
+// lie inside the available area of its screen; a window larger than that area keeps its
+// top-left corner in it.
 void KeepOnScreen(QWidget* window);
+
+// Marks a part of a window, a dialog's instructions, that the program's other windows keep
+// clear of while it is on show.
+void MarkKeptClear(QWidget* part);
+// What a window of the owner's keeps clear of, in global coordinates and in order: the parts
+// of the owner's picture it names itself (TPane::KeepClear()), then the marked parts of the
+// other windows on show.
+std::vector<QRect> PartsToKeepClear(const QWidget* owner, const QWidget* placed);

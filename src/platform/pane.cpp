@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pane.h"
 
+#include "canvas.h"
 #include "qt_canvas.h"
 #include "translation.h"
 
 #include <QKeyEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 TPane::TPane(QWidget* parent) : QWidget(parent)
 {
@@ -18,6 +21,18 @@ TPane::TPane(QWidget* parent) : QWidget(parent)
 }
 
 void TPane::Paint(Canvas&) {}
+
+int TPane::Widest() const
+{
+    MeasuringCanvas dc;
+    return WidestOn(dc);
+}
+
+int TPane::WidestAtMost() const
+{
+    BoundingCanvas dc;
+    return WidestOn(dc);
+}
 
 QString TPane::AccessibleText() const
 {
@@ -32,14 +47,51 @@ void TPane::TellHint(const QString& text)
 
 void TPane::Invalidate()
 {
+    Measure();
     update();
     UpdateAccessibleText();
 }
 
 void TPane::RepaintNow()
 {
+    Measure();
     UpdateAccessibleText();
     repaint();
+}
+
+void TPane::Measure()
+{
+    // Only a pane on show holds the frame's client area open.
+    if (!isVisible())
+        return;
+    MeasuringCanvas dc;
+    Paint(dc);
+    SetNeeded(dc.Drawn());
+}
+
+void TPane::SetNeeded(const QRect& drawn)
+{
+    const QSize needed = drawn.isEmpty() ? QSize() : QSize(drawn.right() + 1 + NeededMargin, drawn.bottom() + 1 + NeededMargin);
+    if (needed != needed_) {
+        needed_ = needed;
+        updateGeometry();
+    }
+}
+
+void TPane::ScrollIntoView(const QRect& part)
+{
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        auto* scroller = qobject_cast<QScrollArea*>(up);
+        if (!scroller || !scroller->widget())
+            continue;
+        // Sizes follow through the event loop: the pane's new size reaches the scroll area
+        // before the part, perhaps just drawn, can be scrolled to.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect there(mapTo(scroller->widget(), part.topLeft()), part.size());
+        const QPoint centre = there.center();
+        scroller->ensureVisible(centre.x(), centre.y(), part.width() / 2 + NeededMargin, part.height() / 2 + NeededMargin);
+        return;
+    }
 }
 
 void TPane::UpdateAccessibleText()
@@ -78,19 +130,29 @@ void TPane::paintEvent(QPaintEvent*)
     Paint(canvas);
     // The picture is drawn whole whatever part needs painting, so its extent is the size the
     // pane needs.
-    const QRect drawn = canvas.Drawn();
-    const QSize needed = drawn.isEmpty() ? QSize() : QSize(drawn.right() + 1 + NeededMargin, drawn.bottom() + 1 + NeededMargin);
-    if (needed != needed_) {
-        needed_ = needed;
-        updateGeometry();
+    SetNeeded(canvas.Drawn());
+}
+
+void TPane::changeEvent(QEvent* event)
+{
+    // Another language writes other widths.
+    if (event->type() == QEvent::LanguageChange) {
+        Measure();
+        update();
     }
+    QWidget::changeEvent(event);
+}
+
+void TPane::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Measure();
 }
 
 void TPane::hideEvent(QHideEvent* event)
 {
     // A hidden pane must not hold the frame's client area open.
-    needed_ = QSize();
-    updateGeometry();
+    SetNeeded(QRect());
     QWidget::hideEvent(event);
 }
 

@@ -6,8 +6,10 @@
 
 #include <QWidget>
 
+#include <vector>
 
 class Canvas;
+class MeasuringCanvas;
 class SessionRecord;
 
 // The character a key press types, as the keyboard's character message carries it: Tab
@@ -27,14 +29,26 @@ public:
     // Empty while the pane shows nothing.
     virtual QString AccessibleText() const;
 
-    // The size its last paint needed, with a small margin right and below; nothing while
-    // hidden. A frame smaller than this scrolls the pane.
+    // The size its picture needs, with a small margin right and below, as of its last change
+    // of state, paint or language; nothing while hidden. A frame smaller than this scrolls
+    // the pane.
     QSize minimumSizeHint() const override { return needed_; }
     // The room left right of and below the picture in that size.
     static constexpr int NeededMargin = 5;
 
     // Hints the student has taken in the exercise on show.
     int HintsTaken = 0;
+
+    // The right edge of the widest picture the pane can show, over all its reactions, in the
+    // student's language: measured as painted, and a bound of it, at least as far right,
+    // found without loading the pane's fonts. 0 for a pane without reactions.
+    int Widest() const;
+    int WidestAtMost() const;
+
+    // The parts of the picture that the pane's dialogs and messages leave in view, in pane
+    // pixels and in order of importance; none by default.
+    virtual std::vector<QRect> KeepClear() const { return {}; }
+
     // Where the pane reports what the student does; none until the frame connects it.
     void SetRecord(SessionRecord* record) { record_ = record; }
 
@@ -70,14 +84,23 @@ protected:
     // Appends one line to an accessible text.
     static void AddLine(QString& text, const QString& line);
 
+    // The widest picture as laid out on dc, which measures or bounds the texts.
+    virtual int WidestOn(MeasuringCanvas&) const { return 0; }
+
     // One typed character, by its code (TypedCharacter); keys without a character are not
     // passed on.
     virtual void EvChar(int key);
     virtual void EvLButtonDown(QPoint point);
     virtual void EvRButtonDown(QPoint point);
 
+    // Brings a part of the picture, in pane pixels, into the frame's view where the frame
+    // scrolls the pane: what the keyboard marks, what a window asks about.
+    void ScrollIntoView(const QRect& part);
+
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -86,6 +109,11 @@ protected:
     SessionRecord* Record() const { return record_; }
 
 private:
+    // Lays the picture out without drawing it, for the size it needs.
+    void Measure();
+    // The size that a picture covering drawn needs.
+    void SetNeeded(const QRect& drawn);
+
     QSize needed_;
     SessionRecord* record_ = nullptr;
 };

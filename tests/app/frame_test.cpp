@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance_window.h"
 #include "blank_window.h"
+#include "chart_access.h"
+#include "chart_targets.h"
 #include "command_ids.h"
 #include "help.h"
 #include "menus.h"
@@ -12,6 +14,7 @@
 #include "tavik_window.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBrowser>
@@ -127,14 +130,36 @@ TEST_F(Frame, StartsOnTheWelcomePaneInAutoMode)
     EXPECT_EQ(Current(), Pane::Welcome);
     EXPECT_EQ(frame->AutoMode, 1);
     ExpectConsistent();
-    // The whole window, decorations included, stands at its place.
+    // The whole window, decorations included, stands at its place: on this screen, 800 wide,
+    // seven ninths are too narrow for the longest balancing line, so it is as wide as that.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect placed = frame->frameGeometry();
-    EXPECT_EQ(placed.x(), screen.width() / 9);
-    EXPECT_EQ(placed.y(), 0);
-    EXPECT_EQ(placed.width(), 7 * (screen.width() / 9));
-    EXPECT_EQ(placed.height(), screen.height());
+    ASSERT_EQ(screen.width(), 800);
+    const int balancing = frame->BalancePane->Widest() + TPane::NeededMargin;
+    EXPECT_GT(balancing, 7 * (screen.width() / 9));
+    EXPECT_GE(balancing, frame->ChartPane->Widest() + TPane::NeededMargin);
+    const int decorations = frame->frameGeometry().width() - frame->width();
+    EXPECT_EQ(frame->frameGeometry(), TReactionWindow::Placement(screen, balancing + decorations));
     EXPECT_FALSE(frame->isMaximized());
+}
+
+TEST_F(Frame, LongestBalancingLineHoldsEveryEquationAndInstruction)
+{
+    // Each posed reaction, painted, ends inside the longest line, one of them at it; its bound
+    // lies beyond. The frame holds it (StartsOnTheWelcomePaneInAutoMode).
+    const int widest = frame->BalancePane->Widest();
+    EXPECT_GE(frame->BalancePane->WidestAtMost(), widest);
+    frame->Dispatch(CM_BALANCING);
+    int reached = 0;
+    for (int i = 0; i < frame->BalancePane->Reactions.Count(); ++i) {
+        ASSERT_EQ(Current(), Pane::Balancing);
+        RecordingCanvas dc;
+        frame->BalancePane->Paint(dc);
+        EXPECT_LE(dc.Drawn().right(), widest);
+        reached = std::max(reached, dc.Drawn().right());
+        frame->BalancePane->NextReaction();
+    }
+    // The longest line ends with the blank after its last formula, which draws nothing.
+    EXPECT_EQ(widest - (reached + 1), QFontMetrics(frame->BalancePane->BigFont).horizontalAdvance(' '));
 }
 
 TEST_F(Frame, APaneLargerThanTheFrameScrolls)
@@ -163,6 +188,72 @@ TEST_F(Frame, APaneLargerThanTheFrameScrolls)
     EXPECT_TRUE(pane->minimumSizeHint().isEmpty());
 }
 
+TEST_F(Frame, TheScrolledSizeFollowsEveryNewReaction)
+{
+    // A frame made small by the student, then Next Reaction through every reaction: the
+    // needed size is the new chart's as soon as it is posed, before any paint, and the
+    // scroll area reaches its right edge.
+    frame->Dispatch(CM_MANUAL);
+    frame->Dispatch(CM_PROBLEMS);
+    frame->resize(501, 449);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    auto* scroller = qobject_cast<QScrollArea*>(frame->centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    TTavikWindow* pane = frame->ChartPane;
+    for (int i = 0; i < pane->Reactions.Count(); ++i) {
+        ASSERT_NE(pane->Current, nullptr);
+        SCOPED_TRACE(pane->Current->Chemicals.Count());
+        RecordingCanvas dc;
+        pane->Paint(dc);
+        const QSize needed(dc.Drawn().right() + 1 + TPane::NeededMargin, dc.Drawn().bottom() + 1 + TPane::NeededMargin);
+        EXPECT_EQ(pane->minimumSizeHint(), needed);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pane->width() >= needed.width(); }, 2000)) << pane->width() << " < " << needed.width();
+        EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), pane->width() - scroller->viewport()->width());
+        frame->Dispatch(CM_NEXTREACTION);
+    }
+}
+
+TEST_F(Frame, WhatTheKeyboardMarksIsScrolledIntoView)
+{
+    // A frame far smaller than the panes: each Tab brings the balancing marker's blank, and
+    // each target of the chart's keyboard focus, into the frame's view.
+    frame->resize(300, 260);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    auto* scroller = qobject_cast<QScrollArea*>(frame->centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    const auto inView = [&](TPane* pane, const QRect& part) {
+        return scroller->viewport()->rect().contains(QRect(pane->mapTo(scroller->viewport(), part.topLeft()), part.size()));
+    };
+
+    frame->Dispatch(CM_BALANCING);
+    TBalanceWindow* balance = frame->BalancePane;
+    QTest::qWait(50);
+    const int blanks = balance->Current->Chemicals.Count();
+    for (int i = 0; i < blanks + 1; ++i) {
+        QTest::keyClick(balance, Qt::Key_Tab);
+        EXPECT_TRUE(inView(balance, balance->BlankRect(balance->CurrentBlank))) << "blank " << balance->CurrentBlank;
+    }
+    EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0) << "the line is wider than the frame";
+
+    frame->Dispatch(CM_PROBLEMS);
+    ASSERT_EQ(Current(), Pane::Problems);
+    TPane* chart = frame->ProblemPane;
+    QTest::qWait(50);
+    const std::vector<ChartTarget> targets = ChartTargets(*frame->ProblemPane);
+    int farRight = 0, farDown = 0;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        QTest::keyClick(chart, Qt::Key_Tab);
+        const int focus = frame->ProblemPane->Access().FocusIndex();
+        ASSERT_GE(focus, 0);
+        const QRect part = targets[std::size_t(focus)].rect;
+        EXPECT_TRUE(inView(chart, part)) << "target " << focus;
+        farRight = std::max(farRight, part.right());
+        farDown = std::max(farDown, part.bottom());
+    }
+    EXPECT_GT(farRight, scroller->viewport()->width());
+    EXPECT_GT(farDown, scroller->viewport()->height());
+}
+
 TEST(FramePlacement, SevenNinthsOfTheScreenOrWhatTheWidestChartNeeds)
 {
     const struct {
@@ -189,8 +280,8 @@ TEST_F(Frame, WidestChartHoldsEveryReactionLine)
 {
     // Each reaction's line, painted, ends inside the widest chart; one of them at it. Its
     // bound lies beyond, yet close enough that a screen of 1024 x 768 holds it.
-    const int widest = frame->ChartPane->WidestChart();
-    const int bound = frame->ChartPane->WidestChartAtMost();
+    const int widest = frame->ChartPane->Widest();
+    const int bound = frame->ChartPane->WidestAtMost();
     EXPECT_GE(bound, widest);
     const QRect screen(0, 0, 1024, 768);
     EXPECT_EQ(TReactionWindow::Placement(screen, bound + TPane::NeededMargin), TReactionWindow::Placement(screen, 0));

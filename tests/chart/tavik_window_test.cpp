@@ -62,6 +62,21 @@ bool Contains(const QString& text, const QString& part)
     return text.contains(part);
 }
 
+// The calculator beside the answer dialog: at half the pane's width, from y = 50 of the screen
+// down no further than it takes to leave the goal's cell and the set-up line in view.
+void ExpectCalculatorBeside(const TStoichPane& pane, const QWidget& calculator)
+{
+    const QPoint at = calculator.pos();
+    EXPECT_EQ(at.x(), pane.width() / 2);
+    const QRect window(at, calculator.frameGeometry().size());
+    const QRect cell(pane.mapToGlobal(pane.GoalCellRect().topLeft()), pane.GoalCellRect().size());
+    const QRect setup(pane.mapToGlobal(pane.SetupLineRect().topLeft()), pane.SetupLineRect().size());
+    ASSERT_FALSE(cell.isEmpty());
+    EXPECT_FALSE(window.intersects(cell)) << "it covers the goal's cell";
+    EXPECT_FALSE(window.intersects(setup)) << "it covers the set-up line";
+    EXPECT_TRUE(at.y() == 50 || at.y() == cell.bottom() + 1) << at.y();
+}
+
 class TavikWindowTest : public ::testing::Test {
 protected:
     TavikWindowTest()
@@ -192,7 +207,7 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     EXPECT_EQ(pane.Answer, 0.217f);
 
     // While the answer is asked for, the calculator stands emptied at half the pane's width
-    // and y = 50 of the screen.
+    // and y = 50 of the screen, or below the goal's cell where it would cover that.
     pane.resize(800, 600);
     pane.Calc->move(3, 7);
     QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
@@ -200,7 +215,7 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     std::vector<bool> calculatorShown;
     prompts.onAnswer = [&] {
         calculatorShown.push_back(pane.Calc->isVisible());
-        EXPECT_EQ(pane.Calc->pos(), QPoint(400, 50));
+        ExpectCalculatorBeside(pane, *pane.Calc.get());
         EXPECT_EQ(pane.Calc->DisplayText(), "");
     };
     // While "You are correct" is open the set-up stands complete with its result.
@@ -323,7 +338,7 @@ TEST_F(TavikWindowTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
         ASSERT_EQ(windows.size(), 1u);
         seen.push_back(windows[0]);
         EXPECT_TRUE(windows[0]->isVisible());
-        EXPECT_EQ(windows[0]->pos(), QPoint(300, 50));
+        ExpectCalculatorBeside(pane, *windows[0]);
         EXPECT_EQ(pane.Calc->DisplayText(), "");
         QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
     };

@@ -9,7 +9,8 @@ GROUP is one of: menus-keys, menus-mouse (every menu item in every pane state), 
 calculator above the frame and usable beside the answer dialog, the keyboard kept in the
 dialogs after a click on the frame), calculator (no close button asked for, and back after the
 window manager closed it), placement (the frame's place on the screen), small (640 x 480 and a
-scale factor of 2), quiet (beeps without a sound device print nothing), memcheck (every menu
+scale factor of 2), screens (the frame, the keyboard's marks and the answer's windows at
+640 x 480, 800 x 600 and 1280 x 1024), tight (a frame made small and a screen at scale 3), quiet (beeps without a sound device print nothing), memcheck (every menu
 item by keyboard under valgrind), teacher-file (a teacher's file given with --reactions: its bad
 line reported, one of its reactions balanced in the window; menus-keys runs it too, after the
 menus)."""
@@ -524,6 +525,218 @@ def check_small(args):
     return failures
 
 
+MAGENTA, RED = (255, 0, 255), (255, 0, 0)
+
+
+def overlaps(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def setup_line(tutor, scale=1):
+    """The set-up line as it stands on the screen: the lowest row of the frame's client area
+    with fraction bars (black runs of 30 pixels or more with magenta text just above and just
+    below them), and the rectangle from the first bar to the last, numerators and
+    denominators included. None when no bar is in view."""
+    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+    shot = tutor.desktop.pixels((fx, fy, fw, fh))
+    near = 15 * scale
+
+    def magenta(rows, a, b):
+        return any(p == MAGENTA for row in rows for p in row[a:b + 1])
+
+    for y in range(len(shot) - near - 1, near, -1):
+        bars = [(a, b) for a, b in desktop._runs([x for x, p in enumerate(shot[y]) if p == BLACK]) if b - a >= 30 * scale]
+        bars = [(a, b) for a, b in bars if magenta(shot[y - near:y], a, b) and magenta(shot[y + 1:y + near + 1], a, b)]
+        if bars:
+            return (fx + bars[0][0], fy + y - 20 * scale, bars[-1][1] - bars[0][0] + 1, 45 * scale), len(bars)
+    return None, 0
+
+
+def balancing_line(tutor):
+    """The balancing pane's equation line as it stands on the screen: the right end of its
+    black text and whether the red marker is in view. The line stands 150 pixels above the
+    first of the blue instructions."""
+    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+    shot = tutor.desktop.pixels((fx, fy, fw, fh))
+    first = next((y for y, row in enumerate(shot) if BLUE in row), None)
+    if first is None:
+        return None, False
+    band = shot[max(0, first - 160):first - 110]
+    black = [x for row in band for x, p in enumerate(row) if p == BLACK]
+    return (fx + max(black) if black else None), any(RED in row for row in band)
+
+
+# The screens of the placement rows: the answer dialog and the calculator clear of the set-up
+# line, inside the screen.
+PLACEMENT_SCREENS = [(1280, 1024), (800, 600), (640, 480)]
+
+
+def dialog_text(tutor, window):
+    """Where the dark text of the upper third of a dialog's client area stands, relative to
+    that area: (left, top, width, height)."""
+    cx, cy, cw, ch = tutor.client_rect(window)
+    shot = tutor.desktop.pixels((cx, cy, cw, ch // 3))
+    dark = [(x, y) for y, row in enumerate(shot) for x, p in enumerate(row) if sum(p) < 200]
+    xs, ys = [x for x, _ in dark], [y for _, y in dark]
+    return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if dark else None
+
+
+def check_screens(args):
+    failures = []
+
+    def row(label, ok, detail=""):
+        print(f"{'ok  ' if ok else 'FAIL'} {args.wm}: {label} {detail}", flush=True)
+        if not ok:
+            failures.append(label)
+
+    text = None  # the answer dialog's instructions, as the largest screen shows them whole
+    for width, height in PLACEMENT_SCREENS:
+        size = f"{width}x{height}"
+        screen = (0, 0, width, height)
+        with Desktop(args.display, args.wm, width, height) as d:
+            tutor = Tutor(d, args.program)
+            try:
+                frame = tutor.frame_rect(tutor.frame)
+                row(f"{size}: the frame lies inside the screen", inside(frame, screen), str(frame))
+                # Both balancing lines, the second posed after the first was left with F3.
+                tutor.activate(tutor.frame)
+                client = tutor.client_rect(tutor.frame)
+                for reaction in range(2):
+                    tutor.keys("F2")
+                    right, _ = balancing_line(tutor)
+                    if width >= 800:
+                        row(f"{size}: balancing line {reaction + 1} ends inside the frame",
+                            right is not None and right < client[0] + client[2] - 2, f"(right edge {right})")
+                    # Tab to every blank: the marker stays in view, scrolled to where needed.
+                    for blank in range(5):
+                        tutor.keys("Tab", delay=60)
+                        _, marker = balancing_line(tutor)
+                        if not marker:
+                            break
+                    row(f"{size}: balancing line {reaction + 1}: the marker in view at every blank", marker)
+                    if args.shots and reaction == 1:
+                        d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-balancing.png"))
+                    tutor.keys("F3")
+                    tutor.keys("alt+q")
+                answer, calculator, chart = open_answer_dialog(tutor)
+                time.sleep(0.8)
+                line, bars = setup_line(tutor)
+                row(f"{size}: the whole set-up line is in view while the answer is asked for", bars == 4,
+                    f"({bars} fraction bars at {line})")
+                placed = {"Correct Setup !!!": tutor.frame_rect(answer), "Calculator": tutor.frame_rect(calculator)}
+                for title, rect in placed.items():
+                    row(f"{size}: \"{title}\" lies inside the screen", inside(rect, screen), str(rect))
+                    row(f"{size}: \"{title}\" leaves the set-up line in view", line is not None and not overlaps(rect, line),
+                        f"({rect} and {line})")
+                # The dialog's instructions, where the largest screen showed them with nothing over them.
+                if text is None:
+                    text = dialog_text(tutor, answer)
+                    row(f"{size}: the answer dialog's instructions are found", text is not None)
+                if text:
+                    ax, ay, _, _ = tutor.client_rect(answer)
+                    shown = (ax + text[0], ay + text[1], text[2], text[3])
+                    row(f"{size}: the calculator leaves the answer dialog's text in view",
+                        not overlaps(placed["Calculator"], shown), f"({placed['Calculator']} and {shown})")
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-answer.png"))
+            finally:
+                tutor.close()
+    return failures
+
+
+def cut_chart(tutor, scale=1):
+    """Next Reaction until the chart on show is cut at the frame's right edge: a column whose
+    left edge is in view and its right edge not."""
+    chart = desktop.Chart(tutor, scale)
+    for _ in range(4):
+        edges = desktop._runs([x for x, p in enumerate(chart.row(85)) if p == BLACK])
+        if len(edges) % 2 == 1:
+            break
+        tutor.keys("alt+n")
+        chart = desktop.Chart(tutor, scale)
+    return chart
+
+
+def check_tight(args):
+    """A frame the student made small (501 x 449) and a screen of 427 x 341 logical pixels
+    (1280 x 1024 at scale 3): the frame and its dialogs on the screen, the pane scrolling to
+    what the keyboard marks."""
+    failures = []
+
+    def row(label, ok, detail=""):
+        print(f"{'ok  ' if ok else 'FAIL'} {args.wm}: {label} {detail}", flush=True)
+        if not ok:
+            failures.append(label)
+
+    # The widest chart in a frame made small, after Next Reaction: Tab to its last formula
+    # scrolls its fourth column into view.
+    with Desktop(args.display, args.wm, 800, 600) as d:
+        tutor = Tutor(d, args.program)
+        try:
+            tutor.activate(tutor.frame)
+            tutor.keys("alt+m", "m")
+            tutor.keys("F3")
+            d.xdotool("windowsize", "--sync", tutor.frame, 501, 449, check=False)
+            time.sleep(0.8)
+            client = tutor.client_rect(tutor.frame)
+            row("the frame is made small", client[2] <= 501, str(client))
+            cut_chart(tutor)
+            tutor.keys(*["Tab"] * 4, delay=80)
+            chart = desktop.Chart(tutor)
+            row("Tab to the last formula brings the fourth column into view", chart.columns == 4,
+                f"({chart.columns} columns)")
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, f"tight-{args.wm}-501x449.png"))
+        finally:
+            tutor.close()
+
+    with Desktop(args.display, args.wm, 1280, 1024) as d:
+        scale = 3
+        tutor = Tutor(d, args.program, scale=scale)
+        try:
+            screen = (0, 0, 1280, 1024)
+            # Qt rounds the screen to 427 x 341 logical pixels, 1281 x 1023 device pixels: a
+            # window may reach past its edges by a device pixel or two, no more.
+            def on_screen(rect):
+                x, y, w, h = rect
+                return inside((x + scale - 1, y + scale - 1, w - 2 * (scale - 1), h - 2 * (scale - 1)), screen)
+
+            row("scale 3: the frame lies inside the screen", on_screen(tutor.frame_rect(tutor.frame)),
+                str(tutor.frame_rect(tutor.frame)))
+            tutor.activate(tutor.frame)
+            tutor.keys("alt+m", "m")
+            tutor.keys("F3")
+            before = cut_chart(tutor, scale)
+            tutor.keys("shift+Tab")  # the last target: the volume cell of the last substance
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, f"tight-{args.wm}-scale3-focus.png"))
+            after = desktop.Chart(tutor, scale)
+            row("scale 3: the pane scrolls to the cell the keyboard marks", after.y0 < before.y0 or after.x0 < before.x0,
+                f"(chart from {before.x0, before.y0} to {after.x0, after.y0})")
+            tutor.keys("ctrl+1")
+            entry = tutor.window("Enter Value")
+            row("scale 3: \"Enter Value\" lies inside the screen", on_screen(tutor.frame_rect(entry)),
+                str(tutor.frame_rect(entry)))
+            tutor.activate(entry)
+            tutor.type("abc")
+            tutor.keys("Return")
+            warning = tutor.window("Warning")
+            row("scale 3: its warning lies inside the screen", on_screen(tutor.frame_rect(warning)),
+                str(tutor.frame_rect(warning)))
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, f"tight-{args.wm}-scale3.png"))
+            tutor.activate(warning)
+            tutor.keys("Return")
+            tutor.activate(tutor.window("Enter Value"))
+            tutor.keys("Escape")
+            row("scale 3: both closed by the keyboard", not tutor.showing("Warning") and not tutor.showing("Enter Value"))
+        finally:
+            tutor.close()
+    return failures
+
+
 TEACHER_FILE = """# A teacher's reactions: one bad line, one to balance
 Fe2O3(s) + CO(g) \u2192 Fe(s) + CO2(g)
 Fe2O3 + Q2 -> Fe
@@ -573,7 +786,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "calculator", "placement", "small",
-                                          "quiet", "memcheck", "teacher-file"])
+                                          "screens", "tight", "quiet", "memcheck", "teacher-file"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
     parser.add_argument("--display", type=int, required=True)
     parser.add_argument("--shots", help="a folder for the screenshots of each group")
@@ -592,7 +805,8 @@ def main():
             failures += check_teacher_file(args)
     else:
         failures = {"dialogs": check_dialogs, "calculator": check_calculator, "placement": check_placement,
-                    "small": check_small, "quiet": check_quiet, "teacher-file": check_teacher_file}[args.group](args)
+                    "small": check_small, "screens": check_screens, "tight": check_tight, "quiet": check_quiet,
+                    "teacher-file": check_teacher_file}[args.group](args)
     if failures:
         print(f"{len(failures)} failed: {failures}")
         return 1
