@@ -221,10 +221,14 @@ void MarkKeptClear(QWidget* part)
 
 std::vector<QRect> PartsToKeepClear(const QWidget* owner, const QWidget* placed)
 {
-    std::vector<QRect> parts;
+    std::vector<QRect> own;
     if (const auto* pane = qobject_cast<const TPane*>(owner))
         for (const QRect& part : pane->KeepClear())
-            parts.emplace_back(pane->mapToGlobal(part.topLeft()), part.size());
+            own.emplace_back(pane->mapToGlobal(part.topLeft()), part.size());
+    // The owner's most important part first, then what the windows on show ask to keep in view
+    // (the answer dialog's instructions), then the owner's other parts: a calculator that cannot
+    // clear both covers the goal's cell sooner than the text that asks for the answer.
+    std::vector<QRect> parts(own.begin(), own.begin() + std::ptrdiff_t(std::min<std::size_t>(own.size(), 1)));
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window == placed || !window->isVisible() || !window->property(HoldsKeptClearProperty).toBool())
             continue;
@@ -238,5 +242,7 @@ std::vector<QRect> PartsToKeepClear(const QWidget* owner, const QWidget* placed)
             if (part->property(KeptClearProperty).toBool() && !part->isHidden())
                 parts.emplace_back(client + part->mapTo(window, QPoint(0, 0)), part->size());
     }
+    if (own.size() > 1)
+        parts.insert(parts.end(), own.begin() + 1, own.end());
     return parts;
 }

@@ -31,7 +31,7 @@ void KeepOnScreen(QWidget* window);
 // Marks a part of a window, a dialog's instructions, that the program's other windows keep
 // clear of while it is on show.
 void MarkKeptClear(QWidget* part);
-// What a window of the owner's keeps clear of, in global coordinates and in order: the parts
-// of the owner's picture it names itself (TPane::KeepClear()), then the marked parts of the
-// other windows on show.
+// What a window of the owner's keeps clear of, in global coordinates and in order: the first
+// part of the owner's picture it names itself (TPane::KeepClear(), the set-up line), then the
+// marked parts of the other windows on show, then the owner's other parts.
 std::vector<QRect> PartsToKeepClear(const QWidget* owner, const QWidget* placed);

@@ -177,6 +177,19 @@ class MousePicker:
         self.tutor.click(area[0] + left + 30, area[1] + (bands[row][0] + bands[row][1]) // 2)
 
 
+def checker(prefix):
+    """The list of failed rows, and the function that prints one row after the prefix and keeps
+    it if it failed."""
+    failures = []
+
+    def row(label, ok, detail=""):
+        print(f"{'ok  ' if ok else 'FAIL'} {prefix}: {label} {detail}", flush=True)
+        if not ok:
+            failures.append(label)
+
+    return failures, row
+
+
 def check_menu_runs(args, pick_with):
     failures = []
     with Desktop(args.display, "openbox") as d:
@@ -260,12 +273,7 @@ def calculator_key(tutor, calculator, x, y, width):
 
 
 def check_dialogs(args):
-    failures = []
-
-    def row(label, ok, detail=""):
-        print(f"{'ok  ' if ok else 'FAIL'} {args.wm}: {label} {detail}", flush=True)
-        if not ok:
-            failures.append(label)
+    failures, row = checker(args.wm)
 
     with Desktop(args.display, args.wm) as d:
         tutor = Tutor(d, args.program)
@@ -346,12 +354,7 @@ def check_calculator(args):
     """The calculator asks for no close button; closed by the window manager all the same
     (Alt+F4 while it has the keyboard), it comes back with F6 in the answer dialog and with
     the answer dialog after a refused answer; minimised, with F6."""
-    failures = []
-
-    def row(label, ok, detail=""):
-        print(f"{'ok  ' if ok else 'FAIL'} {args.wm}: {label} {detail}", flush=True)
-        if not ok:
-            failures.append(label)
+    failures, row = checker(args.wm)
 
     with Desktop(args.display, args.wm) as d:
         tutor = Tutor(d, args.program)
@@ -584,12 +587,7 @@ def dialog_text(tutor, window):
 
 
 def check_screens(args):
-    failures = []
-
-    def row(label, ok, detail=""):
-        print(f"{'ok  ' if ok else 'FAIL'} {args.wm}: {label} {detail}", flush=True)
-        if not ok:
-            failures.append(label)
+    failures, row = checker(args.wm)
 
     text = None  # the answer dialog's instructions, as the largest screen shows them whole
     for width, height in PLACEMENT_SCREENS:
@@ -663,12 +661,7 @@ def check_tight(args):
     """A frame the student made small (501 x 449) and a screen of 427 x 341 logical pixels
     (1280 x 1024 at scale 3): the frame and its dialogs on the screen, the pane scrolling to
     what the keyboard marks."""
-    failures = []
-
-    def row(label, ok, detail=""):
-        print(f"{'ok  ' if ok else 'FAIL'} {args.wm}: {label} {detail}", flush=True)
-        if not ok:
-            failures.append(label)
+    failures, row = checker(args.wm)
 
     # The widest chart in a frame made small, after Next Reaction: Tab to its last formula
     # scrolls its fourth column into view.
@@ -744,12 +737,7 @@ Fe2O3 + Q2 -> Fe
 
 
 def check_teacher_file(args):
-    failures = []
-
-    def row(label, ok, detail=""):
-        print(f"{'ok  ' if ok else 'FAIL'} teacher's file: {label} {detail}", flush=True)
-        if not ok:
-            failures.append(label)
+    failures, row = checker("teacher's file")
 
     with Desktop(args.display, args.wm) as d:
         path = os.path.join(d.runtime, "reactions.txt")
