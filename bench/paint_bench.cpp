@@ -3,15 +3,15 @@
 // scale 1 and 2, beside the cost of drawing the same texts whole (one call per run of text
 // instead of one per character); prints Google Benchmark's table and then the medians with
 // their ratios.
-#include "balance_window.h"
-#include "canvas.h"
-#include "problem_window.h"
-#include "prompts.h"
-#include "qt_canvas.h"
-#include "random.h"
-#include "recording_canvas.h"
-#include "scripted.h"
-#include "tavik_window.h"
+#include "balance/balance_window.h"
+#include "platform/canvas.h"
+#include "problems/problem_window.h"
+#include "platform/prompts.h"
+#include "platform/qt_canvas.h"
+#include "platform/random.h"
+#include "support/recording_canvas.h"
+#include "support/scripted.h"
+#include "chart/tavik_window.h"
 
 #include <benchmark/benchmark.h>
 

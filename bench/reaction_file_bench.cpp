@@ -2,8 +2,8 @@
 // Loading a teacher's file of 10,000 reactions: every line read, its formulas parsed and the
 // reaction balanced (half of them written without coefficients, one line in twenty bad). The
 // goal is well under 100 ms.
-#include "reaction_bank.h"
-#include "reaction_file.h"
+#include "chem/reaction_bank.h"
+#include "chem/reaction_file.h"
 
 #include <benchmark/benchmark.h>
 

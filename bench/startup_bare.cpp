@@ -3,7 +3,7 @@
 // bar of three 32x32 icons and an empty client, placed as the tutor's frame is, ending right
 // after the first paint of its client.
 #include "first_paint.h"
-#include "menus.h"
+#include "app/menus.h"
 
 #include <QApplication>
 #include <QIcon>

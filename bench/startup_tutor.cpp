@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tutor's start-up as the program runs it, without the title picture's three-second
 // wait, ending right after the first paint of the welcome pane.
-#include "blank_window.h"
+#include "app/blank_window.h"
 #include "first_paint.h"
-#include "help.h"
-#include "language.h"
-#include "my_app.h"
-#include "qt_prompts.h"
-#include "random.h"
-#include "reaction_window.h"
-#include "sounds.h"
+#include "platform/help.h"
+#include "i18n/language.h"
+#include "app/my_app.h"
+#include "app/qt_prompts.h"
+#include "platform/random.h"
+#include "app/reaction_window.h"
+#include "platform/sounds.h"
 
 #include <QApplication>
 #include <QLocale>

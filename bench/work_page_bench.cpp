@@ -2,8 +2,8 @@
 // The Work window's cost as the record grows: reporting a step, making the page's HTML, and
 // laying the page out as the window shows it, for records of 10, 100 and 1000 exercises of a
 // word problem's size (nine steps and a set-up line of seven parts each).
-#include "session_record.h"
-#include "work_page.h"
+#include "record/session_record.h"
+#include "record/work_page.h"
 
 #include <QApplication>
 #include <QTextDocument>

@@ -2,7 +2,7 @@
 // Arbitrary key sequences on the calculator, one key per input byte: after every key the
 // display fits its control and shows only what the calculator writes, at most one operator
 // is pending, and with none pending the accumulator is 0.
-#include "calculator_engine.h"
+#include "calc/calculator_engine.h"
 
 #include <array>
 #include <cmath>

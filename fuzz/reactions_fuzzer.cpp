@@ -3,8 +3,8 @@
 // every good line must come out balanced atom for atom with positive coefficients in lowest
 // terms, every bad one must be reported with its line, and a formula that parses must give a
 // composition of positive counts and a body that parses to the same composition again.
-#include "formula.h"
-#include "reaction_file.h"
+#include "chem/formula.h"
+#include "chem/reaction_file.h"
 
 #include <QString>
 

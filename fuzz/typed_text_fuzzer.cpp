@@ -3,8 +3,8 @@
 // the one an independent reading gives, never NaN, the text refused exactly when more than
 // blanks follows its number, and every value the set-up keeps must read back exactly from
 // its own three-digit text.
-#include "numbers.h"
-#include "numeric_text.h"
+#include "chart/numbers.h"
+#include "platform/numeric_text.h"
 
 #include <charconv>
 #include <cfloat>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome pane's two lines, drawn and told.
-#include "blank_window.h"
+#include "app/blank_window.h"
 
-#include "canvas.h"
-#include "translation.h"
+#include "platform/canvas.h"
+#include "platform/translation.h"
 
 
 namespace {

@@ -2,7 +2,7 @@
 // The idle pane: two lines telling the student which key starts which exercise.
 #pragma once
 
-#include "pane.h"
+#include "platform/pane.h"
 
 class TBlankWindow : public TPane {
     Q_OBJECT

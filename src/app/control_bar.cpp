@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control_bar.h"
+#include "app/control_bar.h"
 
-#include "canvas.h"
-#include "command_ids.h"
-#include "reaction_window.h"
+#include "platform/canvas.h"
+#include "app/command_ids.h"
+#include "app/reaction_window.h"
 
 #include <QAction>
 #include <QCoreApplication>

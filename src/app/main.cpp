@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the tutor.
-#include "command_line.h"
-#include "help.h"
-#include "language.h"
-#include "my_app.h"
-#include "qt_prompts.h"
-#include "random.h"
-#include "reaction_setting.h"
-#include "sounds.h"
+#include "app/command_line.h"
+#include "platform/help.h"
+#include "i18n/language.h"
+#include "app/my_app.h"
+#include "app/qt_prompts.h"
+#include "platform/random.h"
+#include "app/reaction_setting.h"
+#include "platform/sounds.h"
 
 #include <QApplication>
 #include <QLocale>

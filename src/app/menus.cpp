@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "menus.h"
+#include "app/menus.h"
 
-#include "command_ids.h"
+#include "app/command_ids.h"
 
 #include <QAction>
 #include <QActionGroup>

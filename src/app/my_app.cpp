@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "my_app.h"
+#include "app/my_app.h"
 
-#include "control_bar.h"
-#include "problem_window.h"
-#include "reaction_window.h"
-#include "tavik_window.h"
+#include "app/control_bar.h"
+#include "problems/problem_window.h"
+#include "app/reaction_window.h"
+#include "chart/tavik_window.h"
 
 #include <QApplication>
 #include <QScreen>

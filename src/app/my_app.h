@@ -2,7 +2,7 @@
 // The application object: start-up (title picture, frame, control bar) and Exit.
 #pragma once
 
-#include "title_picture.h"
+#include "app/title_picture.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_prompts.h"
+#include "app/qt_prompts.h"
 
-#include "correct_dialog.h"
-#include "entry_dialogs.h"
-#include "on_screen.h"
-#include "sounds.h"
+#include "balance/correct_dialog.h"
+#include "chart/entry_dialogs.h"
+#include "platform/on_screen.h"
+#include "platform/sounds.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 // real dialogs.
 #pragma once
 
-#include "prompts.h"
+#include "platform/prompts.h"
 
 class SoundEvents;
 

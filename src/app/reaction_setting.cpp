@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reaction_setting.h"
+#include "app/reaction_setting.h"
 
 #include <QSettings>
 

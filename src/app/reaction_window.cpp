@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reaction_window.h"
+#include "app/reaction_window.h"
 
-#include "balance_window.h"
-#include "blank_window.h"
-#include "command_ids.h"
-#include "help.h"
-#include "menus.h"
-#include "pane.h"
-#include "problem_window.h"
-#include "random.h"
-#include "reaction_file.h"
-#include "translation.h"
-#include "prompts.h"
-#include "tavik_window.h"
-#include "work_window.h"
+#include "balance/balance_window.h"
+#include "app/blank_window.h"
+#include "app/command_ids.h"
+#include "platform/help.h"
+#include "app/menus.h"
+#include "platform/pane.h"
+#include "problems/problem_window.h"
+#include "platform/random.h"
+#include "chem/reaction_file.h"
+#include "platform/translation.h"
+#include "platform/prompts.h"
+#include "chart/tavik_window.h"
+#include "app/work_window.h"
 
 #include <QAction>
 #include <QApplication>

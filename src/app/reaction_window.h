@@ -3,10 +3,10 @@
 // decides which pane becomes current, keeps the Auto/Manual mode and opens the help books.
 #pragma once
 
-#include "menus.h"
-#include "reaction_choice.h"
-#include "reaction_setting.h"
-#include "session_record.h"
+#include "app/menus.h"
+#include "chem/reaction_choice.h"
+#include "app/reaction_setting.h"
+#include "record/session_record.h"
 
 #include <QMainWindow>
 #include <QRect>

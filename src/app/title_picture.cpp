@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "title_picture.h"
+#include "app/title_picture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

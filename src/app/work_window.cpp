@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "work_window.h"
+#include "app/work_window.h"
 
-#include "on_screen.h"
-#include "session_record.h"
-#include "work_page.h"
+#include "platform/on_screen.h"
+#include "record/session_record.h"
+#include "record/work_page.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The blanks read from the pane's state; the focus follows its marker.
-#include "balance_access.h"
+#include "balance/balance_access.h"
 
-#include "balance_window.h"
-#include "translation.h"
+#include "balance/balance_window.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 

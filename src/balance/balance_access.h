@@ -3,7 +3,7 @@
 // marked one focused, and the focus told again each time the marker moves.
 #pragma once
 
-#include "pane_parts.h"
+#include "platform/pane_parts.h"
 
 #include <QString>
 

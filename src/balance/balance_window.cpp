@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The balancing pane: posing reactions in random order once per cycle, drawing the equation
 // with its blanks, one-digit entry and the check.
-#include "balance_window.h"
+#include "balance/balance_window.h"
 
-#include "atom_tally.h"
-#include "formula.h"
+#include "chem/atom_tally.h"
+#include "chem/formula.h"
 
-#include "canvas.h"
-#include "fonts.h"
-#include "messages.h"
-#include "prompts.h"
-#include "random.h"
-#include "session_record.h"
-#include "translation.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/prompts.h"
+#include "platform/random.h"
+#include "record/session_record.h"
+#include "platform/translation.h"
 
 #include <QFontMetrics>
 #include <QPushButton>

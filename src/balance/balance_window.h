@@ -4,10 +4,10 @@
 // checked on Enter.
 #pragma once
 
-#include "balance_access.h"
-#include "chemistry.h"
-#include "reaction_choice.h"
-#include "pane.h"
+#include "balance/balance_access.h"
+#include "chem/chemistry.h"
+#include "chem/reaction_choice.h"
+#include "platform/pane.h"
 
 #include <QFont>
 

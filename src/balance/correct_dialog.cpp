@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The congratulation dialog, laid out from its table: its texts, its button and its sizes in
 // dialog units, which its layout keeps as the least.
-#include "correct_dialog.h"
+#include "balance/correct_dialog.h"
 
-#include "dialog_units.h"
-#include "fonts.h"
-#include "on_screen.h"
-#include "prompts.h"
+#include "platform/dialog_units.h"
+#include "platform/fonts.h"
+#include "platform/on_screen.h"
+#include "platform/prompts.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window: its buttons and display laid out in grids from their table, each
 // button pressing its key of the engine.
-#include "calculator.h"
+#include "calc/calculator.h"
 
-#include "dialog_units.h"
-#include "fonts.h"
-#include "prompts.h"
+#include "platform/dialog_units.h"
+#include "platform/fonts.h"
+#include "platform/prompts.h"
 
 #include <QApplication>
 #include <QFrame>

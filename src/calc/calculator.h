@@ -2,7 +2,7 @@
 // The modeless calculator window that a stoichiometry pane shows beside its answer dialog.
 #pragma once
 
-#include "calculator_engine.h"
+#include "calc/calculator_engine.h"
 
 #include <QDialog>
 

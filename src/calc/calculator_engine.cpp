@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's keys as operations on the display text and a handful of flags.
-#include "calculator_engine.h"
+#include "calc/calculator_engine.h"
 
-#include "numeric_text.h"
+#include "platform/numeric_text.h"
 
 #include <cmath>
 #include <limits>

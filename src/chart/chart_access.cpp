@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus, the accessible parts and the spoken changes of a stoichiometry pane.
-#include "chart_access.h"
+#include "chart/chart_access.h"
 
-#include "chart_layout.h"
-#include "formula_text.h"
-#include "numbers.h"
-#include "stoich_pane.h"
-#include "translation.h"
+#include "chart/chart_layout.h"
+#include "chart/formula_text.h"
+#include "chart/numbers.h"
+#include "chart/stoich_pane.h"
+#include "platform/translation.h"
 
 #include <QKeyEvent>
 #include <QPainter>

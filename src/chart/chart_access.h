@@ -6,8 +6,8 @@
 // told through a notification.
 #pragma once
 
-#include "chart_targets.h"
-#include "pane_parts.h"
+#include "chart/chart_targets.h"
+#include "platform/pane_parts.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 // this table and the mouse finds the cells by it, so the two cannot disagree.
 #pragma once
 
-#include "canvas.h"
-#include "setup.h"
+#include "platform/canvas.h"
+#include "chart/setup.h"
 
 #include <QColor>
 #include <QtGlobal>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The targets derived from what the pane draws and where its mouse handling finds them.
-#include "chart_targets.h"
+#include "chart/chart_targets.h"
 
-#include "chart_layout.h"
-#include "formula_text.h"
-#include "stoich_pane.h"
+#include "chart/chart_layout.h"
+#include "chart/formula_text.h"
+#include "chart/stoich_pane.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two entry dialogs laid out from their tables, and running them with a caller's buffer.
-#include "entry_dialogs.h"
+#include "chart/entry_dialogs.h"
 
-#include "calculator.h"
-#include "dialog_units.h"
-#include "fonts.h"
-#include "on_screen.h"
-#include "prompts.h"
+#include "calc/calculator.h"
+#include "platform/dialog_units.h"
+#include "platform/fonts.h"
+#include "platform/on_screen.h"
+#include "platform/prompts.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

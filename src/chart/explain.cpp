@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explanations of cards, hints and answers from the units and numbers of the set-up.
-#include "explain.h"
+#include "chart/explain.h"
 
-#include "calculator_engine.h"
-#include "formula_text.h"
-#include "numbers.h"
-#include "translation.h"
+#include "calc/calculator_engine.h"
+#include "chart/formula_text.h"
+#include "chart/numbers.h"
+#include "platform/translation.h"
 
 #include <cmath>
 

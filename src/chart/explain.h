@@ -4,7 +4,7 @@
 // units, substances and numbers of the set-up and its cards, so it holds for any reaction.
 #pragma once
 
-#include "setup.h"
+#include "chart/setup.h"
 
 #include <QString>
 

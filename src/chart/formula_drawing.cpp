@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of substances, cards, set-up items and the goal, counts as subscripts.
-#include "formula_drawing.h"
+#include "chart/formula_drawing.h"
 
-#include "formula.h"
+#include "chem/formula.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // counts atoms is drawn 5 pixels lower than its neighbours in the same font.
 #pragma once
 
-#include "canvas.h"
-#include "chemistry.h"
-#include "setup.h"
+#include "platform/canvas.h"
+#include "chem/chemistry.h"
+#include "chart/setup.h"
 
 
 // How far a subscript digit drops below its neighbours.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Formula texts with and without the state marker, and cards and items in words.
-#include "formula_text.h"
+#include "chart/formula_text.h"
 
-#include "translation.h"
+#include "platform/translation.h"
 
 void AppendFormula(QString& text, const TChemical& substance)
 {

@@ -3,8 +3,8 @@
 // cards and set-up items as they are read out.
 #pragma once
 
-#include "chemistry.h"
-#include "setup.h"
+#include "chem/chemistry.h"
+#include "chart/setup.h"
 
 
 // Appends the formula without its physical-state marker: "Na(s)" gives "Na", "NaOH(aq)"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding, formatting and reading of the set-up's numbers.
-#include "numbers.h"
+#include "chart/numbers.h"
 
-#include "chemistry.h"
-#include "numeric_text.h"
+#include "chem/chemistry.h"
+#include "platform/numeric_text.h"
 
 #include <QString>
 

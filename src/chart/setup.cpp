@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Filing the cards, fixing the expected path, computing the answer and laying out the
 // set-up line.
-#include "setup.h"
+#include "chart/setup.h"
 
-#include "calculator_engine.h"
-#include "fonts.h"
-#include "formula_text.h"
-#include "numbers.h"
-#include "numeric_text.h"
-#include "translation.h"
+#include "calc/calculator_engine.h"
+#include "platform/fonts.h"
+#include "chart/formula_text.h"
+#include "chart/numbers.h"
+#include "platform/numeric_text.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 // expected answer, all for one starting quantity and one goal in the reaction on show.
 #pragma once
 
-#include "chemistry.h"
-#include "owning_list.h"
-#include "random.h"
+#include "chem/chemistry.h"
+#include "platform/owning_list.h"
+#include "platform/random.h"
 
 #include <QFont>
 #include <QString>

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart paint, the card picking and the answer check that both stoichiometry panes use.
-#include "stoich_pane.h"
+#include "chart/stoich_pane.h"
 
-#include "canvas.h"
-#include "chart_access.h"
-#include "chart_layout.h"
-#include "explain.h"
-#include "fonts.h"
-#include "formula_drawing.h"
-#include "formula_text.h"
-#include "messages.h"
-#include "numbers.h"
-#include "on_screen.h"
-#include "prompts.h"
-#include "random.h"
-#include "session_record.h"
-#include "translation.h"
+#include "platform/canvas.h"
+#include "chart/chart_access.h"
+#include "chart/chart_layout.h"
+#include "chart/explain.h"
+#include "platform/fonts.h"
+#include "chart/formula_drawing.h"
+#include "chart/formula_text.h"
+#include "platform/messages.h"
+#include "chart/numbers.h"
+#include "platform/on_screen.h"
+#include "platform/prompts.h"
+#include "platform/random.h"
+#include "record/session_record.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 

@@ -5,12 +5,12 @@
 // in the expected order, and the answer check with the calculator beside it.
 #pragma once
 
-#include "calculator.h"
-#include "chemistry.h"
-#include "reaction_choice.h"
-#include "pane.h"
-#include "session_record.h"
-#include "setup.h"
+#include "calc/calculator.h"
+#include "chem/chemistry.h"
+#include "chem/reaction_choice.h"
+#include "platform/pane.h"
+#include "record/session_record.h"
+#include "chart/setup.h"
 
 #include <QFont>
 #include <QPen>

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart pane's own part: value entry and random values, giving a value to a substance,
 // the start and the goal by mouse, and what it tells the student after an answer.
-#include "tavik_window.h"
+#include "chart/tavik_window.h"
 
-#include "canvas.h"
-#include "chart_layout.h"
-#include "formula_text.h"
-#include "messages.h"
-#include "numbers.h"
-#include "prompts.h"
-#include "random.h"
-#include "session_record.h"
-#include "translation.h"
+#include "platform/canvas.h"
+#include "chart/chart_layout.h"
+#include "chart/formula_text.h"
+#include "platform/messages.h"
+#include "chart/numbers.h"
+#include "platform/prompts.h"
+#include "platform/random.h"
+#include "record/session_record.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cmath>

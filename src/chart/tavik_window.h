@@ -4,7 +4,7 @@
 // then builds the set-up from the conversion-factor cards and types the answer.
 #pragma once
 
-#include "stoich_pane.h"
+#include "chart/stoich_pane.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "atom_tally.h"
+#include "chem/atom_tally.h"
 
-#include "formula.h"
+#include "chem/formula.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,7 @@
 // them: what a student counts to see whether an equation is balanced.
 #pragma once
 
-#include "chemistry.h"
+#include "chem/chemistry.h"
 
 #include <QString>
 

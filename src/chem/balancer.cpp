@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "balancer.h"
+#include "chem/balancer.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 // matrix, found by integer elimination, never with floating point.
 #pragma once
 
-#include "formula.h"
+#include "chem/formula.h"
 
 #include <QString>
 

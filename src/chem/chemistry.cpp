@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chemistry.h"
+#include "chem/chemistry.h"
 
-#include "translation.h"
+#include "platform/translation.h"
 
 #include <initializer_list>
 

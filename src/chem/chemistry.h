@@ -2,7 +2,7 @@
 // The substances and reactions the tutor teaches, and the two built-in catalogues of them.
 #pragma once
 
-#include "owning_list.h"
+#include "platform/owning_list.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "elements.h"
+#include "chem/elements.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formula.h"
+#include "chem/formula.h"
 
-#include "elements.h"
+#include "chem/elements.h"
 
 #include <QCoreApplication>
 #include <QList>

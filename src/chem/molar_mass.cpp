@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "molar_mass.h"
+#include "chem/molar_mass.h"
 
-#include "elements.h"
+#include "chem/elements.h"
 
 namespace {
 

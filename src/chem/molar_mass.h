@@ -3,7 +3,7 @@
 // decimal place that school tables print.
 #pragma once
 
-#include "formula.h"
+#include "chem/formula.h"
 
 #include <QString>
 

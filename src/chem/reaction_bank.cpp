@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reaction_bank.h"
+#include "chem/reaction_bank.h"
 
-#include "molar_mass.h"
+#include "chem/molar_mass.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // written as text: the bank's, or a teacher's file.
 #pragma once
 
-#include "chemistry.h"
-#include "reaction_text.h"
+#include "chem/chemistry.h"
+#include "chem/reaction_text.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reaction_choice.h"
+#include "chem/reaction_choice.h"
 
 TCatalogue BuildCatalogue(const TReactionSource& source, TExercise exercise, TReactionList& reactions)
 {

@@ -4,7 +4,7 @@
 // has changed since the pane last did.
 #pragma once
 
-#include "reaction_bank.h"
+#include "chem/reaction_bank.h"
 
 #include <QString>
 

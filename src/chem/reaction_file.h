@@ -3,7 +3,7 @@
 // comment, blank lines ignored. The program only ever reads it.
 #pragma once
 
-#include "reaction_text.h"
+#include "chem/reaction_text.h"
 
 #include <QByteArray>
 #include <QProcessEnvironment>

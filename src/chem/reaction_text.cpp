@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reaction_text.h"
+#include "chem/reaction_text.h"
 
-#include "balancer.h"
+#include "chem/balancer.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // reads is balanced: written coefficients are checked, missing ones found.
 #pragma once
 
-#include "formula.h"
+#include "chem/formula.h"
 
 #include <QString>
 #include <QStringView>

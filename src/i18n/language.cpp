@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "language.h"
+#include "i18n/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

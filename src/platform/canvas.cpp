@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "canvas.h"
+#include "platform/canvas.h"
 
-#include "fonts.h"
+#include "platform/fonts.h"
 
 #include <QFontMetrics>
 #include <QString>

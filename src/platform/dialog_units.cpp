@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialog_units.h"
+#include "platform/dialog_units.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "messages.h"
+#include "platform/messages.h"
 
-#include "translation.h"
+#include "platform/translation.h"
 
 void Prompts::Show(QWidget* owner, MessageId id)
 {

@@ -4,7 +4,7 @@
 // quotes every text of the table, which its test checks.
 #pragma once
 
-#include "prompts.h"
+#include "platform/prompts.h"
 
 #include <QtGlobal>
 

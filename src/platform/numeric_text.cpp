@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numeric_text.h"
+#include "platform/numeric_text.h"
 
 #include <algorithm>
 #include <charconv>

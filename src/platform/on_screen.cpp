@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "on_screen.h"
+#include "platform/on_screen.h"
 
-#include "pane.h"
+#include "platform/pane.h"
 
 #include <QApplication>
 #include <QEvent>

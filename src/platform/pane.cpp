@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pane.h"
+#include "platform/pane.h"
 
-#include "canvas.h"
-#include "qt_canvas.h"
-#include "translation.h"
+#include "platform/canvas.h"
+#include "platform/qt_canvas.h"
+#include "platform/translation.h"
 
 #include <QKeyEvent>
 #include <QCoreApplication>

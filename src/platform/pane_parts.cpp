@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each part is a virtual accessible object, created on first use, registered with Qt for its
 // id, and kept for its key as long as the pane's interface lives.
-#include "pane_parts.h"
+#include "platform/pane_parts.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>

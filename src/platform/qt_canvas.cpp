@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_canvas.h"
+#include "platform/qt_canvas.h"
 
-#include "fonts.h"
+#include "platform/fonts.h"
 
 #include <QPainter>
 #include <QString>

@@ -2,7 +2,7 @@
 // The canvas that draws with a QPainter, used by the panes' paint events.
 #pragma once
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 class QPainter;
 

@@ -3,7 +3,7 @@
 // theme, through libcanberra, and the plain bell where no event can be played.
 #pragma once
 
-#include "prompts.h"
+#include "platform/prompts.h"
 
 #include <functional>
 #include <string>

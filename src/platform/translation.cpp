@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "translation.h"
+#include "platform/translation.h"
 
 QString Translated(const char* context, const char* text)
 {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the given quantity and each question's start and goal.
-#include "problem_generator.h"
+#include "problems/problem_generator.h"
 
-#include "formula_text.h"
-#include "random.h"
-#include "translation.h"
+#include "chart/formula_text.h"
+#include "platform/random.h"
+#include "platform/translation.h"
 
 #include <array>
 

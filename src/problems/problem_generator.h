@@ -4,8 +4,8 @@
 // question, with its cards, its first set-up item and its expected answer.
 #pragma once
 
-#include "chemistry.h"
-#include "setup.h"
+#include "chem/chemistry.h"
+#include "chart/setup.h"
 
 
 class Random;

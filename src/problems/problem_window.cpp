@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word-problem pane's own part: a new reaction with its given quantity, the questions,
 // and what follows a right or a cancelled answer.
-#include "problem_window.h"
+#include "problems/problem_window.h"
 
-#include "messages.h"
-#include "prompts.h"
-#include "session_record.h"
-#include "translation.h"
+#include "platform/messages.h"
+#include "platform/prompts.h"
+#include "record/session_record.h"
+#include "platform/translation.h"
 
 #include <QCoreApplication>
 

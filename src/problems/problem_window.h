@@ -3,8 +3,8 @@
 // answered with conversion-factor cards until the reaction's chart is complete.
 #pragma once
 
-#include "problem_generator.h"
-#include "stoich_pane.h"
+#include "problems/problem_generator.h"
+#include "chart/stoich_pane.h"
 
 
 class Prompts;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session_record.h"
+#include "record/session_record.h"
 
 #include <QElapsedTimer>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "work_page.h"
+#include "record/work_page.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // and the PDF, and as plain text for the clipboard.
 #pragma once
 
-#include "session_record.h"
+#include "record/session_record.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,17 +2,17 @@
 // What the frame's panes and prompts tell assistive technology: the welcome pane's two lines,
 // the current pane's state once the frame has switched to it, and the caption and text of the
 // message boxes and the congratulation dialog, which keep Qt's own accessible texts.
-#include "balance_window.h"
-#include "blank_window.h"
-#include "command_ids.h"
-#include "frame_fakes.h"
-#include "help.h"
-#include "my_app.h"
-#include "problem_window.h"
-#include "qt_prompts.h"
-#include "sounds.h"
-#include "reaction_window.h"
-#include "scripted.h"
+#include "balance/balance_window.h"
+#include "app/blank_window.h"
+#include "app/command_ids.h"
+#include "support/frame_fakes.h"
+#include "platform/help.h"
+#include "app/my_app.h"
+#include "problems/problem_window.h"
+#include "app/qt_prompts.h"
+#include "platform/sounds.h"
+#include "app/reaction_window.h"
+#include "support/scripted.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as the program reads it before it opens a window: what ends the program at
 // once (help, version, refusals) and what it starts with (the reactions' file, Qt's options).
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 

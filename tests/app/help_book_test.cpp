@@ -4,14 +4,14 @@
 // that exist, every message the program shows is quoted in it as the program shows it, every
 // menu path it names is one of the menus, and its worked examples and calculator examples give
 // what the program really gives.
-#include "calculator_engine.h"
-#include "chemistry.h"
-#include "help.h"
-#include "language.h"
-#include "menus.h"
-#include "messages.h"
-#include "random.h"
-#include "setup.h"
+#include "calc/calculator_engine.h"
+#include "chem/chemistry.h"
+#include "platform/help.h"
+#include "i18n/language.h"
+#include "app/menus.h"
+#include "platform/messages.h"
+#include "platform/random.h"
+#include "chart/setup.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -2,13 +2,13 @@
 // The panes at a device pixel ratio of 2: every pane, in a full state, draws an image of
 // twice the size whose ink lands where the ink of the same pane at ratio 1 lands, doubled;
 // so the layout is the same and nothing is drawn at the wrong scale.
-#include "balance_window.h"
-#include "blank_window.h"
-#include "frame_fakes.h"
-#include "problem_window.h"
-#include "random.h"
-#include "scripted.h"
-#include "tavik_window.h"
+#include "balance/balance_window.h"
+#include "app/blank_window.h"
+#include "support/frame_fakes.h"
+#include "problems/problem_window.h"
+#include "platform/random.h"
+#include "support/scripted.h"
+#include "chart/tavik_window.h"
 
 #include <QImage>
 #include <QTest>

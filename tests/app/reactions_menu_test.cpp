@@ -2,14 +2,14 @@
 // The Reactions menu: the choice among the built-in reactions, the bank's levels and a teacher's
 // file, taken by each exercise at its next start, remembered as the one setting, and the
 // messages about a file's bad lines and the reactions an exercise leaves out.
-#include "balance_window.h"
-#include "command_ids.h"
-#include "help.h"
-#include "my_app.h"
-#include "problem_window.h"
-#include "reaction_window.h"
-#include "scripted.h"
-#include "tavik_window.h"
+#include "balance/balance_window.h"
+#include "app/command_ids.h"
+#include "platform/help.h"
+#include "app/my_app.h"
+#include "problems/problem_window.h"
+#include "app/reaction_window.h"
+#include "support/scripted.h"
+#include "chart/tavik_window.h"
 
 #include <QFile>
 #include <QTemporaryDir>

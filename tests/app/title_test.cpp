@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title picture: its wait by the clock, its place at the centre of the screen, and its
 // drawing of twice the size for a screen of pixel ratio 2.
-#include "language.h"
-#include "title_picture.h"
+#include "i18n/language.h"
+#include "app/title_picture.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the balancing pane tells assistive technology: the reaction, the coefficient in each
 // blank, the marked blank and the instructions, following every key.
-#include "balance_window.h"
-#include "frame_fakes.h"
-#include "reactions.h"
-#include "scripted.h"
+#include "balance/balance_window.h"
+#include "support/frame_fakes.h"
+#include "support/reactions.h"
+#include "support/scripted.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The balancing pane with a scripted generator, scripted prompts and a frame that records
 // being handed control back: the drawing, the keys, the check and the cycle.
-#include "balance_window.h"
-#include "fonts.h"
-#include "frame_fakes.h"
-#include "reactions.h"
-#include "recording_canvas.h"
-#include "scripted.h"
-#include "text_print.h"
+#include "balance/balance_window.h"
+#include "platform/fonts.h"
+#include "support/frame_fakes.h"
+#include "support/reactions.h"
+#include "support/recording_canvas.h"
+#include "support/scripted.h"
+#include "support/text_print.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

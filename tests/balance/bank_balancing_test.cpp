@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every reaction of the bank through the balancing pane: its coefficients typed win the
 // congratulation, one of them changed the warning.
-#include "balance_window.h"
-#include "frame_fakes.h"
-#include "reaction_bank.h"
-#include "recording_canvas.h"
-#include "scripted.h"
+#include "balance/balance_window.h"
+#include "support/frame_fakes.h"
+#include "chem/reaction_bank.h"
+#include "support/recording_canvas.h"
+#include "support/scripted.h"
 
 #include <QTest>
 

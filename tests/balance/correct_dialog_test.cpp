@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real "Ta Da !!!!!" dialog, driven through the keyboard, its button and its close
 // button while it runs modally.
-#include "correct_dialog.h"
-#include "dialog_units.h"
-#include "fonts.h"
-#include "prompts.h"
-#include "text_room.h"
+#include "balance/correct_dialog.h"
+#include "platform/dialog_units.h"
+#include "platform/fonts.h"
+#include "platform/prompts.h"
+#include "support/text_room.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculator tells assistive technology: a spoken name for every key, which says
 // what the key does, and a display named "display" whose description is the text on show.
-#include "calculator.h"
+#include "calc/calculator.h"
 
-#include "scripted.h"
+#include "support/scripted.h"
 
 #include <QAccessible>
 #include <QLabel>

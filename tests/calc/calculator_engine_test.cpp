@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's arithmetic driven by key sequences: what the display shows, which keys
 // beep, and the state left behind.
-#include "calculator_engine.h"
+#include "calc/calculator_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window: its buttons reach their keys, its display follows the engine, and the
 // pane can show, move, hide and clear it, and typed keys press their buttons.
-#include "calculator.h"
+#include "calc/calculator.h"
 
-#include "scripted.h"
-#include "text_room.h"
+#include "support/scripted.h"
+#include "support/text_room.h"
 
 #include <QApplication>
 #include <QFontMetrics>

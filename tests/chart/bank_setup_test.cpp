@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every reaction of the bank through the set-up model: grams of the first substance to grams of
 // the last and to liters of a gas, with the cards, the expected path and the answer.
-#include "numbers.h"
-#include "reaction_bank.h"
-#include "scripted.h"
-#include "setup.h"
+#include "chart/numbers.h"
+#include "chem/reaction_bank.h"
+#include "support/scripted.h"
+#include "chart/setup.h"
 
 #include <gtest/gtest.h>
 

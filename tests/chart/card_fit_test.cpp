@@ -2,11 +2,11 @@
 // The cards and the set-up line hold what is drawn in them: every character of a card's
 // texts ends inside the card's own width, and every item's texts inside the item, in both
 // reactions (their boxes and fraction lines are laid out from those widths).
-#include "fonts.h"
-#include "frame_fakes.h"
-#include "recording_canvas.h"
-#include "scripted.h"
-#include "tavik_window.h"
+#include "platform/fonts.h"
+#include "support/frame_fakes.h"
+#include "support/recording_canvas.h"
+#include "support/scripted.h"
+#include "chart/tavik_window.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // The chart pane with the keyboard alone and as assistive technology finds it: the targets
 // in reading order with their names, roles, states and actions, Tab and the arrow keys, the
 // keys that click, the focus frame, and the changes told through the notification.
-#include "chart_access.h"
-#include "frame_fakes.h"
-#include "reactions.h"
-#include "recording_canvas.h"
-#include "scripted.h"
-#include "tavik_window.h"
-#include "text_print.h"
+#include "chart/chart_access.h"
+#include "support/frame_fakes.h"
+#include "support/reactions.h"
+#include "support/recording_canvas.h"
+#include "support/scripted.h"
+#include "chart/tavik_window.h"
+#include "support/text_print.h"
 
 #include <QAccessible>
 #include <QImage>

@@ -2,13 +2,13 @@
 // The "Enter Value" and "Correct Setup !!!" dialogs as the student meets them: placed from
 // their tables and laid out in their order and at least at their sizes, every text whole, at most 19 characters typed,
 // Enter pressing OK, and Cancel handing nothing back.
-#include "calculator.h"
-#include "dialog_units.h"
-#include "entry_dialogs.h"
-#include "fonts.h"
-#include "prompts.h"
-#include "scripted.h"
-#include "text_room.h"
+#include "calc/calculator.h"
+#include "platform/dialog_units.h"
+#include "chart/entry_dialogs.h"
+#include "platform/fonts.h"
+#include "platform/prompts.h"
+#include "support/scripted.h"
+#include "support/text_room.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,11 +2,11 @@
 // The expected answer is the one the program's own calculator gives: for every set-up of the
 // stoichiometry catalogue and many starting values, the set-up's numbers keyed into the
 // calculator engine, its display rounded to three figures as a student rounds it.
-#include "calculator_engine.h"
-#include "numbers.h"
-#include "random.h"
-#include "setup.h"
-#include "text_print.h"
+#include "calc/calculator_engine.h"
+#include "chart/numbers.h"
+#include "platform/random.h"
+#include "chart/setup.h"
+#include "support/text_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explanations against the set-ups of both built-in reactions: why each wrong card does
 // not fit, what each next card has to do, and the slip behind each kind of wrong answer.
-#include "explain.h"
-#include "formula_text.h"
-#include "numbers.h"
-#include "random.h"
-#include "reactions.h"
-#include "setup.h"
+#include "chart/explain.h"
+#include "chart/formula_text.h"
+#include "chart/numbers.h"
+#include "platform/random.h"
+#include "support/reactions.h"
+#include "chart/setup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Formulas drawn character by character, with the atom counts lowered by 5 pixels.
-#include "fonts.h"
-#include "formula_drawing.h"
-#include "recording_canvas.h"
-#include "text_print.h"
-#include "translation.h"
+#include "platform/fonts.h"
+#include "chart/formula_drawing.h"
+#include "support/recording_canvas.h"
+#include "support/text_print.h"
+#include "platform/translation.h"
 
 #include <gtest/gtest.h>
 

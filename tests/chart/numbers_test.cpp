@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding to three figures, the three-digit text and typed text, on any desktop locale.
-#include "numbers.h"
-#include "numeric_text.h"
-#include "random.h"
-#include "setup.h"
-#include "text_print.h"
+#include "chart/numbers.h"
+#include "platform/numeric_text.h"
+#include "platform/random.h"
+#include "chart/setup.h"
+#include "support/text_print.h"
 
 #include <gtest/gtest.h>
 

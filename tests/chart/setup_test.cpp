@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion-factor model: card texts and padding, the random order of a pair, the
 // cards, expected path and answer of a set-up, the set-up line and clearing it.
-#include "formula_text.h"
-#include "numbers.h"
-#include "scripted.h"
-#include "setup.h"
-#include "text_print.h"
+#include "chart/formula_text.h"
+#include "chart/numbers.h"
+#include "support/scripted.h"
+#include "chart/setup.h"
+#include "support/text_print.h"
 
 #include <gtest/gtest.h>
 

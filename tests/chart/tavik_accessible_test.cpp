@@ -2,12 +2,12 @@
 // What the chart pane tells assistive technology through a whole exercise: the prompts, the
 // reaction, the chart row by row, the goal, the cards pair by pair and the set-up line; and
 // the names of the entry dialogs' boxes.
-#include "entry_dialogs.h"
-#include "frame_fakes.h"
-#include "reactions.h"
-#include "recording_canvas.h"
-#include "scripted.h"
-#include "tavik_window.h"
+#include "chart/entry_dialogs.h"
+#include "support/frame_fakes.h"
+#include "support/reactions.h"
+#include "support/recording_canvas.h"
+#include "support/scripted.h"
+#include "chart/tavik_window.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -2,19 +2,19 @@
 // The chart pane with a scripted generator and scripted prompts: whole exercises from a
 // typed value to the accepted answer, value entry and random values, the mouse's hit areas,
 // the card picks, the answer check with its calculator, and the paint.
-#include "canvas.h"
-#include "chart_access.h"
-#include "chart_layout.h"
-#include "fonts.h"
-#include "formula_drawing.h"
-#include "frame_fakes.h"
-#include "numbers.h"
-#include "qt_canvas.h"
-#include "reactions.h"
-#include "recording_canvas.h"
-#include "scripted.h"
-#include "tavik_window.h"
-#include "text_print.h"
+#include "platform/canvas.h"
+#include "chart/chart_access.h"
+#include "chart/chart_layout.h"
+#include "platform/fonts.h"
+#include "chart/formula_drawing.h"
+#include "support/frame_fakes.h"
+#include "chart/numbers.h"
+#include "platform/qt_canvas.h"
+#include "support/reactions.h"
+#include "support/recording_canvas.h"
+#include "support/scripted.h"
+#include "chart/tavik_window.h"
+#include "support/text_print.h"
 
 #include <QApplication>
 #include <QCoreApplication>

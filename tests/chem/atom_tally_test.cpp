@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The atoms on each side of both balancing reactions, as typed coefficients make them.
-#include "atom_tally.h"
-#include "chemistry.h"
-#include "reactions.h"
+#include "chem/atom_tally.h"
+#include "chem/chemistry.h"
+#include "support/reactions.h"
 
 #include <gtest/gtest.h>
 

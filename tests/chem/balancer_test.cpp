@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "balancer.h"
-#include "reaction_text.h"
+#include "chem/balancer.h"
+#include "chem/reaction_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chemistry.h"
-#include "text_print.h"
+#include "chem/chemistry.h"
+#include "support/text_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "elements.h"
-#include "formula.h"
+#include "chem/elements.h"
+#include "chem/formula.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chemistry.h"
-#include "molar_mass.h"
+#include "chem/chemistry.h"
+#include "chem/molar_mass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "molar_mass.h"
-#include "reaction_bank.h"
+#include "chem/molar_mass.h"
+#include "chem/reaction_bank.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reaction_file.h"
+#include "chem/reaction_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the desktop's language as the program does at its start and prints the language
 // installed (empty for English), for the test of the environment the desktop sets.
-#include "language.h"
+#include "i18n/language.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real frame with long random runs of what a student can do, while the prompts
 // answer at random, and checks after every event that the program is still in one piece.
-#include "balance_window.h"
-#include "blank_window.h"
-#include "command_ids.h"
-#include "frame_fakes.h"
-#include "help.h"
-#include "menus.h"
-#include "my_app.h"
-#include "numbers.h"
-#include "problem_window.h"
-#include "prompts.h"
-#include "random.h"
-#include "reaction_window.h"
-#include "scripted.h"
-#include "tavik_window.h"
+#include "balance/balance_window.h"
+#include "app/blank_window.h"
+#include "app/command_ids.h"
+#include "support/frame_fakes.h"
+#include "platform/help.h"
+#include "app/menus.h"
+#include "app/my_app.h"
+#include "chart/numbers.h"
+#include "problems/problem_window.h"
+#include "platform/prompts.h"
+#include "platform/random.h"
+#include "app/reaction_window.h"
+#include "support/scripted.h"
+#include "chart/tavik_window.h"
 
 #include <QAction>
 #include <QApplication>

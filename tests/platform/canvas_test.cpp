@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fonts.h"
-#include "qt_canvas.h"
-#include "recording_canvas.h"
-#include "text_print.h"
+#include "platform/fonts.h"
+#include "platform/qt_canvas.h"
+#include "support/recording_canvas.h"
+#include "support/text_print.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialog_units.h"
-#include "fonts.h"
+#include "platform/dialog_units.h"
+#include "platform/fonts.h"
 
 #include <QFontMetrics>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help window over a small book of three pages: Back, Forward and Home from the tool bar and
 // the keys, the title, and the text that assistive technology reads.
-#include "help.h"
+#include "platform/help.h"
 
 #include <QAccessible>
 #include <QAction>

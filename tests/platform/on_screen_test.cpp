@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "on_screen.h"
+#include "platform/on_screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

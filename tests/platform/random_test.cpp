@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "owning_list.h"
-#include "random.h"
+#include "platform/owning_list.h"
+#include "platform/random.h"
 
 #include <gtest/gtest.h>
 

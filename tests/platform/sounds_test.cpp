@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which desktop event each kind of beep plays, and the bell where the event cannot be played.
-#include "sounds.h"
+#include "platform/sounds.h"
 
 #include <gtest/gtest.h>
 

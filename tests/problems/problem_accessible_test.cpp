@@ -2,13 +2,13 @@
 // What the word-problem pane tells assistive technology: the prompt, the reaction, the
 // chart, the question, the cards and the set-up line, from the first question through a
 // cancelled answer and a right one to the next question.
-#include "chart_access.h"
-#include "frame_fakes.h"
-#include "problem_window.h"
-#include "reactions.h"
-#include "recording_canvas.h"
-#include "scripted.h"
-#include "text_print.h"
+#include "chart/chart_access.h"
+#include "support/frame_fakes.h"
+#include "problems/problem_window.h"
+#include "support/reactions.h"
+#include "support/recording_canvas.h"
+#include "support/scripted.h"
+#include "support/text_print.h"
 
 #include <QAccessible>
 #include <QTest>

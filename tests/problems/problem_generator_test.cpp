@@ -2,9 +2,9 @@
 // The word-problem generator: the given quantity, the wording of the questions, declined
 // starts and goals, a simulated student over many seeds, and the proof that the
 // generator's open-ended loops always end.
-#include "problem_generator.h"
-#include "scripted.h"
-#include "text_print.h"
+#include "problems/problem_generator.h"
+#include "support/scripted.h"
+#include "support/text_print.h"
 
 #include <gtest/gtest.h>
 

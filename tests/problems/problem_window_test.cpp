@@ -2,17 +2,17 @@
 // The word-problem pane: what it paints, which clicks it takes, a cancelled and a repeated
 // answer, a chart answered to the end, the cycle through the reactions, and the pane inside
 // the real frame.
-#include "blank_window.h"
-#include "calculator.h"
-#include "command_ids.h"
-#include "frame_fakes.h"
-#include "help.h"
-#include "my_app.h"
-#include "numbers.h"
-#include "problem_window.h"
-#include "reaction_window.h"
-#include "recording_canvas.h"
-#include "scripted.h"
+#include "app/blank_window.h"
+#include "calc/calculator.h"
+#include "app/command_ids.h"
+#include "support/frame_fakes.h"
+#include "platform/help.h"
+#include "app/my_app.h"
+#include "chart/numbers.h"
+#include "problems/problem_window.h"
+#include "app/reaction_window.h"
+#include "support/recording_canvas.h"
+#include "support/scripted.h"
 
 #include <QAction>
 #include <QTest>

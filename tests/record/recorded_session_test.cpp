@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted session in the real frame, one exercise kind after the other: what the panes
 // report to the session's record, step by step, and the summary it makes of them.
-#include "balance_window.h"
-#include "command_ids.h"
-#include "frame_fakes.h"
-#include "my_app.h"
-#include "numbers.h"
-#include "problem_window.h"
-#include "reaction_window.h"
-#include "recording_canvas.h"
-#include "scripted.h"
-#include "session_record.h"
-#include "tavik_window.h"
+#include "balance/balance_window.h"
+#include "app/command_ids.h"
+#include "support/frame_fakes.h"
+#include "app/my_app.h"
+#include "chart/numbers.h"
+#include "problems/problem_window.h"
+#include "app/reaction_window.h"
+#include "support/recording_canvas.h"
+#include "support/scripted.h"
+#include "record/session_record.h"
+#include "chart/tavik_window.h"
 
 #include <QTest>
 

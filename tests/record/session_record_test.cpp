@@ -2,7 +2,7 @@
 // The session's record as a model: exercises opened, left and finished, the time each took by
 // an injected clock, and the summary's counts overall and by skill, with wrong steps and hints
 // put under the skill of the step at hand.
-#include "session_record.h"
+#include "record/session_record.h"
 
 #include <QSignalSpy>
 

@@ -2,8 +2,8 @@
 // The record as a page: formulas with subscripts, the set-up line as fractions, the summary and
 // the steps in the HTML and the plain text, the PDF written and read back, and saves that fail
 // on a missing folder and on a file too large for what the system allows.
-#include "session_record.h"
-#include "work_page.h"
+#include "record/session_record.h"
+#include "record/work_page.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,14 +2,14 @@
 // The Work window: opened from both menus and by its key, following the record live, worked
 // by keyboard, copying text and HTML, printing to a print-to-file printer, saving a PDF, and a
 // failed save that says so and keeps the record.
-#include "command_ids.h"
-#include "frame_fakes.h"
-#include "menus.h"
-#include "my_app.h"
-#include "reaction_window.h"
-#include "scripted.h"
-#include "session_record.h"
-#include "work_window.h"
+#include "app/command_ids.h"
+#include "support/frame_fakes.h"
+#include "app/menus.h"
+#include "app/my_app.h"
+#include "app/reaction_window.h"
+#include "support/scripted.h"
+#include "record/session_record.h"
+#include "app/work_window.h"
 
 #include <QAction>
 #include <QApplication>

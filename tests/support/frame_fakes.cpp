@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame_fakes.h"
+#include "support/frame_fakes.h"
 
-#include "pane.h"
+#include "platform/pane.h"
 
 #include <sstream>
 

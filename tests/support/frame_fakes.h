@@ -2,7 +2,7 @@
 // Stand-ins for the frame and its help engine, and small text helpers shared by the pane tests.
 #pragma once
 
-#include "help.h"
+#include "platform/help.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recording_canvas.h"
+#include "support/recording_canvas.h"
 
 std::vector<DrawCall> RecordingCanvas::Texts() const
 {

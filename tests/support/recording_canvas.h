@@ -3,7 +3,7 @@
 // which font, colour, mode and pen. It measures with the same font metrics as the painting canvas.
 #pragma once
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QString>
 

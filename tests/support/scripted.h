@@ -4,8 +4,8 @@
 // prompts that answer nothing.
 #pragma once
 
-#include "prompts.h"
-#include "random.h"
+#include "platform/prompts.h"
+#include "platform/random.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_room.h"
+#include "support/text_room.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
