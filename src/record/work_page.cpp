@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/work_page.h"
 
+#include "chem/formula.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QLocale>
@@ -176,15 +178,8 @@ QString SkillName(Skill skill)
 QString FormulaHtml(const QString& text)
 {
     QString html;
-    bool inFormula = false;  // the last character was a letter, ')' or a subscript digit
-    for (const QChar c : text) {
-        if (c.isDigit() && inFormula) {
-            html += QStringLiteral("<sub>%1</sub>").arg(c);
-            continue;
-        }
-        inFormula = c.isLetter() || c == QLatin1Char(')');
-        html += QString(c).toHtmlEscaped();
-    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        html += IsCountDigit(text, i) ? QStringLiteral("<sub>%1</sub>").arg(text[i]) : QString(text[i]).toHtmlEscaped();
     return html;
 }
 

@@ -21,9 +21,8 @@ struct WorkPageHeading {
 QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading);
 QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading);
 
-// A text of the panes with the digits of its formulas as subscripts, escaped for HTML: a digit
-// right after a letter, a closing parenthesis or such a digit ("H2O", "Ca(OH)2") is one; a
-// number standing alone ("2 Na", "22.4 liters") is not.
+// A text of the panes with the digits of its formulas as subscripts, escaped for HTML, by the
+// panes' own rule (IsCountDigit): "H2O", "Ca(OH)2" have counts; "2 Na", "22.4 liters" do not.
 QString FormulaHtml(const QString& text);
 
 // The skill as the summary names it, translated.
