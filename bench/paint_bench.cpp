@@ -169,17 +169,18 @@ struct StartAndGoal {
 // Fills every cell of the chart but the goal's grams.
 StartAndGoal FillChart(TStoichPane& pane)
 {
-    const int n = pane.Current->Chemicals.Count();
+    const int n = pane.Current()->Chemicals.Count();
     int gas = 0;
-    while (!pane.Current->Chemicals[gas]->IsGas)
+    while (!pane.Current()->Chemicals[gas]->IsGas)
         ++gas;
     const int goal = gas == 0 ? 1 : 0;
     for (int i = 0; i < n; ++i) {
-        pane.MassValues[i] = 123.0f + float(i);
-        pane.MoleValues[i] = 0.456f + float(i);
-        pane.VolumeValues[i] = pane.Current->Chemicals[i]->IsGas ? 78.9f + float(i) : 0.0f;
+        const std::size_t k = std::size_t(i);
+        pane.Values.MassValues[k] = 123.0f + float(i);
+        pane.Values.MoleValues[k] = 0.456f + float(i);
+        pane.Values.VolumeValues[k] = pane.Current()->Chemicals[i]->IsGas ? std::optional(78.9f + float(i)) : std::nullopt;
     }
-    pane.MassValues[goal] = 0.0f;
+    pane.Values.MassValues[std::size_t(goal)] = std::nullopt;
     return {gas, goal};
 }
 
@@ -187,15 +188,16 @@ StartAndGoal FillChart(TStoichPane& pane)
 // for; the last pick would open the answer dialog, so the model takes the picks.
 void PickWholePath(TStoichPane& pane)
 {
-    for (TConvert* card : pane.ExpectedPath) {
-        pane.AddFactorItems(*card);
-        ++pane.Step;
+    for (const TConvert* card : pane.Setup().ExpectedPath()) {
+        pane.Setup().AddFactorItems(*card);
+        pane.Setup().NextStep();
     }
 }
 
 bool FourPairsSevenItems(const TStoichPane& pane)
 {
-    return pane.CardsA.Count() == 4 && pane.CardsB.Count() == 4 && pane.SetupItems.Count() == 7;
+    const TSetup& setup = pane.Setup();
+    return setup.CardsA().size() == 4 && setup.CardsB().size() == 4 && setup.SetupItems().size() == 7;
 }
 
 std::unique_ptr<TTavikWindow> FullChart(ChosenRandom& random, Prompts& prompts)
@@ -211,7 +213,7 @@ std::unique_ptr<TTavikWindow> FullChart(ChosenRandom& random, Prompts& prompts)
     pane->EvLButtonDown(QPoint(pane->ColLeft[gas] + 5, 140));
     pane->EvRButtonDown(QPoint(pane->ColLeft[goal] + 5, 80));
     PickWholePath(*pane);
-    pane->MassValues[goal] = pane->Answer;
+    pane->Values.MassValues[std::size_t(goal)] = pane->Setup().Answer();
     if (pane->PickingFactors != 1 || !FourPairsSevenItems(*pane))
         Fail("the chart's set-up is not four card pairs and seven items");
     return pane;
@@ -227,10 +229,10 @@ std::unique_ptr<TProblemWindow> FullProblem(ChosenRandom& random, Prompts& promp
     random.Choose(RichestReaction(*pane), pane->Reactions.Count());
     pane->ChooseReaction();
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        pane->ClearSetup();
+        pane->Setup().ClearSetup();
         FillChart(*pane);
         pane->PoseQuestion();
-        if (pane->CardsA.Count() == 4) {
+        if (pane->Setup().CardsA().size() == 4) {
             PickWholePath(*pane);
             if (!FourPairsSevenItems(*pane))
                 Fail("the word problem's set-up is not four card pairs and seven items");

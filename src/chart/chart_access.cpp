@@ -240,19 +240,19 @@ void ChartAccess::StateChanged()
 ChartAccess::Told ChartAccess::Snapshot() const
 {
     Told told;
-    told.reaction = pane_.Current;
-    if (!pane_.Current)
+    told.reaction = pane_.Current();
+    if (!pane_.Current())
         return told;
     const int n = pane_.SubstanceCount();
     for (int r = 0; r < TStoichPane::ChartRowCount; ++r)
         for (int i = 0; i < n; ++i)
             told.cells.push_back(pane_.CellValue(r, i));
-    for (const auto& item : pane_.SetupItems)
-        told.items.push_back(SetupItemWords(*item));
+    for (const TAns& item : pane_.Setup().SetupItems())
+        told.items.push_back(SetupItemWords(item));
     if (pane_.SetupOnShow())
-        told.goal = pane_.Goal.Text;
+        told.goal = pane_.Setup().Goal().Text;
     told.prompt = pane_.PromptLines();
-    if (std::any_of(told.cells.begin(), told.cells.end(), [](float value) { return value != 0.0f; }))
+    if (std::any_of(told.cells.begin(), told.cells.end(), [](const std::optional<float>& value) { return value.has_value(); }))
         told.prompt.emplace_back(pane_.StatePrompt());
     told.feedback = pane_.Feedback;
     return told;
@@ -271,10 +271,10 @@ QString ChartAccess::Changes(const Told& before, const Told& after) const
     for (int r = 0; r < TStoichPane::ChartRowCount; ++r)
         for (int i = 0; i < n; ++i) {
             const std::size_t k = std::size_t(r * n + i);
-            const bool wasBlank = !sameReaction || before.cells[k] == 0.0f;
-            if (wasBlank && after.cells[k] != 0.0f)
+            const bool wasBlank = !sameReaction || !before.cells[k];
+            if (wasBlank && after.cells[k])
                 changes.push_back(Filled(Translated("Chart", "Placed %1 in %2 of %3"),
-                                         {MeasuredText(after.cells[k]), RowName(r),
+                                         {MeasuredText(*after.cells[k]), RowName(r),
                                           after.reaction->Chemicals[i]->Formula}));
         }
 
@@ -314,16 +314,17 @@ std::vector<PanePart> ChartAccess::Parts() const
         const QAccessible::Role role = target.kind == ChartTarget::Kind::Cell ? QAccessible::Cell : QAccessible::Button;
         parts.push_back({KeyOf(target), role, target.name, target.rect, true, i == focus, true});
     }
-    if (pane_.Current && pane_.SetupOnShow()) {
-        if (!pane_.Goal.Text.isEmpty())
-            parts.push_back({KeyOf(GoalPart), QAccessible::StaticText, pane_.Goal.Text,
-                             QRect(pane_.Goal.X, pane_.Goal.Y, pane_.width() - pane_.Goal.X, 20), false, false, false});
-        if (pane_.SetupItems.Count() > 0)
+    if (pane_.Current() && pane_.SetupOnShow()) {
+        const TGoal& goal = pane_.Setup().Goal();
+        if (!goal.Text.isEmpty())
+            parts.push_back({KeyOf(GoalPart), QAccessible::StaticText, goal.Text,
+                             QRect(GoalX, GoalY, pane_.width() - GoalX, 20), false, false, false});
+        if (!pane_.Setup().SetupItems().empty())
             parts.push_back({KeyOf(SetupLinePart), QAccessible::StaticText,
                              pane_.SetupLineWords(),
                              QRect(SetupLineX, SetupLineY, pane_.width() - SetupLineX, 40), false, false, false});
     }
-    if (pane_.Current && !pane_.Feedback.isEmpty())
+    if (pane_.Current() && !pane_.Feedback.isEmpty())
         parts.push_back({KeyOf(FeedbackPart), QAccessible::StaticText, pane_.Feedback,
                          QRect(SetupLineX, ChartLayout::FeedbackY, pane_.width() - SetupLineX, 20), false, false, false});
     parts.push_back({KeyOf(NotificationPart), QAccessible::Notification, announcement_, QRect(),

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -52,7 +53,7 @@ private:
     // What the announcements compare.
     struct Told {
         const TEquation* reaction = nullptr;
-        std::vector<float> cells;  // row by row
+        std::vector<std::optional<float>> cells;  // row by row
         std::vector<QString> items;
         QString goal;
         std::vector<QString> prompt;

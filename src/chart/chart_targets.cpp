@@ -34,20 +34,20 @@ int CellClickY(int row)
 
 void AddCards(std::vector<ChartTarget>& targets, const TStoichPane& pane, int line)
 {
-    std::vector<const TConvert*> row;
-    for (const auto* cards : {&pane.CardsA, &pane.CardsB})
-        for (const auto& card : *cards)
-            if ((card->Top == CardRowTop) == (line == UpperCardLine))
-                row.push_back(card.get());
-    std::stable_sort(row.begin(), row.end(), [](const TConvert* a, const TConvert* b) { return a->Left < b->Left; });
+    std::vector<const PlacedCard*> row;
+    for (const auto* cards : {&pane.Layout().CardsA(), &pane.Layout().CardsB()})
+        for (const PlacedCard& card : *cards)
+            if ((card.Top == CardRowTop) == (line == UpperCardLine))
+                row.push_back(&card);
+    std::stable_sort(row.begin(), row.end(), [](const PlacedCard* a, const PlacedCard* b) { return a->Left < b->Left; });
     for (int k = 0; k < int(row.size()); ++k) {
-        const TConvert& card = *row[std::size_t(k)];
+        const PlacedCard& card = *row[std::size_t(k)];
         const int top = card.Top;
         const int bottom = card.Bottom + CardBoxHeight;
-        targets.push_back({ChartTarget::Kind::Card, line, k, &card,
+        targets.push_back({ChartTarget::Kind::Card, line, k, card.Card,
                            Corners(card.Left - CardBoxMargin + FrameInset, top + FrameInset,
                                    card.Right + CardBoxMargin - FrameInset, bottom - FrameInset),
-                           QPoint((card.Left + card.Right) / 2, (top + bottom) / 2), CardWords(card)});
+                           QPoint((card.Left + card.Right) / 2, (top + bottom) / 2), CardWords(*card.Card)});
     }
 }
 
@@ -57,7 +57,7 @@ std::vector<ChartTarget> ChartTargets(const TStoichPane& pane)
 {
     using namespace ChartLayout;
     std::vector<ChartTarget> targets;
-    if (!pane.Current)
+    if (!pane.Current())
         return targets;
     const int n = pane.SubstanceCount();
     for (int i = 0; i < n; ++i) {
@@ -66,7 +66,7 @@ std::vector<ChartTarget> ChartTargets(const TStoichPane& pane)
         targets.push_back({ChartTarget::Kind::Formula, ReactionLine, i, nullptr,
                            Corners(left, Formulas.top, right - 1, Formulas.bottom),
                            QPoint((left + right) / 2, (Formulas.top + Formulas.bottom) / 2),
-                           pane.Current->Chemicals[i]->Formula});
+                           pane.Current()->Chemicals[i]->Formula});
     }
     for (int r = 0; r < TStoichPane::ChartRowCount; ++r) {
         // A cell on show runs from its outline's top to the next row's, the last one to its

@@ -51,8 +51,8 @@ double Ratio(const TConvert& card)
 // divided by its bottom.
 double Worked(const TSetup& setup)
 {
-    double value = ReadDecimal(ThreeDigitText(setup.StartValue).toStdString());
-    for (const TConvert* card : setup.ExpectedPath)
+    double value = ReadDecimal(ThreeDigitText(setup.StartValue()).toStdString());
+    for (const TConvert* card : setup.ExpectedPath())
         value *= Ratio(*card);
     return value;
 }
@@ -77,15 +77,15 @@ QString QuantityWords(const Quantity& quantity)
 
 Quantity SetupGives(const TSetup& setup, int cards)
 {
-    Quantity quantity{setup.StartUnit, setup.StartChem};
-    for (int k = 0; k < cards && k < int(setup.ExpectedPath.size()); ++k)
-        quantity = Through(quantity, *setup.ExpectedPath[std::size_t(k)]);
+    Quantity quantity{setup.StartUnit(), setup.StartChem()};
+    for (int k = 0; k < cards && k < int(setup.ExpectedPath().size()); ++k)
+        quantity = Through(quantity, *setup.ExpectedPath()[std::size_t(k)]);
     return quantity;
 }
 
 QString WhyCardIsWrong(const TSetup& setup, const TConvert& card)
 {
-    const Quantity now = SetupGives(setup, setup.Step);
+    const Quantity now = SetupGives(setup, setup.Step());
     if (!Matches(Below(card), now)) {
         if (Matches(Above(card), now))
             return Filled(Translated("Feedback", "The set-up has %1 on top already: this card would not cancel them."), {QuantityWords(now)});
@@ -95,7 +95,7 @@ QString WhyCardIsWrong(const TSetup& setup, const TConvert& card)
     const Quantity result = Through(now, card);
     if (result.unit == UnitKind::Liters && result.substance && !result.substance->IsGas)
         return Filled(Translated("Feedback", "%1 is not a gas: 22.4 liters per mole holds for gases only."), {FormulaOf(result.substance)});
-    const Quantity goal{setup.GoalUnit, setup.GoalChem};
+    const Quantity goal{setup.GoalUnit(), setup.GoalChem()};
     if (result.substance != goal.substance)
         return Filled(Translated("Feedback", "This card gives %1, and the goal is %2."), {QuantityWords(result), FormulaOf(goal.substance)});
     if (result.unit != goal.unit)
@@ -105,10 +105,10 @@ QString WhyCardIsWrong(const TSetup& setup, const TConvert& card)
 
 QString NextCardHint(const TSetup& setup)
 {
-    if (setup.Step < 0 || setup.Step >= int(setup.ExpectedPath.size()))
+    if (setup.Step() < 0 || setup.Step() >= int(setup.ExpectedPath().size()))
         return {};
-    const TConvert& next = *setup.ExpectedPath[std::size_t(setup.Step)];
-    const Quantity now = SetupGives(setup, setup.Step);
+    const TConvert& next = *setup.ExpectedPath()[std::size_t(setup.Step())];
+    const Quantity now = SetupGives(setup, setup.Step());
     const Quantity then = Through(now, next);
     QString does;
     if (next.NumUnit == UnitKind::Moles && next.DenUnit == UnitKind::Moles)
@@ -117,7 +117,7 @@ QString NextCardHint(const TSetup& setup)
         does = Filled(Translated("Feedback", "22.4 liters per mole of a gas turns them into %1"), {UnitWord(then.unit)});
     else
         does = Filled(Translated("Feedback", "the molar mass of %1 turns them into %2"), {FormulaOf(now.substance), UnitWord(then.unit)});
-    return Filled(setup.Step == 0 ? Translated("Feedback", "Start from %1: %2.") : Translated("Feedback", "The set-up gives %1: %2."), {QuantityWords(now), does});
+    return Filled(setup.Step() == 0 ? Translated("Feedback", "Start from %1: %2.") : Translated("Feedback", "The set-up gives %1: %2."), {QuantityWords(now), does});
 }
 
 AnswerDiagnosis DiagnoseAnswer(const TSetup& setup, std::string_view typed)
@@ -127,16 +127,16 @@ AnswerDiagnosis DiagnoseAnswer(const TSetup& setup, std::string_view typed)
     const float rounded = ThreeFigures(value);
     if (rounded != 0.0f) {
         // The right value with more or fewer figures: 0.2174 or 0.22 for 0.217.
-        bool figures = rounded == setup.Answer;
+        bool figures = rounded == setup.Answer();
         const std::string shown = CalculatorEngine::ValueText(worked);
         for (int n = 1; n <= 8 && !figures; ++n)
             figures = n != SignificantFigures && TextToValue(RoundShownFigures(shown, n)) == value;
         if (figures)
             return {AnswerSlip::Figures, Translated("Feedback", "Round to three significant figures.")};
         for (int k = -12; k <= 12; ++k)
-            if (k != 0 && ThreeFigures(double(value) * std::pow(10.0, k)) == setup.Answer)
+            if (k != 0 && ThreeFigures(double(value) * std::pow(10.0, k)) == setup.Answer())
                 return {AnswerSlip::PowerOfTen, Translated("Feedback", "Off by a power of ten: check the decimal point and the exponent.")};
-        for (const TConvert* card : setup.ExpectedPath) {
+        for (const TConvert* card : setup.ExpectedPath()) {
             const double ratio = Ratio(*card);
             if (ratio == 1.0)
                 continue;  // leaving out or turning over a factor of 1 changes nothing

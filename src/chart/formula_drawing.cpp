@@ -35,7 +35,7 @@ void DrawRun(Canvas& dc, int& x, int y, const QString& text)
         DrawCharacter(dc, x, y, text[i], IsCountDigit(text, i));
 }
 
-void DrawCard(Canvas& dc, const TConvert& card)
+void DrawCard(Canvas& dc, const PlacedCard& card)
 {
     dc.Rectangle(card.Left - 3, card.Top, card.Right + 3, card.Bottom + 45);
     int x = card.Left;
@@ -46,7 +46,7 @@ void DrawCard(Canvas& dc, const TConvert& card)
     dc.LineTo(card.Right, card.Bottom + 20);
 }
 
-void DrawSetupItem(Canvas& dc, const TAns& item)
+void DrawSetupItem(Canvas& dc, const PlacedItem& item)
 {
     int x = item.X;
     DrawRun(dc, x, item.Y, item.NumText);
@@ -64,6 +64,6 @@ void DrawSetupItem(Canvas& dc, const TAns& item)
 
 void DrawGoal(Canvas& dc, const TGoal& goal)
 {
-    int x = goal.X;
-    DrawRun(dc, x, goal.Y, goal.Text);
+    int x = GoalX;
+    DrawRun(dc, x, GoalY, goal.Text);
 }

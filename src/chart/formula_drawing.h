@@ -5,7 +5,7 @@
 
 #include "platform/canvas.h"
 #include "chem/chemistry.h"
-#include "chart/setup.h"
+#include "chart/setup_layout.h"
 
 
 // How far a subscript digit drops below its neighbours.
@@ -20,10 +20,10 @@ void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance);
 void DrawRun(Canvas& dc, int& x, int y, const QString& text);
 
 // Box, numerator, fraction line and the denominator 25 pixels below the numerator.
-void DrawCard(Canvas& dc, const TConvert& card);
+void DrawCard(Canvas& dc, const PlacedCard& card);
 
 // Numerator at Y, in-line text at Y + 10, denominator at Y + 25, and the item's line.
-void DrawSetupItem(Canvas& dc, const TAns& item);
+void DrawSetupItem(Canvas& dc, const PlacedItem& item);
 
-// The goal sentence at its place.
+// The goal sentence at (GoalX, GoalY).
 void DrawGoal(Canvas& dc, const TGoal& goal);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Filing the cards, fixing the expected path, computing the answer and laying out the
-// set-up line.
+// Filing the cards, fixing the expected path, computing the answer and building the set-up
+// line.
 #include "chart/setup.h"
 
 #include "calc/calculator_engine.h"
-#include "platform/fonts.h"
+#include "chart/chart_values.h"
 #include "chart/formula_text.h"
 #include "chart/numbers.h"
 #include "platform/numeric_text.h"
@@ -16,29 +16,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int TextCellHeight = 14;
-
-std::int16_t Pixels(int value)
-{
-    return std::int16_t(value);
-}
-
-// A fraction item spans `width` from its left edge, its line 20 below its top.
-void SetFraction(TAns& item, int width)
-{
-    item.Right = Pixels(item.X + width);
-    item.LineX1 = item.X;
-    item.LineX2 = item.Right;
-    item.LineY1 = Pixels(item.Y + 20);
-    item.LineY2 = item.LineY1;
-}
-
-// The card's texts carry their own numbers; truncation keeps any value 3.141.. marked.
-bool IsNoNumber(float value)
-{
-    return std::trunc(double(value) * 1000.0) == 3141.0;
-}
 
 // The unit as cards and the set-up line write it, followed by one blank. A language may
 // write symbols there ("g", "mol", "L") and words in the questions, so it is a text of its own.
@@ -84,20 +61,6 @@ bool SameFace(const TConvert& a, const TConvert& b)
     return trimmed(a.NumText) == trimmed(b.NumText) && trimmed(a.DenText) == trimmed(b.DenText);
 }
 
-const QFont& ChartTextFont()
-{
-    static const QFont font = Fonts::WithCellHeight(TextCellHeight);
-    return font;
-}
-
-int ChartTextWidth(const QString& text)
-{
-    int width = 0;
-    for (const QChar c : text)
-        width += Fonts::TextWidth(ChartTextFont(), QString(c));
-    return width;
-}
-
 QString UnitWord(UnitKind kind)
 {
     switch (kind) {
@@ -121,232 +84,223 @@ QString UnitWordAfter(const QString& number, UnitKind kind)
     return {};
 }
 
-TSetup::TSetup(Random& random, TextWidthFunction textWidth) : random_(random), textWidth_(std::move(textWidth)) {}
+TSetup::TSetup(Random& random) : random_(random) {}
 
-float* TSetup::ValuesFor(UnitKind unit)
+void TSetup::SetReaction(TEquation* reaction)
 {
-    switch (unit) {
-    case UnitKind::Grams: return MassValues;
-    case UnitKind::Moles: return MoleValues;
-    case UnitKind::Liters: return VolumeValues;
-    case UnitKind::None: break;
-    }
-    return nullptr;
+    ClearSetup();
+    current_ = reaction;
 }
 
-const float* TSetup::ValuesFor(UnitKind unit) const
+void TSetup::SetStart(TChemical& substance, UnitKind unit, float value)
 {
-    return const_cast<TSetup*>(this)->ValuesFor(unit);
+    startChem_ = &substance;
+    startUnit_ = unit;
+    startValue_ = value;
+}
+
+void TSetup::SetGoal(TChemical& substance, UnitKind unit)
+{
+    goalChem_ = &substance;
+    goalUnit_ = unit;
 }
 
 void TSetup::AppendNumber(QString& text, float value)
 {
-    NumberText = ThreeDigitText(value);
-    text += NumberText;
+    numberText_ = ThreeDigitText(value);
+    text += numberText_;
     text += ' ';
 }
 
 void TSetup::AppendMeasured(QString& text, float value)
 {
-    NumberText = MeasuredText(value);
-    text += NumberText;
+    numberText_ = MeasuredText(value);
+    text += numberText_;
     text += u' ';
 }
 
-void TSetup::MakeCard(TConvert& card, const QString& numWord, const QString& denWord, int x, int y,
-                      const TChemical* numChem, const TChemical* denChem)
+void TSetup::MakeCard(TConvert& card, const QString& numWord, const QString& denWord, const TChemical* numChem,
+                      const TChemical* denChem)
 {
-    if (!IsNoNumber(card.NumValue)) {
-        if (card.NumValue != 0.0f)
-            AppendNumber(card.NumText, card.NumValue);
-        if (card.DenValue != 0.0f)
-            AppendNumber(card.DenText, card.DenValue);
-    }
+    if (card.NumValue)
+        AppendNumber(card.NumText, *card.NumValue);
+    if (card.DenValue)
+        AppendNumber(card.DenText, *card.DenValue);
     card.NumText += numWord;
     card.DenText += denWord;
     if (numChem && denChem) {
         AppendFormula(card.NumText, *numChem);
         AppendFormula(card.DenText, *denChem);
     }
-    card.Left = Pixels(x);
-    card.Top = Pixels(y);
-    card.Bottom = Pixels(y);
-
-    // Pad the narrower text with whole blanks until it is at least as wide as the other.
-    const bool numeratorWider = Width(card.NumText) > Width(card.DenText);
-    QString& narrow = numeratorWider ? card.DenText : card.NumText;
-    const int target = Width(numeratorWider ? card.NumText : card.DenText);
-    while (Width(narrow) < target && std::size_t(narrow.size()) < MaxTextLength)
-        narrow += ' ';
-    card.Right = Pixels(x + Width(narrow));
-}
-
-int TSetup::NextCardX() const
-{
-    const TConvert* last = CardsA.Last();
-    return last ? last->Right + CardPairGap : FirstCardX;
 }
 
 TSetup::CardPair TSetup::FilePair(const CardFace& first)
 {
-    const CardFace second{first.DenValue, first.NumValue, first.DenWord, first.NumWord, first.DenChem, first.NumChem,
-                          first.Kind,     first.DenUnit,  first.NumUnit,  first.DenFactor, first.NumFactor};
-    const int x = NextCardX();
+    const CardFace second{first.DenWord, first.NumWord, first.DenChem,   first.NumChem,  first.Kind,
+                          first.DenUnit, first.NumUnit, first.DenFactor, first.NumFactor};
     // A fresh draw per pair, so the student cannot tell the right card by its row.
     const bool firstOnTop = random_.Below(2) == 1;
-    auto a = std::make_unique<TConvert>(first.NumValue, first.DenValue);
-    MakeCard(*a, first.NumWord, first.DenWord, x, firstOnTop ? CardRowTop : CardRowBottom, first.NumChem,
-             first.DenChem);
-    auto b = std::make_unique<TConvert>(second.NumValue, second.DenValue);
-    MakeCard(*b, second.NumWord, second.DenWord, x, firstOnTop ? CardRowBottom : CardRowTop, second.NumChem,
-             second.DenChem);
-    for (const auto& [card, face] : {std::pair{a.get(), &first}, std::pair{b.get(), &second}}) {
-        card->Kind = face->Kind;
-        card->NumUnit = face->NumUnit;
-        card->DenUnit = face->DenUnit;
-        card->NumChem = face->NumChem;
-        card->DenChem = face->DenChem;
-        card->NumFactor = face->NumFactor;
-        card->DenFactor = face->DenFactor;
-    }
-    const CardPair pair{a.get(), b.get()};
-    CardsA.Add(std::move(a));
-    CardsB.Add(std::move(b));
-    return pair;
+    const auto make = [this](const CardFace& face, CardRow row) {
+        auto card = std::make_unique<TConvert>();
+        MakeCard(*card, face.NumWord, face.DenWord, face.NumChem, face.DenChem);
+        card->Row = row;
+        card->Kind = face.Kind;
+        card->NumUnit = face.NumUnit;
+        card->DenUnit = face.DenUnit;
+        card->NumChem = face.NumChem;
+        card->DenChem = face.DenChem;
+        card->NumFactor = face.NumFactor;
+        card->DenFactor = face.DenFactor;
+        return card;
+    };
+    cardsA_.push_back(make(first, firstOnTop ? CardRow::Upper : CardRow::Lower));
+    cardsB_.push_back(make(second, firstOnTop ? CardRow::Lower : CardRow::Upper));
+    ++revision_;
+    return {cardsA_.back().get(), cardsB_.back().get()};
 }
 
 // Grams per mole of the substance; moles per gram of it. The card carries the mass as written
 // ("23 grams Na", "58.4 grams NaCl"), which is the three-figure form only for whole numbers.
 TSetup::CardPair TSetup::FileMolarMassPair(const TChemical& substance)
 {
-    return FilePair({NoNumber, NoNumber, MolarMassText(substance) + ' ' + UnitWithBlank(UnitKind::Grams), MolesOnCard(1),
+    return FilePair({MolarMassText(substance) + ' ' + UnitWithBlank(UnitKind::Grams), MolesOnCard(1),
                      &substance, &substance, FactorKind::MolarMass, UnitKind::Grams, UnitKind::Moles,
                      MolarMassShown(substance), 1.0});
 }
 
 void TSetup::AddStartCards()
 {
-    if (!StartChem)
+    if (!startChem_)
         return;
-    if (StartUnit == UnitKind::Grams)
-        ExpectedPath.push_back(FileMolarMassPair(*StartChem).Second);
-    else if (StartUnit == UnitKind::Liters)
-        FileMolarMassPair(*StartChem);
+    if (startUnit_ == UnitKind::Grams)
+        expectedPath_.push_back(FileMolarMassPair(*startChem_).Second);
+    else if (startUnit_ == UnitKind::Liters)
+        FileMolarMassPair(*startChem_);
 }
 
 void TSetup::AddGoalCards()
 {
-    if (!StartChem || !GoalChem)
+    if (!startChem_ || !goalChem_)
         return;
-    const TChemical& start = *StartChem;
-    const TChemical& goal = *GoalChem;
+    const TChemical& start = *startChem_;
+    const TChemical& goal = *goalChem_;
 
-    TConvert* litersPerMole = nullptr;
+    const TConvert* litersPerMole = nullptr;
     if (start.IsGas || goal.IsGas) {
-        const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1),
+        const CardPair volume = FilePair({" 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1),
                                           nullptr, nullptr, FactorKind::MolarVolume, UnitKind::Liters, UnitKind::Moles,
                                           MolarVolume, 1.0});
-        if (StartUnit == UnitKind::Liters)
-            ExpectedPath.push_back(volume.Second);
+        if (startUnit_ == UnitKind::Liters)
+            expectedPath_.push_back(volume.Second);
         litersPerMole = volume.First;
     }
     if (&start != &goal) {
-        ExpectedPath.push_back(
-            FilePair({NoNumber, NoNumber, MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal,
+        expectedPath_.push_back(
+            FilePair({MolesOnCard(start.Coefficient), MolesOnCard(goal.Coefficient), &start, &goal,
                       FactorKind::MoleRatio, UnitKind::Moles, UnitKind::Moles, double(start.Coefficient),
                       double(goal.Coefficient)})
                 .Second);
     }
     const CardPair goalMass = FileMolarMassPair(goal);
-    if (GoalUnit == UnitKind::Grams)
-        ExpectedPath.push_back(goalMass.First);
-    if (GoalUnit == UnitKind::Liters && litersPerMole)
-        ExpectedPath.push_back(litersPerMole);
+    if (goalUnit_ == UnitKind::Grams)
+        expectedPath_.push_back(goalMass.First);
+    if (goalUnit_ == UnitKind::Liters && litersPerMole)
+        expectedPath_.push_back(litersPerMole);
 }
 
 void TSetup::ComputeAnswer()
 {
-    if (!StartChem || !GoalChem)
+    if (!startChem_ || !goalChem_)
         return;
     // What the student gets with the calculator beside the set-up: the start and each card's
     // numbers as shown, multiplied by the numerators and divided by the denominators from
     // left to right in double precision, read off the display and rounded to three figures.
-    const TChemical& start = *StartChem;
-    const TChemical& goal = *GoalChem;
-    double value = Shown(StartValue);
-    if (StartUnit == UnitKind::Grams)
+    const TChemical& start = *startChem_;
+    const TChemical& goal = *goalChem_;
+    double value = Shown(startValue_);
+    if (startUnit_ == UnitKind::Grams)
         value /= MolarMassShown(start);
-    else if (StartUnit == UnitKind::Liters)
+    else if (startUnit_ == UnitKind::Liters)
         value /= MolarVolume;
     if (&start != &goal) {
         value *= goal.Coefficient;
         value /= start.Coefficient;
     }
-    if (GoalUnit == UnitKind::Grams)
+    if (goalUnit_ == UnitKind::Grams)
         value *= MolarMassShown(goal);
-    else if (GoalUnit == UnitKind::Liters)
+    else if (goalUnit_ == UnitKind::Liters)
         value *= MolarVolume;
     // The rounded decimal read as a typed answer is read, so that typing it matches exactly.
-    Answer = TextToValue(RoundShownFigures(CalculatorEngine::ValueText(value), SignificantFigures));
+    answer_ = TextToValue(RoundShownFigures(CalculatorEngine::ValueText(value), SignificantFigures));
 }
 
 void TSetup::ClearSetup()
 {
-    ExpectedPath.clear();  // first: it refers to the cards deleted below
-    SetupItems.Flush();
-    Goal.Text.clear();
-    CardsA.Flush();
-    CardsB.Flush();
-    StartChem = nullptr;
-    GoalChem = nullptr;
-    Step = 0;
+    expectedPath_.clear();  // first: it refers to the cards deleted below
+    setupItems_.clear();
+    goal_.Text.clear();
+    cardsA_.clear();
+    cardsB_.clear();
+    startChem_ = nullptr;
+    goalChem_ = nullptr;
+    step_ = 0;
+    ++revision_;
 }
 
 void TSetup::AddStartItem()
 {
-    if (!StartChem)
+    if (!startChem_)
         return;
-    auto item = std::make_unique<TAns>(SetupLineX, SetupLineY);
-    AppendMeasured(item->NumText, StartValue);
-    item->NumText += UnitWithBlank(StartUnit);
-    AppendFormula(item->NumText, *StartChem);
-    item->DenText = "  1 ";
-    SetFraction(*item, Width(item->NumText));
-    SetupItems.Add(std::move(item));
+    TAns item;
+    item.Kind = TAns::ItemKind::Start;
+    AppendMeasured(item.NumText, startValue_);
+    item.NumText += UnitWithBlank(startUnit_);
+    AppendFormula(item.NumText, *startChem_);
+    item.DenText = "  1 ";
+    setupItems_.push_back(std::move(item));
+    ++revision_;
 }
 
 void TSetup::AddFactorItems(const TConvert& card)
 {
-    const TAns* last = SetupItems.Last();
-    if (!last)
+    if (setupItems_.empty())
         return;
-    auto times = std::make_unique<TAns>(last->Right + 5, last->Y);
-    times->MidText = " X ";
-    times->Right = Pixels(times->X + Width(times->MidText));
-    auto factor = std::make_unique<TAns>(times->Right + 5, last->Y);
-    factor->NumText = card.NumText;
-    factor->DenText = card.DenText;
-    SetFraction(*factor, std::max(Width(factor->NumText), Width(factor->DenText)));
-    SetupItems.Add(std::move(times));
-    SetupItems.Add(std::move(factor));
+    TAns times;
+    times.Kind = TAns::ItemKind::Times;
+    times.MidText = " X ";
+    TAns factor;
+    factor.Kind = TAns::ItemKind::Factor;
+    factor.NumText = card.NumText;
+    factor.DenText = card.DenText;
+    setupItems_.push_back(std::move(times));
+    setupItems_.push_back(std::move(factor));
+    ++revision_;
 }
 
-void TSetup::AddResultItem()
+void TSetup::AddResultItem(TChartValues& chart)
 {
-    const TAns* last = SetupItems.Last();
-    if (!last || !GoalChem)
+    if (setupItems_.empty() || !goalChem_)
         return;
-    if (Current) {
-        float* cells = ValuesFor(GoalUnit);
-        for (int i = 0; cells && i < Current->Chemicals.Count() && i < MaxSubstances; ++i)
-            if (Current->Chemicals[i] == GoalChem)
-                cells[i] = Answer;
+    if (current_) {
+        TChartValues::Row* cells = chart.ValuesFor(goalUnit_);
+        for (int i = 0; cells && i < current_->Chemicals.Count() && i < MaxSubstances; ++i)
+            if (current_->Chemicals[i] == goalChem_)
+                (*cells)[std::size_t(i)] = answer_;
     }
-    auto result = std::make_unique<TAns>(last->Right + 5, last->Y);
-    result->MidText = " = ";
-    AppendMeasured(result->MidText, Answer);
-    result->MidText += UnitWithBlank(GoalUnit);
-    AppendFormula(result->MidText, *GoalChem);
-    result->Right = Pixels(result->X + Width(result->MidText));
-    SetupItems.Add(std::move(result));
+    TAns result;
+    result.Kind = TAns::ItemKind::Result;
+    result.MidText = " = ";
+    AppendMeasured(result.MidText, answer_);
+    result.MidText += UnitWithBlank(goalUnit_);
+    AppendFormula(result.MidText, *goalChem_);
+    setupItems_.push_back(std::move(result));
+    ++revision_;
+}
+
+void TSetup::BackToStart()
+{
+    if (setupItems_.size() > 1)
+        setupItems_.resize(1);
+    step_ = 0;
+    ++revision_;
 }

@@ -1,34 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion-factor model behind both stoichiometry panes: the cards the student picks
 // from, the set-up line being built, the goal sentence, the expected path of cards and the
-// expected answer, all for one starting quantity and one goal in the reaction on show.
+// expected answer, all for one starting quantity and one goal in the reaction on show. It
+// holds what the cards and the set-up line say; where they stand is the pane's layout.
 #pragma once
 
 #include "chem/chemistry.h"
-#include "platform/owning_list.h"
 #include "platform/random.h"
 
-#include <QFont>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
+
+struct TChartValues;
 
 // Liters per mole of any gas.
 inline constexpr double MolarVolume = 22.4;
-// Marks a card whose texts carry their own numbers (the 22.4-liter and mole-ratio cards):
-// the single-precision value nearest to pi, told apart by int(NumValue * 1000) == 3141.
-inline constexpr float NoNumber = 3.1415927f;
-// The two card rows, the first card column and the gap between pairs.
-inline constexpr int CardRowTop = 200;
-inline constexpr int CardRowBottom = 250;
-inline constexpr int FirstCardX = 5;
-inline constexpr int CardPairGap = 10;
-// The set-up line: first item's left edge and the top of every item.
-inline constexpr int SetupLineX = 5;
-inline constexpr int SetupLineY = 350;
 // Longest text of a card, an item or the goal sentence.
 inline constexpr std::size_t MaxTextLength = 99;
 
@@ -47,21 +38,17 @@ QString UnitWordAfter(const QString& number, UnitKind kind);
 // or the molar volume of a gas.
 enum class FactorKind { MolarMass, MoleRatio, MolarVolume };
 
-// A conversion-factor card: numerator over denominator, drawn as a box from (Left - 3, Top)
-// to (Right + 3, Bottom + 45). A number of 0 prints nothing; NoNumber prints neither number.
-class TConvert {
-public:
-    TConvert(float numValue, float denValue) : NumValue(numValue), DenValue(denValue) {}
-    virtual ~TConvert() = default;
+// The two rows of cards; the cards of a pair stand one in each.
+enum class CardRow { Upper, Lower };
 
-    std::int16_t Left = 0;
-    std::int16_t Top = 0;     // CardRowTop or CardRowBottom
-    std::int16_t Right = 0;   // Left plus the width of the wider, padded text
-    std::int16_t Bottom = 0;  // always Top
-    float NumValue;
-    float DenValue;
-    QString NumText;
-    QString DenText;
+// A conversion-factor card: numerator over denominator. NumValue and DenValue are the numbers
+// written in front of the texts; a card whose texts carry their own numbers has none.
+struct TConvert {
+    std::optional<float> NumValue;
+    std::optional<float> DenValue;
+    QString NumText;  // what the card reads above its line
+    QString DenText;  // and below it
+    CardRow Row = CardRow::Upper;
     FactorKind Kind = FactorKind::MolarMass;
 
     // What the card converts, for the explanations: the unit and substance above and below
@@ -75,107 +62,82 @@ public:
     double DenFactor = 1.0;
 };
 
-// One item of the set-up line: a fraction (NumText over DenText with its line) or an
-// in-line text (MidText only, all line coordinates 0).
-class TAns {
-public:
-    TAns(int x, int y) : X(std::int16_t(x)), Y(std::int16_t(y)) {}
-    virtual ~TAns() = default;
-
-    std::int16_t X;
-    std::int16_t Y;
-    std::int16_t Right = 0;  // set by whoever fills the item
+// One item of the set-up line: a fraction (NumText over DenText), the starting quantity or a
+// copy of a picked card, or an in-line text (MidText only), " X " or the result.
+struct TAns {
+    enum class ItemKind { Start, Times, Factor, Result };
+    ItemKind Kind = ItemKind::Start;
     QString NumText;
     QString DenText;
     QString MidText;
-    std::int16_t LineX1 = 0;
-    std::int16_t LineX2 = 0;
-    std::int16_t LineY1 = 0;
-    std::int16_t LineY2 = 0;
 };
 
 // The sentence that names the goal (or, in the word problems, asks the question).
-class TGoal {
-public:
-    TGoal(int x, int y) : X(std::int16_t(x)), Y(std::int16_t(y)) {}
-    virtual ~TGoal() = default;
-
-    std::int16_t X;
-    std::int16_t Y;
+struct TGoal {
     QString Text;
 };
 
 // Two cards that show the same numbers, units and formulas, whichever pair they belong to.
 bool SameFace(const TConvert& a, const TConvert& b);
 
-// The stoichiometry panes' text font: labels, values, prompts, cards, the set-up line and the
-// goal. Narrow enough that the longest row label, "Volume(liters):" from x = 5, ends clear of
-// the first column at x = 98.
-const QFont& ChartTextFont();
-// Width of a text in ChartTextFont as the formula drawing draws it, one character at a time:
-// with fractional advances a run of characters can be a pixel wider than the same text
-// measured whole, which would put its last character on a card's edge.
-int ChartTextWidth(const QString& text);
-
-// The set-up state a stoichiometry pane holds, and the operations that build a set-up.
-// The pane sets Current, the chart values, the start (StartChem, StartValue, StartUnit)
-// and the goal (GoalChem, GoalUnit); the model files the cards, fixes the expected path,
-// computes the answer and lays out the set-up line. Widths are measured with the text-width
-// function handed in: the panes hand in ChartTextWidth.
+// The set-up a stoichiometry pane holds, and the operations that build it. The pane or the
+// generator puts a reaction on show and chooses the start and then the goal; the model files
+// the cards, fixes the expected path, computes the answer and builds the set-up line.
 class TSetup {
 public:
-    using TextWidthFunction = std::function<int(const QString&)>;
+    using Cards = std::vector<std::unique_ptr<TConvert>>;
 
-    TSetup(Random& random, TextWidthFunction textWidth);
-    virtual ~TSetup() = default;
+    explicit TSetup(Random& random);
     TSetup(const TSetup&) = delete;
     TSetup& operator=(const TSetup&) = delete;
 
-    // Known grams, moles and liters of each substance of Current, by its position; 0 is blank.
-    float MassValues[MaxSubstances] = {};
-    float MoleValues[MaxSubstances] = {};
-    float VolumeValues[MaxSubstances] = {};
-    float TypedValue = 0.0f;  // the last number the student typed
-    float StartValue = 0.0f;
-    UnitKind StartUnit = UnitKind::None;
-    UnitKind GoalUnit = UnitKind::None;
-    TGoal Goal{5, 315};
-    TIArray<TConvert> CardsA;  // the first card of every pair, left to right
-    TIArray<TConvert> CardsB;  // the second card of every pair, left to right
-    // The cards of the correct set-up in the order they must be picked; the cards belong to
-    // CardsA and CardsB.
-    std::vector<TConvert*> ExpectedPath;
-    TIArray<TAns> SetupItems;  // the set-up line so far, left to right
-    TChemical* StartChem = nullptr;  // substances of Current, or none
-    TChemical* GoalChem = nullptr;
-    std::int16_t Step = 0;  // position in ExpectedPath of the card to be picked next
-    float Answer = 0.0f;    // the expected answer, rounded to three significant figures
-    QString NumberText;  // the number AppendNumber formatted last
-    TEquation* Current = nullptr;  // the reaction on show, owned by the pane; or none
+    // The reaction on show (owned by the pane), or none; the set-up is cleared with it.
+    void SetReaction(TEquation* reaction);
+    TEquation* Current() const { return current_; }
 
-    // The chart table of a kind (MassValues, MoleValues or VolumeValues), or null for None.
-    float* ValuesFor(UnitKind unit);
-    const float* ValuesFor(UnitKind unit) const;
+    // The starting quantity, a substance of Current. Call after ClearSetup, then AddStartItem
+    // and AddStartCards.
+    void SetStart(TChemical& substance, UnitKind unit, float value);
+    // The goal, another cell of Current. Call after the start, then AddGoalCards, the goal's
+    // sentence and ComputeAnswer.
+    void SetGoal(TChemical& substance, UnitKind unit);
+    void SetGoalText(const QString& text) { goal_.Text = text; ++revision_; }
+
+    TChemical* StartChem() const { return startChem_; }
+    UnitKind StartUnit() const { return startUnit_; }
+    float StartValue() const { return startValue_; }
+    TChemical* GoalChem() const { return goalChem_; }
+    UnitKind GoalUnit() const { return goalUnit_; }
+    const TGoal& Goal() const { return goal_; }
+    const Cards& CardsA() const { return cardsA_; }  // the first card of every pair, left to right
+    const Cards& CardsB() const { return cardsB_; }  // the second card of every pair, left to right
+    // The cards of the correct set-up in the order they must be picked; they belong to CardsA
+    // and CardsB.
+    const std::vector<const TConvert*>& ExpectedPath() const { return expectedPath_; }
+    const std::vector<TAns>& SetupItems() const { return setupItems_; }  // the set-up line so far
+    // Position in ExpectedPath of the card to be picked next.
+    int Step() const { return step_; }
+    float Answer() const { return answer_; }  // the expected answer, rounded to three figures
+    const QString& NumberText() const { return numberText_; }  // what AppendNumber formatted last
+    // Counts every change of the cards, the set-up line and the goal sentence, so that what is
+    // laid out from them can tell when to lay out again.
+    unsigned Revision() const { return revision_; }
 
     // Appends value with three significant digits and one blank, through NumberText.
     void AppendNumber(QString& text, float value);
     // The same for a measured value, its counting zeros kept (MeasuredText).
     void AppendMeasured(QString& text, float value);
 
-    // Fills a constructed card: numbers (unless NoNumber), words, the substances' formulas
-    // (both given or both null), the place, and blanks that make both texts equally wide to
-    // within one blank.
-    void MakeCard(TConvert& card, const QString& numWord, const QString& denWord, int x, int y,
-                  const TChemical* numChem, const TChemical* denChem);
-
-    // Left edge of the next card pair.
-    int NextCardX() const;
+    // Fills a card's texts: its numbers (if it has them), the words, and the substances'
+    // formulas (both given or both null).
+    void MakeCard(TConvert& card, const QString& numWord, const QString& denWord, const TChemical* numChem,
+                  const TChemical* denChem);
 
     // Files the molar-mass pair of a start in grams (expecting moles per gram) or in liters
-    // (a distractor); a start in moles has none. Call after ClearSetup and the start fields.
+    // (a distractor); a start in moles has none.
     void AddStartCards();
     // Files the 22.4-liter pair (a gas involved), the mole-ratio pair (two substances) and
-    // the goal's molar-mass pair, and completes ExpectedPath. Call after the goal fields.
+    // the goal's molar-mass pair, and completes ExpectedPath.
     void AddGoalCards();
     // Answer from the start and the goal by the formula, not the cards, as the calculator
     // works it out: the start, the molar masses, the coefficients and 22.4 as they are shown,
@@ -191,14 +153,19 @@ public:
     void AddStartItem();
     // " X " and a copy of a correctly picked card.
     void AddFactorItems(const TConvert& card);
-    // " = " with the answer; also enters Answer into the goal's chart cell.
-    void AddResultItem();
+    // " = " with the answer; also enters Answer into the goal's cell of the chart.
+    void AddResultItem(TChartValues& chart);
+
+    // The next card of the path is to be picked; after the last one the step stands past the path.
+    void NextStep() { ++step_; }
+    void PathDone() { step_ = int(expectedPath_.size()); }
+    // Back to the starting quantity: the set-up line keeps its first item, the step is 0, the
+    // cards, the goal and the answer stay.
+    void BackToStart();
 
 private:
     // One card of a pair; the other card of the pair is its inverse.
     struct CardFace {
-        float NumValue;
-        float DenValue;
         QString NumWord;
         QString DenWord;
         const TChemical* NumChem;
@@ -210,14 +177,27 @@ private:
         double DenFactor;
     };
     struct CardPair {
-        TConvert* First;
-        TConvert* Second;
+        const TConvert* First;
+        const TConvert* Second;
     };
 
     CardPair FilePair(const CardFace& first);
     CardPair FileMolarMassPair(const TChemical& substance);
-    int Width(const QString& text) const { return textWidth_(text); }
 
     Random& random_;
-    TextWidthFunction textWidth_;
+    TEquation* current_ = nullptr;
+    TChemical* startChem_ = nullptr;  // substances of current_, or none
+    TChemical* goalChem_ = nullptr;
+    float startValue_ = 0.0f;
+    UnitKind startUnit_ = UnitKind::None;
+    UnitKind goalUnit_ = UnitKind::None;
+    TGoal goal_;
+    Cards cardsA_;
+    Cards cardsB_;
+    std::vector<const TConvert*> expectedPath_;
+    std::vector<TAns> setupItems_;
+    int step_ = 0;
+    float answer_ = 0.0f;
+    QString numberText_;
+    unsigned revision_ = 0;
 };

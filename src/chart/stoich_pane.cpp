@@ -65,13 +65,13 @@ TCalculator* TCalculatorOnDemand::get()
 
 TStoichPane::TStoichPane(QWidget* parent, Random& random, Prompts& prompts)
     : TPane(parent),
-      TSetup(random, ChartTextWidth),
       Calc(prompts),
       FormulaFont(Fonts::WithCellHeight(FormulaCellHeight)),
       TextFont(ChartTextFont()),
       FactorPen(Colors::Blue, 1, Qt::SolidLine),
       prompts_(prompts),
       generator_(random),
+      setup_(random),
       access_(std::make_unique<ChartAccess>(*this))
 {
     BuildStoichiometryCatalogue(Reactions);
@@ -81,8 +81,7 @@ TStoichPane::~TStoichPane() = default;
 
 TCatalogue TStoichPane::UseReactions(const TReactionSource& source)
 {
-    ClearSetup();
-    Current = nullptr;
+    setup_.SetReaction(nullptr);
     Reactions.Flush();
     const TCatalogue built = BuildCatalogue(source, TExercise::Stoichiometry, Reactions);
     Invalidate();
@@ -96,12 +95,12 @@ QString TStoichPane::PickFactorsPrompt()
 
 int TStoichPane::SubstanceCount() const
 {
-    return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
+    return Current() ? std::min(Current()->Chemicals.Count(), MaxSubstances) : 0;
 }
 
 void TStoichPane::Paint(Canvas& dc)
 {
-    if (!Current)
+    if (!Current())
         return;
     dc.SelectFont(TextFont);
     int y = PromptLinesTop;
@@ -128,22 +127,23 @@ void TStoichPane::Paint(Canvas& dc)
     dc.SetTextColor(Colors::Magenta);
     if (!SetupOnShow())
         return;
-    for (const auto& item : SetupItems)
-        DrawSetupItem(dc, *item);
+    const SetupLayout& layout = Layout();
+    for (const PlacedItem& item : layout.Items())
+        DrawSetupItem(dc, item);
     dc.SelectPen(FactorPen);
     dc.SetTextColor(Colors::Blue);
-    for (const auto& card : CardsA)
-        DrawCard(dc, *card);
-    for (const auto& card : CardsB)
-        DrawCard(dc, *card);
+    for (const PlacedCard& card : layout.CardsA())
+        DrawCard(dc, card);
+    for (const PlacedCard& card : layout.CardsB())
+        DrawCard(dc, card);
     dc.TextOut(ChartLayout::LabelX, CardsHeadingY, CardsHeading());
     dc.SetTextColor(Colors::Black);
-    DrawGoal(dc, Goal);
+    DrawGoal(dc, setup_.Goal());
 }
 
 void TStoichPane::PaintReactionLine(Canvas& dc)
 {
-    LayOutReactionLine(dc, *Current, SubstanceCount(), ColLeft, ColRight);
+    LayOutReactionLine(dc, *Current(), SubstanceCount(), ColLeft, ColRight);
 }
 
 void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right)
@@ -193,12 +193,12 @@ void TStoichPane::PaintChart(Canvas& dc)
     for (const Row& row : Rows) {
         dc.SetTextColor(*row.color);
         dc.TextOut(LabelX, row.textY, Translated("Chart", row.label));
-        const float* values = ValuesFor(row.unit);
+        const TChartValues::Row& values = *Values.ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
-            if (row.gasOnly && Current->Chemicals[i]->IsGas == 0) {
+            if (row.gasOnly && Current()->Chemicals[i]->IsGas == 0) {
                 dc.TextOut(ColLeft[i], row.textY, NotAGasMark);
-            } else if (values[i] != 0.0f) {
-                DrawValue(dc, values[i], ColLeft[i], row.textY);
+            } else if (const std::optional<float> value = values[std::size_t(i)]) {
+                DrawValue(dc, *value, ColLeft[i], row.textY);
                 valueOnShow = true;
             }
         }
@@ -214,7 +214,7 @@ void TStoichPane::PaintChart(Canvas& dc)
 
 QString TStoichPane::AccessibleText() const
 {
-    if (!Current)
+    if (!Current())
         return {};
     const int n = SubstanceCount();
     QString text;
@@ -228,14 +228,14 @@ QString TStoichPane::AccessibleText() const
         for (int i = 0; i < n; ++i) {
             line += i == 0 ? " " : ", ";
             line += CellWords(r, i);
-            valueOnShow = valueOnShow || CellValue(r, i) != 0.0f;
+            valueOnShow = valueOnShow || CellValue(r, i).has_value();
         }
         AddLine(chart, line);
     }
     // The state prompt goes with the chart values, as on the picture.
     if (valueOnShow)
         AddLine(text, StatePrompt());
-    AddLine(text, Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*Current, true)}));
+    AddLine(text, Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*Current(), true)}));
     AddLine(text, chart);
 
     if (!SetupOnShow()) {
@@ -243,17 +243,19 @@ QString TStoichPane::AccessibleText() const
             AddLine(text, Feedback);
         return text;
     }
-    if (!Goal.Text.isEmpty())
-        AddLine(text, Goal.Text);
+    if (!setup_.Goal().Text.isEmpty())
+        AddLine(text, setup_.Goal().Text);
     AddLine(text, CardsHeading());
     // Each pair stands in one column, one card in each row.
-    for (int k = 0; k < std::min(CardsA.Count(), CardsB.Count()); ++k) {
-        const TConvert* upper = CardsA[k]->Top <= CardsB[k]->Top ? CardsA[k] : CardsB[k];
-        const TConvert* lower = upper == CardsA[k] ? CardsB[k] : CardsA[k];
+    const TSetup::Cards& cardsA = setup_.CardsA();
+    const TSetup::Cards& cardsB = setup_.CardsB();
+    for (std::size_t k = 0; k < std::min(cardsA.size(), cardsB.size()); ++k) {
+        const TConvert* upper = cardsA[k]->Row == CardRow::Upper ? cardsA[k].get() : cardsB[k].get();
+        const TConvert* lower = upper == cardsA[k].get() ? cardsB[k].get() : cardsA[k].get();
         AddLine(text, Filled(Translated("Chart", "Card pair %1: upper %2, lower %3"),
                              {QString::number(k + 1), CardWords(*upper), CardWords(*lower)}));
     }
-    if (SetupItems.Count() > 0)
+    if (!setup_.SetupItems().empty())
         AddLine(text, SetupLineWords());
     if (!Feedback.isEmpty())
         AddLine(text, Feedback);
@@ -265,22 +267,22 @@ QString TStoichPane::RowLabel(int row)
     return Translated("Chart", ChartLayout::Rows[row].label);
 }
 
-float TStoichPane::CellValue(int row, int column) const
+std::optional<float> TStoichPane::CellValue(int row, int column) const
 {
     const ChartLayout::Row& chartRow = ChartLayout::Rows[row];
-    if (chartRow.gasOnly && Current->Chemicals[column]->IsGas == 0)
-        return 0.0f;
-    return ValuesFor(chartRow.unit)[column];
+    if (chartRow.gasOnly && Current()->Chemicals[column]->IsGas == 0)
+        return std::nullopt;
+    return (*Values.ValuesFor(chartRow.unit))[std::size_t(column)];
 }
 
 QString TStoichPane::CellWords(int row, int column) const
 {
-    QString words = Current->Chemicals[column]->Formula + ' ';
-    const float value = CellValue(row, column);
-    if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
+    QString words = Current()->Chemicals[column]->Formula + ' ';
+    const std::optional<float> value = CellValue(row, column);
+    if (ChartLayout::Rows[row].gasOnly && Current()->Chemicals[column]->IsGas == 0)
         words += Translated("Chart", "not a gas");
-    else if (value != 0.0f)
-        words += MeasuredText(value);
+    else if (value)
+        words += MeasuredText(*value);
     else
         words += Translated("Chart", "blank");
     return words;
@@ -289,15 +291,14 @@ QString TStoichPane::CellWords(int row, int column) const
 QString TStoichPane::SetupLineWords() const
 {
     QString words = Translated("Chart", "Set-up line:");
-    for (const auto& item : SetupItems)
-        words += ' ' + SetupItemWords(*item);
+    for (const TAns& item : setup_.SetupItems())
+        words += ' ' + SetupItemWords(item);
     return words;
 }
 
 void TStoichPane::DrawValue(Canvas& dc, float value, int x, int y)
 {
-    NumberText = MeasuredText(value);
-    dc.TextOut(x, y, NumberText);
+    dc.TextOut(x, y, MeasuredText(value));
 }
 
 int TStoichPane::ColumnAt(int x) const
@@ -308,40 +309,55 @@ int TStoichPane::ColumnAt(int x) const
     return -1;
 }
 
-TConvert* TStoichPane::CardAt(QPoint point) const
+const SetupLayout& TStoichPane::Layout() const
 {
-    const auto hit = [point](const TConvert* card) {
-        return card->Left < point.x() && point.x() < card->Right && card->Top < point.y()
-               && point.y() < card->Bottom + 45;
-    };
-    if (TConvert* card = CardsA.FirstThat(hit))
-        return card;
-    return CardsB.FirstThat(hit);
+    layout_.LayOut(setup_);
+    return layout_;
 }
 
-void TStoichPane::PickFactor(TConvert& card)
+const PlacedCard& TStoichPane::Placed(const TConvert& card) const
 {
-    const int n = int(ExpectedPath.size());
-    if (Step < 0 || Step > n - 1) {
+    const PlacedCard* placed = Layout().Find(&card);
+    Q_ASSERT(placed);
+    return *placed;
+}
+
+const TConvert* TStoichPane::CardAt(QPoint point) const
+{
+    const auto hit = [point](const PlacedCard& card) {
+        return card.Left < point.x() && point.x() < card.Right && card.Top < point.y() && point.y() < card.Bottom + 45;
+    };
+    for (const auto* cards : {&Layout().CardsA(), &Layout().CardsB()})
+        for (const PlacedCard& card : *cards)
+            if (hit(card))
+                return card.Card;
+    return nullptr;
+}
+
+void TStoichPane::PickFactor(const TConvert& card)
+{
+    const int n = int(setup_.ExpectedPath().size());
+    const int step = setup_.Step();
+    if (step < 0 || step > n - 1) {
         PathAlreadyDone();
         return;
     }
     // A card that reads the same as the expected one (the molar-mass pair of a substance that
     // is both start and goal is filed twice) is the expected card to the student.
-    const bool right = SameFace(*ExpectedPath[std::size_t(Step)], card);
+    const bool right = SameFace(*setup_.ExpectedPath()[std::size_t(step)], card);
     if (Record())
         Record()->CardPicked(PartOf(card.NumText, card.DenText, {}), right);
     if (!right) {
         // The reason stands on the pane while the message says the card is wrong.
-        Explain(WhyCardIsWrong(*this, card));
+        Explain(WhyCardIsWrong(setup_, card));
         prompts_.Show(this, MessageId::WrongFactor);
         return;
     }
     ClearFeedback();
-    AddFactorItems(card);
+    setup_.AddFactorItems(card);
     prompts_.Beep(Sound::Asterisk);
-    if (Step < n - 1) {
-        ++Step;
+    if (step < n - 1) {
+        setup_.NextStep();
     } else if (CheckSetup() == IDCANCEL) {
         AnswerCancelled();
         return;
@@ -355,17 +371,17 @@ QRect TStoichPane::SetupLineRect() const
         return {};
     MeasuringCanvas dc;
     dc.SelectFont(TextFont);
-    for (const auto& item : SetupItems)
-        DrawSetupItem(dc, *item);
+    for (const PlacedItem& item : Layout().Items())
+        DrawSetupItem(dc, item);
     return dc.Drawn();
 }
 
 QRect TStoichPane::GoalCellRect() const
 {
     for (int i = 0; i < SubstanceCount(); ++i) {
-        if (Current->Chemicals[i] != GoalChem)
+        if (Current()->Chemicals[i] != setup_.GoalChem())
             continue;
-        const ChartLayout::Band band = ChartLayout::RowOf(GoalUnit).outline;
+        const ChartLayout::Band band = ChartLayout::RowOf(setup_.GoalUnit()).outline;
         return QRect(QPoint(ColLeft[i] - ChartLayout::OutlineMargin, band.top), QPoint(ColRight[i], band.bottom));
     }
     return {};
@@ -420,16 +436,16 @@ int TStoichPane::CheckSetup()
             recordAnswer(Outcome::NotANumber);
             continue;
         }
-        TypedValue = TextToValue(buffer);
-        if (TypedValue == 0.0f) {
+        Values.TypedValue = TextToValue(buffer);
+        if (Values.TypedValue == 0.0f) {
             recordAnswer(Outcome::NotANumber);
             prompts_.Show(this, MessageId::NotANumber);
             continue;
         }
         // No tolerance: only a text that reads as the very float of the rounded answer.
-        if (TypedValue != Answer) {
+        if (Values.TypedValue != setup_.Answer()) {
             recordAnswer(Outcome::Wrong);
-            Explain(DiagnoseAnswer(*this, buffer).text);
+            Explain(DiagnoseAnswer(setup_, buffer).text);
             prompts_.Show(this, MessageId::AnswerIncorrect);
             continue;
         }
@@ -437,15 +453,15 @@ int TStoichPane::CheckSetup()
         break;
     }
     ClearFeedback();
-    AddResultItem();
+    setup_.AddResultItem(Values);
     if (Record()) {
         std::vector<SetupPart> line;
-        for (const auto& item : SetupItems)
-            line.push_back(PartOf(item->NumText, item->DenText, item->MidText));
-        Record()->Finish(line, QuantityWords(Answer, GoalUnit, *GoalChem));
+        for (const TAns& item : setup_.SetupItems())
+            line.push_back(PartOf(item.NumText, item.DenText, item.MidText));
+        Record()->Finish(line, QuantityWords(setup_.Answer(), setup_.GoalUnit(), *setup_.GoalChem()));
     }
     // The whole path is picked: the step stands past its last card.
-    Step = std::int16_t(ExpectedPath.size());
+    setup_.PathDone();
     // The set-up with its result must be on the screen before the next message opens.
     RepaintNow();
     AnswerAccepted();
@@ -499,7 +515,7 @@ void TStoichPane::BeginExercise()
 
 void TStoichPane::CmHint()
 {
-    if (!Current)
+    if (!Current())
         return;
     QString hint;
     const TConvert* point = nullptr;
@@ -509,11 +525,11 @@ void TStoichPane::CmHint()
             hint += (hint.isEmpty() ? QString() : QStringLiteral(" ")) + line;
         if (hint.isEmpty())
             hint = StatePrompt();
-    } else if (Step >= 0 && Step < int(ExpectedPath.size())) {
-        if (hintStep_ == Step)
-            point = ExpectedPath[std::size_t(Step)];
-        hint = NextCardHint(*this);
-        hintStep_ = Step;
+    } else if (const int step = setup_.Step(); step >= 0 && step < int(setup_.ExpectedPath().size())) {
+        if (hintStep_ == step)
+            point = setup_.ExpectedPath()[std::size_t(step)];
+        hint = NextCardHint(setup_);
+        hintStep_ = step;
     }
     if (hint.isEmpty()) {
         prompts_.Beep(Sound::Hand);
@@ -531,8 +547,9 @@ bool TStoichPane::ChartComplete() const
     if (n == 0)
         return false;
     for (int i = 0; i < n; ++i) {
-        const bool gas = Current->Chemicals[i]->IsGas != 0;
-        if (MassValues[i] == 0.0f || MoleValues[i] == 0.0f || (gas && VolumeValues[i] == 0.0f))
+        const bool gas = Current()->Chemicals[i]->IsGas != 0;
+        const std::size_t k = std::size_t(i);
+        if (!Values.MassValues[k] || !Values.MoleValues[k] || (gas && !Values.VolumeValues[k]))
             return false;
     }
     return true;
@@ -548,7 +565,7 @@ bool TStoichPane::AnnounceIfComplete()
 
 QString TStoichPane::RecordedReaction() const
 {
-    return Current ? WrittenEquation(*Current, Coefficients(*Current)) : QString();
+    return Current() ? WrittenEquation(*Current(), Coefficients(*Current())) : QString();
 }
 
 QString TStoichPane::QuantityWords(float value, UnitKind unit, const TChemical& substance)
@@ -560,11 +577,11 @@ QString TStoichPane::QuantityWords(float value, UnitKind unit, const TChemical& 
 
 void TStoichPane::RecordStart(ExerciseKind kind)
 {
-    if (!Record() || !StartChem)
+    if (!Record() || !setup_.StartChem())
         return;
     if (!Record()->IsOpen())
         Record()->Begin(kind, RecordedReaction());
-    Record()->Note(StepKind::Start, QuantityWords(StartValue, StartUnit, *StartChem));
+    Record()->Note(StepKind::Start, QuantityWords(setup_.StartValue(), setup_.StartUnit(), *setup_.StartChem()));
 }
 
 void TStoichPane::RecordGoal(StepKind kind, const QString& text)
@@ -573,7 +590,7 @@ void TStoichPane::RecordGoal(StepKind kind, const QString& text)
         return;
     Record()->Note(kind, text);
     std::vector<Skill> skills;
-    for (const TConvert* card : ExpectedPath)
+    for (const TConvert* card : setup_.ExpectedPath())
         skills.push_back(SkillOf(card->Kind));
     Record()->ExpectCards(skills);
 }
@@ -585,7 +602,7 @@ bool TStoichPane::LoadReaction()
         Record()->Abandon();
     if (!Reactions.FirstThat(IsPending)) {
         prompts_.Show(this, MessageId::StoichiometryDone);
-        Current = nullptr;
+        setup_.SetReaction(nullptr);
         Invalidate();
         emit CycleCompleted();
         return false;
@@ -594,13 +611,17 @@ bool TStoichPane::LoadReaction()
     do
         next = Reactions[generator_.Below(Reactions.Count())];
     while (!IsPending(next));
-    Current = next;
-    Current->Used = 1;
+    setup_.SetReaction(next);
+    next->Used = 1;
     BeginExercise();
-    std::fill(std::begin(MassValues), std::end(MassValues), 0.0f);
-    std::fill(std::begin(MoleValues), std::end(MoleValues), 0.0f);
-    std::fill(std::begin(VolumeValues), std::end(VolumeValues), 0.0f);
+    ClearChart();
     return true;
+}
+
+void TStoichPane::ClearChart()
+{
+    Values.Clear();
+    setup_.ClearSetup();
 }
 
 void TStoichPane::AccessibleStateChanged()

@@ -10,7 +10,9 @@
 #include "chem/reaction_choice.h"
 #include "platform/pane.h"
 #include "record/session_record.h"
+#include "chart/chart_values.h"
 #include "chart/setup.h"
+#include "chart/setup_layout.h"
 
 #include <QFont>
 #include <QPen>
@@ -40,11 +42,12 @@ private:
     std::unique_ptr<TCalculator> calculator_;
 };
 
-// A pane is the set-up model (its fields read directly: MassValues, CardsA, Step, ...) plus
-// the window around it. The derived pane supplies its differences through the hooks below:
+// A pane holds the reaction on show with its chart (Values), the set-up being built on it
+// (Setup) and where the set-up's cards and items stand (Layout), and is the window around
+// them. The derived pane supplies its differences through the hooks below:
 // what it draws above the chart, the prompt that goes with the chart values, whether the
 // set-up is on show, and what follows a right answer or a cancelled one.
-class TStoichPane : public TPane, public TSetup {
+class TStoichPane : public TPane {
     Q_OBJECT
 public:
     TStoichPane(QWidget* parent, Random& random, Prompts& prompts);
@@ -64,14 +67,23 @@ public:
     // The column of Current whose ColLeft..ColRight holds x (the first, from the left), or -1.
     int ColumnAt(int x) const;
 
+    // The set-up on show and the reaction it is built on, or none.
+    TSetup& Setup() { return setup_; }
+    const TSetup& Setup() const { return setup_; }
+    TEquation* Current() const { return setup_.Current(); }
+    // Where the set-up's cards and items stand, laid out again whenever the set-up changed.
+    const SetupLayout& Layout() const;
+    // Where a card of the set-up stands; it must be one of Setup()'s cards.
+    const PlacedCard& Placed(const TConvert& card) const;
+
     // The card under the point, CardsA before CardsB, strictly inside Left < x < Right and
     // Top < y < Bottom + 45; null when there is none.
-    TConvert* CardAt(QPoint point) const;
+    const TConvert* CardAt(QPoint point) const;
     // Judges a clicked card: only the very card at position Step of ExpectedPath is taken
     // (a card with the same texts elsewhere is not). A taken card extends the set-up line
     // with an information beep; the last one runs CheckSetup. A click after the whole path
     // goes to PathAlreadyDone().
-    void PickFactor(TConvert& card);
+    void PickFactor(const TConvert& card);
     // Asks for the answer with the calculator beside the pane until the typed number equals
     // Answer in single precision (IDOK, with the step past the path, after AnswerAccepted())
     // or the student cancels (IDCANCEL). The calculator is hidden on return.
@@ -81,11 +93,11 @@ public:
     // Tells the student when the chart is complete; true if it was.
     bool AnnounceIfComplete();
     // The chart's rows, mass, moles and volume: each row's label ("Mass(grams):"), a cell's
-    // value (0 while blank and in the volume row of a substance that is no gas), and a cell
+    // value (none while blank and in the volume row of a substance that is no gas), and a cell
     // as told: "Na(s) 5", "Na(s) blank" or "Na(s) not a gas". Only with a reaction on show.
     static constexpr int ChartRowCount = 3;
     static QString RowLabel(int row);
-    float CellValue(int row, int column) const;
+    std::optional<float> CellValue(int row, int column) const;
     QString CellWords(int row, int column) const;
     // "Set-up line:" and each item of the set-up line in words.
     QString SetupLineWords() const;
@@ -116,6 +128,9 @@ public:
     // exercise is the set-up or question on show; HintsTaken counts from its start.
     QString Feedback;
 
+    // The chart of the reaction on show and the number typed last.
+    TChartValues Values;
+
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     TCalculatorOnDemand Calc;
     QFont FormulaFont;  // the reaction line
@@ -129,6 +144,8 @@ protected:
     // answer is asked for, its new window would reach a screen reader together with the answer
     // dialog and cut off the spoken news of the set-up line's last factor.
     void showEvent(QShowEvent* event) override;
+    // Empties the chart and discards the set-up on it.
+    void ClearChart();
     // Puts a reaction not yet posed in this cycle on show, with an empty chart, and returns
     // true. When every reaction has been posed: announces it, drops the reaction, emits
     // CycleCompleted (the frame goes back to the welcome pane) and returns false.
@@ -196,6 +213,8 @@ private:
     // Left edge at half the pane's width and top at y = 50 on the screen, emptied, shown.
     void ShowCalculator();
 
+    TSetup setup_;
+    mutable SetupLayout layout_;
     std::unique_ptr<ChartAccess> access_;
     // The step of the last hint, so that a second hint on it points at the card.
     int hintStep_ = -1;

@@ -94,34 +94,34 @@ void TTavikWindow::EnterValue(UnitKind kind)
         }
         break;
     }
-    TypedValue = value;
+    Values.TypedValue = value;
     ValueKind = kind;
     BeginAssign();
 }
 
 void TTavikWindow::CmRandomValue()
 {
-    if (!Current)
+    if (!Current())
         return;
     // The substance drawn only decides whether a volume may be offered; the student still
     // gives the value to a substance of their choice.
     const int i = generator_.Below(SubstanceCount());
-    const int kind = generator_.Below(Current->Chemicals[i]->IsGas ? 3 : 2);
+    const int kind = generator_.Below(Current()->Chemicals[i]->IsGas ? 3 : 2);
     int v;
     do
         v = generator_.Below(100);
     while (v == 0);
     switch (kind) {
     case 0:
-        TypedValue = RoundSig(float(v), SignificantFigures);
+        Values.TypedValue = RoundSig(float(v), SignificantFigures);
         ValueKind = UnitKind::Grams;
         break;
     case 1:
-        TypedValue = RoundSig(float(v) / 10.0f, SignificantFigures);
+        Values.TypedValue = RoundSig(float(v) / 10.0f, SignificantFigures);
         ValueKind = UnitKind::Moles;
         break;
     default:
-        TypedValue = RoundSig(float(v), SignificantFigures);
+        Values.TypedValue = RoundSig(float(v), SignificantFigures);
         ValueKind = UnitKind::Liters;
         break;
     }
@@ -131,11 +131,8 @@ void TTavikWindow::CmRandomValue()
 void TTavikWindow::BeginAssign()
 {
     // Each exercise starts from one given quantity: a new value wipes the chart.
-    std::fill(std::begin(MassValues), std::end(MassValues), 0.0f);
-    std::fill(std::begin(MoleValues), std::end(MoleValues), 0.0f);
-    std::fill(std::begin(VolumeValues), std::end(VolumeValues), 0.0f);
+    ClearChart();
     SetStage(Stage::AssigningValue);
-    ClearSetup();
     BeginExercise();
     Invalidate();
 }
@@ -147,14 +144,14 @@ void TTavikWindow::EvLButtonDown(QPoint point)
         const int i = ChartLayout::Formulas.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             return;
-        if (ValueKind == UnitKind::Liters && Current->Chemicals[i]->IsGas == 0) {
+        if (ValueKind == UnitKind::Liters && Current()->Chemicals[i]->IsGas == 0) {
             prompts_.Show(this, MessageId::NotAGas);
-        } else if (float* cells = ValuesFor(ValueKind)) {
-            cells[i] = TypedValue;
+        } else if (TChartValues::Row* cells = Values.ValuesFor(ValueKind)) {
+            (*cells)[std::size_t(i)] = Values.TypedValue;
             // A value given starts a new exercise: it wipes the chart.
             if (Record()) {
                 Record()->Begin(ExerciseKind::Chart, RecordedReaction());
-                Record()->Note(StepKind::ValueGiven, QuantityWords(TypedValue, ValueKind, *Current->Chemicals[i]));
+                Record()->Note(StepKind::ValueGiven, QuantityWords(Values.TypedValue, ValueKind, *Current()->Chemicals[i]));
             }
         }
         SetStage(Stage::Idle);
@@ -169,20 +166,18 @@ void TTavikWindow::EvLButtonDown(QPoint point)
             const int i = row.start.Holds(y) ? ColumnAt(point.x()) : -1;
             if (i < 0)
                 continue;
-            const float value = ValuesFor(row.unit)[i];
-            if (value == 0.0f) {
+            const std::optional<float> value = (*Values.ValuesFor(row.unit))[std::size_t(i)];
+            if (!value) {
                 prompts_.Show(this, MessageId::NoStartValue);
                 // A start the mass row took on the shared line stays and must show.
                 Invalidate();
                 return;
             }
-            ClearSetup();
+            Setup().ClearSetup();
             BeginExercise();
-            StartValue = value;
-            StartUnit = row.unit;
-            StartChem = Current->Chemicals[i];
-            AddStartItem();
-            AddStartCards();
+            Setup().SetStart(*Current()->Chemicals[i], row.unit, *value);
+            Setup().AddStartItem();
+            Setup().AddStartCards();
             SetStage(Stage::StartPicked);
             RecordStart(ExerciseKind::Chart);
         }
@@ -190,7 +185,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
     }
 
     if (PickingFactors == 1)
-        if (TConvert* card = CardAt(point))
+        if (const TConvert* card = CardAt(point))
             PickFactor(*card);
 }
 
@@ -209,22 +204,21 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         const int i = row.goal.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             continue;
-        TChemical* goal = Current->Chemicals[i];
+        TChemical* goal = Current()->Chemicals[i];
         // A volume cell of a substance that is no gas shows "  XXXX" and is never blank.
-        const bool blank = ValuesFor(row.unit)[i] == 0.0f && (row.unit != UnitKind::Liters || goal->IsGas != 0);
+        const bool blank = !(*Values.ValuesFor(row.unit))[std::size_t(i)] && (row.unit != UnitKind::Liters || goal->IsGas != 0);
         if (!blank) {
             prompts_.Show(this, MessageId::GoalNotBlank);
             return;
         }
-        GoalUnit = row.unit;
-        GoalChem = goal;
-        AddGoalCards();
+        Setup().SetGoal(*goal, row.unit);
+        Setup().AddGoalCards();
         QString formula;
         AppendFullFormula(formula, *goal);
-        Goal.Text = Filled(Translated("Chart", row.goalSentence), {formula});
+        Setup().SetGoalText(Filled(Translated("Chart", row.goalSentence), {formula}));
         SetStage(Stage::PickingFactors);
-        ComputeAnswer();
-        RecordGoal(StepKind::Goal, Goal.Text);
+        Setup().ComputeAnswer();
+        RecordGoal(StepKind::Goal, Setup().Goal().Text);
         break;
     }
     Invalidate();
@@ -234,10 +228,7 @@ std::vector<QString> TTavikWindow::PromptLines() const
 {
     if (AssigningValue != 1) {
         // An empty chart in the idle stage: where a value comes from, by the buttons' names.
-        const bool empty = std::all_of(std::begin(MassValues), std::end(MassValues), [](float v) { return v == 0.0f; })
-                           && std::all_of(std::begin(MoleValues), std::end(MoleValues), [](float v) { return v == 0.0f; })
-                           && std::all_of(std::begin(VolumeValues), std::end(VolumeValues), [](float v) { return v == 0.0f; });
-        if (!empty || StartPicked == 1 || PickingFactors == 1)
+        if (!Values.Empty() || StartPicked == 1 || PickingFactors == 1)
             return {};
         return {Filled(Translated("Chart", "Click %1, %2 or %3 and type a value."),
                        {Translated("ControlBar", "New Mass"), Translated("ControlBar", "New Moles"),

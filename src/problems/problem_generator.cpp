@@ -39,16 +39,19 @@ const char* QuestionFor(const TChemical& start, const TChemical& goal)
 
 }  // namespace
 
-TProblemGenerator::TProblemGenerator(TSetup& setup, Random& random) : setup_(setup), random_(random) {}
+TProblemGenerator::TProblemGenerator(TSetup& setup, TChartValues& chart, Random& random)
+    : setup_(setup), chart_(chart), random_(random)
+{
+}
 
 int TProblemGenerator::SubstanceCount() const
 {
-    return setup_.Current ? setup_.Current->Chemicals.Count() : 0;
+    return setup_.Current() ? setup_.Current()->Chemicals.Count() : 0;
 }
 
 TChemical& TProblemGenerator::Substance(int i) const
 {
-    return *setup_.Current->Chemicals[i];
+    return *setup_.Current()->Chemicals[i];
 }
 
 int TProblemGenerator::KindCount() const
@@ -70,20 +73,20 @@ void TProblemGenerator::GenerateGivenQuantity()
     const int kind = random_.Below(KindCount());
     int i = random_.Below(n);
     if (kind == 0) {
-        setup_.MassValues[i] = float(random_.Below(100) + 1);
+        chart_.MassValues[std::size_t(i)] = float(random_.Below(100) + 1);
     } else if (kind == 1) {
         // A whole number of tenths, divided as a float by 10.0.
-        setup_.MoleValues[i] = float(double(float(random_.Below(50) + 1)) / 10.0);
+        chart_.MoleValues[std::size_t(i)] = float(double(float(random_.Below(50) + 1)) / 10.0);
     } else {
         while (!Substance(i).IsGas)
             i = random_.Below(n);
-        setup_.VolumeValues[i] = float(random_.Below(50) + 1);
+        chart_.VolumeValues[std::size_t(i)] = float(random_.Below(50) + 1);
     }
 }
 
 void TProblemGenerator::PoseQuestion()
 {
-    if (!setup_.Current)
+    if (!setup_.Current())
         return;
     const int limit = KindCount();
     while (!StartFrom(KindUnits[std::size_t(random_.Below(limit))])) {
@@ -100,7 +103,7 @@ bool TProblemGenerator::LeavesGoal(UnitKind unit, int i)
         if (j == i)
             continue;
         for (UnitKind other : KindUnits)
-            if (other != unit && HasCell(other, j) && setup_.ValuesFor(other)[j] == 0.0f)
+            if (other != unit && HasCell(other, j) && !(*chart_.ValuesFor(other))[std::size_t(j)])
                 return true;
     }
     return false;
@@ -109,23 +112,21 @@ bool TProblemGenerator::LeavesGoal(UnitKind unit, int i)
 bool TProblemGenerator::StartFrom(UnitKind unit)
 {
     const int n = SubstanceCount();
-    const float* known = setup_.ValuesFor(unit);
+    const TChartValues::Row& known = *chart_.ValuesFor(unit);
     bool any = false;
     for (int i = 0; i < n; ++i)
-        any = any || (known[i] != 0.0f && HasCell(unit, i));
+        any = any || (known[std::size_t(i)] && HasCell(unit, i));
     if (!any)
         return false;
 
     int i;
     do
         i = random_.Below(n);
-    while (known[i] == 0.0f);
+    while (!known[std::size_t(i)]);
     if (!LeavesGoal(unit, i))
         return false;
 
-    setup_.StartValue = known[i];
-    setup_.StartUnit = unit;
-    setup_.StartChem = &Substance(i);
+    setup_.SetStart(Substance(i), unit, *known[std::size_t(i)]);
     setup_.AddStartItem();
     setup_.AddStartCards();
     return true;
@@ -134,22 +135,21 @@ bool TProblemGenerator::StartFrom(UnitKind unit)
 bool TProblemGenerator::AskFor(UnitKind unit)
 {
     const int n = SubstanceCount();
-    const float* known = setup_.ValuesFor(unit);
+    const TChartValues::Row& known = *chart_.ValuesFor(unit);
     bool any = false;
     for (int j = 0; j < n; ++j)
-        any = any || (known[j] == 0.0f && HasCell(unit, j));
+        any = any || (!known[std::size_t(j)] && HasCell(unit, j));
     if (!any)
         return false;
 
     int j;
     do
         j = random_.Below(n);
-    while (known[j] != 0.0f);
-    if (!HasCell(unit, j) || &Substance(j) == setup_.StartChem)
+    while (known[std::size_t(j)]);
+    if (!HasCell(unit, j) || &Substance(j) == setup_.StartChem())
         return false;
 
-    setup_.GoalUnit = unit;
-    setup_.GoalChem = &Substance(j);
+    setup_.SetGoal(Substance(j), unit);
     setup_.AddGoalCards();
     BuildQuestionText();
     setup_.ComputeAnswer();
@@ -158,15 +158,17 @@ bool TProblemGenerator::AskFor(UnitKind unit)
 
 void TProblemGenerator::BuildQuestionText()
 {
-    if (!setup_.StartChem || !setup_.GoalChem)
+    const TChemical* startChem = setup_.StartChem();
+    const TChemical* goalChem = setup_.GoalChem();
+    if (!startChem || !goalChem)
         return;
     QString goal;
-    AppendFullFormula(goal, *setup_.GoalChem);
+    AppendFullFormula(goal, *goalChem);
     QString value;
-    setup_.AppendMeasured(value, setup_.StartValue);
+    setup_.AppendMeasured(value, setup_.StartValue());
     value.chop(1);  // the blank after the number: the sentence has its own
     QString start;
-    AppendFormula(start, *setup_.StartChem);
-    setup_.Goal.Text = Filled(Translated("Questions", QuestionFor(*setup_.StartChem, *setup_.GoalChem)),
-                                      {UnitWord(setup_.GoalUnit), goal, value, UnitWordAfter(value, setup_.StartUnit), start});
+    AppendFormula(start, *startChem);
+    setup_.SetGoalText(Filled(Translated("Questions", QuestionFor(*startChem, *goalChem)),
+                              {UnitWord(setup_.GoalUnit()), goal, value, UnitWordAfter(value, setup_.StartUnit()), start}));
 }

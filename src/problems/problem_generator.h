@@ -4,18 +4,18 @@
 // question, with its cards, its first set-up item and its expected answer.
 #pragma once
 
-#include "chem/chemistry.h"
+#include "chart/chart_values.h"
 #include "chart/setup.h"
-
+#include "chem/chemistry.h"
 
 class Random;
 
-// Works on the set-up state of the word-problem pane. Every random choice is a fresh draw
+// Works on the set-up and the chart of the word-problem pane. Every random choice is a fresh draw
 // from the program's one generator (the one the set-up files its card pairs with), taken in
 // a fixed order, so that a scripted generator replays a whole problem.
 class TProblemGenerator {
 public:
-    TProblemGenerator(TSetup& setup, Random& random);
+    TProblemGenerator(TSetup& setup, TChartValues& chart, Random& random);
 
     // One known quantity of a random substance of Current, in a chart that is otherwise
     // empty: 1 to 100 grams, 0.1 to 5.0 moles, or, for a gas, 1 to 50 liters.
@@ -57,5 +57,6 @@ private:
     TChemical& Substance(int i) const;
 
     TSetup& setup_;
+    TChartValues& chart_;
     Random& random_;
 };

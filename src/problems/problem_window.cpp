@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 
 TProblemWindow::TProblemWindow(QWidget* parent, Random& random, Prompts& prompts)
-    : TStoichPane(parent, random, prompts), problems_(*this, random)
+    : TStoichPane(parent, random, prompts), problems_(Setup(), Values, random)
 {
     setAccessibleName(QCoreApplication::translate("Problems", "Word problem"));
 }
@@ -20,13 +20,12 @@ bool TProblemWindow::ChooseReaction()
 {
     if (!LoadReaction())
         return false;
-    ClearSetup();
     problems_.GenerateGivenQuantity();
     given_.clear();
     for (const UnitKind unit : {UnitKind::Grams, UnitKind::Moles, UnitKind::Liters})
         for (int i = 0; i < SubstanceCount(); ++i)
-            if (const float value = ValuesFor(unit)[i]; value != 0.0f)
-                given_ = QuantityWords(value, unit, *Current->Chemicals[i]);
+            if (const std::optional<float> value = (*Values.ValuesFor(unit))[std::size_t(i)])
+                given_ = QuantityWords(*value, unit, *Current()->Chemicals[i]);
     Invalidate();
     return true;
 }
@@ -40,7 +39,7 @@ void TProblemWindow::PoseQuestion()
         if (!given_.isEmpty())
             Record()->Note(StepKind::ValueGiven, given_);
         given_.clear();
-        RecordGoal(StepKind::Question, Goal.Text);
+        RecordGoal(StepKind::Question, Setup().Goal().Text);
         RecordStart(ExerciseKind::WordProblem);
     }
     Invalidate();
@@ -54,7 +53,7 @@ void TProblemWindow::CmNextReaction()
 
 void TProblemWindow::EvLButtonDown(QPoint point)
 {
-    if (TConvert* card = CardAt(point))
+    if (const TConvert* card = CardAt(point))
         PickFactor(*card);
 }
 
@@ -67,16 +66,14 @@ void TProblemWindow::AnswerAccepted()
     if (AnnounceIfComplete())
         return;
     // The next question, from its first card (ClearSetup resets the step).
-    ClearSetup();
+    Setup().ClearSetup();
     PoseQuestion();
 }
 
 void TProblemWindow::AnswerCancelled()
 {
     // Back to the starting quantity: the question, its cards and its answer stay.
-    while (SetupItems.Count() > 1)
-        SetupItems.DestroyLast();
-    Step = 0;
+    Setup().BackToStart();
     ClearFeedback();
     Invalidate();
 }

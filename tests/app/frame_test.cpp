@@ -201,8 +201,8 @@ TEST_F(Frame, TheScrolledSizeFollowsEveryNewReaction)
     ASSERT_NE(scroller, nullptr);
     TTavikWindow* pane = frame->ChartPane;
     for (int i = 0; i < pane->Reactions.Count(); ++i) {
-        ASSERT_NE(pane->Current, nullptr);
-        SCOPED_TRACE(pane->Current->Chemicals.Count());
+        ASSERT_NE(pane->Current(), nullptr);
+        SCOPED_TRACE(pane->Current()->Chemicals.Count());
         RecordingCanvas dc;
         pane->Paint(dc);
         const QSize needed(dc.Drawn().right() + 1 + TPane::NeededMargin, dc.Drawn().bottom() + 1 + TPane::NeededMargin);
@@ -291,7 +291,7 @@ TEST_F(Frame, WidestChartHoldsEveryReactionLine)
     for (int i = 0; i < frame->ChartPane->Reactions.Count(); ++i) {
         RecordingCanvas dc;
         frame->ChartPane->Paint(dc);
-        const int n = frame->ChartPane->Current->Chemicals.Count();
+        const int n = frame->ChartPane->Current()->Chemicals.Count();
         EXPECT_LE(frame->ChartPane->ColRight[n - 1], widest);
         reached = reached || frame->ChartPane->ColRight[n - 1] == widest;
         EXPECT_LE(dc.Drawn().right(), widest) << "the chart's cells end at the last column's edge";
@@ -451,7 +451,7 @@ TEST_F(Frame, F1OpensThePageOfThePaneOnShowAndF4AsksForAHint)
     QTest::keyClick(frame, Qt::Key_F3);
     QTest::keyClick(frame, Qt::Key_F1);
     // While a value waits for its substance.
-    frame->ChartPane->TypedValue = 5.0f;
+    frame->ChartPane->Values.TypedValue = 5.0f;
     frame->ChartPane->ValueKind = UnitKind::Grams;
     frame->ChartPane->BeginAssign();
     QTest::keyClick(frame, Qt::Key_F1);

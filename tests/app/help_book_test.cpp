@@ -398,13 +398,14 @@ struct WorkedExample {
 std::string SetupLine(TSetup& setup)
 {
     const auto trim = [](const QString& text) { return text.simplified().toStdString(); };
-    std::string line = trim(setup.SetupItems[0]->NumText);
-    for (const TConvert* card : setup.ExpectedPath) {
+    std::string line = trim(setup.SetupItems()[0].NumText);
+    for (const TConvert* card : setup.ExpectedPath()) {
         line += " \u00d7 (" + trim(card->NumText) + " / " + trim(card->DenText) + ")";
         setup.AddFactorItems(*card);
     }
-    setup.AddResultItem();
-    return line + " " + trim(setup.SetupItems.Last()->MidText);
+    TChartValues chart;
+    setup.AddResultItem(chart);
+    return line + " " + trim(setup.SetupItems().back().MidText);
 }
 
 TEST_P(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
@@ -428,15 +429,12 @@ TEST_P(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
     const QString book = BookText();
     for (const WorkedExample& example : examples) {
         SCOPED_TRACE(example.name);
-        TSetup setup(random, ChartTextWidth);
-        setup.Current = reactions[example.reaction];
-        setup.StartChem = setup.Current->Chemicals[example.start];
-        setup.StartValue = example.startValue;
-        setup.StartUnit = example.startUnit;
+        TSetup setup(random);
+        setup.SetReaction(reactions[example.reaction]);
+        setup.SetStart(*setup.Current()->Chemicals[example.start], example.startUnit, example.startValue);
         setup.AddStartItem();
         setup.AddStartCards();
-        setup.GoalChem = setup.Current->Chemicals[example.goal];
-        setup.GoalUnit = example.goalUnit;
+        setup.SetGoal(*setup.Current()->Chemicals[example.goal], example.goalUnit);
         setup.AddGoalCards();
         setup.ComputeAnswer();
         const std::string line = SetupLine(setup);

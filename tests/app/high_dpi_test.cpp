@@ -129,11 +129,11 @@ TEST_F(HighDpi, TheChartKeepsItsLayoutWithCardsAndSetupLine)
     pane.CmNewMass();
     pane.EvLButtonDown(column(0, 50));
     pane.EvLButtonDown(column(0, 85));
-    pane.EvRButtonDown(column(pane.Current->Chemicals.Count() - 1, 85));
+    pane.EvRButtonDown(column(pane.Current()->Chemicals.Count() - 1, 85));
     ASSERT_EQ(pane.PickingFactors, 1);
-    const TConvert& first = *pane.ExpectedPath.front();
+    const PlacedCard& first = pane.Placed(*pane.Setup().ExpectedPath().front());
     pane.EvLButtonDown({(first.Left + first.Right) / 2, first.Top + 22});
-    ASSERT_EQ(pane.SetupItems.Count(), 3);
+    ASSERT_EQ(int(pane.Setup().SetupItems().size()), 3);
     ExpectSameLayoutAtRatioTwo(pane);
 }
 

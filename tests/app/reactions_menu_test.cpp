@@ -106,7 +106,7 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
     EXPECT_EQ(frame->ChartPane->Reactions.Count(), 2);  // the stoichiometry panes at their F3
     frame->Dispatch(CM_PROBLEMS);
     EXPECT_EQ(frame->ProblemPane->Reactions.Count(), int(BankLines(2).size()));
-    EXPECT_EQ(frame->ProblemPane->Current->Chemicals[0]->MassText.isEmpty(), false);
+    EXPECT_EQ(frame->ProblemPane->Current()->Chemicals[0]->MassText.isEmpty(), false);
     frame->Dispatch(CM_QUITREACTIONS);
 
     frame->Dispatch(CM_REACTIONS_BUILTIN);

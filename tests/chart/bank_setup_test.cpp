@@ -23,7 +23,7 @@ std::string Trimmed(const std::string& text)
 std::vector<std::string> PathFaces(const TSetup& setup)
 {
     std::vector<std::string> faces;
-    for (const TConvert* card : setup.ExpectedPath)
+    for (const TConvert* card : setup.ExpectedPath())
         faces.push_back(Trimmed(card->NumText.toStdString()) + " / " + Trimmed(card->DenText.toStdString()));
     return faces;
 }
@@ -38,20 +38,16 @@ class BankSetupTest : public ::testing::TestWithParam<int> {
 protected:
     void Run(TEquation& equation, int start, int goal, UnitKind goalUnit, const std::string& name)
     {
-        setup.Current = &equation;
-        setup.ClearSetup();
-        setup.StartChem = equation.Chemicals[start];
-        setup.StartValue = 10.0f;
-        setup.StartUnit = UnitKind::Grams;
+        setup.SetReaction(&equation);
+        setup.SetStart(*equation.Chemicals[start], UnitKind::Grams, 10.0f);
         setup.AddStartItem();
         setup.AddStartCards();
-        setup.GoalChem = equation.Chemicals[goal];
-        setup.GoalUnit = goalUnit;
+        setup.SetGoal(*equation.Chemicals[goal], goalUnit);
         setup.AddGoalCards();
         setup.ComputeAnswer();
 
-        const TChemical& s = *setup.StartChem;
-        const TChemical& g = *setup.GoalChem;
+        const TChemical& s = *setup.StartChem();
+        const TChemical& g = *setup.GoalChem();
         const std::string startMass = s.MassText.toStdString(), goalMass = g.MassText.toStdString();
         std::vector<std::string> path{"1 mole " + Bare(s) + " / " + startMass + " grams " + Bare(s),
                                       std::to_string(g.Coefficient) + " mole " + Bare(g) + " / " +
@@ -67,15 +63,15 @@ protected:
         EXPECT_EQ(PathFaces(setup), path) << name;
         // Three figures of the value worked out from the cards' numbers.
         const double unit = std::pow(10.0, std::floor(std::log10(expected)) - 2);
-        EXPECT_NEAR(setup.Answer, expected, unit * 0.5 + 1e-6 * expected) << name;
-        EXPECT_EQ(setup.Answer, TextToValue(ThreeDigitText(setup.Answer).toStdString())) << name;
+        EXPECT_NEAR(setup.Answer(), expected, unit * 0.5 + 1e-6 * expected) << name;
+        EXPECT_EQ(setup.Answer(), TextToValue(ThreeDigitText(setup.Answer()).toStdString())) << name;
         // Every card on show is a pair of one face and its inverse.
-        ASSERT_EQ(setup.CardsA.Count(), setup.CardsB.Count()) << name;
-        EXPECT_EQ(setup.CardsA.Count(), s.IsGas || g.IsGas ? 4 : 3) << name;
+        ASSERT_EQ(setup.CardsA().size(), setup.CardsB().size()) << name;
+        EXPECT_EQ(setup.CardsA().size(), s.IsGas || g.IsGas ? 4u : 3u) << name;
     }
 
     ClockRandom random{2024};
-    TSetup setup{random, ChartTextWidth};
+    TSetup setup{random};
 };
 
 TEST_P(BankSetupTest, EveryReactionOfTheLevelGivesItsCardsPathAndAnswer)

@@ -57,19 +57,21 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
         random.Push({0, 0, 0});
         pane.EvRButtonDown(column(c.goalColumn, 85));
         ASSERT_EQ(pane.PickingFactors, 1);
-        const std::vector<TConvert*> path = pane.ExpectedPath;
-        pane.EvLButtonDown({(path[0]->Left + path[0]->Right) / 2, path[0]->Top + 22});
-        pane.EvLButtonDown({(path[1]->Left + path[1]->Right) / 2, path[1]->Top + 22});
-        ASSERT_EQ(pane.SetupItems.Count(), 5);
+        const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
+        for (const TConvert* card : {path[0], path[1]}) {
+            const PlacedCard& placed = pane.Placed(*card);
+            pane.EvLButtonDown({(placed.Left + placed.Right) / 2, placed.Top + 22});
+        }
+        ASSERT_EQ(int(pane.Setup().SetupItems().size()), 5);
 
         RecordingCanvas dc;
         pane.Paint(dc);
-        for (const auto* cards : {&pane.CardsA, &pane.CardsB})
-            for (const auto& card : *cards)
-                EXPECT_LE(DrawnRight(dc, card->Left, card->Right, card->Top), card->Right)
-                    << card->NumText << " / " << card->DenText;
-        for (const auto& item : pane.SetupItems)
-            EXPECT_LE(DrawnRight(dc, item->X, item->Right, item->Y), item->Right)
-                << item->NumText << item->MidText << " / " << item->DenText;
+        for (const auto* cards : {&pane.Layout().CardsA(), &pane.Layout().CardsB()})
+            for (const PlacedCard& card : *cards)
+                EXPECT_LE(DrawnRight(dc, card.Left, card.Right, card.Top), card.Right)
+                    << card.NumText << " / " << card.DenText;
+        for (const PlacedItem& item : pane.Layout().Items())
+            EXPECT_LE(DrawnRight(dc, item.X, item.Right, item.Y), item.Right)
+                << item.NumText << item.MidText << " / " << item.DenText;
     }
 }

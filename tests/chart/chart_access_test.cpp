@@ -150,8 +150,8 @@ TEST_F(ChartAccessTest, EachTargetsFrameAndClickPointLieInWhatIsDrawnForIt)
         EXPECT_TRUE(target.rect.contains(target.point)) << target.name;
         if (target.kind == ChartTarget::Kind::Card) {
             EXPECT_EQ(pane.CardAt(target.point), target.card) << target.name;
-            EXPECT_GT(target.rect.left(), target.card->Left - 3);
-            EXPECT_LT(target.rect.right(), target.card->Right + 3);
+            EXPECT_GT(target.rect.left(), pane.Placed(*target.card).Left - 3);
+            EXPECT_LT(target.rect.right(), pane.Placed(*target.card).Right + 3);
         } else {
             EXPECT_GE(target.rect.left(), pane.ColLeft[target.column] - 2) << target.name;
             EXPECT_LE(target.rect.right(), pane.ColRight[target.column]) << target.name;
@@ -216,10 +216,10 @@ TEST_F(ChartAccessTest, CardsFollowTheChartUpperRowFirstAndSpaceOrEnterPicksTheF
     ASSERT_TRUE(TabTo("23 grams Na over 1 mole Na"));
     Key(Qt::Key_Space);
     EXPECT_EQ(prompts.MessageTexts().back(), "This is the incorrect conversion factor. The units will not work out!!");
-    EXPECT_EQ(pane.Step, 0);
+    EXPECT_EQ(pane.Setup().Step(), 0);
     ASSERT_TRUE(TabTo("1 mole Na over 23 grams Na"));
     Key(Qt::Key_Enter);
-    EXPECT_EQ(pane.Step, 1);
+    EXPECT_EQ(pane.Setup().Step(), 1);
     EXPECT_EQ(pane.Access().Announcement(), "Set-up line gained: times 1 mole Na over 23 grams Na.");
 }
 
@@ -237,7 +237,7 @@ TEST_F(ChartAccessTest, KeysOnTargetsDoWhatTheMouseDoes)
     Key(Qt::Key_Right);
     random.Push({0, 0});  // the mole-ratio and molar-mass pairs
     Key(Qt::Key_Menu);
-    EXPECT_EQ(pane.Goal.Text, "Your goal is mass of H2O(l)");
+    EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of H2O(l)");
     EXPECT_EQ(pane.PickingFactors, 1);
 
     // Without a focused target the keys do nothing.
@@ -257,14 +257,14 @@ TEST_F(ChartAccessTest, ActionsOfTheAccessibleTargetsClickThem)
     pane.CmNewMass();
     QAccessibleInterface* accessible = Accessible();
     accessible->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(pane.MassValues[1], 5.0f);
+    EXPECT_EQ(pane.Values.MassValues[1], 5.0f);
     Paint();
     random.Push({0});
     accessible->child(4 + 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(pane.StartPicked, 1);
     random.Push({0, 0, 0});
     accessible->child(4 + 3)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-    EXPECT_EQ(pane.Goal.Text, "Your goal is mass of H2(g)");
+    EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of H2(g)");
     // The goal sentence and the set-up line as texts after the cards, then the notification.
     const int n = accessible->childCount();
     EXPECT_EQ(accessible->child(n - 3)->role(), QAccessible::StaticText);
@@ -361,7 +361,7 @@ TEST_F(ChartAccessTest, DrawsTheFocusFrameOnlyOnceTheKeyboardMovedIt)
 TEST_F(ChartAccessTest, AFormulaBeyondLatin1ReachesTheScreenAndTheAccessibleTextsUnchanged)
 {
     const QString formula = QStringLiteral("NaOH(р-р)");
-    pane.Current->Chemicals[2]->Formula = formula;
+    pane.Current()->Chemicals[2]->Formula = formula;
     RecordingCanvas dc;
     pane.Paint(dc);
     EXPECT_TRUE(dc.AllText().contains(formula)) << dc.AllText();

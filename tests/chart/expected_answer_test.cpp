@@ -87,7 +87,7 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);
     ClockRandom random{77};
-    TSetup setup(random, [](const QString& text) { return int(text.size()) * 7; });
+    TSetup setup(random);
 
     // Every value that value entry can give (three figures from 0.01 to 9990, a sample of
     // each decade), and the given quantities of the word problems.
@@ -116,20 +116,17 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
                 if (start.substance == goal.substance && start.unit == goal.unit)
                     continue;
                 ++setups;
-                setup.Current = &reaction;
-                setup.ClearSetup();
-                setup.StartChem = reaction.Chemicals[start.substance];
-                setup.StartUnit = start.unit;
+                setup.SetReaction(&reaction);
+                setup.SetStart(*reaction.Chemicals[start.substance], start.unit, 0.0f);
                 setup.AddStartCards();
-                setup.GoalChem = reaction.Chemicals[goal.substance];
-                setup.GoalUnit = goal.unit;
+                setup.SetGoal(*reaction.Chemicals[goal.substance], goal.unit);
                 setup.AddGoalCards();
                 for (const float value : values) {
-                    setup.StartValue = value;
+                    setup.SetStart(*reaction.Chemicals[start.substance], start.unit, value);
                     setup.ComputeAnswer();
                     CalculatorEngine calculator;
                     Type(calculator, ThreeDigitText(value).toStdString());
-                    for (const TConvert* card : setup.ExpectedPath) {
+                    for (const TConvert* card : setup.ExpectedPath()) {
                         calculator.Press(CalcKey::Times);
                         Type(calculator, LeadingNumber(card->NumText.toStdString()));
                         calculator.Press(CalcKey::Divide);
@@ -137,9 +134,9 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
                     }
                     calculator.Press(CalcKey::Equals);
                     const std::string display = calculator.Display();
-                    ASSERT_EQ(setup.Answer, RoundedByHand(display))
-                        << ThreeDigitText(value) << ' ' << UnitWord(start.unit) << " of " << setup.StartChem->Formula << " to "
-                        << UnitWord(goal.unit) << " of " << setup.GoalChem->Formula << ": the calculator shows " << display;
+                    ASSERT_EQ(setup.Answer(), RoundedByHand(display))
+                        << ThreeDigitText(value) << ' ' << UnitWord(start.unit) << " of " << setup.StartChem()->Formula << " to "
+                        << UnitWord(goal.unit) << " of " << setup.GoalChem()->Formula << ": the calculator shows " << display;
                     ++checked;
                 }
             }

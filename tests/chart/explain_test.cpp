@@ -32,23 +32,26 @@ protected:
 
     void Build(const Case& c)
     {
-        setup.ClearSetup();
-        setup.Current = reactions[c.reaction];
-        setup.StartChem = setup.Current->Chemicals[c.start];
-        setup.StartUnit = c.startUnit;
-        setup.StartValue = c.startValue;
+        setup.SetReaction(reactions[c.reaction]);
+        setup.SetStart(*setup.Current()->Chemicals[c.start], c.startUnit, c.startValue);
         setup.AddStartItem();
         setup.AddStartCards();
-        setup.GoalChem = setup.Current->Chemicals[c.goal];
-        setup.GoalUnit = c.goalUnit;
+        setup.SetGoal(*setup.Current()->Chemicals[c.goal], c.goalUnit);
         setup.AddGoalCards();
         setup.ComputeAnswer();
+    }
+
+    // The set-up as it stands once `step` cards are picked.
+    void StepTo(int step)
+    {
+        while (setup.Step() < step)
+            setup.NextStep();
     }
 
     // The card on show that reads "top over bottom".
     const TConvert* Card(const QString& words)
     {
-        for (const TIArray<TConvert>* cards : {&setup.CardsA, &setup.CardsB})
+        for (const TSetup::Cards* cards : {&setup.CardsA(), &setup.CardsB()})
             for (const auto& card : *cards)
                 if (CardWords(*card) == words)
                     return card.get();
@@ -57,7 +60,7 @@ protected:
 
     TReactionList reactions;
     ClockRandom random{7};
-    TSetup setup{random, [](const QString& text) { return int(text.size()) * 7; }};
+    TSetup setup{random};
 };
 
 constexpr UnitKind Grams = UnitKind::Grams;
@@ -105,10 +108,10 @@ TEST_F(ExplainTest, AWrongCardIsExplainedFromTheUnitsOfTheSetupAndOfTheCard)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Build(row.setup);
-        setup.Step = std::int16_t(row.step);
+        StepTo(row.step);
         const TConvert* card = Card(row.card);
         ASSERT_NE(card, nullptr) << row.card;
-        ASSERT_NE(card, setup.ExpectedPath[std::size_t(row.step)]);
+        ASSERT_NE(card, setup.ExpectedPath()[std::size_t(row.step)]);
         EXPECT_EQ(WhyCardIsWrong(setup, *card), row.why);
     }
 }
@@ -134,7 +137,7 @@ TEST_F(ExplainTest, AHintSaysWhatTheNextCardHasToDo)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hint);
         Build(row.setup);
-        setup.Step = std::int16_t(row.step);
+        StepTo(row.step);
         EXPECT_EQ(NextCardHint(setup), row.hint);
     }
 }
@@ -182,7 +185,7 @@ TEST_F(ExplainTest, AWrongAnswerIsTriedAgainstTheSlipsInTheirOrder)
             EXPECT_TRUE(diagnosis.text.contains(QString::fromLatin1(row.card))) << diagnosis.text.toStdString();
         }
         // The diagnosis never gives the answer away.
-        EXPECT_FALSE(diagnosis.text.contains(ThreeDigitText(setup.Answer))) << diagnosis.text.toStdString();
+        EXPECT_FALSE(diagnosis.text.contains(ThreeDigitText(setup.Answer()))) << diagnosis.text.toStdString();
     }
 }
 
@@ -204,8 +207,8 @@ TEST_F(ExplainTest, HoldsForAReactionOutsideTheCatalogues)
     const int last = reactions.Count() - 1;
 
     Build({last, 0, Grams, 8.0f, 3, Grams});
-    EXPECT_EQ(setup.Answer, 18.0f);
-    setup.Step = 1;
+    EXPECT_EQ(setup.Answer(), 18.0f);
+    StepTo(1);
     EXPECT_EQ(WhyCardIsWrong(setup, *Card("16 grams CH4 over 1 mole CH4")), "This card gives grams of CH4, and the goal is H2O.");
     EXPECT_EQ(NextCardHint(setup), "The set-up gives moles of CH4: the coefficients of the equation turn them into moles of H2O.");
     EXPECT_EQ(DiagnoseAnswer(setup, "9").slip, AnswerSlip::FactorLeftOut);

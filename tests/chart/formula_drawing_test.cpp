@@ -120,7 +120,7 @@ TEST(DrawRun, LowersTheCountsOfFormulasAndNoOtherNumber)
 
 TEST(DrawCard, DrawsTheBoxThenNumeratorThenDenominatorThenTheLine)
 {
-    TConvert card(0.0f, 23.0f);
+    PlacedCard card;
     card.Left = 20;
     card.Top = 250;
     card.Right = 120;
@@ -154,7 +154,9 @@ TEST(DrawCard, DrawsTheBoxThenNumeratorThenDenominatorThenTheLine)
 
 TEST(DrawSetupItem, DrawsAFractionWithItsLineAndAnInlineTextWithoutOne)
 {
-    TAns fraction(5, 350);
+    PlacedItem fraction;
+    fraction.X = 5;
+    fraction.Y = 350;
     fraction.NumText = "5 grams Na";
     fraction.DenText = "  1 ";
     fraction.Right = 93;
@@ -172,7 +174,9 @@ TEST(DrawSetupItem, DrawsAFractionWithItsLineAndAnInlineTextWithoutOne)
     EXPECT_EQ((std::vector<int>{calls.back().x, calls.back().y, calls.back().x2, calls.back().y2}),
               (std::vector<int>{5, 370, 93, 370}));
 
-    TAns result(200, 350);
+    PlacedItem result;
+    result.X = 200;
+    result.Y = 350;
     result.MidText = " = 0.217 grams H2";
     dc.Clear();
     DrawSetupItem(dc, result);
@@ -183,7 +187,7 @@ TEST(DrawSetupItem, DrawsAFractionWithItsLineAndAnInlineTextWithoutOne)
 
 TEST(DrawGoal, DrawsTheSentenceAtItsPlaceWithSubscripts)
 {
-    TGoal goal(5, 315);
+    TGoal goal;
     goal.Text = "How many grams of H2O(l) react with 10 grams of Na ?";
     RecordingCanvas dc;
     DrawGoal(dc, goal);
@@ -197,7 +201,7 @@ TEST(DrawGoal, DrawsTheSentenceAtItsPlaceWithSubscripts)
 // character drawn one at a time, and the formula's digit still lowered.
 TEST(DrawGoal, DrawsASentenceInAnyScriptCharacterByCharacter)
 {
-    TGoal goal(5, 315);
+    TGoal goal;
     goal.Text = Filled(QStringLiteral("Сколько граммов %1 получится из %2 г %3 ?"), {"H2O(ж)", "10", "Na(тв)"});
     ASSERT_EQ(goal.Text, QStringLiteral("Сколько граммов H2O(ж) получится из 10 г Na(тв) ?"));
     RecordingCanvas dc;

@@ -117,12 +117,12 @@ TEST(AppendNumber, WritesThreeDigitsInTheGeneralFormatAndOneBlank)
         {"more digits are rounded", 2.2222223f, "2.22"},
     };
     ClockRandom random;
-    TSetup setup(random, ChartTextWidth);
+    TSetup setup(random);
     for (const Row& row : rows) {
         QString text = "x";
         setup.AppendNumber(text, row.value);
         EXPECT_EQ(text, QString("x") + row.text + " ") << row.name;
-        EXPECT_EQ(setup.NumberText, row.text) << row.name;
+        EXPECT_EQ(setup.NumberText(), row.text) << row.name;
     }
 }
 
@@ -201,7 +201,7 @@ TEST(NumberText, IsTheSameUnderADesktopLocaleWithADecimalComma)
     EXPECT_EQ(TextToValue("12.5"), 12.5f);
     EXPECT_EQ(TextToValue("0,217"), 0.0f);
     ClockRandom random;
-    TSetup setup(random, ChartTextWidth);
+    TSetup setup(random);
     QString text;
     setup.AppendNumber(text, 0.217f);
     setup.AppendNumber(text, 1230.0f);

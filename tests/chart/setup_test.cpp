@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The conversion-factor model: card texts and padding, the random order of a pair, the
-// cards, expected path and answer of a set-up, the set-up line and clearing it.
+// The conversion-factor model: card texts, the random order of a pair, the cards, expected
+// path and answer of a set-up, the set-up line, the result in the chart and clearing it.
+#include "chart/chart_values.h"
 #include "chart/formula_text.h"
 #include "chart/numbers.h"
-#include "support/scripted.h"
 #include "chart/setup.h"
+#include "support/scripted.h"
 #include "support/text_print.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ QString Face(const TConvert& card)
     return Trim(card.NumText) + " / " + Trim(card.DenText);
 }
 
-std::vector<QString> Faces(const TIArray<TConvert>& cards)
+std::vector<QString> Faces(const TSetup::Cards& cards)
 {
     std::vector<QString> faces;
     for (const auto& card : cards)
@@ -40,7 +41,7 @@ std::vector<QString> Faces(const TIArray<TConvert>& cards)
     return faces;
 }
 
-std::vector<QString> Faces(const std::vector<TConvert*>& cards)
+std::vector<QString> Faces(const std::vector<const TConvert*>& cards)
 {
     std::vector<QString> faces;
     for (const TConvert* card : cards)
@@ -48,22 +49,10 @@ std::vector<QString> Faces(const std::vector<TConvert*>& cards)
     return faces;
 }
 
-// Widths that are easy to add up: a blank is 4 pixels, every other character 10.
-int BlockWidth(const QString& text)
-{
-    int width = 0;
-    for (const QChar c : text)
-        width += c == ' ' ? 4 : 10;
-    return width;
-}
-
 // The stoichiometry catalogue and a set-up over it.
 class SetupTest : public ::testing::Test {
 protected:
-    explicit SetupTest(TSetup::TextWidthFunction width = ChartTextWidth) : setup(random, std::move(width))
-    {
-        BuildStoichiometryCatalogue(reactions);
-    }
+    SetupTest() { BuildStoichiometryCatalogue(reactions); }
 
     // Reaction 0: 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g); reaction 1: N2(g) + 3 H2(g) -> 2 NH3(g).
     TChemical* Substance(int reaction, int position) { return reactions[reaction]->Chemicals[position]; }
@@ -71,30 +60,21 @@ protected:
     // What the panes do when a start is chosen and then a goal.
     void ChooseStart(int reaction, int position, UnitKind unit, float value)
     {
-        setup.Current = reactions[reaction];
-        setup.ClearSetup();
-        setup.StartChem = Substance(reaction, position);
-        setup.StartValue = value;
-        setup.StartUnit = unit;
+        setup.SetReaction(reactions[reaction]);
+        setup.SetStart(*Substance(reaction, position), unit, value);
         setup.AddStartItem();
         setup.AddStartCards();
     }
     void ChooseGoal(int position, UnitKind unit)
     {
-        setup.GoalChem = setup.Current->Chemicals[position];
-        setup.GoalUnit = unit;
+        setup.SetGoal(*setup.Current()->Chemicals[position], unit);
         setup.AddGoalCards();
         setup.ComputeAnswer();
     }
 
     TReactionList reactions;
     ClockRandom random{12345};
-    TSetup setup;
-};
-
-class BlockSetupTest : public SetupTest {
-protected:
-    BlockSetupTest() : SetupTest(BlockWidth) {}
+    TSetup setup{random};
 };
 
 struct ScenarioRow {
@@ -144,100 +124,75 @@ TEST_F(SetupTest, ScenariosGiveTheirCardsPathAndAnswer)
          {h2Mass, molarVolume, h2Mass},
          {"1 mole H2 / 2 grams H2", molarVolume}},
     };
-    const int blank = ChartTextWidth(" ");
     for (const ScenarioRow& row : rows) {
         SCOPED_TRACE(row.name);
         ChooseStart(row.reaction, row.start, row.startUnit, row.startValue);
         ChooseGoal(row.goal, row.goalUnit);
-        EXPECT_EQ(setup.Answer, row.answer);
-        EXPECT_EQ(Faces(setup.CardsA), row.pairs);
-        EXPECT_EQ(Faces(setup.ExpectedPath), row.path);
+        EXPECT_EQ(setup.Answer(), row.answer);
+        EXPECT_EQ(Faces(setup.CardsA()), row.pairs);
+        EXPECT_EQ(Faces(setup.ExpectedPath()), row.path);
 
-        ASSERT_EQ(setup.CardsB.Count(), setup.CardsA.Count());
-        int x = FirstCardX;
-        for (int i = 0; i < setup.CardsA.Count(); ++i) {
-            const TConvert& a = *setup.CardsA[i];
-            const TConvert& b = *setup.CardsB[i];
+        ASSERT_EQ(setup.CardsB().size(), setup.CardsA().size());
+        for (std::size_t i = 0; i < setup.CardsA().size(); ++i) {
+            const TConvert& a = *setup.CardsA()[i];
+            const TConvert& b = *setup.CardsB()[i];
             EXPECT_EQ(Trim(b.NumText) + " / " + Trim(b.DenText), Trim(a.DenText) + " / " + Trim(a.NumText))
                 << "the second card of a pair is the inverse of the first";
-            EXPECT_EQ(a.Left, x);
-            EXPECT_EQ(b.Left, x);
-            EXPECT_EQ(a.Top + b.Top, CardRowTop + CardRowBottom);
-            EXPECT_TRUE(a.Top == CardRowTop || a.Top == CardRowBottom);
-            for (const TConvert* card : {&a, &b}) {
-                const int num = ChartTextWidth(card->NumText), den = ChartTextWidth(card->DenText);
-                EXPECT_EQ(card->Bottom, card->Top);
-                EXPECT_EQ(card->Right, card->Left + std::max(num, den)) << Face(*card);
-                EXPECT_LE(std::abs(num - den), blank) << Face(*card);
-            }
-            x = a.Right + CardPairGap;
+            EXPECT_NE(a.Row, b.Row) << "one card of a pair in each row";
         }
-        for (const TConvert* card : setup.ExpectedPath)
-            EXPECT_TRUE(setup.CardsA.Contains(card) || setup.CardsB.Contains(card));
+        for (const TConvert* card : setup.ExpectedPath()) {
+            const auto holds = [card](const TSetup::Cards& cards) {
+                return std::any_of(cards.begin(), cards.end(), [card](const auto& c) { return c.get() == card; });
+            };
+            EXPECT_TRUE(holds(setup.CardsA()) || holds(setup.CardsB()));
+        }
     }
 }
 
-TEST_F(BlockSetupTest, CardTextsArePaddedWithWholeBlanks)
+TEST_F(SetupTest, ACardWritesItsNumbersWordsAndFormulas)
 {
     struct Row {
         const char* name;
-        float numValue, denValue;
+        std::optional<float> numValue, denValue;
         const char* numWord;
         const char* denWord;
         bool withSubstances;
-        const char* numText;  // before the padding
+        const char* numText;
         const char* denText;
-        int numBlanks, denBlanks;  // blanks the padding appends
-        int width;
     };
     const Row rows[] = {
-        {"grams per mole pads the denominator", 23.0f, 0.0f, "grams ", " 1 mole ", true, "23 grams Na", " 1 mole Na",
-         0, 4, 98},
-        {"moles per gram pads the numerator", 0.0f, 23.0f, " 1 mole ", "grams ", true, " 1 mole Na", "23 grams Na",
-         4, 0, 98},
-        {"the last blank may overshoot", NoNumber, NoNumber, " 22.4 liters ", " 1 mole ", false, " 22.4 liters ",
-         " 1 mole ", 0, 13, 114},
-        {"equal widths get no blank", NoNumber, NoNumber, " 2 mole ", " 1 mole ", true, " 2 mole Na", " 1 mole Na",
-         0, 0, 82},
-        {"any value truncating to 3141 thousandths counts as no number", 3.1416f, 2.0f, "x", "y", false, "x", "y", 0,
-         0, 10},
-        {"so does 3.142, stored as 3.14199996", 3.142f, 2.0f, "x", "y", false, "x", "y", 0, 0, 10},
-        {"3.15 is a number", 3.15f, 0.0f, "x", "y", false, "3.15 x", "y", 0, 11, 54},
+        {"grams per mole", 23.0f, std::nullopt, "grams ", " 1 mole ", true, "23 grams Na", " 1 mole Na"},
+        {"moles per gram", std::nullopt, 23.0f, " 1 mole ", "grams ", true, " 1 mole Na", "23 grams Na"},
+        {"texts that carry their own numbers", std::nullopt, std::nullopt, " 22.4 liters ", " 1 mole ", false,
+         " 22.4 liters ", " 1 mole "},
+        {"a number near pi is a number like any other", 3.1416f, std::nullopt, "x", "y", false, "3.14 x", "y"},
     };
-    TChemical* sodium = Substance(0, 0);
     for (const Row& row : rows) {
-        TConvert card(row.numValue, row.denValue);
-        setup.MakeCard(card, row.numWord, row.denWord, 40, 250, row.withSubstances ? sodium : nullptr,
-                       row.withSubstances ? sodium : nullptr);
-        EXPECT_EQ(card.NumText, row.numText + QString(row.numBlanks, ' ')) << row.name;
-        EXPECT_EQ(card.DenText, row.denText + QString(row.denBlanks, ' ')) << row.name;
-        EXPECT_EQ(card.Left, 40) << row.name;
-        EXPECT_EQ(card.Top, 250) << row.name;
-        EXPECT_EQ(card.Bottom, 250) << row.name;
-        EXPECT_EQ(card.Right, 40 + row.width) << row.name;
+        TConvert card{row.numValue, row.denValue};
+        TChemical* sodium = row.withSubstances ? Substance(0, 0) : nullptr;
+        setup.MakeCard(card, row.numWord, row.denWord, sodium, sodium);
+        EXPECT_EQ(card.NumText, row.numText) << row.name;
+        EXPECT_EQ(card.DenText, row.denText) << row.name;
     }
 }
-
 TEST_F(SetupTest, ADrawOfOnePutsThePairsFirstCardOnTop)
 {
     ScriptedRandom scripted;
-    TSetup own(scripted, ChartTextWidth);
-    own.Current = reactions[0];
-    own.StartChem = Substance(0, 1);  // water: a molar-mass pair and a mole-ratio pair
-    own.StartUnit = UnitKind::Grams;
-    own.GoalChem = Substance(0, 0);
-    own.GoalUnit = UnitKind::Moles;
+    TSetup own(scripted);
+    own.SetReaction(reactions[0]);
+    own.SetStart(*Substance(0, 1), UnitKind::Grams, 1.0f);  // water: a molar-mass pair and a mole-ratio pair
+    own.SetGoal(*Substance(0, 0), UnitKind::Moles);
     scripted.PushIndex(1, 2);
     own.AddStartCards();
     scripted.PushIndex(0, 2);
     scripted.PushIndex(1, 2);
     own.AddGoalCards();
     EXPECT_EQ(scripted.Left(), 0u) << "one draw per pair";
-    ASSERT_EQ(own.CardsA.Count(), 3);
-    const int firstTops[] = {CardRowTop, CardRowBottom, CardRowTop};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(own.CardsA[i]->Top, firstTops[i]) << "pair " << i;
-        EXPECT_EQ(own.CardsB[i]->Top, CardRowTop + CardRowBottom - firstTops[i]) << "pair " << i;
+    ASSERT_EQ(own.CardsA().size(), 3u);
+    const CardRow firstRows[] = {CardRow::Upper, CardRow::Lower, CardRow::Upper};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(own.CardsA()[i]->Row, firstRows[i]) << "pair " << i;
+        EXPECT_NE(own.CardsB()[i]->Row, firstRows[i]) << "pair " << i;
     }
 }
 
@@ -247,7 +202,7 @@ TEST_F(SetupTest, BothOrdersOfAPairOccurOverManyDraws)
     const int pairs = 400;
     for (int i = 0; i < pairs; ++i) {
         ChooseStart(0, 0, UnitKind::Grams, 5.0f);
-        firstOnTop += setup.CardsA[0]->Top == CardRowTop;
+        firstOnTop += setup.CardsA()[0]->Row == CardRow::Upper;
     }
     EXPECT_GT(firstOnTop, pairs / 3);
     EXPECT_LT(firstOnTop, pairs * 2 / 3);
@@ -256,93 +211,88 @@ TEST_F(SetupTest, BothOrdersOfAPairOccurOverManyDraws)
 TEST_F(SetupTest, AStartInMolesHasNoPairAndOneInLitersOnlyADistractor)
 {
     ChooseStart(0, 3, UnitKind::Moles, 2.0f);
-    EXPECT_EQ(setup.CardsA.Count(), 0);
-    EXPECT_EQ(setup.NextCardX(), FirstCardX);
+    EXPECT_TRUE(setup.CardsA().empty());
     ChooseStart(0, 3, UnitKind::Liters, 2.0f);
-    EXPECT_EQ(Faces(setup.CardsA), std::vector<QString>{"2 grams H2 / 1 mole H2"});
-    EXPECT_TRUE(setup.ExpectedPath.empty());
-    EXPECT_EQ(setup.NextCardX(), setup.CardsA[0]->Right + CardPairGap);
+    EXPECT_EQ(Faces(setup.CardsA()), std::vector<QString>{"2 grams H2 / 1 mole H2"});
+    EXPECT_TRUE(setup.ExpectedPath().empty());
 }
 
-TEST_F(BlockSetupTest, TheSetupLineGrowsItemByItemAndEndsWithTheAnswer)
+TEST_F(SetupTest, TheSetupLineGrowsItemByItemAndEndsWithTheAnswer)
 {
     ChooseStart(0, 0, UnitKind::Grams, 5.0f);
     ChooseGoal(3, UnitKind::Grams);
-    for (const TConvert* card : setup.ExpectedPath)
+    for (const TConvert* card : setup.ExpectedPath())
         setup.AddFactorItems(*card);
-    setup.AddResultItem();
+    TChartValues chart;
+    setup.AddResultItem(chart);
 
-    const TIArray<TAns>& items = setup.SetupItems;
-    ASSERT_EQ(items.Count(), 8);  // start, three times " X " and a factor, the result
-    const TAns& start = *items[0];
-    EXPECT_EQ(start.X, 5);
-    EXPECT_EQ(start.NumText, "5.00 grams Na");
-    EXPECT_EQ(start.DenText, "  1 ");
-    EXPECT_EQ(start.Right, 5 + 118);
-    EXPECT_EQ((std::vector<int>{start.LineX1, start.LineY1, start.LineX2, start.LineY2}),
-              (std::vector<int>{5, 370, 123, 370}));
-
-    const TAns& times = *items[1];
-    EXPECT_EQ(times.X, 128);
-    EXPECT_EQ(times.MidText, " X ");
-    EXPECT_EQ(times.Right, 128 + 18);
-    EXPECT_EQ((std::vector<int>{times.LineX1, times.LineY1, times.LineX2, times.LineY2}),
-              (std::vector<int>{0, 0, 0, 0}));
-
-    const TAns& factor = *items[2];
-    EXPECT_EQ(factor.X, 151);
-    EXPECT_EQ(factor.NumText, setup.ExpectedPath[0]->NumText);
-    EXPECT_EQ(factor.DenText, setup.ExpectedPath[0]->DenText);
-    EXPECT_EQ(factor.Right, 151 + 98);
-    EXPECT_EQ((std::vector<int>{factor.LineX1, factor.LineY1, factor.LineX2, factor.LineY2}),
-              (std::vector<int>{151, 370, 249, 370}));
-
-    for (int i = 1; i < items.Count(); ++i) {
-        EXPECT_EQ(items[i]->X, items[i - 1]->Right + 5) << "item " << i;
-        EXPECT_EQ(items[i]->Y, 350) << "item " << i;
+    const std::vector<TAns>& items = setup.SetupItems();
+    using Kind = TAns::ItemKind;
+    ASSERT_EQ(items.size(), 8u);  // start, three times " X " and a factor, the result
+    EXPECT_EQ(items[0].Kind, Kind::Start);
+    EXPECT_EQ(items[0].NumText, "5.00 grams Na");
+    EXPECT_EQ(items[0].DenText, "  1 ");
+    for (std::size_t k = 0; k < 3; ++k) {
+        const TAns& times = items[1 + 2 * k];
+        const TAns& factor = items[2 + 2 * k];
+        EXPECT_EQ(times.Kind, Kind::Times);
+        EXPECT_EQ(times.MidText, " X ");
+        EXPECT_EQ(factor.Kind, Kind::Factor);
+        EXPECT_EQ(factor.NumText, setup.ExpectedPath()[k]->NumText);
+        EXPECT_EQ(factor.DenText, setup.ExpectedPath()[k]->DenText);
+        EXPECT_TRUE(factor.MidText.isEmpty());
     }
-    EXPECT_EQ(items[7]->MidText, " = 0.217 grams H2");
-    EXPECT_TRUE(items[7]->NumText.isEmpty() && items[7]->DenText.isEmpty());
+    EXPECT_EQ(items[7].Kind, Kind::Result);
+    EXPECT_EQ(items[7].MidText, " = 0.217 grams H2");
+    EXPECT_TRUE(items[7].NumText.isEmpty() && items[7].DenText.isEmpty());
 }
 
 TEST_F(SetupTest, TheResultGoesIntoTheGoalsCellOfItsUnit)
 {
     for (const UnitKind unit : {UnitKind::Grams, UnitKind::Moles, UnitKind::Liters}) {
         SCOPED_TRACE(int(unit));
-        for (float* table : {setup.MassValues, setup.MoleValues, setup.VolumeValues})
-            std::fill(table, table + MaxSubstances, 0.0f);
+        TChartValues chart;
         ChooseStart(1, 0, UnitKind::Grams, 10.0f);  // N2(g) + 3 H2(g) -> 2 NH3(g): the goal at position 2
         ChooseGoal(2, unit);
-        setup.AddResultItem();
-        for (float* table : {setup.MassValues, setup.MoleValues, setup.VolumeValues})
-            for (int i = 0; i < MaxSubstances; ++i)
-                EXPECT_EQ(table[i], table == setup.ValuesFor(unit) && i == 2 ? setup.Answer : 0.0f)
+        setup.AddResultItem(chart);
+        for (const UnitKind row : {UnitKind::Grams, UnitKind::Moles, UnitKind::Liters})
+            for (std::size_t i = 0; i < MaxSubstances; ++i)
+                EXPECT_EQ((*chart.ValuesFor(row))[i], row == unit && i == 2 ? std::optional(setup.Answer()) : std::nullopt)
                     << "cell " << i;
     }
 }
 
-TEST_F(SetupTest, ClearSetupDiscardsEverythingButTheChart)
+TEST_F(SetupTest, ClearSetupDiscardsTheSetupAndBackToStartKeepsTheQuestion)
 {
     ChooseStart(0, 0, UnitKind::Grams, 5.0f);
     ChooseGoal(3, UnitKind::Grams);
-    setup.Goal.Text = "Your goal is mass of H2(g)";
-    setup.AddFactorItems(*setup.ExpectedPath[0]);
-    setup.Step = 1;
-    setup.MassValues[0] = 5.0f;
+    setup.SetGoalText("Your goal is mass of H2(g)");
+    setup.AddFactorItems(*setup.ExpectedPath()[0]);
+    setup.NextStep();
 
+    setup.BackToStart();
+    EXPECT_EQ(setup.SetupItems().size(), 1u);
+    EXPECT_EQ(setup.Step(), 0);
+    EXPECT_EQ(setup.ExpectedPath().size(), 3u);
+    EXPECT_EQ(setup.CardsA().size(), 4u);
+    EXPECT_EQ(setup.Goal().Text, "Your goal is mass of H2(g)");
+    EXPECT_EQ(setup.Answer(), 0.217f);
+
+    setup.AddFactorItems(*setup.ExpectedPath()[0]);
+    setup.PathDone();
+    EXPECT_EQ(setup.Step(), 3);
+    const unsigned before = setup.Revision();
     setup.ClearSetup();
-    EXPECT_TRUE(setup.ExpectedPath.empty());
-    EXPECT_EQ(setup.SetupItems.Count(), 0);
-    EXPECT_EQ(setup.CardsA.Count(), 0);
-    EXPECT_EQ(setup.CardsB.Count(), 0);
-    EXPECT_EQ(setup.Goal.Text, "");
-    EXPECT_EQ(setup.Goal.X, 5);
-    EXPECT_EQ(setup.Goal.Y, 315);
-    EXPECT_EQ(setup.StartChem, nullptr);
-    EXPECT_EQ(setup.GoalChem, nullptr);
-    EXPECT_EQ(setup.Step, 0);
-    EXPECT_EQ(setup.MassValues[0], 5.0f);
-    EXPECT_EQ(setup.NextCardX(), FirstCardX);
+    EXPECT_NE(setup.Revision(), before);
+    EXPECT_TRUE(setup.ExpectedPath().empty());
+    EXPECT_TRUE(setup.SetupItems().empty());
+    EXPECT_TRUE(setup.CardsA().empty());
+    EXPECT_TRUE(setup.CardsB().empty());
+    EXPECT_EQ(setup.Goal().Text, "");
+    EXPECT_EQ(setup.StartChem(), nullptr);
+    EXPECT_EQ(setup.GoalChem(), nullptr);
+    EXPECT_EQ(setup.Step(), 0);
+    EXPECT_EQ(setup.Current(), reactions[0]) << "the reaction stays on show";
 }
 
 TEST(AppendFormula, DropsOnlyTheStateMarker)

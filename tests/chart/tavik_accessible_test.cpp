@@ -51,7 +51,11 @@ protected:
     }
     std::vector<std::string> Described() { return Lines(AccessibleText(&pane, QAccessible::Description)); }
     QPoint Column(int i, int y) const { return {(pane.ColLeft[i] + pane.ColRight[i]) / 2, y}; }
-    static QPoint Middle(const TConvert& card) { return {(card.Left + card.Right) / 2, card.Top + 22}; }
+    QPoint Middle(const TConvert* card) const
+    {
+        const PlacedCard& placed = pane.Placed(*card);
+        return {(placed.Left + placed.Right) / 2, placed.Top + 22};
+    }
 
     ScriptedRandom random;
     WatchedPrompts prompts;
@@ -121,9 +125,9 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     picking.push_back("Set-up line: 5.00 grams Na over 1");
     EXPECT_EQ(Described(), picking);
 
-    const std::vector<TConvert*> path = pane.ExpectedPath;
+    const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
     ASSERT_EQ(path.size(), 3u);
-    pane.EvLButtonDown(Middle(*path[0]));
+    pane.EvLButtonDown(Middle(path[0]));
     picking.back() = "Set-up line: 5.00 grams Na over 1 times 1 mole Na over 23 grams Na";
     EXPECT_EQ(Described(), picking);
 
@@ -133,8 +137,8 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     prompts.onAnswer = [&] { whileAsked = Described().back(); };
     prompts.onMessage = [&](const QString&) { whileCorrect = Described().back(); };
     prompts.QueueText("0.217");
-    pane.EvLButtonDown(Middle(*path[1]));
-    pane.EvLButtonDown(Middle(*path[2]));
+    pane.EvLButtonDown(Middle(path[1]));
+    pane.EvLButtonDown(Middle(path[2]));
     const std::string fullSetup =
         "Set-up line: 5.00 grams Na over 1 times 1 mole Na over 23 grams Na times 1 mole H2 over 2 mole Na times 2 grams "
         "H2 over 1 mole H2";

@@ -92,7 +92,7 @@ protected:
     {
         random.PushIndex(index, pane.Reactions.Count());
         ASSERT_EQ(pane.NextReaction(), 1);
-        ASSERT_EQ(pane.Current, pane.Reactions[index]);
+        ASSERT_EQ(pane.Current(), pane.Reactions[index]);
         Paint();
     }
 
@@ -103,11 +103,15 @@ protected:
         return dc;
     }
 
-    TChemical& Substance(int i) const { return *pane.Current->Chemicals[i]; }
+    TChemical& Substance(int i) const { return *pane.Current()->Chemicals[i]; }
     int ColumnMiddle(int i) const { return (pane.ColLeft[i] + pane.ColRight[i]) / 2; }
     QPoint Formula(int i) const { return {ColumnMiddle(i), 50}; }
     QPoint Cell(int i, Row row) const { return {ColumnMiddle(i), RowY[row]}; }
-    static QPoint Middle(const TConvert& card) { return {(card.Left + card.Right) / 2, card.Top + 22}; }
+    QPoint Middle(const TConvert* card) const
+    {
+        const PlacedCard& placed = pane.Placed(*card);
+        return {(placed.Left + placed.Right) / 2, placed.Top + 22};
+    }
 
     // Types a value of the kind into "Enter Value" and gives it to substance i.
     void Give(void (TTavikWindow::*command)(), const std::string& text, int i)
@@ -132,7 +136,7 @@ protected:
     // pair when a gas takes part, the mole ratio between two substances, the goal's molar mass.
     void Goal(int i, Row row)
     {
-        const TChemical& start = *pane.StartChem;
+        const TChemical& start = *pane.Setup().StartChem();
         const TChemical& goal = Substance(i);
         const int pairs = (start.IsGas || goal.IsGas ? 1 : 0) + (&start != &goal ? 1 : 0) + 1;
         for (int k = 0; k < pairs; ++k)
@@ -144,9 +148,9 @@ protected:
     // Clicks the expected cards in order; the answers must already be queued.
     void PickPath()
     {
-        const std::vector<TConvert*> path = pane.ExpectedPath;
-        for (TConvert* card : path)
-            pane.EvLButtonDown(Middle(*card));
+        const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
+        for (const TConvert* card : path)
+            pane.EvLButtonDown(Middle(card));
     }
 
     // One exercise on a filled start: the goal, the cards and the answer typed.
@@ -189,7 +193,7 @@ TEST_F(TavikWindowTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachR
 
     EXPECT_EQ(shown, std::vector<bool>(3, true));
     EXPECT_EQ(displays, (std::vector<std::string>{"", "7", "77"}));
-    EXPECT_EQ(pane.MassValues[3], 0.217f);
+    EXPECT_EQ(pane.Values.MassValues[3], 0.217f);
     EXPECT_FALSE(pane.Calc->isVisible());
     EXPECT_FALSE(pane.Calc->Presented());
 }
@@ -198,13 +202,13 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
 {
     Pose(Sodium);
     Give(&TTavikWindow::CmNewMass, "5", 0);
-    EXPECT_EQ(pane.MassValues[0], 5.0f);
+    EXPECT_EQ(pane.Values.MassValues[0], 5.0f);
 
     Start(0, Mass);
     Goal(3, Mass);
-    EXPECT_EQ(pane.Goal.Text, "Your goal is mass of H2(g)");
-    ASSERT_EQ(pane.ExpectedPath.size(), 3u);
-    EXPECT_EQ(pane.Answer, 0.217f);
+    EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of H2(g)");
+    ASSERT_EQ(pane.Setup().ExpectedPath().size(), 3u);
+    EXPECT_EQ(pane.Setup().Answer(), 0.217f);
 
     // While the answer is asked for, the calculator stands emptied at half the pane's width
     // and y = 50 of the screen, or below the goal's cell where it would cover that.
@@ -248,10 +252,10 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     EXPECT_TRUE(setupWithResult);
 
     EXPECT_FALSE(pane.Calc->isVisible());
-    EXPECT_EQ(pane.MassValues[3], 0.217f);
+    EXPECT_EQ(pane.Values.MassValues[3], 0.217f);
     EXPECT_EQ(pane.PickingFactors, 0);
     EXPECT_EQ(pane.StartPicked, 0);
-    EXPECT_EQ(pane.Step, 3);
+    EXPECT_EQ(pane.Setup().Step(), 3);
     const auto dc = Paint();
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], 80), std::vector<QString>{"0.217"});
     EXPECT_FALSE(Contains(dc->AllText(), "Conversion factors"));
@@ -265,7 +269,7 @@ TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyp
     Give(&TTavikWindow::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
-    ASSERT_EQ(pane.Answer, 0.217f);
+    ASSERT_EQ(pane.Setup().Answer(), 0.217f);
     struct Attempt {
         const char* text;
         QString message;
@@ -291,7 +295,7 @@ TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyp
             EXPECT_EQ(prompts.dialogs[k + 2].buffer, attempts[k].text);
         }
     }
-    EXPECT_EQ(pane.MassValues[3], 0.217f);
+    EXPECT_EQ(pane.Values.MassValues[3], 0.217f);
 }
 
 TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixteen)
@@ -303,12 +307,12 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
         Give(&TTavikWindow::CmNewMass, "10", 0);
         Start(0, Mass);
         Goal(2, Volume);
-        EXPECT_EQ(pane.Goal.Text, "Your goal is volume of NH3(g)");
-        EXPECT_EQ(pane.Answer, 16.0f);
+        EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is volume of NH3(g)");
+        EXPECT_EQ(pane.Setup().Answer(), 16.0f);
         prompts.QueueText(answer);
         PickPath();
         EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
-        EXPECT_EQ(pane.VolumeValues[2], 16.0f);
+        EXPECT_EQ(pane.Values.VolumeValues[2], 16.0f);
         EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<QString>{"16.0"});
     }
 }
@@ -414,17 +418,17 @@ TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_FALSE(pane.Calc->isVisible());
-    EXPECT_EQ(pane.MassValues[3], 0.0f) << "nothing is entered";
+    EXPECT_EQ(pane.Values.MassValues[3], std::nullopt) << "nothing is entered";
     EXPECT_EQ(pane.PickingFactors, 0);
     EXPECT_EQ(pane.StartPicked, 0);
-    EXPECT_EQ(pane.Step, 2) << "the step stays on the last card";
+    EXPECT_EQ(pane.Setup().Step(), 2) << "the step stays on the last card";
     EXPECT_FALSE(Contains(Paint()->AllText(), "Conversion factors"));
 
     // The student starts again from the start cell, which clears the abandoned set-up.
     prompts.messages.clear();
     Exercise(0, Mass, 3, Mass, "0.217");
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
-    EXPECT_EQ(pane.MassValues[3], 0.217f);
+    EXPECT_EQ(pane.Values.MassValues[3], 0.217f);
 }
 
 TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
@@ -473,8 +477,8 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
         prompts.dialogs.clear();
         // A chart under way and a set-up in progress, which a taken value wipes.
         pane.SetStage(TTavikWindow::Stage::Idle);
-        pane.MoleValues[1] = 4.0f;
-        pane.MassValues[0] = 5.0f;
+        pane.Values.MoleValues[1] = 4.0f;
+        pane.Values.MassValues[0] = 5.0f;
         Start(0, Mass);
 
         prompts.QueueText(entry.text);
@@ -490,18 +494,18 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
             EXPECT_EQ(prompts.dialogs[1].buffer, entry.kept ? entry.text : "") << "asked again";
             // Cancel leaves the chart and the stage as they were.
             EXPECT_EQ(pane.StartPicked, 1);
-            EXPECT_EQ(pane.MoleValues[1], 4.0f);
-            EXPECT_EQ(pane.SetupItems.Count(), 1);
+            EXPECT_EQ(pane.Values.MoleValues[1], 4.0f);
+            EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1);
         } else {
             EXPECT_TRUE(prompts.messages.empty());
-            EXPECT_EQ(pane.TypedValue, entry.value);
+            EXPECT_EQ(pane.Values.TypedValue, entry.value);
             EXPECT_EQ(pane.ValueKind, UnitKind::Moles);
             EXPECT_EQ(pane.AssigningValue, 1);
             EXPECT_EQ(pane.StartPicked, 0);
-            EXPECT_EQ(pane.MoleValues[1], 0.0f);
-            EXPECT_EQ(pane.MassValues[0], 0.0f);
-            EXPECT_EQ(pane.SetupItems.Count(), 0);
-            EXPECT_EQ(pane.CardsA.Count(), 0);
+            EXPECT_EQ(pane.Values.MoleValues[1], std::nullopt);
+            EXPECT_EQ(pane.Values.MassValues[0], std::nullopt);
+            EXPECT_EQ(int(pane.Setup().SetupItems().size()), 0);
+            EXPECT_EQ(int(pane.Setup().CardsA().size()), 0);
         }
     }
 }
@@ -518,12 +522,12 @@ TEST_F(TavikWindowTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
         prompts.QueueText(refused);
         prompts.QueueCancel();
         pane.CmNewMoles();
-        EXPECT_EQ(pane.TypedValue, 7.0f);
+        EXPECT_EQ(pane.Values.TypedValue, 7.0f);
         EXPECT_EQ(pane.ValueKind, UnitKind::Grams);
         EXPECT_EQ(pane.AssigningValue, 1);
     }
     pane.EvLButtonDown(Formula(1));
-    EXPECT_EQ(pane.MassValues[1], 7.0f);
+    EXPECT_EQ(pane.Values.MassValues[1], 7.0f);
 }
 
 TEST_F(TavikWindowTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
@@ -533,13 +537,13 @@ TEST_F(TavikWindowTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
     Pose(Sodium);
     prompts.QueueText("12.345");
     pane.CmNewVolume();
-    const float typed = pane.TypedValue;
+    const float typed = pane.Values.TypedValue;
     prompts.QueueText("1,5");
     prompts.QueueCancel();
     pane.CmNewMass();
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(typed, 12.3f);
-    EXPECT_EQ(pane.TypedValue, 12.3f) << "the locale's comma is no decimal sign here";
+    EXPECT_EQ(pane.Values.TypedValue, 12.3f) << "the locale's comma is no decimal sign here";
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"Use a decimal point, as in 2.5"});
 }
 
@@ -569,7 +573,7 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
     EXPECT_EQ(pane.AssigningValue, 0);
-    EXPECT_EQ(pane.VolumeValues[0], 0.0f);
+    EXPECT_EQ(pane.Values.VolumeValues[0], std::nullopt);
     // The chart is empty again: the first prompt says where a value comes from.
     EXPECT_EQ(Paint()->TextsAt(5, 5), std::vector<QString>{FirstPromptText});
 
@@ -577,12 +581,12 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     prompts.QueueText("7");
     pane.CmNewVolume();
     pane.EvLButtonDown({pane.ColLeft[3], 35});
-    EXPECT_EQ(pane.VolumeValues[3], 7.0f);
+    EXPECT_EQ(pane.Values.VolumeValues[3], 7.0f);
     prompts.QueueText("8");
     pane.CmNewMoles();
     pane.EvLButtonDown({pane.ColRight[1], 65});
-    EXPECT_EQ(pane.MoleValues[1], 8.0f);
-    EXPECT_EQ(pane.VolumeValues[3], 0.0f) << "a new value wipes the chart";
+    EXPECT_EQ(pane.Values.MoleValues[1], 8.0f);
+    EXPECT_EQ(pane.Values.VolumeValues[3], std::nullopt) << "a new value wipes the chart";
 }
 
 TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
@@ -606,14 +610,14 @@ TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
         SCOPED_TRACE(draw.name);
         pane.Reactions.ForEach(ClearUsed);
         Pose(draw.reaction);
-        random.PushIndex(draw.substance, pane.Current->Chemicals.Count());
+        random.PushIndex(draw.substance, pane.Current()->Chemicals.Count());
         random.Push({draw.kindDraw});
         for (const int v : draw.numbers)
             random.PushIndex(v, 100);
         pane.CmRandomValue();
         EXPECT_EQ(random.Left(), 0u);
         EXPECT_EQ(pane.ValueKind, draw.valueKind);
-        EXPECT_EQ(pane.TypedValue, draw.value);
+        EXPECT_EQ(pane.Values.TypedValue, draw.value);
         EXPECT_EQ(pane.AssigningValue, 1);
     }
 }
@@ -634,16 +638,16 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 99});
     EXPECT_EQ(pane.StartPicked, 1);
-    EXPECT_EQ(pane.StartUnit, UnitKind::Grams);
-    EXPECT_EQ(pane.StartChem, &Substance(0));
-    EXPECT_EQ(pane.StartValue, 46.0f);
-    ASSERT_EQ(pane.SetupItems.Count(), 1);
-    EXPECT_EQ(pane.SetupItems[0]->NumText, "46.0 grams Na");
-    EXPECT_EQ(pane.CardsA.Count(), 1);
+    EXPECT_EQ(pane.Setup().StartUnit(), UnitKind::Grams);
+    EXPECT_EQ(pane.Setup().StartChem(), &Substance(0));
+    EXPECT_EQ(pane.Setup().StartValue(), 46.0f);
+    ASSERT_EQ(int(pane.Setup().SetupItems().size()), 1);
+    EXPECT_EQ(pane.Setup().SetupItems()[0].NumText, "46.0 grams Na");
+    EXPECT_EQ(int(pane.Setup().CardsA().size()), 1);
     // While the goal is awaited a left click does nothing.
     pane.EvLButtonDown(Cell(1, Mass));
     EXPECT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(pane.StartChem, &Substance(0));
+    EXPECT_EQ(pane.Setup().StartChem(), &Substance(0));
 }
 
 TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
@@ -655,17 +659,17 @@ TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
     pane.EvLButtonDown({ColumnMiddle(0), 100});
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A value must exist to start with!!"});
     EXPECT_EQ(pane.StartPicked, 1);
-    EXPECT_EQ(pane.StartUnit, UnitKind::Grams);
+    EXPECT_EQ(pane.Setup().StartUnit(), UnitKind::Grams);
 
     // With both filled the moles row, tested second, has the last word.
     pane.SetStage(TTavikWindow::Stage::Idle);
-    pane.MoleValues[0] = 2.0f;
+    pane.Values.MoleValues[0] = 2.0f;
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 100});
-    EXPECT_EQ(pane.StartUnit, UnitKind::Moles);
-    EXPECT_EQ(pane.StartValue, 2.0f);
-    EXPECT_EQ(pane.SetupItems.Count(), 1) << "the mass start was cleared";
-    EXPECT_EQ(pane.CardsA.Count(), 0) << "a start in moles has no card pair";
+    EXPECT_EQ(pane.Setup().StartUnit(), UnitKind::Moles);
+    EXPECT_EQ(pane.Setup().StartValue(), 2.0f);
+    EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1) << "the mass start was cleared";
+    EXPECT_EQ(int(pane.Setup().CardsA().size()), 0) << "a start in moles has no card pair";
 }
 
 TEST_F(TavikWindowTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
@@ -675,9 +679,9 @@ TEST_F(TavikWindowTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
     // the same table and end on the same row.
     Pose(Nitrogen);
     for (int i = 0; i < 3; ++i) {
-        pane.MassValues[i] = 1.0f;
-        pane.MoleValues[i] = 2.0f;
-        pane.VolumeValues[i] = 3.0f;
+        pane.Values.MassValues[i] = 1.0f;
+        pane.Values.MoleValues[i] = 2.0f;
+        pane.Values.VolumeValues[i] = 3.0f;
     }
     int lowestOutline = 0;
     const auto dc = Paint();
@@ -704,7 +708,7 @@ TEST_F(TavikWindowTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
         pane.EvLButtonDown({ColumnMiddle(1), y});
         ASSERT_EQ(pane.StartPicked, last ? 1 : 0);
         if (last) {
-            EXPECT_EQ(pane.StartUnit, last->unit);
+            EXPECT_EQ(pane.Setup().StartUnit(), last->unit);
         }
     }
     EXPECT_TRUE(prompts.messages.empty());
@@ -746,21 +750,21 @@ TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
 
     Goal(2, Mass);  // y 85
     EXPECT_EQ(pane.StartPicked, 0);
-    EXPECT_EQ(pane.GoalChem, &Substance(2));
-    EXPECT_EQ(pane.GoalUnit, UnitKind::Grams);
-    EXPECT_EQ(pane.Goal.Text, "Your goal is mass of NaOH(aq)");
-    EXPECT_EQ(pane.Answer, 80.0f);
-    EXPECT_EQ(pane.ExpectedPath.size(), 3u);
+    EXPECT_EQ(pane.Setup().GoalChem(), &Substance(2));
+    EXPECT_EQ(pane.Setup().GoalUnit(), UnitKind::Grams);
+    EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of NaOH(aq)");
+    EXPECT_EQ(pane.Setup().Answer(), 80.0f);
+    EXPECT_EQ(pane.Setup().ExpectedPath().size(), 3u);
     // While the cards are picked a right click is ignored.
     pane.EvRButtonDown(Cell(1, Moles));
-    EXPECT_EQ(pane.GoalChem, &Substance(2));
+    EXPECT_EQ(pane.Setup().GoalChem(), &Substance(2));
     EXPECT_TRUE(prompts.messages.empty());
 
     // The top row of the goal's mass band still counts.
     Start(0, Mass);
     random.Push({0, 0});
     pane.EvRButtonDown({ColumnMiddle(1), 95});
-    EXPECT_EQ(pane.Goal.Text, "Your goal is mass of H2O(l)");
+    EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of H2O(l)");
 }
 
 TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
@@ -772,55 +776,55 @@ TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     Give(&TTavikWindow::CmNewMass, "4", 3);
     Start(3, Mass);
     Goal(3, Moles);
-    ASSERT_EQ(pane.ExpectedPath.size(), 1u);
-    TConvert* expected = pane.ExpectedPath[0];
-    TConvert* inverse = pane.CardsA[0];
-    TConvert* lookalike = pane.CardsB[pane.CardsB.Count() - 1];
-    ASSERT_EQ(expected, pane.CardsB[0]);
+    ASSERT_EQ(pane.Setup().ExpectedPath().size(), 1u);
+    const TConvert* expected = pane.Setup().ExpectedPath()[0];
+    const TConvert* inverse = pane.Setup().CardsA()[0].get();
+    const TConvert* lookalike = pane.Setup().CardsB().back().get();
+    ASSERT_EQ(expected, pane.Setup().CardsB()[0].get());
     ASSERT_EQ(lookalike->NumText, expected->NumText);
     ASSERT_EQ(lookalike->DenText, expected->DenText);
 
     struct Wrong {
         const char* name;
-        TConvert* card;
+        const TConvert* card;
     };
     for (const Wrong& wrong : {Wrong{"the inverse card", inverse}}) {
         SCOPED_TRACE(wrong.name);
         prompts.messages.clear();
-        pane.EvLButtonDown(Middle(*wrong.card));
+        pane.EvLButtonDown(Middle(wrong.card));
         ASSERT_EQ(prompts.MessageTexts(), std::vector<QString>{WrongCardText});
         EXPECT_EQ(prompts.messages[0].caption, "Sorry Charlie");
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(pane.Step, 0);
-        EXPECT_EQ(pane.SetupItems.Count(), 1);
+        EXPECT_EQ(pane.Setup().Step(), 0);
+        EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1);
         EXPECT_TRUE(prompts.beeps.empty());
     }
     // The hit area lies strictly inside the card: its edges are no hit.
     prompts.messages.clear();
-    for (const QPoint edge : {QPoint(expected->Left, expected->Top + 20), QPoint(expected->Right, expected->Top + 20),
-                              QPoint(expected->Left + 5, expected->Top),
-                              QPoint(expected->Left + 5, expected->Bottom + 45)})
+    const PlacedCard& box = pane.Placed(*expected);
+    for (const QPoint edge : {QPoint(box.Left, box.Top + 20), QPoint(box.Right, box.Top + 20), QPoint(box.Left + 5, box.Top),
+                              QPoint(box.Left + 5, box.Bottom + 45)})
         pane.EvLButtonDown(edge);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(prompts.dialogs.size(), 1u) << "no answer was asked for";
 
     prompts.QueueText("2");
-    pane.EvLButtonDown({expected->Left + 1, expected->Top + 1});
+    pane.EvLButtonDown({box.Left + 1, box.Top + 1});
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
-    EXPECT_EQ(pane.MoleValues[3], 2.0f);
+    EXPECT_EQ(pane.Values.MoleValues[3], 2.0f);
 
     // The same set-up again, now with the look-alike of the other pair.
     Give(&TTavikWindow::CmNewMass, "4", 3);
     Start(3, Mass);
     Goal(3, Moles);
-    lookalike = pane.CardsB[pane.CardsB.Count() - 1];
-    ASSERT_NE(lookalike, pane.ExpectedPath[0]);
-    ASSERT_EQ(lookalike->NumText, pane.ExpectedPath[0]->NumText);
+    lookalike = pane.Setup().CardsB().back().get();
+    ASSERT_NE(lookalike, pane.Setup().ExpectedPath()[0]);
+    ASSERT_EQ(lookalike->NumText, pane.Setup().ExpectedPath()[0]->NumText);
     prompts.messages.clear();
     prompts.QueueText("2");
-    pane.EvLButtonDown(Middle(*lookalike));
+    pane.EvLButtonDown(Middle(lookalike));
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
-    EXPECT_EQ(pane.SetupItems[2]->NumText, lookalike->NumText);
+    EXPECT_EQ(pane.Setup().SetupItems()[2].NumText, lookalike->NumText);
 }
 
 TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
@@ -829,13 +833,13 @@ TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
     Give(&TTavikWindow::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
-    const std::vector<TConvert*> path = pane.ExpectedPath;
+    const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
-        pane.EvLButtonDown(Middle(*path[k]));
-        EXPECT_EQ(pane.Step, int(k + 1));
+        pane.EvLButtonDown(Middle(path[k]));
+        EXPECT_EQ(pane.Setup().Step(), int(k + 1));
     }
     EXPECT_EQ(prompts.dialogs.size(), 1u) << "only the value so far";
-    EXPECT_EQ(pane.SetupItems.Count(), 5);  // the start, then " X " and a card twice
+    EXPECT_EQ(int(pane.Setup().SetupItems().size()), 5);  // the start, then " X " and a card twice
     // The set-up line (y 350 to 375) shows the start and both cards.
     QString setupLine;
     for (const DrawCall& call : Paint()->Texts())
@@ -846,9 +850,9 @@ TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
     EXPECT_TRUE(Contains(setupLine, " 1 mole Na"));
     EXPECT_TRUE(Contains(setupLine, " 1 mole H2"));
     prompts.QueueText("0.2170");
-    pane.EvLButtonDown(Middle(*path.back()));
+    pane.EvLButtonDown(Middle(path.back()));
     EXPECT_EQ(prompts.dialogs.size(), 2u);
-    EXPECT_EQ(pane.MassValues[3], 0.217f);
+    EXPECT_EQ(pane.Values.MassValues[3], 0.217f);
 }
 
 TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
@@ -860,8 +864,8 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     random.PushIndex(Nitrogen, 2);
     random.PushIndex(Sodium, 2);
     pane.CmNextReaction();
-    EXPECT_EQ(pane.Current, pane.Reactions[Sodium]);
-    EXPECT_EQ(pane.MassValues[1], 0.0f);
+    EXPECT_EQ(pane.Current(), pane.Reactions[Sodium]);
+    EXPECT_EQ(pane.Values.MassValues[1], std::nullopt);
     EXPECT_EQ(pane.StartPicked, 0);
     const auto fresh = Paint();
     EXPECT_TRUE(fresh->TextsAt(5, 10).empty()) << "no state prompt without a value";
@@ -871,7 +875,7 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     ASSERT_EQ(prompts.MessageTexts(), std::vector<QString>{ReactionsDoneText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Information);
-    EXPECT_EQ(pane.Current, nullptr);
+    EXPECT_EQ(pane.Current(), nullptr);
     EXPECT_EQ(cycles.completed, 1);
     EXPECT_TRUE(Paint()->Calls().empty()) << "the pane is blank without a reaction";
     // After the frame's fresh cycle the next one poses again.
@@ -891,7 +895,7 @@ TEST_F(TavikWindowTest, TheValueCommandsRandomValueAndNextReactionDoWhatTheyProm
         (pane.*command)();
         EXPECT_EQ(pane.AssigningValue, 1);
         EXPECT_EQ(pane.ValueKind, kind);
-        EXPECT_EQ(pane.TypedValue, 2.0f);
+        EXPECT_EQ(pane.Values.TypedValue, 2.0f);
     }
     EXPECT_EQ(prompts.dialogs.size(), 3u);
 
@@ -899,11 +903,11 @@ TEST_F(TavikWindowTest, TheValueCommandsRandomValueAndNextReactionDoWhatTheyProm
     random.Push({0, 0, ScriptedRandom::For(5, 100)});
     pane.CmRandomValue();
     EXPECT_EQ(pane.ValueKind, UnitKind::Grams);
-    EXPECT_EQ(pane.TypedValue, 5.0f);
+    EXPECT_EQ(pane.Values.TypedValue, 5.0f);
 
     random.PushIndex(Nitrogen, pane.Reactions.Count());
     pane.CmNextReaction();
-    EXPECT_EQ(pane.Current, pane.Reactions[Nitrogen]);
+    EXPECT_EQ(pane.Current(), pane.Reactions[Nitrogen]);
     EXPECT_EQ(pane.AssigningValue, 0);
 }
 
@@ -1008,9 +1012,9 @@ TEST_F(TavikWindowTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
 TEST_F(TavikWindowTest, PaintsValuesWithThreeFiguresInTheirRowColours)
 {
     Pose(Nitrogen);
-    pane.MassValues[0] = 1230.0f;
-    pane.MoleValues[1] = 0.5f;
-    pane.VolumeValues[2] = 16.0f;
+    pane.Values.MassValues[0] = 1230.0f;
+    pane.Values.MoleValues[1] = 0.5f;
+    pane.Values.VolumeValues[2] = 16.0f;
     const auto dc = Paint();
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[0], 80), std::vector<QString>{"1.23e+03"});
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<QString>{"0.500"});
@@ -1047,12 +1051,12 @@ QImage PromptPicture(TStoichPane& pane)
 TEST_F(TavikWindowTest, ThePromptLooksTheSameWithOneValueAndWithNine)
 {
     Pose(Nitrogen);
-    pane.MassValues[0] = 10.0f;
+    pane.Values.MassValues[0] = 10.0f;
     const QImage one = PromptPicture(pane);
     for (int i = 0; i < 3; ++i) {
-        pane.MassValues[i] = 10.0f;
-        pane.MoleValues[i] = 1.0f;
-        pane.VolumeValues[i] = 22.4f;
+        pane.Values.MassValues[i] = 10.0f;
+        pane.Values.MoleValues[i] = 1.0f;
+        pane.Values.VolumeValues[i] = 22.4f;
     }
     const QImage nine = PromptPicture(pane);
     int ink = 0;
@@ -1079,8 +1083,8 @@ TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
     };
     Pose(Sodium);
     Give(&TTavikWindow::CmNewMass, "46", 0);
-    pane.MoleValues[1] = 2.0f;
-    pane.MassValues[2] = 80.0f;
+    pane.Values.MoleValues[1] = 2.0f;
+    pane.Values.MassValues[2] = 80.0f;
     expectEachOnce("idle, three values");
     Start(0, Mass);
     expectEachOnce("start chosen");
@@ -1101,7 +1105,7 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
     Start(0, Mass);
     const auto started = Paint();
     EXPECT_EQ(started->TextsAt(5, 10), std::vector<QString>{"Click the right mouse button on your goal."});
-    EXPECT_EQ(pane.CardsA.Count(), 1);
+    EXPECT_EQ(int(pane.Setup().CardsA().size()), 1);
     EXPECT_FALSE(Contains(started->AllText(), "Conversion factors")) << "the start's cards wait for the goal";
     EXPECT_FALSE(Contains(started->AllText(), "46.0 grams Na"));
 
@@ -1125,7 +1129,7 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
             EXPECT_EQ(call.color, Colors::Black) << "the set-up line's fraction line";
         }
     }
-    EXPECT_EQ(cardBoxes, 2 * (pane.CardsA.Count()));
+    EXPECT_EQ(cardBoxes, 2 * (int(pane.Setup().CardsA().size())));
     EXPECT_TRUE(Contains(picking->AllText(), "46.0 grams Na"));
     EXPECT_TRUE(Contains(picking->AllText(), "Your goal is moles of H2(g)"));
 
@@ -1145,7 +1149,7 @@ TEST_F(TavikWindowTest, MouseButtonsReachTheHandlers)
     QMouseEvent left(QEvent::MouseButtonPress, QPointF(Formula(0)), QPointF(Formula(0)), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&pane, &left);
-    EXPECT_EQ(pane.MassValues[0], 46.0f);
+    EXPECT_EQ(pane.Values.MassValues[0], 46.0f);
     random.Push({0});
     QMouseEvent start(QEvent::MouseButtonPress, QPointF(Cell(0, Mass)), QPointF(Cell(0, Mass)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -1180,8 +1184,8 @@ TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTh
                 line += call.text;
         onScreen.push_back(line);
     };
-    const TConvert* inverse = pane.ExpectedPath[0] == pane.CardsA[0] ? pane.CardsB[0] : pane.CardsA[0];
-    pane.EvLButtonDown(Middle(*inverse));
+    const TConvert* inverse = pane.Setup().ExpectedPath()[0] == pane.Setup().CardsA()[0].get() ? pane.Setup().CardsB()[0].get() : pane.Setup().CardsA()[0].get();
+    pane.EvLButtonDown(Middle(inverse));
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{WrongCardText}) << "the message stays as it was";
     EXPECT_EQ(onScreen, std::vector<QString>{why});
     ASSERT_EQ(explained.count(), 1);
@@ -1190,14 +1194,14 @@ TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTh
     EXPECT_TRUE(Contains(pane.AccessibleText(), why));
 
     // A right card takes the explanation away; a wrong answer brings its diagnosis.
-    pane.EvLButtonDown(Middle(*pane.ExpectedPath[0]));
+    pane.EvLButtonDown(Middle(pane.Setup().ExpectedPath()[0]));
     EXPECT_TRUE(pane.Feedback.isEmpty());
     prompts.messages.clear();
     onScreen.clear();
     prompts.QueueText("0.2174");
     prompts.QueueText("0.217");
-    pane.EvLButtonDown(Middle(*pane.ExpectedPath[1]));
-    pane.EvLButtonDown(Middle(*pane.ExpectedPath[2]));
+    pane.EvLButtonDown(Middle(pane.Setup().ExpectedPath()[1]));
+    pane.EvLButtonDown(Middle(pane.Setup().ExpectedPath()[2]));
     EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{"You are incorrect!!!!!  Try again", CorrectText}));
     EXPECT_EQ(onScreen.front(), "Round to three significant figures.");
     EXPECT_EQ(explained.count(), 2);
@@ -1225,10 +1229,10 @@ TEST_F(TavikWindowTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
     pane.CmHint();
     const int focus = pane.Access().FocusIndex();
     ASSERT_GE(focus, 0);
-    EXPECT_EQ(pane.Access().Targets()[std::size_t(focus)].card, pane.ExpectedPath[0]);
+    EXPECT_EQ(pane.Access().Targets()[std::size_t(focus)].card, pane.Setup().ExpectedPath()[0]);
     EXPECT_EQ(pane.HintsTaken, 2);
 
-    pane.EvLButtonDown(Middle(*pane.ExpectedPath[0]));
+    pane.EvLButtonDown(Middle(pane.Setup().ExpectedPath()[0]));
     pane.CmHint();
     EXPECT_EQ(pane.Feedback, "The set-up gives moles of Na: the coefficients of the equation turn them into moles of H2.");
     ASSERT_EQ(hints.count(), 4);

@@ -137,9 +137,10 @@ struct Seen {
     }
 };
 
-QPoint CentreOf(const TConvert& card)
+QPoint CentreOf(const TStoichPane& pane, const TConvert& card)
 {
-    return {(card.Left + card.Right) / 2, card.Top + 22};
+    const PlacedCard& placed = pane.Placed(card);
+    return {(placed.Left + placed.Right) / 2, placed.Top + 22};
 }
 
 void Click(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
@@ -150,10 +151,10 @@ void Click(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 // Picks the expected cards, the last one opening the answer dialog, which gets the answer.
 void AnswerSetup(TStoichPane& pane, ScriptedPrompts& prompts)
 {
-    prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
-    const std::vector<TConvert*> path = pane.ExpectedPath;
+    prompts.QueueText(ThreeDigitText(pane.Setup().Answer()).toStdString());
+    const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
     for (const TConvert* card : path)
-        Click(pane, CentreOf(*card));
+        Click(pane, CentreOf(pane, *card));
 }
 
 // A student through the program, the same in every language: the welcome pane, a wrong and
@@ -201,7 +202,7 @@ Seen StudentRun(const QString& language)
         seen.AddPane(pane);
         Click(pane, {pane.ColLeft[1] + 5, ChartLayout::Rows[1].goal.top + 5}, Qt::RightButton);
         seen.AddPane(pane);
-        seen.Add(pane.Goal.Text);
+        seen.Add(pane.Setup().Goal().Text);
         AnswerSetup(pane, prompts);
         seen.AddPane(pane);
         seen.AddWindow(*pane.Calc.get());
@@ -216,7 +217,7 @@ Seen StudentRun(const QString& language)
         cycles.then = [&pane] { pane.Reactions.ForEach(ClearUsed); };
         EXPECT_TRUE(pane.ChooseReaction());
         pane.PoseQuestion();
-        for (int question = 0; question < 12 && pane.Current; ++question) {
+        for (int question = 0; question < 12 && pane.Current(); ++question) {
             RecordingCanvas layout;
             pane.Paint(layout);
             seen.AddPane(pane);
@@ -370,21 +371,21 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
     int asked = 0;
     const QString opening = QString::fromUtf8(GetParam().questionStart);
     const QString of = QString::fromUtf8(GetParam().of);
-    for (; asked < 30 && pane.Current; ++asked) {
-        const QString& question = pane.Goal.Text;
+    for (; asked < 30 && pane.Current(); ++asked) {
+        const QString& question = pane.Setup().Goal().Text;
         SCOPED_TRACE(question.toStdString());
         EXPECT_TRUE(question.startsWith(opening));
         EXPECT_TRUE(question.endsWith(QString::fromUtf8(GetParam().questionEnd)));
         EXPECT_FALSE(question.contains('%'));
         QString goal;
-        AppendFullFormula(goal, *pane.GoalChem);
+        AppendFullFormula(goal, *pane.Setup().GoalChem());
         QString start;
-        AppendFormula(start, *pane.StartChem);
+        AppendFormula(start, *pane.Setup().StartChem());
         // Each formula whole: a blank or the question mark after it.
-        const QString goalPhrase = opening + UnitWord(pane.GoalUnit) + ' ' + of + goal + ' ';
+        const QString goalPhrase = opening + UnitWord(pane.Setup().GoalUnit()) + ' ' + of + goal + ' ';
         EXPECT_TRUE(question.startsWith(goalPhrase)) << goalPhrase.toStdString();
-        const QString value = MeasuredText(pane.StartValue);
-        const QString startPhrase = ' ' + value + ' ' + UnitWordAfter(value, pane.StartUnit) + ' ' + of + start;
+        const QString value = MeasuredText(pane.Setup().StartValue());
+        const QString startPhrase = ' ' + value + ' ' + UnitWordAfter(value, pane.Setup().StartUnit()) + ' ' + of + start;
         const qsizetype at = question.indexOf(startPhrase);
         ASSERT_NE(at, -1) << startPhrase.toStdString();
         // A blank, the question mark, or the fixed blank that French writes before it.
@@ -572,18 +573,16 @@ TEST_F(Language, CardsWriteTheirOwnUnitsApartFromTheQuestions)
 {
     ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), "de");
     FixedRandom random(1);
-    TSetup setup(random, ChartTextWidth);
+    TSetup setup(random);
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);
-    setup.Current = reactions[0];
-    setup.StartChem = setup.Current->Chemicals[0];
-    setup.StartValue = 5.0f;
-    setup.StartUnit = UnitKind::Grams;
+    setup.SetReaction(reactions[0]);
+    setup.SetStart(*setup.Current()->Chemicals[0], UnitKind::Grams, 5.0f);
     setup.AddStartItem();
     setup.AddStartCards();
     const auto trimmed = [](const QString& text) { return text.simplified(); };
-    EXPECT_EQ(trimmed(setup.SetupItems[0]->NumText), "5.00 g Na");
-    EXPECT_EQ(trimmed(setup.CardsA[0]->NumText) + " / " + trimmed(setup.CardsA[0]->DenText), "23 g Na / 1 mol Na");
+    EXPECT_EQ(trimmed(setup.SetupItems()[0].NumText), "5.00 g Na");
+    EXPECT_EQ(trimmed(setup.CardsA()[0]->NumText) + " / " + trimmed(setup.CardsA()[0]->DenText), "23 g Na / 1 mol Na");
     EXPECT_EQ(UnitWord(UnitKind::Grams), "Gramm");
 }
 

@@ -62,7 +62,7 @@ public:
         const int pick = random_.Below(10);
         if (pick < 2)
             return false;
-        buffer = pick < 6 && pane ? ThreeDigitText(pane->Answer).toStdString() : Typed[random_.Below(int(std::size(Typed)))];
+        buffer = pick < 6 && pane ? ThreeDigitText(pane->Setup().Answer()).toStdString() : Typed[random_.Below(int(std::size(Typed)))];
         return true;
     }
 
@@ -93,22 +93,26 @@ protected:
     {
         auto* pane = dynamic_cast<TStoichPane*>(frame->ClientWindow());
         const int kind = dice.Below(4);
-        if (pane && pane->Current && kind > 0) {
-            const int n = pane->Current->Chemicals.Count();
+        if (pane && pane->Current() && kind > 0) {
+            const int n = pane->Current()->Chemicals.Count();
             const int column = dice.Below(n);
             const int x = pane->ColLeft[column] + dice.Below(std::max(1, pane->ColRight[column] - pane->ColLeft[column] + 1));
             if (kind == 1)
                 return {x, 35 + dice.Below(31)};
             if (kind == 2)
                 return {x, 65 + dice.Below(100)};
-            const std::vector<TConvert*>& path = pane->ExpectedPath;
-            TConvert* card = nullptr;
-            if (!path.empty() && pane->Step >= 0 && pane->Step < int(path.size()) && dice.Below(3) > 0)
-                card = path[std::size_t(pane->Step)];
-            else if (pane->CardsA.Count() > 0)
-                card = (dice.Below(2) ? pane->CardsA : pane->CardsB)[dice.Below(pane->CardsA.Count())];
-            if (card && card->Right - card->Left > 2)
-                return {card->Left + 1 + dice.Below(card->Right - card->Left - 1), card->Top + 1 + dice.Below(44)};
+            const std::vector<const TConvert*>& path = pane->Setup().ExpectedPath();
+            const TSetup& setup = pane->Setup();
+            const TConvert* card = nullptr;
+            if (!path.empty() && setup.Step() >= 0 && setup.Step() < int(path.size()) && dice.Below(3) > 0)
+                card = path[std::size_t(setup.Step())];
+            else if (!setup.CardsA().empty())
+                card = (dice.Below(2) ? setup.CardsA() : setup.CardsB())[std::size_t(dice.Below(int(setup.CardsA().size())))].get();
+            if (card) {
+                const PlacedCard& placed = pane->Placed(*card);
+                if (placed.Right - placed.Left > 2)
+                    return {placed.Left + 1 + dice.Below(placed.Right - placed.Left - 1), placed.Top + 1 + dice.Below(44)};
+            }
         }
         return {dice.Below(1000), dice.Below(500)};
     }
@@ -226,13 +230,16 @@ protected:
 
         for (TStoichPane* pane : StoichPanes()) {
             ASSERT_FALSE(pane->Calc->isVisible()) << "the calculator is on show outside the answer dialog";
-            ASSERT_GE(pane->Step, 0);
-            ASSERT_LE(pane->Step, int(pane->ExpectedPath.size()));
-            for (const TConvert* card : pane->ExpectedPath)
-                ASSERT_TRUE(pane->CardsA.Contains(card) || pane->CardsB.Contains(card));
-            for (const float* table : {pane->MassValues, pane->MoleValues, pane->VolumeValues})
-                for (int i = 0; i < MaxSubstances; ++i)
-                    ASSERT_TRUE(table[i] == 0.0f || (table[i] > 0.0f && std::isfinite(table[i]))) << table[i];
+            ASSERT_GE(pane->Setup().Step(), 0);
+            ASSERT_LE(pane->Setup().Step(), int(pane->Setup().ExpectedPath().size()));
+            const auto holds = [](const TSetup::Cards& cards, const TConvert* card) {
+                return std::any_of(cards.begin(), cards.end(), [card](const auto& c) { return c.get() == card; });
+            };
+            for (const TConvert* card : pane->Setup().ExpectedPath())
+                ASSERT_TRUE(holds(pane->Setup().CardsA(), card) || holds(pane->Setup().CardsB(), card));
+            for (const TChartValues::Row* row : {&pane->Values.MassValues, &pane->Values.MoleValues, &pane->Values.VolumeValues})
+                for (const std::optional<float>& cell : *row)
+                    ASSERT_TRUE(!cell || (*cell > 0.0f && std::isfinite(*cell))) << *cell;
         }
     }
 

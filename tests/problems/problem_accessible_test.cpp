@@ -54,9 +54,11 @@ protected:
     }
     void ClickPath()
     {
-        const std::vector<TConvert*> path = pane.ExpectedPath;
-        for (const TConvert* card : path)
-            pane.EvLButtonDown({(card->Left + card->Right) / 2, card->Top + 22});
+        const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
+        for (const TConvert* card : path) {
+            const PlacedCard& placed = pane.Placed(*card);
+            pane.EvLButtonDown({(placed.Left + placed.Right) / 2, placed.Top + 22});
+        }
     }
 
     ScriptedRandom random;
@@ -135,7 +137,7 @@ TEST_F(ProblemAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThem
     EXPECT_TRUE(prompts.messages.empty());
 
     // The first card of the path, reached by Tab, extends the set-up line.
-    const TConvert* first = pane.ExpectedPath.front();
+    const TConvert* first = pane.Setup().ExpectedPath().front();
     const auto focusedCard = [this] {
         const int index = pane.Access().FocusIndex();
         return index < 0 ? nullptr : pane.Access().Targets()[std::size_t(index)].card;
@@ -144,6 +146,6 @@ TEST_F(ProblemAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThem
         QTest::keyClick(&pane, Qt::Key_Tab);
     ASSERT_EQ(focusedCard(), first);
     QTest::keyClick(&pane, Qt::Key_Space);
-    EXPECT_EQ(pane.Step, 1);
+    EXPECT_EQ(pane.Setup().Step(), 1);
     EXPECT_TRUE(pane.Access().Announcement().startsWith("Set-up line gained: times ")) << pane.Access().Announcement();
 }

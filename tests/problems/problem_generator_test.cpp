@@ -81,28 +81,28 @@ std::vector<Cell> ChartCells(const TEquation& reaction)
     return cells;
 }
 
-std::set<Cell> FilledCells(TSetup& setup)
+std::set<Cell> FilledCells(const TChartValues& chart)
 {
     std::set<Cell> filled;
     for (int kind = 0; kind < 3; ++kind)
         for (int i = 0; i < MaxSubstances; ++i)
-            if (setup.ValuesFor(KindUnit[kind])[i] != 0.0f)
+            if ((*chart.ValuesFor(KindUnit[kind]))[std::size_t(i)])
                 filled.insert({kind, i});
     return filled;
 }
 
 // Fills the given cells with 1 and empties all others.
-void Fill(TSetup& setup, const std::set<Cell>& filled)
+void Fill(TChartValues& chart, const std::set<Cell>& filled)
 {
-    for (int kind = 0; kind < 3; ++kind)
-        for (int i = 0; i < MaxSubstances; ++i)
-            setup.ValuesFor(KindUnit[kind])[i] = filled.count({kind, i}) ? 1.0f : 0.0f;
+    chart.Clear();
+    for (const Cell& cell : filled)
+        (*chart.ValuesFor(KindUnit[cell.kind]))[std::size_t(cell.substance)] = 1.0f;
 }
 
 int PositionOf(const TSetup& setup, const TChemical* substance)
 {
-    for (int i = 0; i < setup.Current->Chemicals.Count(); ++i)
-        if (setup.Current->Chemicals[i] == substance)
+    for (int i = 0; i < setup.Current()->Chemicals.Count(); ++i)
+        if (setup.Current()->Chemicals[i] == substance)
             return i;
     return -1;
 }
@@ -125,18 +125,18 @@ protected:
         for (const Draw& draw : draws)
             scripted.PushIndex(draw.index, draw.of);
     }
-    float* Cells(int kind) { return setup.ValuesFor(KindUnit[kind]); }
+    const TChartValues::Row& Cells(int kind) { return *chart.ValuesFor(KindUnit[kind]); }
     // A reaction on show with an empty chart and no set-up, as the pane hands it over.
     void NewReaction(int reaction)
     {
-        setup.Current = reactions[reaction];
-        Fill(setup, {});
-        setup.ClearSetup();
+        setup.SetReaction(reactions[reaction]);
+        chart.Clear();
     }
 
     ScriptedRandom scripted;
-    TSetup setup{scripted, ChartTextWidth};
-    TProblemGenerator generator{setup, scripted};
+    TSetup setup{scripted};
+    TChartValues chart;
+    TProblemGenerator generator{setup, chart, scripted};
 };
 
 }  // namespace
@@ -170,8 +170,8 @@ TEST_F(ScriptedGeneratorTest, GivenQuantityDrawsKindSubstanceAndAmountInOrder)
         for (int value : row.values)
             scripted.Push({value});
         generator.GenerateGivenQuantity();
-        EXPECT_EQ(FilledCells(setup), (std::set<Cell>{row.cell}));
-        EXPECT_EQ(Cells(row.cell.kind)[row.cell.substance], row.value);
+        EXPECT_EQ(FilledCells(chart), (std::set<Cell>{row.cell}));
+        EXPECT_EQ(Cells(row.cell.kind)[std::size_t(row.cell.substance)], row.value);
         EXPECT_EQ(scripted.Left(), 0u);
     }
 }
@@ -217,9 +217,9 @@ TEST_F(ScriptedGeneratorTest, QuestionsAreWordedWithTheirConnectives)
             scripted.PushIndex(draw.index, draw.of);
         generator.GenerateGivenQuantity();
         generator.PoseQuestion();
-        EXPECT_EQ(setup.Goal.Text, row.question);
-        EXPECT_EQ(setup.Answer, row.answer);
-        EXPECT_EQ(setup.SetupItems.Count(), 1);
+        EXPECT_EQ(setup.Goal().Text, row.question);
+        EXPECT_EQ(setup.Answer(), row.answer);
+        EXPECT_EQ(setup.SetupItems().size(), 1u);
         EXPECT_EQ(scripted.Left(), 0u);
     }
 }
@@ -230,22 +230,22 @@ TEST_F(ScriptedGeneratorTest, DeclinedStartsAreDrawnAgain)
     // liters: a question from sodium's grams could only ask for grams, so that start is
     // declined and another kind is drawn.
     NewReaction(SodiumWater);
-    Fill(setup, {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 3}});
+    Fill(chart, {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 3}});
     Script({{0, 3}, {0, 4},            // grams of Na: declined
             {1, 3}, {0, 4}, {1, 4},    // moles: Na's are empty, drawn again; H2O's pass
             {0, 3}, {2, 4}, {0, 2}, {0, 2}});  // goal grams of NaOH, two card pairs
     generator.PoseQuestion();
-    EXPECT_EQ(setup.StartChem, setup.Current->Chemicals[1]);
-    EXPECT_EQ(setup.StartUnit, UnitKind::Moles);
-    EXPECT_EQ(setup.Goal.Text, "How many grams of NaOH(aq) can be made from 1.00 moles of H2O ?");
-    EXPECT_EQ(setup.SetupItems.Count(), 1);
+    EXPECT_EQ(setup.StartChem(), setup.Current()->Chemicals[1]);
+    EXPECT_EQ(setup.StartUnit(), UnitKind::Moles);
+    EXPECT_EQ(setup.Goal().Text, "How many grams of NaOH(aq) can be made from 1.00 moles of H2O ?");
+    EXPECT_EQ(setup.SetupItems().size(), 1u);
     EXPECT_EQ(scripted.Left(), 0u);
 }
 
 TEST_F(ScriptedGeneratorTest, DeclinedGoalsAreDrawnAgain)
 {
     NewReaction(SodiumWater);
-    setup.MassValues[0] = 10.0f;
+    chart.MassValues[0] = 10.0f;
     Script({{2, 3},                    // no liters known: declined without a draw
             {0, 3}, {2, 4}, {0, 4},    // grams: NaOH's are empty, drawn again; Na's
             {0, 2},                    // the start's molar-mass pair
@@ -254,10 +254,10 @@ TEST_F(ScriptedGeneratorTest, DeclinedGoalsAreDrawnAgain)
             {0, 3}, {0, 4}, {3, 4},    // grams: Na's are known, drawn again; H2's
             {0, 2}, {0, 2}, {0, 2}});  // the goal's three card pairs
     generator.PoseQuestion();
-    EXPECT_EQ(setup.Goal.Text, "How many grams of H2(g) can be made from 10.0 grams of Na ?");
-    EXPECT_EQ(setup.CardsA.Count(), 4);
-    EXPECT_EQ(setup.ExpectedPath.size(), 3u);
-    EXPECT_EQ(setup.SetupItems.Count(), 1);
+    EXPECT_EQ(setup.Goal().Text, "How many grams of H2(g) can be made from 10.0 grams of Na ?");
+    EXPECT_EQ(setup.CardsA().size(), 4u);
+    EXPECT_EQ(setup.ExpectedPath().size(), 3u);
+    EXPECT_EQ(setup.SetupItems().size(), 1u);
     EXPECT_EQ(scripted.Left(), 0u);
 }
 
@@ -278,14 +278,15 @@ TEST_F(GeneratorTest, EveryReachableChartHasAStartAndEveryStartAGoal)
         SCOPED_TRACE("reaction " + std::to_string(reaction));
         ClockRandom cardRandom(7);
         ScriptedRandom picks;
-        TSetup setup(cardRandom, [](const QString& text) { return 8 * int(text.size()); });
-        TProblemGenerator generator(setup, picks);
-        setup.Current = reactions[reaction];
-        const int n = setup.Current->Chemicals.Count();
-        const std::vector<Cell> cells = ChartCells(*setup.Current);
+        TSetup setup(cardRandom);
+        TChartValues chart;
+        TProblemGenerator generator(setup, chart, picks);
+        setup.SetReaction(reactions[reaction]);
+        const int n = setup.Current()->Chemicals.Count();
+        const std::vector<Cell> cells = ChartCells(*setup.Current());
 
         auto startAt = [&](const std::set<Cell>& known, const Cell& start) {
-            Fill(setup, known);
+            Fill(chart, known);
             setup.ClearSetup();
             picks.PushIndex(start.substance, n);
             return (generator.*starts[start.kind])();
@@ -340,19 +341,20 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
             SCOPED_TRACE("seed " + std::to_string(seed) + ", reaction " + std::to_string(reaction));
             // Seeds spread over the whole range: neighbouring small seeds start alike.
             ClockRandom random(seed * 2654435761u);
-            TSetup setup(random, ChartTextWidth);
-            TProblemGenerator generator(setup, random);
-            setup.Current = reactions[reaction];
+            TSetup setup(random);
+            TChartValues chart;
+            TProblemGenerator generator(setup, chart, random);
+            setup.SetReaction(reactions[reaction]);
             generator.GenerateGivenQuantity();
-            auto isGas = [&](int i) { return setup.Current->Chemicals[i]->IsGas != 0; };
+            auto isGas = [&](int i) { return setup.Current()->Chemicals[i]->IsGas != 0; };
 
             // The given quantity: whole grams 1..100, tenths of a mole 0.1..5.0, whole
             // liters 1..50 of a gas.
-            std::set<Cell> known = FilledCells(setup);
+            std::set<Cell> known = FilledCells(chart);
             ASSERT_EQ(known.size(), 1u);
             const Cell given = *known.begin();
             givenKinds.insert(given.kind);
-            const float amount = setup.ValuesFor(KindUnit[given.kind])[given.substance];
+            const float amount = *(*chart.ValuesFor(KindUnit[given.kind]))[std::size_t(given.substance)];
             const long whole = std::lround(given.kind == 1 ? double(amount) * 10.0 : double(amount));
             EXPECT_EQ(amount, given.kind == 1 ? float(double(whole) / 10.0) : float(whole));
             EXPECT_GE(whole, 1);
@@ -361,20 +363,20 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
                 EXPECT_TRUE(isGas(given.substance));
             }
 
-            const std::size_t cellCount = ChartCells(*setup.Current).size();
+            const std::size_t cellCount = ChartCells(*setup.Current()).size();
             int answers = 0;
             while (known.size() < cellCount) {
                 setup.ClearSetup();
                 generator.PoseQuestion();
-                const int start = PositionOf(setup, setup.StartChem);
-                const int goal = PositionOf(setup, setup.GoalChem);
-                const int startKind = KindOf(setup.StartUnit);
-                const int goalKind = KindOf(setup.GoalUnit);
+                const int start = PositionOf(setup, setup.StartChem());
+                const int goal = PositionOf(setup, setup.GoalChem());
+                const int startKind = KindOf(setup.StartUnit());
+                const int goalKind = KindOf(setup.GoalUnit());
                 ASSERT_GE(start, 0);
                 ASSERT_GE(goal, 0);
                 EXPECT_NE(start, goal);
                 EXPECT_TRUE(known.count({startKind, start})) << "the start must be known";
-                EXPECT_EQ(setup.StartValue, setup.ValuesFor(setup.StartUnit)[start]);
+                EXPECT_EQ(setup.StartValue(), (*chart.ValuesFor(setup.StartUnit()))[std::size_t(start)]);
                 EXPECT_FALSE(known.count({goalKind, goal})) << "the goal must be empty";
                 if (answers == 0) {
                     EXPECT_EQ((Cell{startKind, start}), given) << "the first question starts from the given value";
@@ -389,17 +391,17 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
                 goalKinds.insert(goalKind);
                 for (std::string_view words :
                      {" react with ", " are needed to produce ", " can be made from ", " are produced along with "})
-                    if (setup.Goal.Text.contains(QString::fromUtf8(words.data(), qsizetype(words.size()))))
+                    if (setup.Goal().Text.contains(QString::fromUtf8(words.data(), qsizetype(words.size()))))
                         connectives.insert(words);
 
                 // The student picks the expected cards and types the answer.
-                for (const TConvert* card : setup.ExpectedPath)
+                for (const TConvert* card : setup.ExpectedPath())
                     setup.AddFactorItems(*card);
-                ASSERT_GT(setup.Answer, 0.0f);
-                setup.AddResultItem();
+                ASSERT_GT(setup.Answer(), 0.0f);
+                setup.AddResultItem(chart);
                 known.insert({goalKind, goal});
                 ++answers;
-                ASSERT_EQ(FilledCells(setup), known);
+                ASSERT_EQ(FilledCells(chart), known);
             }
             EXPECT_EQ(answers, int(cellCount) - 1);
             if (reaction != NoGas) {

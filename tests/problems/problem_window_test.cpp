@@ -34,9 +34,10 @@ const char* const CycleDone =
     "You have completed all of the reactions. If you would like to do them again press F3.";
 const char* const WrongCard = "This is the incorrect conversion factor. The units will not work out!!";
 
-QPoint CentreOf(const TConvert& card)
+QPoint CentreOf(const TStoichPane& pane, const TConvert& card)
 {
-    return {(card.Left + card.Right) / 2, card.Top + 22};
+    const PlacedCard& placed = pane.Placed(card);
+    return {(placed.Left + placed.Right) / 2, placed.Top + 22};
 }
 
 void ClickAt(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
@@ -46,11 +47,11 @@ void ClickAt(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 
 
 // All fifteen chart cells.
-std::vector<float> ChartOf(const TProblemWindow& pane)
+std::vector<std::optional<float>> ChartOf(const TProblemWindow& pane)
 {
-    std::vector<float> cells;
-    for (const float* row : {pane.MassValues, pane.MoleValues, pane.VolumeValues})
-        cells.insert(cells.end(), row, row + MaxSubstances);
+    std::vector<std::optional<float>> cells;
+    for (const TChartValues::Row* row : {&pane.Values.MassValues, &pane.Values.MoleValues, &pane.Values.VolumeValues})
+        cells.insert(cells.end(), row->begin(), row->end());
     return cells;
 }
 
@@ -68,10 +69,14 @@ struct WatchingPrompts : ScriptedPrompts {
 // The other card of the pair that a card belongs to.
 const TConvert* PairMate(const TProblemWindow& pane, const TConvert* card)
 {
-    for (const auto* list : {&pane.CardsA, &pane.CardsB})
-        for (const auto& other : *list)
-            if (other.get() != card && other->Left == card->Left)
-                return other.get();
+    const TSetup::Cards& a = pane.Setup().CardsA();
+    const TSetup::Cards& b = pane.Setup().CardsB();
+    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+        if (a[k].get() == card)
+            return b[k].get();
+        if (b[k].get() == card)
+            return a[k].get();
+    }
     return nullptr;
 }
 
@@ -103,14 +108,14 @@ protected:
     // reply must be queued first.
     void ClickExpectedPath()
     {
-        const std::vector<TConvert*> path = pane.ExpectedPath;  // the answer replaces it
+        const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();  // the answer replaces it
         for (const TConvert* card : path)
-            ClickAt(pane, CentreOf(*card));
+            ClickAt(pane, CentreOf(pane, *card));
     }
 
     void AnswerQuestion()
     {
-        prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
+        prompts.QueueText(ThreeDigitText(pane.Setup().Answer()).toStdString());
         ClickExpectedPath();
     }
 
@@ -143,12 +148,12 @@ TEST_F(ProblemPane, AQuestionIsOnShowWithItsStartingQuantityAndCards)
     EXPECT_EQ(dc.TextsAt(5, 10), std::vector<QString>{"Click on the conversion factors you want to use."});
     EXPECT_EQ(dc.TextsAt(5, 175), std::vector<QString>{"Conversion factors are in blue below:"});
     EXPECT_TRUE(dc.TextsAt(5, 5).empty()) << "no assignment prompt";
-    EXPECT_TRUE(pane.Goal.Text.startsWith("How many "));
-    EXPECT_TRUE(dc.AllText().contains(pane.Goal.Text));
-    ASSERT_EQ(pane.SetupItems.Count(), 1);
-    EXPECT_TRUE(dc.AllText().contains(pane.SetupItems[0]->NumText));
-    EXPECT_EQ(pane.Step, 0);
-    EXPECT_FALSE(pane.ExpectedPath.empty());
+    EXPECT_TRUE(pane.Setup().Goal().Text.startsWith("How many "));
+    EXPECT_TRUE(dc.AllText().contains(pane.Setup().Goal().Text));
+    ASSERT_EQ(int(pane.Setup().SetupItems().size()), 1);
+    EXPECT_TRUE(dc.AllText().contains(pane.Setup().SetupItems()[std::size_t(0)].NumText));
+    EXPECT_EQ(pane.Setup().Step(), 0);
+    EXPECT_FALSE(pane.Setup().ExpectedPath().empty());
     EXPECT_FALSE(pane.Calc->isVisible());
 }
 
@@ -156,53 +161,53 @@ TEST_F(ProblemPane, OnlyTheExpectedCardAnswersAClick)
 {
     Start();
     Painted();
-    const TConvert* expected = pane.ExpectedPath[0];
+    const TConvert* expected = pane.Setup().ExpectedPath()[0];
     const TConvert* inverse = PairMate(pane, expected);
     ASSERT_NE(inverse, nullptr);
 
-    ClickAt(pane, CentreOf(*inverse));
+    ClickAt(pane, CentreOf(pane, *inverse));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, WrongCard);
     EXPECT_EQ(prompts.messages[0].caption, "Sorry Charlie");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(pane.Step, 0);
-    EXPECT_EQ(pane.SetupItems.Count(), 1);
+    EXPECT_EQ(pane.Setup().Step(), 0);
+    EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1);
 
     // The chart cells and formulas mean nothing here, and the right button does nothing.
     const QPoint nothing[] = {{pane.ColLeft[0] + 5, 85}, {pane.ColLeft[0] + 10, 45}, {5, 330}};
     for (QPoint point : nothing)
         ClickAt(pane, point);
-    ClickAt(pane, CentreOf(*expected), Qt::RightButton);
+    ClickAt(pane, CentreOf(pane, *expected), Qt::RightButton);
     EXPECT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.beeps.empty());
-    EXPECT_EQ(pane.Step, 0);
-    EXPECT_EQ(pane.SetupItems.Count(), 1);
+    EXPECT_EQ(pane.Setup().Step(), 0);
+    EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1);
 
-    if (pane.ExpectedPath.size() == 1)
+    if (pane.Setup().ExpectedPath().size() == 1)
         prompts.QueueCancel();
-    ClickAt(pane, CentreOf(*expected));
+    ClickAt(pane, CentreOf(pane, *expected));
     EXPECT_EQ(prompts.beeps, std::vector<Sound>{Sound::Asterisk});
-    EXPECT_EQ(pane.SetupItems.Count(), pane.ExpectedPath.size() == 1 ? 1 : 3);
+    EXPECT_EQ(int(pane.Setup().SetupItems().size()), pane.Setup().ExpectedPath().size() == 1 ? 1 : 3);
 }
 
 TEST_F(ProblemPane, CancelCutsTheSetupBackAndTheSameCardsReachTheAnswerAgain)
 {
     Start();
-    const std::vector<TConvert*> path = pane.ExpectedPath;
-    const QString question = pane.Goal.Text;
-    const float answer = pane.Answer;
-    const TChemical* goal = pane.GoalChem;
-    const float* goalCells = pane.ValuesFor(pane.GoalUnit);
+    const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
+    const QString question = pane.Setup().Goal().Text;
+    const float answer = pane.Setup().Answer();
+    const TChemical* goal = pane.Setup().GoalChem();
+    const TChartValues::Row& goalCells = *pane.Values.ValuesFor(pane.Setup().GoalUnit());
 
     prompts.QueueCancel();
     ClickExpectedPath();
     ASSERT_EQ(prompts.dialogs.size(), 1u);
     EXPECT_EQ(prompts.dialogs[0].kind, DialogKind::Answer);
-    EXPECT_EQ(pane.SetupItems.Count(), 1);
-    EXPECT_EQ(pane.Step, 0);
-    EXPECT_EQ(pane.ExpectedPath, path);
-    EXPECT_EQ(pane.Goal.Text, question);
-    EXPECT_EQ(pane.Answer, answer);
+    EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1);
+    EXPECT_EQ(pane.Setup().Step(), 0);
+    EXPECT_EQ(pane.Setup().ExpectedPath(), path);
+    EXPECT_EQ(pane.Setup().Goal().Text, question);
+    EXPECT_EQ(pane.Setup().Answer(), answer);
     EXPECT_FALSE(pane.Calc->isVisible());
     EXPECT_TRUE(prompts.messages.empty());
 
@@ -213,16 +218,16 @@ TEST_F(ProblemPane, CancelCutsTheSetupBackAndTheSameCardsReachTheAnswerAgain)
     EXPECT_EQ(prompts.messages[1].caption, "Information");
     EXPECT_EQ(prompts.messages[1].icon, MsgIcon::Exclamation);
     int position = 0;
-    while (pane.Current->Chemicals[position] != goal)
+    while (pane.Current()->Chemicals[position] != goal)
         ++position;
-    EXPECT_EQ(goalCells[position], answer);
+    EXPECT_EQ(goalCells[std::size_t(position)], answer);
     EXPECT_FALSE(pane.Calc->isVisible());
 
     // The next question is on show at once, from its starting quantity, at its first card.
-    EXPECT_NE(pane.Goal.Text, question);
-    EXPECT_EQ(pane.SetupItems.Count(), 1);
-    EXPECT_EQ(pane.Step, 0);
-    EXPECT_TRUE(pane.CardsA.Contains(pane.ExpectedPath[0]) || pane.CardsB.Contains(pane.ExpectedPath[0]));
+    EXPECT_NE(pane.Setup().Goal().Text, question);
+    EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1);
+    EXPECT_EQ(pane.Setup().Step(), 0);
+    EXPECT_NE(PairMate(pane, pane.Setup().ExpectedPath()[0]), nullptr) << "the first card of the new path is on show";
 }
 
 TEST_F(ProblemPane, AnsweringEveryQuestionCompletesTheChartAndFreezesTheLastSetup)
@@ -247,35 +252,34 @@ TEST_F(ProblemPane, AnsweringEveryQuestionCompletesTheChartAndFreezesTheLastSetu
     EXPECT_FALSE(pane.Calc->isVisible());
 
     // The answered set-up stays on show with its result, and cards no longer answer.
-    EXPECT_EQ(pane.Step, int(pane.ExpectedPath.size()));
-    const int items = pane.SetupItems.Count();
-    EXPECT_TRUE(pane.SetupItems.Last()->MidText.startsWith(" = "));
-    EXPECT_TRUE(Painted().AllText().contains(pane.SetupItems.Last()->MidText));
+    EXPECT_EQ(pane.Setup().Step(), int(pane.Setup().ExpectedPath().size()));
+    const int items = int(pane.Setup().SetupItems().size());
+    EXPECT_TRUE(pane.Setup().SetupItems().back().MidText.startsWith(" = "));
+    EXPECT_TRUE(Painted().AllText().contains(pane.Setup().SetupItems().back().MidText));
     // With all nine values on show the state prompt is still drawn once.
     EXPECT_EQ(Painted().TextsAt(5, 10), std::vector<QString>{"Click on the conversion factors you want to use."});
     const std::size_t shown = prompts.messages.size();
-    ClickAt(pane, CentreOf(*pane.ExpectedPath[0]));
-    ClickAt(pane, CentreOf(*PairMate(pane, pane.ExpectedPath[0])));
+    ClickAt(pane, CentreOf(pane, *pane.Setup().ExpectedPath()[0]));
+    ClickAt(pane, CentreOf(pane, *PairMate(pane, pane.Setup().ExpectedPath()[0])));
     EXPECT_EQ(prompts.messages.size(), shown);
-    EXPECT_EQ(pane.SetupItems.Count(), items);
+    EXPECT_EQ(int(pane.Setup().SetupItems().size()), items);
     EXPECT_TRUE(prompts.Drained());
 }
 
 TEST_F(ProblemPane, NextReactionMovesOnAndTheSecondOneEndsTheCycle)
 {
     Start();
-    const TEquation* first = pane.Current;
-    ClickAt(pane, CentreOf(*pane.ExpectedPath[0]));  // a question in progress is dropped
+    const TEquation* first = pane.Current();
+    ClickAt(pane, CentreOf(pane, *pane.Setup().ExpectedPath()[0]));  // a question in progress is dropped
     pane.CmNextReaction();
-    ASSERT_NE(pane.Current, nullptr);
-    EXPECT_NE(pane.Current, first);
-    EXPECT_EQ(pane.SetupItems.Count(), 1);
-    EXPECT_EQ(pane.Step, 0);
-    EXPECT_TRUE(pane.Goal.Text.startsWith("How many "));
+    ASSERT_NE(pane.Current(), nullptr);
+    EXPECT_NE(pane.Current(), first);
+    EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1);
+    EXPECT_EQ(pane.Setup().Step(), 0);
+    EXPECT_TRUE(pane.Setup().Goal().Text.startsWith("How many "));
     int known = 0;
-    for (const float* cells : {pane.MassValues, pane.MoleValues, pane.VolumeValues})
-        for (int i = 0; i < MaxSubstances; ++i)
-            known += cells[i] != 0.0f;
+    for (const std::optional<float>& cell : ChartOf(pane))
+        known += cell.has_value();
     EXPECT_EQ(known, 1);
 
     pane.CmNextReaction();
@@ -284,7 +288,7 @@ TEST_F(ProblemPane, NextReactionMovesOnAndTheSecondOneEndsTheCycle)
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(cycles.completed, 1);
-    EXPECT_EQ(pane.Current, nullptr);
+    EXPECT_EQ(pane.Current(), nullptr);
     EXPECT_TRUE(Painted().Calls().empty());
 }
 
@@ -321,7 +325,7 @@ TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReactio
 {
     frame->Dispatch(CM_PROBLEMS);
     ASSERT_EQ(frame->ClientWindow(), pane);
-    EXPECT_TRUE(pane->Goal.Text.startsWith("How many "));
+    EXPECT_TRUE(pane->Setup().Goal().Text.startsWith("How many "));
     for (QAction* action : app.ControlBar->actions()) {
         if (action->data().isValid()) {
             EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
@@ -329,19 +333,19 @@ TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReactio
     }
 
     // Random Value reaches no one while the word problems are on show.
-    const QString question = pane->Goal.Text;
-    const std::vector<float> given = ChartOf(*pane);
+    const QString question = pane->Setup().Goal().Text;
+    const std::vector<std::optional<float>> given = ChartOf(*pane);
     frame->Dispatch(CM_RANDOMVALUE);
-    EXPECT_EQ(pane->Goal.Text, question);
+    EXPECT_EQ(pane->Setup().Goal().Text, question);
     EXPECT_EQ(ChartOf(*pane), given);
 
     // One question answered in the frame, with the cards and the answer dialog.
-    prompts.QueueText(ThreeDigitText(pane->Answer).toStdString());
-    const std::vector<TConvert*> path = pane->ExpectedPath;
+    prompts.QueueText(ThreeDigitText(pane->Setup().Answer()).toStdString());
+    const std::vector<const TConvert*> path = pane->Setup().ExpectedPath();
     for (const TConvert* card : path)
-        ClickAt(*pane, CentreOf(*card));
+        ClickAt(*pane, CentreOf(*pane, *card));
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectMessage});
-    EXPECT_NE(pane->Goal.Text, question);
+    EXPECT_NE(pane->Setup().Goal().Text, question);
 
     frame->Dispatch(CM_NEXTREACTION);
     EXPECT_EQ(frame->ClientWindow(), pane);
@@ -354,6 +358,6 @@ TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReactio
     frame->Dispatch(CM_PROBLEMS);
     EXPECT_EQ(frame->ClientWindow(), pane);
     EXPECT_EQ(UsedReactions(), 1);
-    EXPECT_EQ(pane->SetupItems.Count(), 1);
-    EXPECT_TRUE(pane->Goal.Text.startsWith("How many "));
+    EXPECT_EQ(int(pane->Setup().SetupItems().size()), 1);
+    EXPECT_TRUE(pane->Setup().Goal().Text.startsWith("How many "));
 }

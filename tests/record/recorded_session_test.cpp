@@ -61,21 +61,25 @@ protected:
     }
 
     // The card of the expected card's pair that is not expected.
-    static TConvert* WrongCard(TStoichPane& pane)
+    static const TConvert* WrongCard(TStoichPane& pane)
     {
-        const TConvert* expected = pane.ExpectedPath[std::size_t(pane.Step)];
-        for (auto* cards : {&pane.CardsA, &pane.CardsB})
-            for (const auto& card : *cards)
-                if (card.get() != expected && card->Left == expected->Left)
-                    return card.get();
+        const TConvert* expected = pane.Setup().ExpectedPath()[std::size_t(pane.Setup().Step())];
+        const TSetup::Cards& a = pane.Setup().CardsA();
+        const TSetup::Cards& b = pane.Setup().CardsB();
+        for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+            if (a[k].get() == expected)
+                return b[k].get();
+            if (b[k].get() == expected)
+                return a[k].get();
+        }
         return nullptr;
     }
 
     // Picks the expected cards; the answers must be queued.
     static void PickPath(TStoichPane& pane)
     {
-        const std::vector<TConvert*> path = pane.ExpectedPath;
-        for (TConvert* card : path)
+        const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
+        for (const TConvert* card : path)
             pane.PickFactor(*card);
     }
 
@@ -139,22 +143,22 @@ TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLas
     frame->Dispatch(CM_PROBLEMS);  // Auto mode: the word problems
     TProblemWindow& pane = *frame->ProblemPane;
     ASSERT_EQ(frame->ClientWindow(), &pane);
-    const QString question = pane.Goal.Text;
+    const QString question = pane.Setup().Goal().Text;
 
     // The first question: a wrong card, the answer cancelled, the cards again, a wrong
     // answer, then the right one.
-    TConvert* wrong = WrongCard(pane);
+    const TConvert* wrong = WrongCard(pane);
     ASSERT_NE(wrong, nullptr);
     pane.PickFactor(*wrong);
-    const QString answer = ThreeDigitText(pane.Answer);
-    const std::size_t cards = pane.ExpectedPath.size();
+    const QString answer = ThreeDigitText(pane.Setup().Answer());
+    const std::size_t cards = pane.Setup().ExpectedPath().size();
     prompts.QueueCancel();
     PickPath(pane);
     prompts.QueueText("1e9");
     prompts.QueueText(answer.toStdString());
     PickPath(pane);
     // The second, right at the first try.
-    prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
+    prompts.QueueText(ThreeDigitText(pane.Setup().Answer()).toStdString());
     PickPath(pane);
     frame->Dispatch(CM_QUITREACTIONS);
 
@@ -211,11 +215,11 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     pane.EvLButtonDown({middle(0), 85});  // its mass as the start
     pane.EvRButtonDown({middle(1), 85});  // the second substance's mass as the goal
     ASSERT_EQ(pane.PickingFactors, 1);
-    const QString goal = pane.Goal.Text;
-    const std::size_t cards = pane.ExpectedPath.size();
+    const QString goal = pane.Setup().Goal().Text;
+    const std::size_t cards = pane.Setup().ExpectedPath().size();
     prompts.QueueText("abc");
     prompts.QueueText("7");
-    prompts.QueueText(ThreeDigitText(pane.Answer).toStdString());
+    prompts.QueueText(ThreeDigitText(pane.Setup().Answer()).toStdString());
     PickPath(pane);
     // A second exercise from the answer just entered, left for Next Reaction.
     pane.EvLButtonDown({middle(1), 85});
