@@ -865,7 +865,10 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     random.PushIndex(Sodium, 2);
     pane.CmNextReaction();
     EXPECT_EQ(pane.Current(), pane.Reactions[Sodium]);
-    EXPECT_EQ(pane.Values.MassValues[1], std::nullopt);
+    EXPECT_TRUE(pane.Values.Empty());
+    EXPECT_TRUE(pane.Setup().SetupItems().empty()) << "the set-up of the other reaction went with its chart";
+    EXPECT_TRUE(pane.Setup().CardsA().empty());
+    EXPECT_EQ(pane.Setup().StartChem(), nullptr);
     EXPECT_EQ(pane.StartPicked, 0);
     const auto fresh = Paint();
     EXPECT_TRUE(fresh->TextsAt(5, 10).empty()) << "no state prompt without a value";
