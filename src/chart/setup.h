@@ -85,7 +85,7 @@ bool SameFace(const TConvert& a, const TConvert& b);
 // the cards, fixes the expected path, computes the answer and builds the set-up line.
 class TSetup {
 public:
-    using Cards = std::vector<std::unique_ptr<TConvert>>;
+    using Cards = std::vector<std::unique_ptr<const TConvert>>;  // a card, once filed, stays as it is
 
     explicit TSetup(Random& random);
     TSetup(const TSetup&) = delete;
