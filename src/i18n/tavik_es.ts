@@ -106,6 +106,18 @@
         <source>The coefficient in front of %1 is %2.</source>
         <translation>El coeficiente delante de %1 es %2.</translation>
     </message>
+    <message>
+        <source>%1 %2 and %3</source>
+        <translation>%1 %2 y %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3, not balanced</source>
+        <translation>%1 %2 y %3, sin ajustar</translation>
+    </message>
+    <message>
+        <source>Atoms on the left and on the right: %1.</source>
+        <translation>Átomos a la izquierda y a la derecha: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -598,6 +610,41 @@
     <message>
         <source>%1 at character %2 of &quot;%3&quot;</source>
         <translation>%1 en el carácter %2 de &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a formula&apos;s group, as a screen reader says it</comment>
+        <translation>abre paréntesis</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a formula&apos;s group, as a screen reader says it</comment>
+        <translation>cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <comment>a hydrate&apos;s dot, as a screen reader says it</comment>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <comment>the state (s), as a screen reader says it</comment>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <comment>the state (l), as a screen reader says it</comment>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <comment>the state (g), as a screen reader says it</comment>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>aqueous</source>
+        <comment>the state (aq), as a screen reader says it</comment>
+        <translation>acuoso</translation>
     </message>
 </context>
 <context>
