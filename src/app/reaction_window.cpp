@@ -492,15 +492,17 @@ void TReactionWindow::CmReactionsFromFile()
         ShowReactionChoice();  // the mark goes back to the choice that stays
 }
 
-bool TReactionWindow::UseReactionFile(const QString& path, bool remember)
+bool TReactionWindow::UseReactionFile(const QString& path, bool remember, const QString& unused)
 {
     const TReactionFile file = LoadReactionFile(path);
+    const QString afterwards = unused.isEmpty() ? QString() : u'\n' + unused;
     if (!file.Error.isEmpty()) {
         std::fprintf(stderr, "tavik: %s\n", file.Error.toLocal8Bit().constData());
         prompts_.Message(this,
                          QCoreApplication::translate("Reactions", "The reactions cannot be read from %1\n"
                                                                          "The reactions stay as they were.")
-                                    .arg(file.Error),
+                                     .arg(file.Error)
+                             + afterwards,
                          Translated("Messages", "Warning"), MsgIcon::Exclamation);
         return false;
     }
@@ -519,6 +521,8 @@ bool TReactionWindow::UseReactionFile(const QString& path, bool remember)
         if (file.Problems.size() > ProblemsShown)
             text += u'\n' + QCoreApplication::translate("Reactions", "... and %1 more lines (all of them on standard error)")
                                  .arg(file.Problems.size() - ProblemsShown);
+        if (file.Reactions.empty())
+            text += afterwards;
         prompts_.Message(this, text, Translated("Messages", "Warning"), MsgIcon::Exclamation);
     }
     if (file.Reactions.empty())
@@ -540,9 +544,12 @@ void TReactionWindow::StartWithReactions(const QString& commandLineFile, Reactio
     }
     QString file;
     const TReactionChoice remembered = setting ? ChoiceFromSetting(setting->Load(), file) : TReactionChoice::BuiltIn;
-    if (remembered == TReactionChoice::File)
-        UseReactionFile(file, false);
-    else if (remembered != TReactionChoice::BuiltIn || (setting && !setting->Load().isEmpty()))
+    if (remembered == TReactionChoice::File) {
+        if (!UseReactionFile(file, false,
+                             Translated("Reactions", "The Reactions menu is set back to Built-in: choose the file again "
+                                                     "with From file... once it can be read.")))
+            CmReactions(TReactionChoice::BuiltIn);
+    } else if (remembered != TReactionChoice::BuiltIn || (setting && !setting->Load().isEmpty()))
         CmReactions(remembered);
     else if (const QString school = FindSchoolReactionFile(QProcessEnvironment::systemEnvironment()); !school.isEmpty())
         UseReactionFile(school, false);

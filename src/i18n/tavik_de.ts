@@ -958,6 +958,10 @@ Die Reaktionen bleiben, wie sie waren.</translation>
         <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
         <translation>Für diese Übung zu breit (mehr als %2 Stoffe oder beim Ausgleichen ein Koeffizient über %3) und deshalb weggelassen: %1 der gewählten Reaktionen.</translation>
     </message>
+    <message>
+        <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
+        <translation>Das Menü Reaktionen steht wieder auf Eingebaut: Wähle die Datei mit Aus Datei... erneut, sobald sie sich lesen lässt.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>

@@ -958,6 +958,10 @@ Las reacciones siguen como estaban.</translation>
         <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
         <translation>Omitidas en este ejercicio por ser demasiado anchas (más de %2 sustancias o, al ajustar, un coeficiente mayor que %3): %1 de las reacciones elegidas.</translation>
     </message>
+    <message>
+        <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
+        <translation>El menú Reacciones vuelve a Incluidas: elige el archivo de nuevo con Desde archivo... cuando se pueda leer.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>

@@ -958,6 +958,10 @@ Les réactions restent inchangées.</translation>
         <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
         <translation>Nombre de réactions choisies écartées de cet exercice parce que trop longues pour lui (plus de %2 espèces ou, pour l&apos;équilibrage, un coefficient supérieur à %3)&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
+        <translation>Le menu Réactions revient à Intégrées&#xa0;: choisissez de nouveau le fichier avec Depuis un fichier... dès qu&apos;il pourra être lu.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>

@@ -958,6 +958,10 @@ The reactions stay as they were.</source>
         <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
         <translation>Выбранных реакций, не вошедших в это упражнение как слишком длинные для него (веществ больше %2 или, при расстановке коэффициентов, коэффициент больше %3): %1.</translation>
     </message>
+    <message>
+        <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
+        <translation>В меню «Реакции» снова выбрано «Встроенные»: выберите файл снова через «Из файла...», когда его можно будет прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>

@@ -163,6 +163,64 @@ TEST_F(ReactionsMenu, AFileWithNoGoodLineOrNoneChosenLeavesTheChoiceAsItWas)
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL1});
 }
 
+// A remembered file that is gone or unusable is said once: the choice falls back to the built-in
+// reactions, remembered, so the next start is quiet. A file of --reactions is named at every run
+// and said at every run, and leaves the remembered choice alone.
+TEST_F(ReactionsMenu, ARememberedFileThatCannotBeUsedIsReportedOnceThenTheBuiltInReactionsStand)
+{
+    const std::string setBack =
+        "\nThe Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.";
+    struct Row {
+        const char* name;
+        QByteArray later;  // what the file holds at the next start; empty: it is gone
+        const char* message;
+    };
+    const Row rows[] = {
+        {"gone", {}, "The reactions cannot be read from "},
+        {"no good line left", "H2 + O2 = H2O\n", " holds no reaction that can be used."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MemorySetting setting;
+        Start({}, &setting);
+        prompts.file = Write("class.txt", "N2 + H2 -> NH3\n");
+        frame->Dispatch(CM_REACTIONS_FILE);
+        ASSERT_EQ(Checked(), std::vector<int>{CM_REACTIONS_FILE});
+        const QString remembered = setting.value;
+        if (row.later.isEmpty())
+            ASSERT_TRUE(QFile::remove(prompts.file));
+        else
+            Write("class.txt", row.later);
+
+        prompts.messages.clear();
+        Start({}, &setting);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_NE(Messages()[0].find(row.message), std::string::npos) << Messages()[0];
+        EXPECT_TRUE(Messages()[0].ends_with(setBack)) << Messages()[0];
+        EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_BUILTIN});
+        EXPECT_NE(setting.value, remembered);
+        frame->Dispatch(CM_BALANCING);
+        EXPECT_EQ(frame->BalancePane->Reactions.Count(), 2);
+
+        prompts.messages.clear();
+        Start({}, &setting);
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_BUILTIN});
+    }
+
+    MemorySetting setting;
+    setting.value = "level-2";
+    const QString missing = dir.filePath("missing.txt");
+    for (int run = 0; run < 2; ++run) {
+        prompts.messages.clear();
+        Start(missing, &setting);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].rfind("The reactions cannot be read from " + missing.toStdString(), 0), 0u);
+        EXPECT_FALSE(Messages()[0].ends_with(setBack));
+        EXPECT_EQ(setting.value, "level-2");
+    }
+}
+
 TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
 {
     const QString file = Write("wide.txt", "C8H18 + O2 -> CO2 + H2O\nH2 + Cl2 -> HCl\n");
