@@ -156,6 +156,17 @@ bool TReactionWindow::Place()
 {
     const QSize decorations = frameGeometry().size() - size();
     const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QRect target = Placement(screen, WidthForPanes(Placement(screen, 0).width(), decorations));
+    placedDecorations_ = decorations;
+    if (frameGeometry() == target)
+        return true;
+    move(target.topLeft());
+    resize(target.size() - decorations);
+    return false;
+}
+
+int TReactionWindow::WidthForPanes(int enough, QSize decorations) const
+{
     // The widest picture of every pane has to fit: the longest balancing line and the widest
     // chart. Most screens hold them with room to spare, which their bounds show without
     // loading the panes' fonts; only where a bound might not fit is it measured as painted.
@@ -164,19 +175,29 @@ bool TReactionWindow::Place()
     int bound = 0;
     for (const TPane* pane : panes)
         bound = std::max(bound, pane->WidestAtMost());
-    QRect target = Placement(screen, bound + margins);
-    if (target != Placement(screen, 0)) {
-        int widest = 0;
-        for (const TPane* pane : panes)
-            widest = std::max(widest, pane->Widest());
-        target = Placement(screen, widest + margins);
-    }
-    placedDecorations_ = decorations;
-    if (frameGeometry() == target)
-        return true;
-    move(target.topLeft());
-    resize(target.size() - decorations);
-    return false;
+    if (bound + margins <= enough)
+        return bound + margins;
+    int widest = 0;
+    for (const TPane* pane : panes)
+        widest = std::max(widest, pane->Widest());
+    return widest + margins;
+}
+
+void TReactionWindow::WidenForReactions()
+{
+    // A maximized frame has all the width there is.
+    if (isMaximized() || isFullScreen())
+        return;
+    const QRect frame = frameGeometry();
+    const QSize decorations = frame.size() - size();
+    const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const int width = std::min(WidthForPanes(frame.width(), decorations), available.width());
+    if (width <= frame.width())
+        return;
+    // Kept on the screen: moved left as far as the wider frame needs.
+    const int x = std::clamp(frame.x(), available.left(), available.left() + available.width() - width);
+    move(x, frame.y());
+    resize(width - decorations.width(), height());
 }
 
 bool TReactionWindow::event(QEvent* event)
@@ -577,7 +598,9 @@ void TReactionWindow::Refresh(TBalanceWindow& pane)
     if (balanceGeneration_ == generation_)
         return;
     balanceGeneration_ = generation_;
-    ReportCatalogue(pane.UseReactions(source_));
+    const TCatalogue built = pane.UseReactions(source_);
+    WidenForReactions();
+    ReportCatalogue(built);
 }
 
 void TReactionWindow::Refresh(TStoichPane& pane, int& generation)
@@ -588,6 +611,7 @@ void TReactionWindow::Refresh(TStoichPane& pane, int& generation)
     const bool said = chartGeneration_ == generation_ || problemGeneration_ == generation_;
     generation = generation_;
     const TCatalogue built = pane.UseReactions(source_);
+    WidenForReactions();
     if (!said)
         ReportCatalogue(built);
 }

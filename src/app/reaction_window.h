@@ -129,6 +129,14 @@ private:
     // Puts the frame at its Placement, sized so that its decorations, once the window
     // manager has added them, lie inside that rectangle too; true when it stands there.
     bool Place();
+    // The frame's width, decorations included, that the widest picture of every pane needs
+    // with the reactions it holds now. Where a bound from the faces' design stays within
+    // `enough`, that bound: the panes are measured as painted only where it may not fit.
+    int WidthForPanes(int enough, QSize decorations) const;
+    // After a pane took a new set of reactions: a frame too narrow for its widest picture
+    // widens to it, at most to the screen's available width (beyond, the pane scrolls); it
+    // never narrows, so a set no wider than the last keeps the width the student sees.
+    void WidenForReactions();
 
     // The check mark on the Reactions menu's item of the choice.
     void ShowReactionChoice();
