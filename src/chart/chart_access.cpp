@@ -250,11 +250,11 @@ ChartAccess::Told ChartAccess::Snapshot() const
     for (const TAns& item : pane_.Setup().SetupItems())
         told.items.push_back(SetupItemWords(item));
     if (pane_.SetupOnShow())
-        told.goal = pane_.Setup().Goal().Text;
+        told.goal = pane_.Setup().Goal().Words;
     told.prompt = pane_.PromptLines();
     if (std::any_of(told.cells.begin(), told.cells.end(), [](const std::optional<float>& value) { return value.has_value(); }))
         told.prompt.emplace_back(pane_.StatePrompt());
-    told.feedback = pane_.Feedback;
+    told.feedback = pane_.FeedbackWords;
     return told;
 }
 
@@ -275,7 +275,7 @@ QString ChartAccess::Changes(const Told& before, const Told& after) const
             if (wasBlank && after.cells[k])
                 changes.push_back(Filled(Translated("Chart", "Placed %1 in %2 of %3"),
                                          {MeasuredText(*after.cells[k]), RowName(r),
-                                          after.reaction->Chemicals[i]->Formula}));
+                                          SpokenFormula(after.reaction->Chemicals[i]->Formula)}));
         }
 
     // The set-up line: a new start, or items added to the same one.
@@ -317,7 +317,7 @@ std::vector<PanePart> ChartAccess::Parts() const
     if (pane_.Current() && pane_.SetupOnShow()) {
         const TGoal& goal = pane_.Setup().Goal();
         if (!goal.Text.isEmpty())
-            parts.push_back({KeyOf(GoalPart), QAccessible::StaticText, goal.Text,
+            parts.push_back({KeyOf(GoalPart), QAccessible::StaticText, goal.Words,
                              QRect(GoalX, GoalY, pane_.width() - GoalX, 20), false, false, false});
         if (!pane_.Setup().SetupItems().empty())
             parts.push_back({KeyOf(SetupLinePart), QAccessible::StaticText,
@@ -325,7 +325,7 @@ std::vector<PanePart> ChartAccess::Parts() const
                              QRect(SetupLineX, SetupLineY, pane_.width() - SetupLineX, 40), false, false, false});
     }
     if (pane_.Current() && !pane_.Feedback.isEmpty())
-        parts.push_back({KeyOf(FeedbackPart), QAccessible::StaticText, pane_.Feedback,
+        parts.push_back({KeyOf(FeedbackPart), QAccessible::StaticText, pane_.FeedbackWords,
                          QRect(SetupLineX, ChartLayout::FeedbackY, pane_.width() - SetupLineX, 20), false, false, false});
     parts.push_back({KeyOf(NotificationPart), QAccessible::Notification, announcement_, QRect(),
                      false, false, false});

@@ -238,7 +238,7 @@ void TSetup::ClearSetup()
 {
     expectedPath_.clear();  // first: it refers to the cards deleted below
     setupItems_.clear();
-    goal_.Text.clear();
+    goal_.SetSentence({});
     cardsA_.clear();
     cardsB_.clear();
     startChem_ = nullptr;
@@ -256,6 +256,7 @@ void TSetup::AddStartItem()
     AppendMeasured(item.NumText, startValue_);
     item.NumText += UnitWithBlank(startUnit_);
     AppendFormula(item.NumText, *startChem_);
+    item.NumChem = startChem_;
     item.DenText = "  1 ";
     setupItems_.push_back(std::move(item));
     ++revision_;
@@ -272,6 +273,8 @@ void TSetup::AddFactorItems(const TConvert& card)
     factor.Kind = TAns::ItemKind::Factor;
     factor.NumText = card.NumText;
     factor.DenText = card.DenText;
+    factor.NumChem = card.NumChem;
+    factor.DenChem = card.DenChem;
     setupItems_.push_back(std::move(times));
     setupItems_.push_back(std::move(factor));
     ++revision_;
@@ -293,6 +296,7 @@ void TSetup::AddResultItem(TChartValues& chart)
     AppendMeasured(result.MidText, answer_);
     result.MidText += UnitWithBlank(goalUnit_);
     AppendFormula(result.MidText, *goalChem_);
+    result.MidChem = goalChem_;
     setupItems_.push_back(std::move(result));
     ++revision_;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "chem/chemistry.h"
+#include "chem/formula.h"
 #include "platform/random.h"
 
 #include <QString>
@@ -70,11 +71,22 @@ struct TAns {
     QString NumText;
     QString DenText;
     QString MidText;
+    // The substances whose formulas end the texts above, below and in line, or none.
+    const TChemical* NumChem = nullptr;
+    const TChemical* DenChem = nullptr;
+    const TChemical* MidChem = nullptr;
 };
 
 // The sentence that names the goal (or, in the word problems, asks the question).
 struct TGoal {
     QString Text;
+    QString Words;  // the sentence as a screen reader says it, its formulas spelt out
+
+    void SetSentence(const TPhrase& sentence)
+    {
+        Text = sentence.Shown;
+        Words = sentence.Spoken;
+    }
 };
 
 // Two cards that show the same numbers, units and formulas, whichever pair they belong to.
@@ -101,7 +113,12 @@ public:
     // The goal, another cell of Current. Call after the start, then AddGoalCards, the goal's
     // sentence and ComputeAnswer.
     void SetGoal(TChemical& substance, UnitKind unit);
-    void SetGoalText(const QString& text) { goal_.Text = text; ++revision_; }
+    // The goal's sentence, as shown and as spoken.
+    void SetGoalSentence(const TPhrase& sentence)
+    {
+        goal_.SetSentence(sentence);
+        ++revision_;
+    }
 
     TChemical* StartChem() const { return startChem_; }
     UnitKind StartUnit() const { return startUnit_; }

@@ -239,12 +239,12 @@ QString TStoichPane::AccessibleText() const
     AddLine(text, chart);
 
     if (!SetupOnShow()) {
-        if (!Feedback.isEmpty())
-            AddLine(text, Feedback);
+        if (!FeedbackWords.isEmpty())
+            AddLine(text, FeedbackWords);
         return text;
     }
-    if (!setup_.Goal().Text.isEmpty())
-        AddLine(text, setup_.Goal().Text);
+    if (!setup_.Goal().Words.isEmpty())
+        AddLine(text, setup_.Goal().Words);
     AddLine(text, CardsHeading());
     // Each pair stands in one column, one card in each row.
     const TSetup::Cards& cardsA = setup_.CardsA();
@@ -257,8 +257,8 @@ QString TStoichPane::AccessibleText() const
     }
     if (!setup_.SetupItems().empty())
         AddLine(text, SetupLineWords());
-    if (!Feedback.isEmpty())
-        AddLine(text, Feedback);
+    if (!FeedbackWords.isEmpty())
+        AddLine(text, FeedbackWords);
     return text;
 }
 
@@ -277,7 +277,7 @@ std::optional<float> TStoichPane::CellValue(int row, int column) const
 
 QString TStoichPane::CellWords(int row, int column) const
 {
-    QString words = Current()->Chemicals[column]->Formula + ' ';
+    QString words = SpokenFormula(Current()->Chemicals[column]->Formula) + ' ';
     const std::optional<float> value = CellValue(row, column);
     if (ChartLayout::Rows[row].gasOnly && Current()->Chemicals[column]->IsGas == 0)
         words += Translated("Chart", "not a gas");
@@ -486,16 +486,17 @@ bool TStoichPane::RefuseCutShort(std::string_view text)
     return false;
 }
 
-void TStoichPane::ShowFeedback(const QString& text)
+void TStoichPane::ShowFeedback(const TPhrase& text)
 {
-    Feedback = text;
+    Feedback = text.Shown;
+    FeedbackWords = text.Spoken;
     RepaintNow();
 }
 
-void TStoichPane::Explain(const QString& text)
+void TStoichPane::Explain(const TPhrase& text)
 {
     ShowFeedback(text);
-    emit ExplanationShown(text);
+    emit ExplanationShown(text.Shown);
 }
 
 void TStoichPane::ClearFeedback()
@@ -503,6 +504,7 @@ void TStoichPane::ClearFeedback()
     if (Feedback.isEmpty())
         return;
     Feedback.clear();
+    FeedbackWords.clear();
     Invalidate();
 }
 
@@ -517,14 +519,14 @@ void TStoichPane::CmHint()
 {
     if (!Current())
         return;
-    QString hint;
+    TPhrase hint;
     const TConvert* point = nullptr;
     if (!SetupOnShow()) {
         // No cards yet: what the stage asks for.
+        QString prompt;
         for (const QString& line : PromptLines())
-            hint += (hint.isEmpty() ? QString() : QStringLiteral(" ")) + line;
-        if (hint.isEmpty())
-            hint = StatePrompt();
+            prompt += (prompt.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+        hint = prompt.isEmpty() ? StatePrompt() : prompt;
     } else if (const int step = setup_.Step(); step >= 0 && step < int(setup_.ExpectedPath().size())) {
         if (hintStep_ == step)
             point = setup_.ExpectedPath()[std::size_t(step)];
@@ -538,7 +540,7 @@ void TStoichPane::CmHint()
     ShowFeedback(hint);
     if (point)
         access_->FocusCard(point);
-    TellHint(hint);
+    TellHint(hint.Shown);
 }
 
 bool TStoichPane::ChartComplete() const

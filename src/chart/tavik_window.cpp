@@ -215,7 +215,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         Setup().AddGoalCards();
         QString formula;
         AppendFullFormula(formula, *goal);
-        Setup().SetGoalText(Filled(Translated("Chart", row.goalSentence), {formula}));
+        Setup().SetGoalSentence(FilledPhrase(Translated("Chart", row.goalSentence), {FormulaPhrase(formula)}));
         SetStage(Stage::PickingFactors);
         Setup().ComputeAnswer();
         RecordGoal(StepKind::Goal, Setup().Goal().Text);

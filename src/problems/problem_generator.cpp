@@ -169,6 +169,7 @@ void TProblemGenerator::BuildQuestionText()
     value.chop(1);  // the blank after the number: the sentence has its own
     QString start;
     AppendFormula(start, *startChem);
-    setup_.SetGoalText(Filled(Translated("Questions", QuestionFor(*startChem, *goalChem)),
-                              {UnitWord(setup_.GoalUnit()), goal, value, UnitWordAfter(value, setup_.StartUnit()), start}));
+    setup_.SetGoalSentence(FilledPhrase(Translated("Questions", QuestionFor(*startChem, *goalChem)),
+                                        {UnitWord(setup_.GoalUnit()), FormulaPhrase(goal), value,
+                                         UnitWordAfter(value, setup_.StartUnit()), FormulaPhrase(start)}));
 }

@@ -168,7 +168,9 @@ TEST_F(SetupTest, ACardWritesItsNumbersWordsAndFormulas)
         {"a number near pi is a number like any other", 3.1416f, std::nullopt, "x", "y", false, "3.14 x", "y"},
     };
     for (const Row& row : rows) {
-        TConvert card{row.numValue, row.denValue};
+        TConvert card;
+        card.NumValue = row.numValue;
+        card.DenValue = row.denValue;
         TChemical* sodium = row.withSubstances ? Substance(0, 0) : nullptr;
         setup.MakeCard(card, row.numWord, row.denWord, sodium, sodium);
         EXPECT_EQ(card.NumText, row.numText) << row.name;
@@ -266,7 +268,7 @@ TEST_F(SetupTest, ClearSetupDiscardsTheSetupAndBackToStartKeepsTheQuestion)
 {
     ChooseStart(0, 0, UnitKind::Grams, 5.0f);
     ChooseGoal(3, UnitKind::Grams);
-    setup.SetGoalText("Your goal is mass of H2(g)");
+    setup.SetGoalSentence(QString("Your goal is mass of H2(g)"));
     setup.AddFactorItems(*setup.ExpectedPath()[0]);
     setup.NextStep();
 
