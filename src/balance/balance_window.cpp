@@ -69,7 +69,7 @@ TCatalogue TBalanceWindow::UseReactions(const TReactionSource& source)
 {
     Current = nullptr;
     DoneCount = 0;
-    Reactions.Flush();
+    Reactions.clear();
     const TCatalogue built = BuildCatalogue(source, TExercise::Balancing, Reactions);
     Invalidate();
     return built;
@@ -77,12 +77,12 @@ TCatalogue TBalanceWindow::UseReactions(const TReactionSource& source)
 
 std::int16_t TBalanceWindow::NextReaction()
 {
-    const int n = Reactions.Count();
+    const int n = int(Reactions.size());
     if (n > DoneCount) {
         do
-            Current = Reactions[random_.Below(n)];
+            Current = Reactions[std::size_t(random_.Below(n))].get();
         while (!IsPending(Current));
-        Current->Used = 1;
+        Current->Used = true;
         ++DoneCount;
         CurrentBlank = 0;
         MarkerX = EquationX - BlankOffset;
@@ -106,7 +106,7 @@ std::int16_t TBalanceWindow::NextReaction()
     Current = nullptr;
     Feedback.clear();
     hintButton_->hide();
-    Reactions.ForEach(ClearUsed);
+    ClearUsed(Reactions);
     Invalidate();
     emit CycleCompleted();
     return 0;
@@ -114,7 +114,7 @@ std::int16_t TBalanceWindow::NextReaction()
 
 int TBalanceWindow::SubstanceCount() const
 {
-    return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
+    return Current ? std::min(int(Current->Chemicals.size()), MaxSubstances) : 0;
 }
 
 void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x) const
@@ -135,10 +135,10 @@ void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x) con
 
 int TBalanceWindow::DrawEquation(Canvas& dc, const TEquation& equation, std::int16_t* blankX) const
 {
-    const int n = std::min(equation.Chemicals.Count(), MaxSubstances);
+    const int n = std::min(int(equation.Chemicals.size()), MaxSubstances);
     int x = EquationX;
     for (int i = 0; i < n; ++i) {
-        const TChemical& chemical = *equation.Chemicals[i];
+        const TChemical& chemical = *equation.Chemicals[std::size_t(i)];
         blankX[i] = std::int16_t(x - BlankOffset);
         x += dc.TextWidth("  ");
         DrawFormula(dc, chemical.Formula, x);
@@ -157,8 +157,8 @@ int TBalanceWindow::WidestOn(MeasuringCanvas& dc) const
     int widest = 0;
     std::int16_t blankX[MaxSubstances];
     dc.SelectFont(BigFont);
-    for (int r = 0; r < Reactions.Count(); ++r)
-        widest = std::max(widest, DrawEquation(dc, *Reactions[r], blankX));
+    for (const auto& equation : Reactions)
+        widest = std::max(widest, DrawEquation(dc, *equation, blankX));
     dc.SelectFont(SmallFont);
     for (const Instruction& instruction : Instructions)
         widest = std::max(widest, InstructionX + dc.TextWidth(Translated("Balancing", instruction.text)));
@@ -202,7 +202,7 @@ QString TBalanceWindow::AccessibleText() const
     QString typed = Translated("Balancing", "Coefficients typed:");
     for (int i = 0; i < n; ++i) {
         typed += i == 0 ? " " : ", ";
-        typed += Current->Chemicals[i]->Formula + ' ';
+        typed += Current->Chemicals[std::size_t(i)]->Formula + ' ';
         typed += Typed[i] == 1 ? Translated("Balancing", "empty") : QString::number(Typed[i]);
     }
     AddLine(text, typed);
@@ -266,7 +266,7 @@ void TBalanceWindow::CheckCoefficients()
         return;
     AllCorrect = 1;
     for (int i = 0; i < SubstanceCount(); ++i)
-        if (Current->Chemicals[i]->Coefficient != Typed[i])
+        if (Current->Chemicals[std::size_t(i)]->Coefficient != Typed[i])
             AllCorrect = 0;
     if (Record()) {
         const QString typed = WrittenEquation(*Current, std::span(Typed, std::size_t(SubstanceCount())));
@@ -294,7 +294,7 @@ std::vector<int> TBalanceWindow::TypedCoefficients() const
 int TBalanceWindow::FirstWrongBlank() const
 {
     for (int i = 0; i < SubstanceCount(); ++i)
-        if (Current->Chemicals[i]->Coefficient != Typed[i])
+        if (Current->Chemicals[std::size_t(i)]->Coefficient != Typed[i])
             return i;
     return -1;
 }
@@ -344,7 +344,7 @@ void TBalanceWindow::CmHint()
         prompts_.Beep(Sound::Hand);
         return;
     }
-    const TChemical& substance = *Current->Chemicals[wrong];
+    const TChemical& substance = *Current->Chemicals[std::size_t(wrong)];
     QString hint;
     hintTurn_ = hintTurn_ % 3 + 1;
     if (hintTurn_ == 1) {

@@ -338,8 +338,8 @@ void TSetup::AddResultItem()
         return;
     if (Current) {
         float* cells = ValuesFor(GoalUnit);
-        for (int i = 0; cells && i < Current->Chemicals.Count() && i < MaxSubstances; ++i)
-            if (Current->Chemicals[i] == GoalChem)
+        for (int i = 0; cells && i < int(Current->Chemicals.size()) && i < MaxSubstances; ++i)
+            if (Current->Chemicals[i].get() == GoalChem)
                 cells[i] = Answer;
     }
     auto result = std::make_unique<TAns>(last->Right + 5, last->Y);

@@ -83,7 +83,7 @@ TCatalogue TStoichPane::UseReactions(const TReactionSource& source)
 {
     ClearSetup();
     Current = nullptr;
-    Reactions.Flush();
+    Reactions.clear();
     const TCatalogue built = BuildCatalogue(source, TExercise::Stoichiometry, Reactions);
     Invalidate();
     return built;
@@ -96,7 +96,7 @@ QString TStoichPane::PickFactorsPrompt()
 
 int TStoichPane::SubstanceCount() const
 {
-    return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
+    return Current ? std::min(int(Current->Chemicals.size()), MaxSubstances) : 0;
 }
 
 void TStoichPane::Paint(Canvas& dc)
@@ -171,9 +171,9 @@ int TStoichPane::WidestOn(MeasuringCanvas& dc) const
     int widest = 0;
     std::int16_t left[MaxSubstances];
     std::int16_t right[MaxSubstances];
-    for (int r = 0; r < Reactions.Count(); ++r) {
-        const TEquation& equation = *Reactions[r];
-        const int n = std::min(equation.Chemicals.Count(), MaxSubstances);
+    for (const auto& reaction : Reactions) {
+        const TEquation& equation = *reaction;
+        const int n = std::min(int(equation.Chemicals.size()), MaxSubstances);
         LayOutReactionLine(dc, equation, n, left, right);
         if (n > 0)
             widest = std::max(widest, int(right[n - 1]));
@@ -363,7 +363,7 @@ QRect TStoichPane::SetupLineRect() const
 QRect TStoichPane::GoalCellRect() const
 {
     for (int i = 0; i < SubstanceCount(); ++i) {
-        if (Current->Chemicals[i] != GoalChem)
+        if (Current->Chemicals[i].get() != GoalChem)
             continue;
         const ChartLayout::Band band = ChartLayout::RowOf(GoalUnit).outline;
         return QRect(QPoint(ColLeft[i] - ChartLayout::OutlineMargin, band.top), QPoint(ColRight[i], band.bottom));
@@ -583,7 +583,7 @@ bool TStoichPane::LoadReaction()
     // Another reaction leaves the exercise in progress unfinished.
     if (Record())
         Record()->Abandon();
-    if (!Reactions.FirstThat(IsPending)) {
+    if (!FirstPending(Reactions)) {
         prompts_.Show(this, MessageId::StoichiometryDone);
         Current = nullptr;
         Invalidate();
@@ -592,10 +592,10 @@ bool TStoichPane::LoadReaction()
     }
     TEquation* next;
     do
-        next = Reactions[generator_.Below(Reactions.Count())];
+        next = Reactions[std::size_t(generator_.Below(int(Reactions.size())))].get();
     while (!IsPending(next));
     Current = next;
-    Current->Used = 1;
+    Current->Used = true;
     BeginExercise();
     std::fill(std::begin(MassValues), std::end(MassValues), 0.0f);
     std::fill(std::begin(MoleValues), std::end(MoleValues), 0.0f);

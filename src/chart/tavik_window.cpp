@@ -180,7 +180,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
             BeginExercise();
             StartValue = value;
             StartUnit = row.unit;
-            StartChem = Current->Chemicals[i];
+            StartChem = Current->Chemicals[i].get();
             AddStartItem();
             AddStartCards();
             SetStage(Stage::StartPicked);
@@ -209,7 +209,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         const int i = row.goal.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             continue;
-        TChemical* goal = Current->Chemicals[i];
+        TChemical* goal = Current->Chemicals[i].get();
         // A volume cell of a substance that is no gas shows "  XXXX" and is never blank.
         const bool blank = ValuesFor(row.unit)[i] == 0.0f && (row.unit != UnitKind::Liters || goal->IsGas != 0);
         if (!blank) {

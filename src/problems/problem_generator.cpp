@@ -32,7 +32,7 @@ constexpr std::array<Question, 4> Questions{{
 const char* QuestionFor(const TChemical& start, const TChemical& goal)
 {
     for (const Question& row : Questions)
-        if (row.startIsReactant == (start.IsReactant != 0) && row.goalIsReactant == (goal.IsReactant != 0))
+        if (row.startIsReactant == start.IsReactant && row.goalIsReactant == goal.IsReactant)
             return row.sentence;
     return "";
 }
@@ -43,7 +43,7 @@ TProblemGenerator::TProblemGenerator(TSetup& setup, Random& random) : setup_(set
 
 int TProblemGenerator::SubstanceCount() const
 {
-    return setup_.Current ? setup_.Current->Chemicals.Count() : 0;
+    return setup_.Current ? int(setup_.Current->Chemicals.size()) : 0;
 }
 
 TChemical& TProblemGenerator::Substance(int i) const

@@ -66,7 +66,7 @@ TEST(DrawSubstance, LowersEveryCountOfTheFormula)
         SCOPED_TRACE(row.name);
         RecordingCanvas dc;
         dc.SelectFont(Fonts::WithCellHeight(20));
-        const TChemical substance(std::int16_t(row.coefficient), 1, row.formula);
+        const TChemical substance(std::int16_t(row.coefficient), Side::Reactant, row.formula);
         int x = 100;
         DrawSubstance(dc, x, 40, substance);
 
