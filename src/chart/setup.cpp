@@ -242,7 +242,7 @@ void TSetup::AddGoalCards()
     const TChemical& goal = *GoalChem;
 
     TConvert* litersPerMole = nullptr;
-    if (start.IsGas || goal.IsGas) {
+    if (HasVolumeCell(start) || HasVolumeCell(goal)) {
         const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1),
                                           nullptr, nullptr, FactorKind::MolarVolume, UnitKind::Liters, UnitKind::Moles,
                                           MolarVolume, 1.0});

@@ -195,7 +195,7 @@ void TStoichPane::PaintChart(Canvas& dc)
         dc.TextOut(LabelX, row.textY, Translated("Chart", row.label));
         const float* values = ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
-            if (row.gasOnly && Current->Chemicals[i]->IsGas == 0) {
+            if (row.gasOnly && !HasVolumeCell(*Current->Chemicals[i])) {
                 dc.TextOut(ColLeft[i], row.textY, NotAGasMark);
             } else if (values[i] != 0.0f) {
                 DrawValue(dc, values[i], ColLeft[i], row.textY);
@@ -268,7 +268,7 @@ QString TStoichPane::RowLabel(int row)
 float TStoichPane::CellValue(int row, int column) const
 {
     const ChartLayout::Row& chartRow = ChartLayout::Rows[row];
-    if (chartRow.gasOnly && Current->Chemicals[column]->IsGas == 0)
+    if (chartRow.gasOnly && !HasVolumeCell(*Current->Chemicals[column]))
         return 0.0f;
     return ValuesFor(chartRow.unit)[column];
 }
@@ -277,7 +277,7 @@ QString TStoichPane::CellWords(int row, int column) const
 {
     QString words = Current->Chemicals[column]->Formula + ' ';
     const float value = CellValue(row, column);
-    if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
+    if (ChartLayout::Rows[row].gasOnly && !HasVolumeCell(*Current->Chemicals[column]))
         words += Translated("Chart", "not a gas");
     else if (value != 0.0f)
         words += MeasuredText(value);
@@ -531,8 +531,8 @@ bool TStoichPane::ChartComplete() const
     if (n == 0)
         return false;
     for (int i = 0; i < n; ++i) {
-        const bool gas = Current->Chemicals[i]->IsGas != 0;
-        if (MassValues[i] == 0.0f || MoleValues[i] == 0.0f || (gas && VolumeValues[i] == 0.0f))
+        const bool volume = HasVolumeCell(*Current->Chemicals[i]);
+        if (MassValues[i] == 0.0f || MoleValues[i] == 0.0f || (volume && VolumeValues[i] == 0.0f))
             return false;
     }
     return true;

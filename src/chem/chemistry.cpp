@@ -11,6 +11,11 @@ TChemical::TChemical(std::int16_t coefficient, Side side, QString formula)
 {
 }
 
+bool HasVolumeCell(const TChemical& substance)
+{
+    return substance.IsGas;
+}
+
 QString SeparatorAfter(const TEquation& equation, int i)
 {
     const auto next = std::size_t(i) + 1;

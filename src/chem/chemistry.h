@@ -47,6 +47,10 @@ using TReactionList = std::vector<std::unique_ptr<TEquation>>;
 // The largest reaction any pane handles; panes keep per-substance tables of this size.
 inline constexpr int MaxSubstances = 6;
 
+// Whether the chart has a volume (liters) cell for the substance: only a gas converts from
+// moles to liters at the molar volume.
+bool HasVolumeCell(const TChemical& substance);
+
 // The separators of the written equation.
 inline const QString PlusSeparator = QStringLiteral("  +  ");
 inline const QString ArrowSeparator = QStringLiteral("  ->  ");
