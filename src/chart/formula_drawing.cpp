@@ -35,9 +35,17 @@ void DrawRun(Canvas& dc, int& x, int y, const QString& text)
         DrawCharacter(dc, x, y, text[i], IsCountDigit(text, i));
 }
 
+QRect CardBox(const TConvert& card)
+{
+    constexpr int margin = 3;
+    constexpr int height = 45;
+    return QRect(QPoint(card.Left - margin, card.Top), QPoint(card.Right + margin, card.Bottom + height));
+}
+
 void DrawCard(Canvas& dc, const TConvert& card)
 {
-    dc.Rectangle(card.Left - 3, card.Top, card.Right + 3, card.Bottom + 45);
+    const QRect box = CardBox(card);
+    dc.Rectangle(box.left(), box.top(), box.right(), box.bottom());
     int x = card.Left;
     DrawRun(dc, x, card.Top, card.NumText);
     x = card.Left;

@@ -19,6 +19,11 @@ void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance);
 // sentences stay on the line; x moves past the text.
 void DrawRun(Canvas& dc, int& x, int y, const QString& text);
 
+// The box drawn around a card, from (Left - 3, Top) to (Right + 3, Bottom + 45): its left(),
+// top(), right() and bottom() are the corners as Canvas::Rectangle takes them. The card's
+// keyboard frame stands inside it, and a click on the card falls within its height.
+QRect CardBox(const TConvert& card);
+
 // Box, numerator, fraction line and the denominator 25 pixels below the numerator.
 void DrawCard(Canvas& dc, const TConvert& card);
 

@@ -312,7 +312,7 @@ TConvert* TStoichPane::CardAt(QPoint point) const
 {
     const auto hit = [point](const TConvert* card) {
         return card->Left < point.x() && point.x() < card->Right && card->Top < point.y()
-               && point.y() < card->Bottom + 45;
+               && point.y() < CardBox(*card).bottom();
     };
     if (TConvert* card = CardsA.FirstThat(hit))
         return card;
