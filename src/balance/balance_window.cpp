@@ -3,6 +3,7 @@
 // with its blanks, one-digit entry and the check.
 #include "balance/balance_window.h"
 
+#include "chart/formula_drawing.h"
 #include "chem/atom_tally.h"
 #include "chem/formula.h"
 
@@ -24,7 +25,8 @@ namespace {
 
 constexpr int EquationX = 15;
 constexpr int EquationY = 100;
-constexpr int SubscriptY = 113;
+// A count in the small font stands this much lower than the letters.
+constexpr int CountDrop = 13;
 // A blank starts 10 pixels left of its substance's leading "  "; the marker and a typed
 // digit are placed relative to it.
 constexpr int BlankOffset = 10;
@@ -117,17 +119,17 @@ int TBalanceWindow::SubstanceCount() const
     return Current ? std::min(int(Current->Chemicals.size()), MaxSubstances) : 0;
 }
 
-void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x) const
+void TBalanceWindow::DrawFormula(Canvas& dc, int& x, int y, const QString& formula) const
 {
     for (qsizetype i = 0; i < formula.size(); ++i) {
         const QString character(formula[i]);
         if (IsCountDigit(formula, i)) {
             dc.SelectFont(SmallFont);
-            dc.TextOut(x, SubscriptY, character);
+            dc.TextOut(x, y + CountDrop, character);
             x += dc.TextWidth(character);
             dc.SelectFont(BigFont);
         } else {
-            dc.TextOut(x, EquationY, character);
+            dc.TextOut(x, y, character);
             x += dc.TextWidth(character);
         }
     }
@@ -135,20 +137,13 @@ void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x) con
 
 int TBalanceWindow::DrawEquation(Canvas& dc, const TEquation& equation, std::int16_t* blankX) const
 {
-    const int n = std::min(int(equation.Chemicals.size()), MaxSubstances);
+    LineSpan spans[MaxSubstances];
     int x = EquationX;
-    for (int i = 0; i < n; ++i) {
-        const TChemical& chemical = *equation.Chemicals[std::size_t(i)];
-        blankX[i] = std::int16_t(x - BlankOffset);
-        x += dc.TextWidth("  ");
-        DrawFormula(dc, chemical.Formula, x);
-        x += dc.TextWidth(" ");
-        const QString separator = SeparatorAfter(equation, i);
-        if (!separator.isEmpty()) {
-            dc.TextOut(x, EquationY, separator);
-            x += dc.TextWidth(separator);
-        }
-    }
+    const int n = DrawReactionLine(
+        dc, x, EquationY, equation,
+        [this](Canvas& c, int& at, int y, const TChemical& substance) { DrawFormula(c, at, y, substance.Formula); }, spans);
+    for (int i = 0; i < n; ++i)
+        blankX[i] = std::int16_t(spans[i].left - BlankOffset);
     return x;
 }
 

@@ -4,6 +4,8 @@
 
 #include "chem/formula.h"
 
+#include <algorithm>
+
 namespace {
 
 // One character at (x, y), or SubscriptDrop lower; x moves past it.
@@ -27,6 +29,26 @@ void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance)
     const QString& formula = substance.Formula;
     for (qsizetype i = 0; i < formula.size(); ++i)
         DrawCharacter(dc, x, y, formula[i], IsCountDigit(formula, i));
+}
+
+int DrawReactionLine(Canvas& dc, int& x, int y, const TEquation& equation, const SubstanceDrawing& draw,
+                     std::span<LineSpan> spans)
+{
+    const int n = int(std::min(equation.Chemicals.size(), spans.size()));
+    for (int i = 0; i < n; ++i) {
+        LineSpan& span = spans[std::size_t(i)];
+        span.left = x;
+        x += dc.TextWidth("  ");
+        draw(dc, x, y, *equation.Chemicals[std::size_t(i)]);
+        x += dc.TextWidth(" ");
+        span.right = x;
+        const QString separator = SeparatorAfter(equation, i);
+        if (!separator.isEmpty()) {
+            dc.TextOut(x, y, separator);
+            x += dc.TextWidth(separator);
+        }
+    }
+    return n;
 }
 
 void DrawRun(Canvas& dc, int& x, int y, const QString& text)

@@ -148,19 +148,13 @@ void TStoichPane::PaintReactionLine(Canvas& dc)
 
 void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right)
 {
+    LineSpan spans[MaxSubstances];
     int x = ChartLayout::ReactionLineX;
-    for (int i = 0; i < n; ++i) {
-        const TChemical& substance = *equation.Chemicals[i];
-        left[i] = std::int16_t(x);
-        x += dc.TextWidth("  ");
-        DrawSubstance(dc, x, ChartLayout::ReactionLineY, substance);
-        x += dc.TextWidth(" ");
-        right[i] = std::int16_t(x);
-        const QString separator = SeparatorAfter(equation, i);
-        if (!separator.isEmpty()) {
-            dc.TextOut(x, ChartLayout::ReactionLineY, separator);
-            x += dc.TextWidth(separator);
-        }
+    const int laidOut = DrawReactionLine(dc, x, ChartLayout::ReactionLineY, equation, DrawSubstance,
+                                         std::span(spans, std::size_t(n)));
+    for (int i = 0; i < laidOut; ++i) {
+        left[i] = std::int16_t(spans[i].left);
+        right[i] = std::int16_t(spans[i].right);
     }
 }
 
