@@ -151,7 +151,7 @@ int RichestReaction(const TStoichPane& pane)
         const auto& chemicals = pane.Reactions[i]->Chemicals;
         bool gas = false;
         for (const auto& chemical : chemicals)
-            gas = gas || chemical->IsGas;
+            gas = gas || HasVolumeCell(*chemical);
         if (gas && (chosen < 0 || chemicals.size() > pane.Reactions[std::size_t(chosen)]->Chemicals.size()))
             chosen = i;
     }
@@ -171,13 +171,13 @@ StartAndGoal FillChart(TStoichPane& pane)
 {
     const int n = int(pane.Current->Chemicals.size());
     int gas = 0;
-    while (!pane.Current->Chemicals[gas]->IsGas)
+    while (!HasVolumeCell(*pane.Current->Chemicals[gas]))
         ++gas;
     const int goal = gas == 0 ? 1 : 0;
     for (int i = 0; i < n; ++i) {
         pane.MassValues[i] = 123.0f + float(i);
         pane.MoleValues[i] = 0.456f + float(i);
-        pane.VolumeValues[i] = pane.Current->Chemicals[i]->IsGas ? 78.9f + float(i) : 0.0f;
+        pane.VolumeValues[i] = HasVolumeCell(*pane.Current->Chemicals[i]) ? 78.9f + float(i) : 0.0f;
     }
     pane.MassValues[goal] = 0.0f;
     return {gas, goal};

@@ -18,10 +18,9 @@ bool HasVolumeCell(const TChemical& substance)
 
 QString SeparatorAfter(const TEquation& equation, int i)
 {
-    const auto next = std::size_t(i) + 1;
-    if (next >= equation.Chemicals.size())
+    if (i + 1 >= int(equation.Chemicals.size()))
         return {};
-    const bool arrow = equation.Chemicals[next - 1]->IsReactant && !equation.Chemicals[next]->IsReactant;
+    const bool arrow = equation.Chemicals[i]->IsReactant && !equation.Chemicals[i + 1]->IsReactant;
     return arrow ? ArrowSeparator : PlusSeparator;
 }
 
@@ -34,7 +33,7 @@ QString Joined(const TEquation& equation, Coefficient coefficient, const QString
 {
     QString words;
     for (int i = 0; i < int(equation.Chemicals.size()); ++i) {
-        const TChemical& substance = *equation.Chemicals[std::size_t(i)];
+        const TChemical& substance = *equation.Chemicals[i];
         if (const int c = coefficient(i); c != 1)
             words += QString::number(c) + ' ';
         words += substance.Formula;
@@ -50,7 +49,7 @@ QString Joined(const TEquation& equation, Coefficient coefficient, const QString
 QString EquationWords(const TEquation& equation, bool withCoefficients)
 {
     return Joined(
-        equation, [&](int i) { return withCoefficients ? int(equation.Chemicals[std::size_t(i)]->Coefficient) : 1; },
+        equation, [&](int i) { return withCoefficients ? int(equation.Chemicals[i]->Coefficient) : 1; },
         Translated("Chemistry", "yields"));
 }
 
