@@ -197,7 +197,7 @@ QString TBalanceWindow::AccessibleText() const
     QString typed = Translated("Balancing", "Coefficients typed:");
     for (int i = 0; i < n; ++i) {
         typed += i == 0 ? " " : ", ";
-        typed += Current->Chemicals[std::size_t(i)]->Formula + ' ';
+        typed += Current->Chemicals[i]->Formula + ' ';
         typed += Typed[i] == 1 ? Translated("Balancing", "empty") : QString::number(Typed[i]);
     }
     AddLine(text, typed);
@@ -261,7 +261,7 @@ void TBalanceWindow::CheckCoefficients()
         return;
     AllCorrect = 1;
     for (int i = 0; i < SubstanceCount(); ++i)
-        if (Current->Chemicals[std::size_t(i)]->Coefficient != Typed[i])
+        if (Current->Chemicals[i]->Coefficient != Typed[i])
             AllCorrect = 0;
     if (Record()) {
         const QString typed = WrittenEquation(*Current, std::span(Typed, std::size_t(SubstanceCount())));
@@ -289,7 +289,7 @@ std::vector<int> TBalanceWindow::TypedCoefficients() const
 int TBalanceWindow::FirstWrongBlank() const
 {
     for (int i = 0; i < SubstanceCount(); ++i)
-        if (Current->Chemicals[std::size_t(i)]->Coefficient != Typed[i])
+        if (Current->Chemicals[i]->Coefficient != Typed[i])
             return i;
     return -1;
 }
@@ -339,7 +339,7 @@ void TBalanceWindow::CmHint()
         prompts_.Beep(Sound::Hand);
         return;
     }
-    const TChemical& substance = *Current->Chemicals[std::size_t(wrong)];
+    const TChemical& substance = *Current->Chemicals[wrong];
     QString hint;
     hintTurn_ = hintTurn_ % 3 + 1;
     if (hintTurn_ == 1) {
