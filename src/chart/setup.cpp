@@ -186,7 +186,7 @@ void TSetup::AddGoalCards()
     const TChemical& goal = *goalChem_;
 
     const TConvert* litersPerMole = nullptr;
-    if (start.IsGas || goal.IsGas) {
+    if (HasVolumeCell(start) || HasVolumeCell(goal)) {
         const CardPair volume = FilePair({" 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1),
                                           nullptr, nullptr, FactorKind::MolarVolume, UnitKind::Liters, UnitKind::Moles,
                                           MolarVolume, 1.0});
@@ -286,8 +286,8 @@ void TSetup::AddResultItem(TChartValues& chart)
         return;
     if (current_) {
         TChartValues::Row* cells = chart.ValuesFor(goalUnit_);
-        for (int i = 0; cells && i < current_->Chemicals.Count() && i < MaxSubstances; ++i)
-            if (current_->Chemicals[i] == goalChem_)
+        for (int i = 0; cells && i < int(current_->Chemicals.size()) && i < MaxSubstances; ++i)
+            if (current_->Chemicals[std::size_t(i)].get() == goalChem_)
                 (*cells)[std::size_t(i)] = answer_;
     }
     TAns result;

@@ -106,7 +106,7 @@ void TTavikWindow::CmRandomValue()
     // The substance drawn only decides whether a volume may be offered; the student still
     // gives the value to a substance of their choice.
     const int i = generator_.Below(SubstanceCount());
-    const int kind = generator_.Below(Current()->Chemicals[i]->IsGas ? 3 : 2);
+    const int kind = generator_.Below(HasVolumeCell(*Current()->Chemicals[i]) ? 3 : 2);
     int v;
     do
         v = generator_.Below(100);
@@ -144,7 +144,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
         const int i = ChartLayout::Formulas.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             return;
-        if (ValueKind == UnitKind::Liters && Current()->Chemicals[i]->IsGas == 0) {
+        if (ValueKind == UnitKind::Liters && !HasVolumeCell(*Current()->Chemicals[i])) {
             prompts_.Show(this, MessageId::NotAGas);
         } else if (TChartValues::Row* cells = Values.ValuesFor(ValueKind)) {
             (*cells)[std::size_t(i)] = Values.TypedValue;
@@ -204,9 +204,9 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         const int i = row.goal.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             continue;
-        TChemical* goal = Current()->Chemicals[i];
+        TChemical* goal = Current()->Chemicals[i].get();
         // A volume cell of a substance that is no gas shows "  XXXX" and is never blank.
-        const bool blank = !(*Values.ValuesFor(row.unit))[std::size_t(i)] && (row.unit != UnitKind::Liters || goal->IsGas != 0);
+        const bool blank = !(*Values.ValuesFor(row.unit))[std::size_t(i)] && (row.unit != UnitKind::Liters || HasVolumeCell(*goal));
         if (!blank) {
             prompts_.Show(this, MessageId::GoalNotBlank);
             return;

@@ -430,7 +430,7 @@ TEST_P(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
     for (const WorkedExample& example : examples) {
         SCOPED_TRACE(example.name);
         TSetup setup(random);
-        setup.SetReaction(reactions[example.reaction]);
+        setup.SetReaction(reactions[example.reaction].get());
         setup.SetStart(*setup.Current()->Chemicals[example.start], example.startUnit, example.startValue);
         setup.AddStartItem();
         setup.AddStartCards();

@@ -78,9 +78,9 @@ TEST_P(BankSetupTest, EveryReactionOfTheLevelGivesItsCardsPathAndAnswer)
 {
     TReactionList reactions;
     ASSERT_EQ(AppendReactions(BankReactions(GetParam()), TExercise::Stoichiometry, reactions), 0);
-    for (int index = 0; index < reactions.Count(); ++index) {
+    for (int index = 0; index < int(reactions.size()); ++index) {
         TEquation& equation = *reactions[index];
-        const int last = equation.Chemicals.Count() - 1;
+        const int last = int(equation.Chemicals.size()) - 1;
         const std::string name = std::to_string(GetParam()) + "." + std::to_string(index + 1);
         Run(equation, 0, last, UnitKind::Grams, name + " grams to grams");
         for (int i = 1; i <= last; ++i)

@@ -32,7 +32,7 @@ protected:
     // Reaction 0: 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g); reaction 1: N2(g) + 3 H2(g) -> 2 NH3(g).
     void Build(int reaction, int start, UnitKind startUnit, float value, int goal, UnitKind goalUnit)
     {
-        setup.SetReaction(reactions[reaction]);
+        setup.SetReaction(reactions[reaction].get());
         setup.SetStart(*reactions[reaction]->Chemicals[start], startUnit, value);
         setup.AddStartItem();
         setup.AddStartCards();

@@ -55,12 +55,12 @@ protected:
     SetupTest() { BuildStoichiometryCatalogue(reactions); }
 
     // Reaction 0: 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g); reaction 1: N2(g) + 3 H2(g) -> 2 NH3(g).
-    TChemical* Substance(int reaction, int position) { return reactions[reaction]->Chemicals[position]; }
+    TChemical* Substance(int reaction, int position) { return reactions[reaction]->Chemicals[position].get(); }
 
     // What the panes do when a start is chosen and then a goal.
     void ChooseStart(int reaction, int position, UnitKind unit, float value)
     {
-        setup.SetReaction(reactions[reaction]);
+        setup.SetReaction(reactions[reaction].get());
         setup.SetStart(*Substance(reaction, position), unit, value);
         setup.AddStartItem();
         setup.AddStartCards();
@@ -181,7 +181,7 @@ TEST_F(SetupTest, ADrawOfOnePutsThePairsFirstCardOnTop)
 {
     ScriptedRandom scripted;
     TSetup own(scripted);
-    own.SetReaction(reactions[0]);
+    own.SetReaction(reactions[0].get());
     own.SetStart(*Substance(0, 1), UnitKind::Grams, 1.0f);  // water: a molar-mass pair and a mole-ratio pair
     own.SetGoal(*Substance(0, 0), UnitKind::Moles);
     scripted.PushIndex(1, 2);
@@ -294,7 +294,7 @@ TEST_F(SetupTest, ClearSetupDiscardsTheSetupAndBackToStartKeepsTheQuestion)
     EXPECT_EQ(setup.StartChem(), nullptr);
     EXPECT_EQ(setup.GoalChem(), nullptr);
     EXPECT_EQ(setup.Step(), 0);
-    EXPECT_EQ(setup.Current(), reactions[0]) << "the reaction stays on show";
+    EXPECT_EQ(setup.Current(), reactions[0].get()) << "the reaction stays on show";
 }
 
 TEST(AppendFormula, DropsOnlyTheStateMarker)
@@ -309,7 +309,7 @@ TEST(AppendFormula, DropsOnlyTheStateMarker)
         {"(NH4)2SO4", "(NH4)2SO4"}, {"H2O", "H2O"},
     };
     for (const Row& row : rows) {
-        const TChemical substance(1, 1, row.formula);
+        const TChemical substance(1, Side::Reactant, row.formula);
         QString text = "of ";
         AppendFormula(text, substance);
         EXPECT_EQ(text, QString("of ") + row.withoutMarker) << row.formula;

@@ -214,7 +214,7 @@ Seen StudentRun(const QString& language)
         pane.resize(1000, 500);
         pane.show();
         CycleWatch cycles(pane);
-        cycles.then = [&pane] { pane.Reactions.ForEach(ClearUsed); };
+        cycles.then = [&pane] { ClearUsed(pane.Reactions); };
         EXPECT_TRUE(pane.ChooseReaction());
         pane.PoseQuestion();
         for (int question = 0; question < 12 && pane.Current(); ++question) {
@@ -365,7 +365,7 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
     pane.resize(1000, 500);
     pane.show();
     CycleWatch cycles(pane);
-    cycles.then = [&pane] { pane.Reactions.ForEach(ClearUsed); };
+    cycles.then = [&pane] { ClearUsed(pane.Reactions); };
     ASSERT_TRUE(pane.ChooseReaction());
     pane.PoseQuestion();
     int asked = 0;
@@ -576,7 +576,7 @@ TEST_F(Language, CardsWriteTheirOwnUnitsApartFromTheQuestions)
     TSetup setup(random);
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);
-    setup.SetReaction(reactions[0]);
+    setup.SetReaction(reactions[0].get());
     setup.SetStart(*setup.Current()->Chemicals[0], UnitKind::Grams, 5.0f);
     setup.AddStartItem();
     setup.AddStartCards();
