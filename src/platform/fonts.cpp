@@ -108,16 +108,77 @@ const std::optional<QRawFont>& Raw()
     return raw;
 }
 
-// The face's raw font at a pixel size, kept for each size asked.
-const QRawFont& RawAt(int pixelSize)
+// The face's raw font at a pixel size, and what the bounds of widths ask of it at that size:
+// each ASCII character's advance as the font engine gives it (the same that QFontMetrics
+// measures, before rounding), and the bounds of the first texts of more than one.
+struct RawSize {
+    QRawFont raw;
+    std::array<std::optional<qreal>, 128> advances;
+    std::map<QString, WidthBounds> texts;
+};
+
+// Kept for each size asked.
+RawSize& RawSizeOf(int pixelSize)
 {
-    static auto* sizes = new std::map<int, QRawFont>;
+    static auto* sizes = new std::map<int, RawSize>;
     auto [known, isNew] = sizes->try_emplace(pixelSize);
     if (isNew) {
-        known->second = *Raw();
-        known->second.setPixelSize(pixelSize);
+        known->second.raw = *Raw();
+        known->second.raw.setPixelSize(pixelSize);
     }
     return known->second;
+}
+
+const QRawFont& RawAt(int pixelSize)
+{
+    return RawSizeOf(pixelSize).raw;
+}
+
+// Characters that the face joins into one glyph when they follow each other, as the text engine
+// shapes them: its ligatures of f with f, i and l.
+bool StartsLigature(const QString& text, qsizetype i)
+{
+    return text[i] == u'f' && i + 1 < text.size() && (text[i + 1] == u'f' || text[i + 1] == u'i' || text[i + 1] == u'l');
+}
+
+// The width of a text as the text engine lays it out, where that is the sum of its characters'
+// advances.
+std::optional<int> WidthFromAdvances(RawSize& size, const QString& text, const QList<quint32>& glyphs)
+{
+    qreal advances = 0;  // multiples of the engine's 64ths of a pixel, so summed without error
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 128 || StartsLigature(text, i))
+            return std::nullopt;
+        auto& advance = size.advances[c];
+        if (!advance)
+            advance = size.raw.advancesForGlyphIndexes(QList<quint32>{glyphs[i]}).constFirst().x();
+        advances += *advance;
+    }
+    if (text.size() > 1) {
+        // A kerning pair moves the glyphs after it.
+        qreal kerned = 0;
+        for (const QPointF& advance : size.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
+            kerned += advance.x();
+        if (kerned != advances)
+            return std::nullopt;
+    }
+    return qRound(advances);
+}
+
+// The bounds of a text all of whose characters the face has; none for another text.
+std::optional<WidthBounds> BoundsFromAdvances(RawSize& size, const QString& text)
+{
+    const QList<quint32> glyphs = size.raw.glyphIndexesForString(text);
+    if (glyphs.size() != qsizetype(text.size()) || glyphs.contains(0))
+        return std::nullopt;
+    if (const std::optional<int> width = WidthFromAdvances(size, text, glyphs))
+        return WidthBounds{*width, *width};
+    // Each advance as the face designs it, at the font's size: without hinting or kerning.
+    int bound = 0;
+    for (const QPointF& advance : size.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
+        bound += int(std::ceil(advance.x())) + SlackPerCharacter;
+    return WidthBounds{0, bound};
 }
 
 // The largest pixel size of the font whose cell still fits the height, stepping from the first
@@ -196,19 +257,29 @@ int TextWidth(const QFont& font, const QString& text)
     return width;
 }
 
-int TextWidthAtMost(const QFont& font, const QString& text)
+WidthBounds TextWidthBounds(const QFont& font, const QString& text)
 {
+    const auto measured = [&]() -> WidthBounds {
+        const int width = TextWidth(font, text);
+        return {width, width};
+    };
     if (!Raw() || !IsOfFace(font))
-        return TextWidth(font, text);
-    const QRawFont& raw = RawAt(font.pixelSize());
-    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-    if (glyphs.size() != qsizetype(text.size()) || glyphs.contains(0))
-        return TextWidth(font, text);
-    // Each advance as the face designs it, at the font's size: without hinting or kerning.
-    int width = 0;
-    for (const QPointF& advance : raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
-        width += int(std::ceil(advance.x())) + SlackPerCharacter;
-    return width;
+        return measured();
+    RawSize& size = RawSizeOf(font.pixelSize());
+    if (text.size() == 1 && IsAscii(text[0]) && size.advances[text[0].unicode()]) {
+        const qreal advance = *size.advances[text[0].unicode()];
+        return {qRound(advance), qRound(advance)};
+    }
+    // Kept as the widths of texts are (TextWidth).
+    constexpr std::size_t KeptTexts = 256;
+    if (const auto kept = size.texts.find(text); kept != size.texts.end())
+        return kept->second;
+    const std::optional<WidthBounds> bounds = BoundsFromAdvances(size, text);
+    if (!bounds)
+        return measured();
+    if (text.size() > 1 && size.texts.size() < KeptTexts)
+        size.texts.emplace(text, *bounds);
+    return *bounds;
 }
 
 QGlyphRun CharacterGlyph(const QFont& font, QChar c)
