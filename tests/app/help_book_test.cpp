@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "chart/setup.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
