@@ -108,12 +108,18 @@ const std::optional<QRawFont>& Raw()
     return raw;
 }
 
+// An ASCII character's advance at a size: as the font engine gives it (what QFontMetrics
+// measures, before rounding) and as the face designs it.
+struct Advance {
+    qreal engine;
+    qreal design;
+};
+
 // The face's raw font at a pixel size, and what the bounds of widths ask of it at that size:
-// each ASCII character's advance as the font engine gives it (the same that QFontMetrics
-// measures, before rounding), and the bounds of the first texts of more than one.
+// each ASCII character's advance, and the bounds of the first texts of more than one.
 struct RawSize {
     QRawFont raw;
-    std::array<std::optional<qreal>, 128> advances;
+    std::array<std::optional<Advance>, 128> advances;
     std::map<QString, WidthBounds> texts;
 };
 
@@ -134,6 +140,48 @@ const QRawFont& RawAt(int pixelSize)
     return RawSizeOf(pixelSize).raw;
 }
 
+// The advance of the ASCII character c, whose glyph is given.
+const Advance& AdvanceOf(RawSize& size, char16_t c, quint32 glyph)
+{
+    auto& advance = size.advances[c];
+    if (!advance) {
+        const QList<quint32> glyphs{glyph};
+        advance = Advance{size.raw.advancesForGlyphIndexes(glyphs).constFirst().x(),
+                          size.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics).constFirst().x()};
+    }
+    return *advance;
+}
+
+// A design advance rounded up, with the pixel that hinting or kerning may add.
+int Bounding(qreal design)
+{
+    return int(std::ceil(design)) + SlackPerCharacter;
+}
+
+// The glyphs of a text all of whose characters the face has; none for another text.
+std::optional<QList<quint32>> GlyphsOf(const RawSize& size, const QString& text)
+{
+    QList<quint32> glyphs = size.raw.glyphIndexesForString(text);
+    if (glyphs.size() != qsizetype(text.size()) || glyphs.contains(0))
+        return std::nullopt;
+    return glyphs;
+}
+
+// At least the text's width: its characters' design advances at the size, each rounded up with
+// a pixel to spare.
+int DesignBound(RawSize& size, const QString& text, const QList<quint32>& glyphs)
+{
+    int bound = 0;
+    if (std::all_of(text.begin(), text.end(), IsAscii)) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            bound += Bounding(AdvanceOf(size, text[i].unicode(), glyphs[i]).design);
+        return bound;
+    }
+    for (const QPointF& advance : size.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
+        bound += Bounding(advance.x());
+    return bound;
+}
+
 // Characters that the face joins into one glyph when they follow each other, as the text engine
 // shapes them: its ligatures of f with f, i and l.
 bool StartsLigature(const QString& text, qsizetype i)
@@ -142,19 +190,15 @@ bool StartsLigature(const QString& text, qsizetype i)
 }
 
 // The width of a text as the text engine lays it out, where that is the sum of its characters'
-// advances.
+// advances: ASCII without a ligature or a kerning pair.
 std::optional<int> WidthFromAdvances(RawSize& size, const QString& text, const QList<quint32>& glyphs)
 {
-    qreal advances = 0;  // multiples of the engine's 64ths of a pixel, so summed without error
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 128 || StartsLigature(text, i))
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!IsAscii(text[i]) || StartsLigature(text, i))
             return std::nullopt;
-        auto& advance = size.advances[c];
-        if (!advance)
-            advance = size.raw.advancesForGlyphIndexes(QList<quint32>{glyphs[i]}).constFirst().x();
-        advances += *advance;
-    }
+    qreal advances = 0;  // multiples of the engine's 64ths of a pixel, so summed without error
+    for (qsizetype i = 0; i < text.size(); ++i)
+        advances += AdvanceOf(size, text[i].unicode(), glyphs[i]).engine;
     if (text.size() > 1) {
         // A kerning pair moves the glyphs after it.
         qreal kerned = 0;
@@ -164,21 +208,6 @@ std::optional<int> WidthFromAdvances(RawSize& size, const QString& text, const Q
             return std::nullopt;
     }
     return qRound(advances);
-}
-
-// The bounds of a text all of whose characters the face has; none for another text.
-std::optional<WidthBounds> BoundsFromAdvances(RawSize& size, const QString& text)
-{
-    const QList<quint32> glyphs = size.raw.glyphIndexesForString(text);
-    if (glyphs.size() != qsizetype(text.size()) || glyphs.contains(0))
-        return std::nullopt;
-    if (const std::optional<int> width = WidthFromAdvances(size, text, glyphs))
-        return WidthBounds{*width, *width};
-    // Each advance as the face designs it, at the font's size: without hinting or kerning.
-    int bound = 0;
-    for (const QPointF& advance : size.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
-        bound += int(std::ceil(advance.x())) + SlackPerCharacter;
-    return WidthBounds{0, bound};
 }
 
 // The largest pixel size of the font whose cell still fits the height, stepping from the first
@@ -267,19 +296,21 @@ WidthBounds TextWidthBounds(const QFont& font, const QString& text)
         return measured();
     RawSize& size = RawSizeOf(font.pixelSize());
     if (text.size() == 1 && IsAscii(text[0]) && size.advances[text[0].unicode()]) {
-        const qreal advance = *size.advances[text[0].unicode()];
-        return {qRound(advance), qRound(advance)};
+        const int width = qRound(size.advances[text[0].unicode()]->engine);
+        return {width, width};
     }
     // Kept as the widths of texts are (TextWidth).
     constexpr std::size_t KeptTexts = 256;
     if (const auto kept = size.texts.find(text); kept != size.texts.end())
         return kept->second;
-    const std::optional<WidthBounds> bounds = BoundsFromAdvances(size, text);
-    if (!bounds)
+    const std::optional<QList<quint32>> glyphs = GlyphsOf(size, text);
+    if (!glyphs)
         return measured();
+    const std::optional<int> width = WidthFromAdvances(size, text, *glyphs);
+    const WidthBounds bounds = width ? WidthBounds{*width, *width} : WidthBounds{0, DesignBound(size, text, *glyphs)};
     if (text.size() > 1 && size.texts.size() < KeptTexts)
-        size.texts.emplace(text, *bounds);
-    return *bounds;
+        size.texts.emplace(text, bounds);
+    return bounds;
 }
 
 QGlyphRun CharacterGlyph(const QFont& font, QChar c)

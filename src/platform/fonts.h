@@ -25,7 +25,7 @@ int TextWidth(const QFont& font, const QString& text);
 // loading the font, from the face's advances at the font's size: both the width itself for a
 // text of ASCII characters without a kerning pair or a ligature, which the text engine lays out
 // as the sum of their advances; otherwise from nothing up to the design advances, each rounded
-// up with a pixel to spare. TextWidth itself, twice, for any other font.
+// up with a pixel to spare. TextWidth itself, twice, for any other font or text.
 struct WidthBounds {
     int least;
     int most;
