@@ -2,7 +2,8 @@
 // Arbitrary bytes as a teacher's reaction file and as one formula: nothing may crash or hang,
 // every good line must come out balanced atom for atom with positive coefficients in lowest
 // terms, every bad one must be reported with its line, and a formula that parses must give a
-// composition of positive counts and a body that parses to the same composition again.
+// composition of positive counts, parts that make up its body, and a body that parses to the
+// same composition again; a text that is no formula is said as it is written.
 #include "chem/formula.h"
 #include "chem/reaction_file.h"
 
@@ -66,11 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const TElementCount& e : formula.Elements)
             if (e.Count < 1 || e.Count > MaxAtomsPerElement || e.Symbol().isEmpty())
                 Fail("an element count out of range", text);
+        // The parts a screen reader is told are the body, cut where the parser read it.
+        if (formula.Parts.join(QString()) != formula.Body)
+            Fail("the parts do not make up the body", text);
         const TFormula again = ParseFormula(formula.Written());
         if (!again.Ok() || again.Elements != formula.Elements)
             Fail("the written form does not parse to the same composition", formula.Written());
     } else if (formula.ErrorAt < 0 || formula.ErrorAt > text.size()) {
         Fail("an error placed outside the formula", text);
+    } else if (SpokenFormula(text) != text) {
+        Fail("a text that is no formula is not said as written", text);
     }
     return 0;
 }

@@ -156,6 +156,17 @@ bool TReactionWindow::Place()
 {
     const QSize decorations = frameGeometry().size() - size();
     const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QRect target = Placement(screen, WidthForPanes(Placement(screen, 0).width(), decorations));
+    placedDecorations_ = decorations;
+    if (frameGeometry() == target)
+        return true;
+    move(target.topLeft());
+    resize(target.size() - decorations);
+    return false;
+}
+
+int TReactionWindow::WidthForPanes(int enough, QSize decorations) const
+{
     // The widest picture of every pane has to fit: the longest balancing line and the widest
     // chart. Most screens hold them with room to spare, which their bounds show without
     // loading the panes' fonts; only where a bound might not fit is it measured as painted.
@@ -164,19 +175,29 @@ bool TReactionWindow::Place()
     int bound = 0;
     for (const TPane* pane : panes)
         bound = std::max(bound, pane->WidestAtMost());
-    QRect target = Placement(screen, bound + margins);
-    if (target != Placement(screen, 0)) {
-        int widest = 0;
-        for (const TPane* pane : panes)
-            widest = std::max(widest, pane->Widest());
-        target = Placement(screen, widest + margins);
-    }
-    placedDecorations_ = decorations;
-    if (frameGeometry() == target)
-        return true;
-    move(target.topLeft());
-    resize(target.size() - decorations);
-    return false;
+    if (bound + margins <= enough)
+        return bound + margins;
+    int widest = 0;
+    for (const TPane* pane : panes)
+        widest = std::max(widest, pane->Widest());
+    return widest + margins;
+}
+
+void TReactionWindow::WidenForReactions()
+{
+    // A maximized frame has all the width there is.
+    if (isMaximized() || isFullScreen())
+        return;
+    const QRect frame = frameGeometry();
+    const QSize decorations = frame.size() - size();
+    const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const int width = std::min(WidthForPanes(frame.width(), decorations), available.width());
+    if (width <= frame.width())
+        return;
+    // Kept on the screen: moved left as far as the wider frame needs.
+    const int x = std::clamp(frame.x(), available.left(), available.left() + available.width() - width);
+    move(x, frame.y());
+    resize(width - decorations.width(), height());
 }
 
 bool TReactionWindow::event(QEvent* event)
@@ -492,15 +513,17 @@ void TReactionWindow::CmReactionsFromFile()
         ShowReactionChoice();  // the mark goes back to the choice that stays
 }
 
-bool TReactionWindow::UseReactionFile(const QString& path, bool remember)
+bool TReactionWindow::UseReactionFile(const QString& path, bool remember, const QString& unused)
 {
     const TReactionFile file = LoadReactionFile(path);
+    const QString afterwards = unused.isEmpty() ? QString() : u'\n' + unused;
     if (!file.Error.isEmpty()) {
         std::fprintf(stderr, "tavik: %s\n", file.Error.toLocal8Bit().constData());
         prompts_.Message(this,
                          QCoreApplication::translate("Reactions", "The reactions cannot be read from %1\n"
                                                                          "The reactions stay as they were.")
-                                    .arg(file.Error),
+                                     .arg(file.Error)
+                             + afterwards,
                          Translated("Messages", "Warning"), MsgIcon::Exclamation);
         return false;
     }
@@ -519,6 +542,8 @@ bool TReactionWindow::UseReactionFile(const QString& path, bool remember)
         if (file.Problems.size() > ProblemsShown)
             text += u'\n' + QCoreApplication::translate("Reactions", "... and %1 more lines (all of them on standard error)")
                                  .arg(file.Problems.size() - ProblemsShown);
+        if (file.Reactions.empty())
+            text += afterwards;
         prompts_.Message(this, text, Translated("Messages", "Warning"), MsgIcon::Exclamation);
     }
     if (file.Reactions.empty())
@@ -540,9 +565,12 @@ void TReactionWindow::StartWithReactions(const QString& commandLineFile, Reactio
     }
     QString file;
     const TReactionChoice remembered = setting ? ChoiceFromSetting(setting->Load(), file) : TReactionChoice::BuiltIn;
-    if (remembered == TReactionChoice::File)
-        UseReactionFile(file, false);
-    else if (remembered != TReactionChoice::BuiltIn || (setting && !setting->Load().isEmpty()))
+    if (remembered == TReactionChoice::File) {
+        if (!UseReactionFile(file, false,
+                             Translated("Reactions", "The Reactions menu is set back to Built-in: choose the file again "
+                                                     "with From file... once it can be read.")))
+            CmReactions(TReactionChoice::BuiltIn);
+    } else if (remembered != TReactionChoice::BuiltIn || (setting && !setting->Load().isEmpty()))
         CmReactions(remembered);
     else if (const QString school = FindSchoolReactionFile(QProcessEnvironment::systemEnvironment()); !school.isEmpty())
         UseReactionFile(school, false);
@@ -570,7 +598,9 @@ void TReactionWindow::Refresh(TBalanceWindow& pane)
     if (balanceGeneration_ == generation_)
         return;
     balanceGeneration_ = generation_;
-    ReportCatalogue(pane.UseReactions(source_));
+    const TCatalogue built = pane.UseReactions(source_);
+    WidenForReactions();
+    ReportCatalogue(built);
 }
 
 void TReactionWindow::Refresh(TStoichPane& pane, int& generation)
@@ -581,6 +611,7 @@ void TReactionWindow::Refresh(TStoichPane& pane, int& generation)
     const bool said = chartGeneration_ == generation_ || problemGeneration_ == generation_;
     generation = generation_;
     const TCatalogue built = pane.UseReactions(source_);
+    WidenForReactions();
     if (!said)
         ReportCatalogue(built);
 }

@@ -63,10 +63,14 @@ public:
     void CmReactionsFromFile();
     // Takes the good lines of a teacher's file as the choice; bad lines are reported in one
     // message (and on standard error), a file with no good line leaves the choice as it was.
-    // True when the file's reactions are the choice now.
-    bool UseReactionFile(const QString& path, bool remember);
+    // True when the file's reactions are the choice now. `unused`, when given, ends the message
+    // about a file that cannot be used.
+    bool UseReactionFile(const QString& path, bool remember, const QString& unused = {});
     // At the start: the file of --reactions for this run, otherwise the remembered choice,
-    // otherwise a school's file under the XDG configuration folders.
+    // otherwise a school's file under the XDG configuration folders. A remembered file that
+    // cannot be used (gone, unreadable, no good line) is reported once: the choice goes back
+    // to the built-in reactions and is remembered so. The file of --reactions is reported at
+    // every run that names it.
     void StartWithReactions(const QString& commandLineFile, ReactionSetting* setting);
     const TReactionSource& Reactions() const { return source_; }
     void CmHelpIndex();
@@ -125,6 +129,14 @@ private:
     // Puts the frame at its Placement, sized so that its decorations, once the window
     // manager has added them, lie inside that rectangle too; true when it stands there.
     bool Place();
+    // The frame's width, decorations included, that the widest picture of every pane needs
+    // with the reactions it holds now. Where a bound from the faces' design stays within
+    // `enough`, that bound: the panes are measured as painted only where it may not fit.
+    int WidthForPanes(int enough, QSize decorations) const;
+    // After a pane took a new set of reactions: a frame too narrow for its widest picture
+    // widens to it, at most to the screen's available width (beyond, the pane scrolls); it
+    // never narrows, so a set no wider than the last keeps the width the student sees.
+    void WidenForReactions();
 
     // The check mark on the Reactions menu's item of the choice.
     void ShowReactionChoice();

@@ -40,8 +40,8 @@ void BalanceBlanks::StateChanged()
             SendPartFocus(&pane_, std::uint64_t(marked));
     }
     // A new explanation is spoken as a notification.
-    if (pane_.Feedback != toldFeedback_) {
-        toldFeedback_ = pane_.Feedback;
+    if (pane_.FeedbackWords != toldFeedback_) {
+        toldFeedback_ = pane_.FeedbackWords;
         if (!toldFeedback_.isEmpty())
             SendPartShown(&pane_, NotificationKey);
     }
@@ -62,13 +62,13 @@ std::vector<PanePart> BalanceBlanks::Parts() const
     for (int i = 0; i < n; ++i) {
         const int typed = pane_.Typed[i];
         const QString name = Filled(Translated("Balancing", "Blank %1 of %2, before %3: %4"),
-                                        {QString::number(i + 1), QString::number(n), pane_.Current->Chemicals[i]->Formula,
+                                        {QString::number(i + 1), QString::number(n), SpokenFormula(pane_.Current->Chemicals[i]->Formula),
                                          typed == 1 ? Translated("Balancing", "empty") : QString::number(typed)});
         parts.push_back({std::uint64_t(i), QAccessible::Cell, name, pane_.BlankRect(i), true,
                          pane_.hasFocus() && i == pane_.CurrentBlank, false});
     }
-    if (!pane_.Feedback.isEmpty())
-        parts.push_back({FeedbackKey, QAccessible::StaticText, pane_.Feedback, QRect(), false, false, false});
-    parts.push_back({NotificationKey, QAccessible::Notification, pane_.Feedback, QRect(), false, false, false});
+    if (!pane_.FeedbackWords.isEmpty())
+        parts.push_back({FeedbackKey, QAccessible::StaticText, pane_.FeedbackWords, QRect(), false, false, false});
+    parts.push_back({NotificationKey, QAccessible::Notification, pane_.FeedbackWords, QRect(), false, false, false});
     return parts;
 }

@@ -87,7 +87,7 @@ std::int16_t TBalanceWindow::NextReaction()
         CurrentBlank = 0;
         MarkerX = EquationX - BlankOffset;
         std::fill(std::begin(Typed), std::end(Typed), std::int16_t(1));
-        Feedback.clear();
+        ClearFeedback();
         HintsTaken = 0;
         hintTurn_ = 0;
         hintButton_->show();
@@ -104,7 +104,7 @@ std::int16_t TBalanceWindow::NextReaction()
     prompts_.Show(this, MessageId::BalancingDone);
     DoneCount = 0;
     Current = nullptr;
-    Feedback.clear();
+    ClearFeedback();
     hintButton_->hide();
     Reactions.ForEach(ClearUsed);
     Invalidate();
@@ -202,17 +202,17 @@ QString TBalanceWindow::AccessibleText() const
     QString typed = Translated("Balancing", "Coefficients typed:");
     for (int i = 0; i < n; ++i) {
         typed += i == 0 ? " " : ", ";
-        typed += Current->Chemicals[i]->Formula + ' ';
+        typed += SpokenFormula(Current->Chemicals[i]->Formula) + ' ';
         typed += Typed[i] == 1 ? Translated("Balancing", "empty") : QString::number(Typed[i]);
     }
     AddLine(text, typed);
     AddLine(text, Filled(Translated("Balancing", "Marked blank: %1 of %2, before %3"),
                                  {QString::number(CurrentBlank + 1), QString::number(n),
-                                  Current->Chemicals[CurrentBlank]->Formula}));
+                                  SpokenFormula(Current->Chemicals[CurrentBlank]->Formula)}));
     for (const Instruction& instruction : Instructions)
         AddLine(text, Translated("Balancing", instruction.text));
-    if (!Feedback.isEmpty())
-        AddLine(text, Feedback);
+    if (!FeedbackWords.isEmpty())
+        AddLine(text, FeedbackWords);
     return text;
 }
 
@@ -277,7 +277,7 @@ void TBalanceWindow::CheckCoefficients()
     // The student sees the digits just typed while the answer is up.
     RepaintNow();
     if (AllCorrect) {
-        Feedback.clear();
+        ClearFeedback();
         if (prompts_.CorrectDialog(this) == IDOK)
             NextReaction();
     } else {
@@ -299,7 +299,7 @@ int TBalanceWindow::FirstWrongBlank() const
     return -1;
 }
 
-QString TBalanceWindow::AtomsAfterCheck() const
+TPhrase TBalanceWindow::AtomsAfterCheck() const
 {
     const std::vector<int> typed = TypedCoefficients();
     const std::vector<TAtomTally> tallies = CountAtoms(*Current, typed);
@@ -309,24 +309,37 @@ QString TBalanceWindow::AtomsAfterCheck() const
     if (balanced && CommonFactor(typed) > 1)
         return Filled(Translated("Balancing", "Balanced, but not in lowest terms: divide every coefficient by %1"),
                       {QString::number(CommonFactor(typed))});
+    // Drawn as a compact table; said in words, as the bar and the star are not read out.
     QStringList counts;
-    for (const TAtomTally& t : tallies)
+    QStringList said;
+    for (const TAtomTally& t : tallies) {
         counts << t.Symbol + u' ' + QString::number(t.Left) + QStringLiteral(" | ") + QString::number(t.Right)
                       + (t.Balanced() ? QString() : QStringLiteral(" *"));
-    return Filled(Translated("Balancing", "Atoms left | right (* not balanced): %1"), {counts.join(QStringLiteral(", "))});
+        said << Filled(t.Balanced() ? Translated("Balancing", "%1 %2 and %3") : Translated("Balancing", "%1 %2 and %3, not balanced"),
+                       {SpokenFormula(t.Symbol), QString::number(t.Left), QString::number(t.Right)});
+    }
+    return {Filled(Translated("Balancing", "Atoms left | right (* not balanced): %1"), {counts.join(QStringLiteral(", "))}),
+            Filled(Translated("Balancing", "Atoms on the left and on the right: %1."), {said.join(QStringLiteral("; "))})};
 }
 
-void TBalanceWindow::ShowFeedback(const QString& text)
+void TBalanceWindow::ShowFeedback(const TPhrase& text)
 {
-    Feedback = text;
+    Feedback = text.Shown;
+    FeedbackWords = text.Spoken;
     RepaintNow();
 }
 
-void TBalanceWindow::Explain(const QString& text)
+void TBalanceWindow::ClearFeedback()
+{
+    Feedback.clear();
+    FeedbackWords.clear();
+}
+
+void TBalanceWindow::Explain(const TPhrase& text)
 {
     ShowFeedback(text);
     if (!text.isEmpty())
-        emit ExplanationShown(text);
+        emit ExplanationShown(text.Shown);
 }
 
 void TBalanceWindow::MarkBlank(int i)
@@ -345,14 +358,15 @@ void TBalanceWindow::CmHint()
         return;
     }
     const TChemical& substance = *Current->Chemicals[wrong];
-    QString hint;
+    TPhrase hint;
     hintTurn_ = hintTurn_ % 3 + 1;
     if (hintTurn_ == 1) {
         const std::vector<TAtomTally> tallies = CountAtoms(*Current, TypedCoefficients());
         const auto unbalanced = std::find_if(tallies.begin(), tallies.end(), [](const TAtomTally& t) { return !t.Balanced(); });
         if (unbalanced != tallies.end())
-            hint = Filled(Translated("Balancing", "Count the %1 atoms: %2 on the left, %3 on the right."),
-                          {unbalanced->Symbol, QString::number(unbalanced->Left), QString::number(unbalanced->Right)});
+            hint = FilledPhrase(Translated("Balancing", "Count the %1 atoms: %2 on the left, %3 on the right."),
+                                {FormulaPhrase(unbalanced->Symbol), QString::number(unbalanced->Left),
+                                 QString::number(unbalanced->Right)});
         else if (!tallies.empty())
             hint = AtomsAfterCheck();
         else
@@ -360,13 +374,14 @@ void TBalanceWindow::CmHint()
     }
     if (hintTurn_ == 2) {
         MarkBlank(wrong);
-        hint = Filled(Translated("Balancing", "The coefficient in front of %1 is not right yet."), {substance.Formula});
+        hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is not right yet."),
+                            {FormulaPhrase(substance.Formula)});
     } else if (hintTurn_ == 3) {
         MarkBlank(wrong);
         Typed[wrong] = substance.Coefficient;
-        hint = Filled(Translated("Balancing", "The coefficient in front of %1 is %2."),
-                      {substance.Formula, QString::number(substance.Coefficient)});
+        hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is %2."),
+                            {FormulaPhrase(substance.Formula), QString::number(substance.Coefficient)});
     }
     ShowFeedback(hint);
-    TellHint(hint);
+    TellHint(hint.Shown);
 }

@@ -6,6 +6,7 @@
 
 #include "balance/balance_access.h"
 #include "chem/chemistry.h"
+#include "chem/formula.h"
 #include "chem/reaction_choice.h"
 #include "platform/pane.h"
 
@@ -47,8 +48,10 @@ public:
     void CmHint();
 
     // The feedback line below the instructions: empty until something is explained, as the
-    // atoms on each side after a wrong Enter.
+    // atoms on each side after a wrong Enter. FeedbackWords is the same as a screen reader says
+    // it, formulas spelt out and the tally in words.
     QString Feedback;
+    QString FeedbackWords;
 
     QFont BigFont;    // the equation, the typed coefficients and the marker
     QFont SmallFont;  // subscript digits and the instructions
@@ -71,11 +74,12 @@ protected:
 private:
     // Writes the feedback line and paints it at once; Explain also tells the listeners
     // (ExplanationShown), a hint goes to them as HintTaken instead.
-    void ShowFeedback(const QString& text);
-    void Explain(const QString& text);
+    void ShowFeedback(const TPhrase& text);
+    void Explain(const TPhrase& text);
+    void ClearFeedback();
     // What a wrong Enter shows: the atoms of each element on each side, the unbalanced marked,
     // or, for a balanced multiple, by what to divide.
-    QString AtomsAfterCheck() const;
+    TPhrase AtomsAfterCheck() const;
     std::vector<int> TypedCoefficients() const;
     // The first blank whose digit is not the reaction's coefficient, or -1.
     int FirstWrongBlank() const;

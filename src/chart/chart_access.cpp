@@ -250,11 +250,11 @@ ChartAccess::Told ChartAccess::Snapshot() const
     for (const auto& item : pane_.SetupItems)
         told.items.push_back(SetupItemWords(*item));
     if (pane_.SetupOnShow())
-        told.goal = pane_.Goal.Text;
+        told.goal = pane_.Goal.Words;
     told.prompt = pane_.PromptLines();
     if (std::any_of(told.cells.begin(), told.cells.end(), [](float value) { return value != 0.0f; }))
         told.prompt.emplace_back(pane_.StatePrompt());
-    told.feedback = pane_.Feedback;
+    told.feedback = pane_.FeedbackWords;
     return told;
 }
 
@@ -275,7 +275,7 @@ QString ChartAccess::Changes(const Told& before, const Told& after) const
             if (wasBlank && after.cells[k] != 0.0f)
                 changes.push_back(Filled(Translated("Chart", "Placed %1 in %2 of %3"),
                                          {MeasuredText(after.cells[k]), RowName(r),
-                                          after.reaction->Chemicals[i]->Formula}));
+                                          SpokenFormula(after.reaction->Chemicals[i]->Formula)}));
         }
 
     // The set-up line: a new start, or items added to the same one.
@@ -316,7 +316,7 @@ std::vector<PanePart> ChartAccess::Parts() const
     }
     if (pane_.Current && pane_.SetupOnShow()) {
         if (!pane_.Goal.Text.isEmpty())
-            parts.push_back({KeyOf(GoalPart), QAccessible::StaticText, pane_.Goal.Text,
+            parts.push_back({KeyOf(GoalPart), QAccessible::StaticText, pane_.Goal.Words,
                              QRect(pane_.Goal.X, pane_.Goal.Y, pane_.width() - pane_.Goal.X, 20), false, false, false});
         if (pane_.SetupItems.Count() > 0)
             parts.push_back({KeyOf(SetupLinePart), QAccessible::StaticText,
@@ -324,7 +324,7 @@ std::vector<PanePart> ChartAccess::Parts() const
                              QRect(SetupLineX, SetupLineY, pane_.width() - SetupLineX, 40), false, false, false});
     }
     if (pane_.Current && !pane_.Feedback.isEmpty())
-        parts.push_back({KeyOf(FeedbackPart), QAccessible::StaticText, pane_.Feedback,
+        parts.push_back({KeyOf(FeedbackPart), QAccessible::StaticText, pane_.FeedbackWords,
                          QRect(SetupLineX, ChartLayout::FeedbackY, pane_.width() - SetupLineX, 20), false, false, false});
     parts.push_back({KeyOf(NotificationPart), QAccessible::Notification, announcement_, QRect(),
                      false, false, false});

@@ -66,7 +66,7 @@ std::vector<ChartTarget> ChartTargets(const TStoichPane& pane)
         targets.push_back({ChartTarget::Kind::Formula, ReactionLine, i, nullptr,
                            Corners(left, Formulas.top, right - 1, Formulas.bottom),
                            QPoint((left + right) / 2, (Formulas.top + Formulas.bottom) / 2),
-                           pane.Current->Chemicals[i]->Formula});
+                           SpokenFormula(pane.Current->Chemicals[i]->Formula)});
     }
     for (int r = 0; r < TStoichPane::ChartRowCount; ++r) {
         // A cell on show runs from its outline's top to the next row's, the last one to its

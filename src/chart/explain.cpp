@@ -12,12 +12,12 @@
 
 namespace {
 
-QString FormulaOf(const TChemical* substance)
+TPhrase FormulaOf(const TChemical* substance)
 {
     QString formula;
     if (substance)
         AppendFormula(formula, *substance);
-    return formula;
+    return FormulaPhrase(formula);
 }
 
 // A card side matches a quantity when its unit is the same and its substance is the same or
@@ -69,11 +69,11 @@ float ThreeFigures(double value)
 
 }  // namespace
 
-QString QuantityWords(const Quantity& quantity)
+TPhrase QuantityWords(const Quantity& quantity)
 {
     if (!quantity.substance)
         return UnitWord(quantity.unit);
-    return Filled(Translated("Feedback", "%1 of %2"), {UnitWord(quantity.unit), FormulaOf(quantity.substance)});
+    return FilledPhrase(Translated("Feedback", "%1 of %2"), {UnitWord(quantity.unit), FormulaOf(quantity.substance)});
 }
 
 Quantity SetupGives(const TSetup& setup, int cards)
@@ -84,41 +84,41 @@ Quantity SetupGives(const TSetup& setup, int cards)
     return quantity;
 }
 
-QString WhyCardIsWrong(const TSetup& setup, const TConvert& card)
+TPhrase WhyCardIsWrong(const TSetup& setup, const TConvert& card)
 {
     const Quantity now = SetupGives(setup, setup.Step);
     if (!Matches(Below(card), now)) {
         if (Matches(Above(card), now))
-            return Filled(Translated("Feedback", "The set-up has %1 on top already: this card would not cancel them."), {QuantityWords(now)});
-        return Filled(Translated("Feedback", "This card has %1 below the line, and the set-up gives %2: they would not cancel."),
+            return FilledPhrase(Translated("Feedback", "The set-up has %1 on top already: this card would not cancel them."), {QuantityWords(now)});
+        return FilledPhrase(Translated("Feedback", "This card has %1 below the line, and the set-up gives %2: they would not cancel."),
                       {QuantityWords(Below(card)), QuantityWords(now)});
     }
     const Quantity result = Through(now, card);
     if (result.unit == UnitKind::Liters && result.substance && !result.substance->IsGas)
-        return Filled(Translated("Feedback", "%1 is not a gas: 22.4 liters per mole holds for gases only."), {FormulaOf(result.substance)});
+        return FilledPhrase(Translated("Feedback", "%1 is not a gas: 22.4 liters per mole holds for gases only."), {FormulaOf(result.substance)});
     const Quantity goal{setup.GoalUnit, setup.GoalChem};
     if (result.substance != goal.substance)
-        return Filled(Translated("Feedback", "This card gives %1, and the goal is %2."), {QuantityWords(result), FormulaOf(goal.substance)});
+        return FilledPhrase(Translated("Feedback", "This card gives %1, and the goal is %2."), {QuantityWords(result), FormulaOf(goal.substance)});
     if (result.unit != goal.unit)
-        return Filled(Translated("Feedback", "This card gives %1, and the goal is %2."), {QuantityWords(result), QuantityWords(goal)});
+        return FilledPhrase(Translated("Feedback", "This card gives %1, and the goal is %2."), {QuantityWords(result), QuantityWords(goal)});
     return Translated("Feedback", "This card does not lead the set-up to its goal.");
 }
 
-QString NextCardHint(const TSetup& setup)
+TPhrase NextCardHint(const TSetup& setup)
 {
     if (setup.Step < 0 || setup.Step >= int(setup.ExpectedPath.size()))
         return {};
     const TConvert& next = *setup.ExpectedPath[std::size_t(setup.Step)];
     const Quantity now = SetupGives(setup, setup.Step);
     const Quantity then = Through(now, next);
-    QString does;
+    TPhrase does;
     if (next.NumUnit == UnitKind::Moles && next.DenUnit == UnitKind::Moles)
-        does = Filled(Translated("Feedback", "the coefficients of the equation turn them into %1"), {QuantityWords(then)});
+        does = FilledPhrase(Translated("Feedback", "the coefficients of the equation turn them into %1"), {QuantityWords(then)});
     else if (next.NumUnit == UnitKind::Liters || next.DenUnit == UnitKind::Liters)
-        does = Filled(Translated("Feedback", "22.4 liters per mole of a gas turns them into %1"), {UnitWord(then.unit)});
+        does = FilledPhrase(Translated("Feedback", "22.4 liters per mole of a gas turns them into %1"), {UnitWord(then.unit)});
     else
-        does = Filled(Translated("Feedback", "the molar mass of %1 turns them into %2"), {FormulaOf(now.substance), UnitWord(then.unit)});
-    return Filled(setup.Step == 0 ? Translated("Feedback", "Start from %1: %2.") : Translated("Feedback", "The set-up gives %1: %2."), {QuantityWords(now), does});
+        does = FilledPhrase(Translated("Feedback", "the molar mass of %1 turns them into %2"), {FormulaOf(now.substance), UnitWord(then.unit)});
+    return FilledPhrase(setup.Step == 0 ? Translated("Feedback", "Start from %1: %2.") : Translated("Feedback", "The set-up gives %1: %2."), {QuantityWords(now), does});
 }
 
 AnswerDiagnosis DiagnoseAnswer(const TSetup& setup, std::string_view typed)
@@ -143,11 +143,11 @@ AnswerDiagnosis DiagnoseAnswer(const TSetup& setup, std::string_view typed)
                 continue;  // leaving out or turning over a factor of 1 changes nothing
             if (ThreeFigures(worked / ratio) == rounded)
                 return {AnswerSlip::FactorLeftOut,
-                        Filled(Translated("Feedback", "The factor %1 seems left out of your calculation."), {CardWords(*card)})};
+                        FilledPhrase(Translated("Feedback", "The factor %1 seems left out of your calculation."), {CardPhrase(*card)})};
             if (ThreeFigures(worked / (ratio * ratio)) == rounded)
                 return {AnswerSlip::FactorTurnedOver,
-                        Filled(Translated("Feedback", "The factor %1 seems turned over: multiply by its top and divide by its bottom."),
-                               {CardWords(*card)})};
+                        FilledPhrase(Translated("Feedback", "The factor %1 seems turned over: multiply by its top and divide by its bottom."),
+                               {CardPhrase(*card)})};
         }
     }
     return {AnswerSlip::Unknown, Translated("Feedback", "Work the set-up again on the calculator.")};

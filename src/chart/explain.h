@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chart/setup.h"
+#include "chem/formula.h"
 
 #include <QString>
 
@@ -17,8 +18,10 @@ struct Quantity {
     const TChemical* substance = nullptr;
 };
 
+// Each sentence below comes as drawn and as spoken, its formulas spelt out in the spoken one.
+
 // "grams of Na"; the unit word alone without a substance.
-QString QuantityWords(const Quantity& quantity);
+TPhrase QuantityWords(const Quantity& quantity);
 
 // What the set-up line gives after the first `cards` cards of the expected path: the starting
 // quantity, turned by each card into what stands above its line.
@@ -26,11 +29,11 @@ Quantity SetupGives(const TSetup& setup, int cards);
 
 // Why a card that is not the next one of the expected path does not fit there, in one sentence:
 // it would not cancel what the set-up gives, or it leads away from the goal.
-QString WhyCardIsWrong(const TSetup& setup, const TConvert& card);
+TPhrase WhyCardIsWrong(const TSetup& setup, const TConvert& card);
 
 // What the next card of the expected path has to do ("Start from grams of Na: the molar mass
 // of Na turns them into moles."); empty when the path is complete.
-QString NextCardHint(const TSetup& setup);
+TPhrase NextCardHint(const TSetup& setup);
 
 // The slips tried against a wrong answer, in this order.
 enum class AnswerSlip {
@@ -42,7 +45,7 @@ enum class AnswerSlip {
 };
 struct AnswerDiagnosis {
     AnswerSlip slip;
-    QString text;  // what to do about it; never the answer
+    TPhrase text;  // what to do about it; never the answer
 };
 // The likely slip behind a typed answer that is not Answer, computed from the complete set-up.
 AnswerDiagnosis DiagnoseAnswer(const TSetup& setup, std::string_view typed);

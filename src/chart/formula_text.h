@@ -5,6 +5,7 @@
 
 #include "chem/chemistry.h"
 #include "chart/setup.h"
+#include "chem/formula.h"
 
 
 // Appends the formula without its physical-state marker: "Na(s)" gives "Na", "NaOH(aq)"
@@ -17,8 +18,11 @@ void AppendFullFormula(QString& text, const TChemical& substance);
 
 // A text as read out: its words with single blanks between them.
 QString SpokenWords(const QString& text);
-// A card as read out: "1 mole Na over 23.0 grams Na".
+// A card in words, as written and as read out: "1 mole Na over 23.0 grams Na", the formulas
+// spelt out element by element in the spoken form ("... 18.0 grams H 2 O").
+TPhrase CardPhrase(const TConvert& card);
+// A card as read out.
 QString CardWords(const TConvert& card);
 // A set-up item as read out: its fraction like a card's, " X " as "times", any other in-line
-// text as its words.
+// text as its words; formulas spelt out element by element.
 QString SetupItemWords(const TAns& item);

@@ -294,7 +294,7 @@ void TSetup::ClearSetup()
 {
     ExpectedPath.clear();  // first: it refers to the cards deleted below
     SetupItems.Flush();
-    Goal.Text.clear();
+    Goal.SetSentence({});
     CardsA.Flush();
     CardsB.Flush();
     StartChem = nullptr;
@@ -310,6 +310,7 @@ void TSetup::AddStartItem()
     AppendMeasured(item->NumText, StartValue);
     item->NumText += UnitWithBlank(StartUnit);
     AppendFormula(item->NumText, *StartChem);
+    item->NumChem = StartChem;
     item->DenText = "  1 ";
     SetFraction(*item, Width(item->NumText));
     SetupItems.Add(std::move(item));
@@ -326,6 +327,8 @@ void TSetup::AddFactorItems(const TConvert& card)
     auto factor = std::make_unique<TAns>(times->Right + 5, last->Y);
     factor->NumText = card.NumText;
     factor->DenText = card.DenText;
+    factor->NumChem = card.NumChem;
+    factor->DenChem = card.DenChem;
     SetFraction(*factor, std::max(Width(factor->NumText), Width(factor->DenText)));
     SetupItems.Add(std::move(times));
     SetupItems.Add(std::move(factor));
@@ -347,6 +350,7 @@ void TSetup::AddResultItem()
     AppendMeasured(result->MidText, Answer);
     result->MidText += UnitWithBlank(GoalUnit);
     AppendFormula(result->MidText, *GoalChem);
+    result->MidChem = GoalChem;
     result->Right = Pixels(result->X + Width(result->MidText));
     SetupItems.Add(std::move(result));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chem/chemistry.h"
+#include "chem/formula.h"
 #include "platform/owning_list.h"
 #include "platform/random.h"
 
@@ -88,6 +89,10 @@ public:
     QString NumText;
     QString DenText;
     QString MidText;
+    // The substances whose formulas end the texts above, below and in line, or none.
+    const TChemical* NumChem = nullptr;
+    const TChemical* DenChem = nullptr;
+    const TChemical* MidChem = nullptr;
     std::int16_t LineX1 = 0;
     std::int16_t LineX2 = 0;
     std::int16_t LineY1 = 0;
@@ -103,6 +108,13 @@ public:
     std::int16_t X;
     std::int16_t Y;
     QString Text;
+    QString Words;  // the sentence as a screen reader says it, its formulas spelt out
+
+    void SetSentence(const TPhrase& sentence)
+    {
+        Text = sentence.Shown;
+        Words = sentence.Spoken;
+    }
 };
 
 // Two cards that show the same numbers, units and formulas, whichever pair they belong to.

@@ -239,12 +239,12 @@ QString TStoichPane::AccessibleText() const
     AddLine(text, chart);
 
     if (!SetupOnShow()) {
-        if (!Feedback.isEmpty())
-            AddLine(text, Feedback);
+        if (!FeedbackWords.isEmpty())
+            AddLine(text, FeedbackWords);
         return text;
     }
-    if (!Goal.Text.isEmpty())
-        AddLine(text, Goal.Text);
+    if (!Goal.Words.isEmpty())
+        AddLine(text, Goal.Words);
     AddLine(text, CardsHeading());
     // Each pair stands in one column, one card in each row.
     for (int k = 0; k < std::min(CardsA.Count(), CardsB.Count()); ++k) {
@@ -255,8 +255,8 @@ QString TStoichPane::AccessibleText() const
     }
     if (SetupItems.Count() > 0)
         AddLine(text, SetupLineWords());
-    if (!Feedback.isEmpty())
-        AddLine(text, Feedback);
+    if (!FeedbackWords.isEmpty())
+        AddLine(text, FeedbackWords);
     return text;
 }
 
@@ -275,7 +275,7 @@ float TStoichPane::CellValue(int row, int column) const
 
 QString TStoichPane::CellWords(int row, int column) const
 {
-    QString words = Current->Chemicals[column]->Formula + ' ';
+    QString words = SpokenFormula(Current->Chemicals[column]->Formula) + ' ';
     const float value = CellValue(row, column);
     if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
         words += Translated("Chart", "not a gas");
@@ -470,16 +470,17 @@ bool TStoichPane::RefuseCutShort(std::string_view text)
     return false;
 }
 
-void TStoichPane::ShowFeedback(const QString& text)
+void TStoichPane::ShowFeedback(const TPhrase& text)
 {
-    Feedback = text;
+    Feedback = text.Shown;
+    FeedbackWords = text.Spoken;
     RepaintNow();
 }
 
-void TStoichPane::Explain(const QString& text)
+void TStoichPane::Explain(const TPhrase& text)
 {
     ShowFeedback(text);
-    emit ExplanationShown(text);
+    emit ExplanationShown(text.Shown);
 }
 
 void TStoichPane::ClearFeedback()
@@ -487,6 +488,7 @@ void TStoichPane::ClearFeedback()
     if (Feedback.isEmpty())
         return;
     Feedback.clear();
+    FeedbackWords.clear();
     Invalidate();
 }
 
@@ -501,14 +503,14 @@ void TStoichPane::CmHint()
 {
     if (!Current)
         return;
-    QString hint;
+    TPhrase hint;
     const TConvert* point = nullptr;
     if (!SetupOnShow()) {
         // No cards yet: what the stage asks for.
+        QString prompt;
         for (const QString& line : PromptLines())
-            hint += (hint.isEmpty() ? QString() : QStringLiteral(" ")) + line;
-        if (hint.isEmpty())
-            hint = StatePrompt();
+            prompt += (prompt.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+        hint = prompt.isEmpty() ? StatePrompt() : prompt;
     } else if (Step >= 0 && Step < int(ExpectedPath.size())) {
         if (hintStep_ == Step)
             point = ExpectedPath[std::size_t(Step)];
@@ -522,7 +524,7 @@ void TStoichPane::CmHint()
     ShowFeedback(hint);
     if (point)
         access_->FocusCard(point);
-    TellHint(hint);
+    TellHint(hint.Shown);
 }
 
 bool TStoichPane::ChartComplete() const

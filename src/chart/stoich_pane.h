@@ -114,7 +114,9 @@ public:
 
     // The feedback line below the set-up line: empty until something is explained. An
     // exercise is the set-up or question on show; HintsTaken counts from its start.
+    // FeedbackWords is the same as a screen reader says it, its formulas spelt out.
     QString Feedback;
+    QString FeedbackWords;
 
     TReactionList Reactions;  // this pane's own copy of the stoichiometry catalogue
     TCalculatorOnDemand Calc;
@@ -151,8 +153,8 @@ protected:
     // Writes the feedback line and paints it at once (a message box may follow); Explain also
     // tells the listeners (ExplanationShown), a hint goes to them as HintTaken instead.
     // ClearFeedback empties it. BeginExercise also starts the count of hints again.
-    void ShowFeedback(const QString& text);
-    void Explain(const QString& text);
+    void ShowFeedback(const TPhrase& text);
+    void Explain(const TPhrase& text);
     void ClearFeedback();
     void BeginExercise();
 

@@ -221,7 +221,7 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         AddGoalCards();
         QString formula;
         AppendFullFormula(formula, *goal);
-        Goal.Text = Filled(Translated("Chart", row.goalSentence), {formula});
+        Goal.SetSentence(FilledPhrase(Translated("Chart", row.goalSentence), {FormulaPhrase(formula)}));
         SetStage(Stage::PickingFactors);
         ComputeAnswer();
         RecordGoal(StepKind::Goal, Goal.Text);

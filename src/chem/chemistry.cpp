@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chem/chemistry.h"
 
+#include "chem/formula.h"
 #include "platform/translation.h"
 
 #include <initializer_list>
@@ -20,17 +21,17 @@ QString SeparatorAfter(const TEquation& equation, int i)
 
 namespace {
 
-// The equation's formulas joined by " + " and the arrow, each after the coefficient that
-// coefficient(i) gives unless that is 1.
-template <typename Coefficient>
-QString Joined(const TEquation& equation, Coefficient coefficient, const QString& arrow)
+// The equation's formulas, each as formula() gives it, joined by " + " and the arrow, each after
+// the coefficient that coefficient(i) gives unless that is 1.
+template <typename Coefficient, typename Formula>
+QString Joined(const TEquation& equation, Coefficient coefficient, Formula formula, const QString& arrow)
 {
     QString words;
     for (int i = 0; i < equation.Chemicals.Count(); ++i) {
         const TChemical& substance = *equation.Chemicals[i];
         if (const int c = coefficient(i); c != 1)
             words += QString::number(c) + ' ';
-        words += substance.Formula;
+        words += formula(substance.Formula);
         const QString separator = SeparatorAfter(equation, i);
         if (!separator.isEmpty())
             words += separator == ArrowSeparator ? ' ' + arrow + ' ' : QString(" + ");
@@ -43,7 +44,7 @@ QString Joined(const TEquation& equation, Coefficient coefficient, const QString
 QString EquationWords(const TEquation& equation, bool withCoefficients)
 {
     return Joined(
-        equation, [&](int i) { return withCoefficients ? int(equation.Chemicals[i]->Coefficient) : 1; },
+        equation, [&](int i) { return withCoefficients ? int(equation.Chemicals[i]->Coefficient) : 1; }, SpokenFormula,
         Translated("Chemistry", "yields"));
 }
 
@@ -51,7 +52,7 @@ QString WrittenEquation(const TEquation& equation, std::span<const std::int16_t>
 {
     return Joined(
         equation, [&](int i) { return std::size_t(i) < coefficients.size() ? int(coefficients[std::size_t(i)]) : 1; },
-        QStringLiteral("->"));
+        [](const QString& formula) { return formula; }, QStringLiteral("->"));
 }
 
 std::vector<std::int16_t> Coefficients(const TEquation& equation)

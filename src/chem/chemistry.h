@@ -51,8 +51,9 @@ inline const QString ArrowSeparator = QStringLiteral("  ->  ");
 // one side, ArrowSeparator between the last reactant and the first product, nothing after
 // the last.
 QString SeparatorAfter(const TEquation& equation, int i);
-// The equation in words, for a reader that cannot see it: the formulas (each with its
-// coefficient in front, unless 1, when `withCoefficients`) joined by "+" and "yields".
+// The equation in words, for a reader that cannot see it: the formulas spelt out element by
+// element (each with its coefficient in front, unless 1, when `withCoefficients`) joined by
+// "+" and "yields": "2 Na solid + 2 H 2 O liquid yields ...".
 QString EquationWords(const TEquation& equation, bool withCoefficients);
 // The equation as written on one line, "2 Na + 2 H2O -> 2 NaOH + H2": substance i after
 // coefficients[i] unless that is 1 (none past the end of the span).

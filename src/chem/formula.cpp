@@ -75,6 +75,7 @@ private:
     std::ptrdiff_t i = 0;
     QString error;
     std::ptrdiff_t errorAt = -1;
+    QStringList parts;
 
     char32_t At(std::ptrdiff_t k) const { return k < std::ptrdiff_t(s.size()) ? s[k] : U'\0'; }
     bool AtEnd() const { return i >= std::ptrdiff_t(s.size()); }
@@ -117,6 +118,7 @@ bool FormulaParser::Count(int& count)
         return Fail(start, QCoreApplication::translate("Formula", "a count that starts with 0 (the letter O typed as a zero?)"));
     }
     count = int(value);
+    parts << QString::number(count);
     return true;
 }
 
@@ -149,6 +151,7 @@ bool FormulaParser::Element(TComposition& out)
                                    .arg(QLatin1StringView(renamed->Symbol)));
         return Fail(start, QCoreApplication::translate("Formula", "unknown element %1").arg(symbol));
     }
+    parts << QLatin1StringView(element->Symbol);
     int count;
     if (!Count(count))
         return false;
@@ -162,6 +165,7 @@ bool FormulaParser::Group(TComposition& out, int depth)
     const char32_t closer = opener == U'(' ? U')' : U']';
     if (depth >= MaxGroupDepth)
         return Fail(open, QCoreApplication::translate("Formula", "groups nested more than %1 deep").arg(MaxGroupDepth));
+    parts << CharacterText(opener);
     TComposition inner;
     if (!Sequence(inner, closer, depth + 1))
         return false;
@@ -171,6 +175,7 @@ bool FormulaParser::Group(TComposition& out, int depth)
         return Fail(i, QCoreApplication::translate("Formula", "%1 closed by %2").arg(CharacterText(opener), CharacterText(At(i))));
     }
     ++i;
+    parts << CharacterText(closer);
     int count;
     if (!Count(count))
         return false;
@@ -265,6 +270,7 @@ TFormula FormulaParser::Parse()
     bool ok = Unit(result.Elements, true);
     while (ok && IsHydrateDot(At(i))) {
         ++i;
+        parts << CharacterText(MiddleDot);
         if (AtEnd() || StateStartsHere())
             ok = Fail(i - 1, QCoreApplication::translate("Formula", "nothing after the hydrate dot"));
         else
@@ -282,6 +288,7 @@ TFormula FormulaParser::Parse()
         result.ErrorAt = int(errorAt);
         return result;
     }
+    result.Parts = std::move(parts);
     // Every character of a parsed body is ASCII, a subscript digit or the middle dot.
     result.Body.reserve(bodyEnd);
     for (std::ptrdiff_t k = 0; k < bodyEnd; ++k) {
@@ -333,4 +340,47 @@ QString FormulaErrorText(const TFormula& formula, QStringView text)
         .arg(formula.Error)
         .arg(formula.ErrorAt + 1)
         .arg(text.toString());
+}
+
+QString SpokenFormula(const QString& formula)
+{
+    const TFormula parsed = ParseFormula(formula);
+    if (!parsed.Ok())
+        return formula;
+    QStringList words;
+    for (const QString& part : parsed.Parts) {
+        if (part == u"(" || part == u"[")
+            words << QCoreApplication::translate("Formula", "open bracket", "a formula's group, as a screen reader says it");
+        else if (part == u")" || part == u"]")
+            words << QCoreApplication::translate("Formula", "close bracket", "a formula's group, as a screen reader says it");
+        else if (part == CharacterText(MiddleDot))
+            words << QCoreApplication::translate("Formula", "dot", "a hydrate's dot, as a screen reader says it");
+        else
+            words << part;
+    }
+    if (parsed.State == u"s")
+        words << QCoreApplication::translate("Formula", "solid", "the state (s), as a screen reader says it");
+    else if (parsed.State == u"l")
+        words << QCoreApplication::translate("Formula", "liquid", "the state (l), as a screen reader says it");
+    else if (parsed.State == u"g")
+        words << QCoreApplication::translate("Formula", "gas", "the state (g), as a screen reader says it");
+    else if (parsed.State == u"aq")
+        words << QCoreApplication::translate("Formula", "aqueous", "the state (aq), as a screen reader says it");
+    return words.join(u' ');
+}
+
+TPhrase FormulaPhrase(const QString& formula)
+{
+    return {formula, SpokenFormula(formula)};
+}
+
+TPhrase FilledPhrase(const QString& sentence, std::initializer_list<TPhrase> places)
+{
+    // Place by place, lowest first, as Filled does.
+    TPhrase phrase{sentence, sentence};
+    for (const TPhrase& place : places) {
+        phrase.Shown = phrase.Shown.arg(place.Shown);
+        phrase.Spoken = phrase.Spoken.arg(place.Spoken);
+    }
+    return phrase;
 }

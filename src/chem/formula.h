@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,10 @@ struct TFormula {
     // ("CuSO4·5H2O" for "CuSO₄*5H₂O(s)").
     QString Body;
     QString State;  // "s", "l", "g", "aq", or empty when none is written
+    // The body's parts in the order written, as the parser read them: element symbols, counts
+    // (in plain digits), the opening and closing signs of groups and the hydrate dot.
+    // "Ca3(PO4)2" gives Ca, 3, (, P, O, 4, ), 2; "Co" is one symbol and "CO" two. Empty on error.
+    QStringList Parts;
     // Empty for a formula; otherwise what is wrong ("unknown element Xx"), in the student's
     // language, and the 0-based character of the text where it is.
     QString Error;
@@ -55,3 +61,29 @@ TFormula ParseFormula(QStringView text);
 // The fault of a formula that did not parse, said in full for a student or a teacher:
 // unknown element Xx at character 3 of "H2Xx".
 QString FormulaErrorText(const TFormula& formula, QStringView text);
+
+// A formula as a screen reader is to say it: its parts one by one with a blank between them,
+// the group signs, the hydrate dot and the state in words of the student's language
+// ("C 3 H 8", "Na O H", "Ca 3 open bracket P O 4 close bracket 2", "H 2 O liquid"), so that
+// it is spelt out element by element instead of read as a word. A text that is no formula is
+// said as it is written. The drawn texts keep the formula as written.
+QString SpokenFormula(const QString& formula);
+
+// A text that may hold formulas, as it is drawn and as a screen reader is to say it: the same
+// words, each formula in the spoken one as SpokenFormula gives it. A text without a formula is
+// both.
+struct TPhrase {
+    TPhrase() = default;
+    TPhrase(QString text) : Shown(text), Spoken(std::move(text)) {}
+    TPhrase(QString shown, QString spoken) : Shown(std::move(shown)), Spoken(std::move(spoken)) {}
+    QString Shown;
+    QString Spoken;
+    bool isEmpty() const { return Shown.isEmpty(); }
+    friend bool operator==(const TPhrase&, const TPhrase&) = default;
+};
+
+// A formula as a place of a phrase.
+TPhrase FormulaPhrase(const QString& formula);
+// A translated sentence with its numbered places filled in order, as Filled does, both as
+// drawn and as spoken.
+TPhrase FilledPhrase(const QString& sentence, std::initializer_list<TPhrase> places);

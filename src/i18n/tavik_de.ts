@@ -106,6 +106,18 @@
         <source>The coefficient in front of %1 is %2.</source>
         <translation>Der Koeffizient vor %1 ist %2.</translation>
     </message>
+    <message>
+        <source>%1 %2 and %3</source>
+        <translation>%1 %2 und %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3, not balanced</source>
+        <translation>%1 %2 und %3, nicht ausgeglichen</translation>
+    </message>
+    <message>
+        <source>Atoms on the left and on the right: %1.</source>
+        <translation>Atome links und rechts: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -599,6 +611,41 @@
         <source>%1 at character %2 of &quot;%3&quot;</source>
         <translation>%1 bei Zeichen %2 von &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a formula&apos;s group, as a screen reader says it</comment>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a formula&apos;s group, as a screen reader says it</comment>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <comment>a hydrate&apos;s dot, as a screen reader says it</comment>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <comment>the state (s), as a screen reader says it</comment>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <comment>the state (l), as a screen reader says it</comment>
+        <translation>flüssig</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <comment>the state (g), as a screen reader says it</comment>
+        <translation>gasförmig</translation>
+    </message>
+    <message>
+        <source>aqueous</source>
+        <comment>the state (aq), as a screen reader says it</comment>
+        <translation>gelöst</translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>
@@ -910,6 +957,10 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     <message>
         <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
         <translation>Für diese Übung zu breit (mehr als %2 Stoffe oder beim Ausgleichen ein Koeffizient über %3) und deshalb weggelassen: %1 der gewählten Reaktionen.</translation>
+    </message>
+    <message>
+        <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
+        <translation>Das Menü Reaktionen steht wieder auf Eingebaut: Wähle die Datei mit Aus Datei... erneut, sobald sie sich lesen lässt.</translation>
     </message>
 </context>
 <context>

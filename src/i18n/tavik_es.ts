@@ -106,6 +106,18 @@
         <source>The coefficient in front of %1 is %2.</source>
         <translation>El coeficiente delante de %1 es %2.</translation>
     </message>
+    <message>
+        <source>%1 %2 and %3</source>
+        <translation>%1 %2 y %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3, not balanced</source>
+        <translation>%1 %2 y %3, sin ajustar</translation>
+    </message>
+    <message>
+        <source>Atoms on the left and on the right: %1.</source>
+        <translation>Átomos a la izquierda y a la derecha: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -599,6 +611,41 @@
         <source>%1 at character %2 of &quot;%3&quot;</source>
         <translation>%1 en el carácter %2 de &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a formula&apos;s group, as a screen reader says it</comment>
+        <translation>abre paréntesis</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a formula&apos;s group, as a screen reader says it</comment>
+        <translation>cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <comment>a hydrate&apos;s dot, as a screen reader says it</comment>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <comment>the state (s), as a screen reader says it</comment>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <comment>the state (l), as a screen reader says it</comment>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <comment>the state (g), as a screen reader says it</comment>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>aqueous</source>
+        <comment>the state (aq), as a screen reader says it</comment>
+        <translation>acuoso</translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>
@@ -910,6 +957,10 @@ Las reacciones siguen como estaban.</translation>
     <message>
         <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
         <translation>Omitidas en este ejercicio por ser demasiado anchas (más de %2 sustancias o, al ajustar, un coeficiente mayor que %3): %1 de las reacciones elegidas.</translation>
+    </message>
+    <message>
+        <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
+        <translation>El menú Reacciones vuelve a Incluidas: elige el archivo de nuevo con Desde archivo... cuando se pueda leer.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,18 @@
         <source>The coefficient in front of %1 is %2.</source>
         <translation>Le coefficient devant %1 est %2.</translation>
     </message>
+    <message>
+        <source>%1 %2 and %3</source>
+        <translation>%1 %2 et %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3, not balanced</source>
+        <translation>%1 %2 et %3, non équilibré</translation>
+    </message>
+    <message>
+        <source>Atoms on the left and on the right: %1.</source>
+        <translation>Atomes à gauche et à droite&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -599,6 +611,41 @@
         <source>%1 at character %2 of &quot;%3&quot;</source>
         <translation>%1 au caractère %2 de «&#xa0;%3&#xa0;»</translation>
     </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a formula&apos;s group, as a screen reader says it</comment>
+        <translation>parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a formula&apos;s group, as a screen reader says it</comment>
+        <translation>parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <comment>a hydrate&apos;s dot, as a screen reader says it</comment>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <comment>the state (s), as a screen reader says it</comment>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <comment>the state (l), as a screen reader says it</comment>
+        <translation>liquide</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <comment>the state (g), as a screen reader says it</comment>
+        <translation>gaz</translation>
+    </message>
+    <message>
+        <source>aqueous</source>
+        <comment>the state (aq), as a screen reader says it</comment>
+        <translation>aqueux</translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>
@@ -910,6 +957,10 @@ Les réactions restent inchangées.</translation>
     <message>
         <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
         <translation>Nombre de réactions choisies écartées de cet exercice parce que trop longues pour lui (plus de %2 espèces ou, pour l&apos;équilibrage, un coefficient supérieur à %3)&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
+        <translation>Le menu Réactions revient à Intégrées&#xa0;: choisissez de nouveau le fichier avec Depuis un fichier... dès qu&apos;il pourra être lu.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,18 @@
         <source>The coefficient in front of %1 is %2.</source>
         <translation>Коэффициент перед %1 равен %2.</translation>
     </message>
+    <message>
+        <source>%1 %2 and %3</source>
+        <translation>%1 %2 и %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 and %3, not balanced</source>
+        <translation>%1 %2 и %3, не уравнено</translation>
+    </message>
+    <message>
+        <source>Atoms on the left and on the right: %1.</source>
+        <translation>Атомы слева и справа: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -599,6 +611,41 @@
         <source>%1 at character %2 of &quot;%3&quot;</source>
         <translation>%1 (знак %2 в «%3»)</translation>
     </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a formula&apos;s group, as a screen reader says it</comment>
+        <translation>скобка открывается</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a formula&apos;s group, as a screen reader says it</comment>
+        <translation>скобка закрывается</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <comment>a hydrate&apos;s dot, as a screen reader says it</comment>
+        <translation>точка</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <comment>the state (s), as a screen reader says it</comment>
+        <translation>твёрдое</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <comment>the state (l), as a screen reader says it</comment>
+        <translation>жидкость</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <comment>the state (g), as a screen reader says it</comment>
+        <translation>газ</translation>
+    </message>
+    <message>
+        <source>aqueous</source>
+        <comment>the state (aq), as a screen reader says it</comment>
+        <translation>раствор</translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>
@@ -910,6 +957,10 @@ The reactions stay as they were.</source>
     <message>
         <source>Left out of this exercise as too wide for it (more than %2 substances, or for balancing a coefficient over %3): %1 of the chosen reactions.</source>
         <translation>Выбранных реакций, не вошедших в это упражнение как слишком длинные для него (веществ больше %2 или, при расстановке коэффициентов, коэффициент больше %3): %1.</translation>
+    </message>
+    <message>
+        <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
+        <translation>В меню «Реакции» снова выбрано «Встроенные»: выберите файл снова через «Из файла...», когда его можно будет прочитать.</translation>
     </message>
 </context>
 <context>

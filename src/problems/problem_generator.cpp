@@ -167,6 +167,7 @@ void TProblemGenerator::BuildQuestionText()
     value.chop(1);  // the blank after the number: the sentence has its own
     QString start;
     AppendFormula(start, *setup_.StartChem);
-    setup_.Goal.Text = Filled(Translated("Questions", QuestionFor(*setup_.StartChem, *setup_.GoalChem)),
-                                      {UnitWord(setup_.GoalUnit), goal, value, UnitWordAfter(value, setup_.StartUnit), start});
+    setup_.Goal.SetSentence(FilledPhrase(Translated("Questions", QuestionFor(*setup_.StartChem, *setup_.GoalChem)),
+                                         {UnitWord(setup_.GoalUnit), FormulaPhrase(goal), value,
+                                          UnitWordAfter(value, setup_.StartUnit), FormulaPhrase(start)}));
 }

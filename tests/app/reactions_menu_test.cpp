@@ -12,10 +12,15 @@
 #include "chart/tavik_window.h"
 
 #include <QFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -161,6 +166,114 @@ TEST_F(ReactionsMenu, AFileWithNoGoodLineOrNoneChosenLeavesTheChoiceAsItWas)
     frame->Dispatch(CM_REACTIONS_FILE);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL1});
+}
+
+// A remembered file that is gone or unusable is said once: the choice falls back to the built-in
+// reactions, remembered, so the next start is quiet. A file of --reactions is named at every run
+// and said at every run, and leaves the remembered choice alone.
+TEST_F(ReactionsMenu, ARememberedFileThatCannotBeUsedIsReportedOnceThenTheBuiltInReactionsStand)
+{
+    const std::string setBack =
+        "\nThe Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.";
+    struct Row {
+        const char* name;
+        QByteArray later;  // what the file holds at the next start; empty: it is gone
+        const char* message;
+    };
+    const Row rows[] = {
+        {"gone", {}, "The reactions cannot be read from "},
+        {"no good line left", "H2 + O2 = H2O\n", " holds no reaction that can be used."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MemorySetting setting;
+        Start({}, &setting);
+        prompts.file = Write("class.txt", "N2 + H2 -> NH3\n");
+        frame->Dispatch(CM_REACTIONS_FILE);
+        ASSERT_EQ(Checked(), std::vector<int>{CM_REACTIONS_FILE});
+        const QString remembered = setting.value;
+        if (row.later.isEmpty())
+            ASSERT_TRUE(QFile::remove(prompts.file));
+        else
+            Write("class.txt", row.later);
+
+        prompts.messages.clear();
+        Start({}, &setting);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_NE(Messages()[0].find(row.message), std::string::npos) << Messages()[0];
+        EXPECT_TRUE(Messages()[0].ends_with(setBack)) << Messages()[0];
+        EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_BUILTIN});
+        EXPECT_NE(setting.value, remembered);
+        frame->Dispatch(CM_BALANCING);
+        EXPECT_EQ(frame->BalancePane->Reactions.Count(), 2);
+
+        prompts.messages.clear();
+        Start({}, &setting);
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_BUILTIN});
+    }
+
+    MemorySetting setting;
+    setting.value = "level-2";
+    const QString missing = dir.filePath("missing.txt");
+    for (int run = 0; run < 2; ++run) {
+        prompts.messages.clear();
+        Start(missing, &setting);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].rfind("The reactions cannot be read from " + missing.toStdString(), 0), 0u);
+        EXPECT_FALSE(Messages()[0].ends_with(setBack));
+        EXPECT_EQ(setting.value, "level-2");
+    }
+}
+
+// The frame takes its width at the start from the built-in reactions; a chosen set with a wider
+// picture widens it at the exercise's next start, never past the screen's available width (the
+// pane scrolls there), and a narrower set leaves it as it is.
+TEST_F(ReactionsMenu, TheFrameWidensForAWiderSetUpToTheScreen)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const QRect available = frame->screen()->availableGeometry();
+    const QRect start = frame->frameGeometry();
+    const int decorations = start.width() - frame->width();
+    ASSERT_LT(start.width(), available.width()) << "room to widen on the test's screen";
+    struct Row {
+        const char* name;
+        const char* reactions;
+        int command;
+        bool toTheEdge;  // wider than the screen: the whole available width
+    };
+    const Row rows[] = {
+        {"narrower, balancing", "H2 + Cl2 -> HCl\n", CM_BALANCING, false},
+        {"narrower, chart", "H2(g) + Cl2(g) -> HCl(g)\n", CM_PROBLEMS, false},
+        {"wider, the whole of it on the screen", "3 Ca(OH)2(aq) + 2 H3PO4(aq) -> Ca3(PO4)2(s) + 6 H2O(l)\n",
+         CM_PROBLEMS, false},
+        {"wider than the screen",
+         "Fe2(SO4)3·9H2O(s) + 6 NaOH(aq) -> 2 Fe(OH)3(s) + 3 Na2SO4(aq) + 9 H2O(l)\n", CM_PROBLEMS, true},
+        {"narrower again", "H2 + Cl2 -> HCl\n", CM_BALANCING, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect before = frame->frameGeometry();
+        ASSERT_TRUE(frame->UseReactionFile(Write("set.txt", row.reactions), false)) << Messages().back();
+        // Nothing moves before the exercise takes the set.
+        EXPECT_EQ(frame->frameGeometry(), before);
+        frame->Dispatch(row.command);
+        const TPane* pane = row.command == CM_BALANCING ? static_cast<TPane*>(frame->BalancePane) : frame->ProblemPane;
+        const int needed = pane->Widest() + TPane::NeededMargin + decorations;
+        const int expected = std::min(available.width(), std::max(before.width(), needed));
+        EXPECT_EQ(frame->frameGeometry().width(), expected) << "needed " << needed;
+        EXPECT_EQ(expected == available.width(), row.toTheEdge);
+        if (expected > before.width()) {
+            // The pane holds its whole picture in the wider frame, or scrolls at the edge.
+            auto* scroller = qobject_cast<QScrollArea*>(frame->centralWidget());
+            ASSERT_NE(scroller, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return scroller->horizontalScrollBar()->isVisible() == row.toTheEdge; }, 2000));
+        }
+        EXPECT_GE(frame->frameGeometry().width(), start.width());
+        EXPECT_TRUE(available.contains(frame->frameGeometry().topLeft()));
+        EXPECT_LE(frame->frameGeometry().right(), available.right());
+        frame->Dispatch(CM_QUITREACTIONS);  // from a word problem back to the welcome pane
+    }
 }
 
 TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)

@@ -67,13 +67,13 @@ TEST_F(BalanceAccessibleTest, DescribesTheReactionWithEmptyBlanksAndTheInstructi
     const Case cases[] = {
         {"sodium and water",
          Sodium,
-         {"Reaction: Na + H2O yields NaOH + H2", "Coefficients typed: Na empty, H2O empty, NaOH empty, H2 empty",
+         {"Reaction: Na + H 2 O yields Na O H + H 2", "Coefficients typed: Na empty, H 2 O empty, Na O H empty, H 2 empty",
           "Marked blank: 1 of 4, before Na"}},
         {"calcium carbonate and hydrochloric acid",
          Carbonate,
-         {"Reaction: CaCO3 + HCl yields CO2 + CaCl2 + H2O",
-          "Coefficients typed: CaCO3 empty, HCl empty, CO2 empty, CaCl2 empty, H2O empty",
-          "Marked blank: 1 of 5, before CaCO3"}},
+         {"Reaction: Ca C O 3 + H Cl yields C O 2 + Ca Cl 2 + H 2 O",
+          "Coefficients typed: Ca C O 3 empty, H Cl empty, C O 2 empty, Ca Cl 2 empty, H 2 O empty",
+          "Marked blank: 1 of 5, before Ca C O 3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,15 +96,15 @@ TEST_F(BalanceAccessibleTest, FollowsTheTypedDigitsAndTheMarkerKeyByKey)
         const char* marked;
     };
     const Step steps[] = {
-        {"a digit fills the marked blank", '2', "Na 2, H2O empty, NaOH empty, H2 empty", "1 of 4, before Na"},
-        {"tab moves the marker", '\t', "Na 2, H2O empty, NaOH empty, H2 empty", "2 of 4, before H2O"},
-        {"a digit in the second blank", '4', "Na 2, H2O 4, NaOH empty, H2 empty", "2 of 4, before H2O"},
-        {"a new digit replaces the old", '2', "Na 2, H2O 2, NaOH empty, H2 empty", "2 of 4, before H2O"},
-        {"to the third blank", '\t', "Na 2, H2O 2, NaOH empty, H2 empty", "3 of 4, before NaOH"},
-        {"to the last blank", '\t', "Na 2, H2O 2, NaOH empty, H2 empty", "4 of 4, before H2"},
-        {"tab wraps to the first", '\t', "Na 2, H2O 2, NaOH empty, H2 empty", "1 of 4, before Na"},
-        {"1 empties a blank", '1', "Na empty, H2O 2, NaOH empty, H2 empty", "1 of 4, before Na"},
-        {"a refused key changes nothing", '0', "Na empty, H2O 2, NaOH empty, H2 empty", "1 of 4, before Na"},
+        {"a digit fills the marked blank", '2', "Na 2, H 2 O empty, Na O H empty, H 2 empty", "1 of 4, before Na"},
+        {"tab moves the marker", '\t', "Na 2, H 2 O empty, Na O H empty, H 2 empty", "2 of 4, before H 2 O"},
+        {"a digit in the second blank", '4', "Na 2, H 2 O 4, Na O H empty, H 2 empty", "2 of 4, before H 2 O"},
+        {"a new digit replaces the old", '2', "Na 2, H 2 O 2, Na O H empty, H 2 empty", "2 of 4, before H 2 O"},
+        {"to the third blank", '\t', "Na 2, H 2 O 2, Na O H empty, H 2 empty", "3 of 4, before Na O H"},
+        {"to the last blank", '\t', "Na 2, H 2 O 2, Na O H empty, H 2 empty", "4 of 4, before H 2"},
+        {"tab wraps to the first", '\t', "Na 2, H 2 O 2, Na O H empty, H 2 empty", "1 of 4, before Na"},
+        {"1 empties a blank", '1', "Na empty, H 2 O 2, Na O H empty, H 2 empty", "1 of 4, before Na"},
+        {"a refused key changes nothing", '0', "Na empty, H 2 O 2, Na O H empty, H 2 empty", "1 of 4, before Na"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -142,9 +142,9 @@ TEST_F(BalanceAccessibleTest, OffersEachBlankAsAnObjectTheMarkedOneFocused)
     // The blanks, then the notification that speaks the feedback line.
     ASSERT_EQ(accessible->childCount(), 5);
     EXPECT_EQ(accessible->child(4)->role(), QAccessible::Notification);
-    const std::vector<std::string> names = {"Blank 1 of 4, before Na: 2", "Blank 2 of 4, before H2O: empty",
-                                            "Blank 3 of 4, before NaOH: empty",
-                                            "Blank 4 of 4, before H2: empty"};
+    const std::vector<std::string> names = {"Blank 1 of 4, before Na: 2", "Blank 2 of 4, before H 2 O: empty",
+                                            "Blank 3 of 4, before Na O H: empty",
+                                            "Blank 4 of 4, before H 2: empty"};
     for (int i = 0; i < 4; ++i) {
         QAccessibleInterface* blank = accessible->child(i);
         EXPECT_EQ(blank->text(QAccessible::Name).toStdString(), names[std::size_t(i)]);

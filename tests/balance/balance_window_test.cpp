@@ -509,20 +509,28 @@ TEST_F(BalanceWindowTest, EnterWithoutAReactionChecksNothing)
 namespace {
 
 // After a wrong Enter the feedback line counts the atoms on each side as the digits make them,
-// beside the message that stays as it was; a balanced multiple is told by what to divide.
+// beside the message that stays as it was; a balanced multiple is told by what to divide. A
+// screen reader gets the tally in words, as it reads neither the bar nor the star.
 TEST_F(BalanceWindowTest, AWrongCheckCountsTheAtomsOrNamesTheCommonFactor)
 {
     struct Row {
         int reaction;
         const char* keys;
         const char* feedback;
+        const char* spoken;
     };
+    const char* const lowestTerms = "Balanced, but not in lowest terms: divide every coefficient by 2";
     const Row rows[] = {
-        {Carbonate, "\r", "Atoms left | right (* not balanced): Ca 1 | 1, C 1 | 1, O 3 | 3, H 1 | 2 *, Cl 1 | 2 *"},
-        {Carbonate, "\t2\t\t\t3\r", "Atoms left | right (* not balanced): Ca 1 | 1, C 1 | 1, O 3 | 5 *, H 2 | 6 *, Cl 2 | 2"},
-        {Carbonate, "2\t4\t2\t2\t2\r", "Balanced, but not in lowest terms: divide every coefficient by 2"},
-        {Sodium, "\r", "Atoms left | right (* not balanced): Na 1 | 1, H 2 | 3 *, O 1 | 1"},
-        {Sodium, "4\t4\t4\t2\r", "Balanced, but not in lowest terms: divide every coefficient by 2"},
+        {Carbonate, "\r", "Atoms left | right (* not balanced): Ca 1 | 1, C 1 | 1, O 3 | 3, H 1 | 2 *, Cl 1 | 2 *",
+         "Atoms on the left and on the right: Ca 1 and 1; C 1 and 1; O 3 and 3; H 1 and 2, not balanced; "
+         "Cl 1 and 2, not balanced."},
+        {Carbonate, "\t2\t\t\t3\r", "Atoms left | right (* not balanced): Ca 1 | 1, C 1 | 1, O 3 | 5 *, H 2 | 6 *, Cl 2 | 2",
+         "Atoms on the left and on the right: Ca 1 and 1; C 1 and 1; O 3 and 5, not balanced; H 2 and 6, not balanced; "
+         "Cl 2 and 2."},
+        {Carbonate, "2\t4\t2\t2\t2\r", lowestTerms, lowestTerms},
+        {Sodium, "\r", "Atoms left | right (* not balanced): Na 1 | 1, H 2 | 3 *, O 1 | 1",
+         "Atoms on the left and on the right: Na 1 and 1; H 2 and 3, not balanced; O 1 and 1."},
+        {Sodium, "4\t4\t4\t2\r", lowestTerms, lowestTerms},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.feedback);
@@ -537,7 +545,7 @@ TEST_F(BalanceWindowTest, AWrongCheckCountsTheAtomsOrNamesTheCommonFactor)
         RecordingCanvas dc;
         pane.Paint(dc);
         EXPECT_EQ(dc.TextsAt(10, 345), std::vector<QString>{row.feedback});
-        EXPECT_TRUE(pane.AccessibleText().contains(QString::fromLatin1(row.feedback)));
+        EXPECT_TRUE(pane.AccessibleText().contains(QString::fromLatin1(row.spoken))) << pane.AccessibleText().toStdString();
     }
 }
 

@@ -23,12 +23,12 @@ namespace {
 
 using StoichiometryReactions::Sodium;
 
-const std::vector<QString> SodiumFormulas = {"Na(s)", "H2O(l)", "NaOH(aq)", "H2(g)"};
+const std::vector<QString> SodiumFormulas = {"Na solid", "H 2 O liquid", "Na O H aqueous", "H 2 gas"};
 const std::vector<QString> EmptySodiumCells = {
-    "Mass(grams): Na(s) blank",         "Mass(grams): H2O(l) blank",       "Mass(grams): NaOH(aq) blank",
-    "Mass(grams): H2(g) blank",         "Moles: Na(s) blank",              "Moles: H2O(l) blank",
-    "Moles: NaOH(aq) blank",            "Moles: H2(g) blank",              "Volume(liters): Na(s) not a gas",
-    "Volume(liters): H2O(l) not a gas", "Volume(liters): NaOH(aq) not a gas", "Volume(liters): H2(g) blank",
+    "Mass(grams): Na solid blank",         "Mass(grams): H 2 O liquid blank",       "Mass(grams): Na O H aqueous blank",
+    "Mass(grams): H 2 gas blank",         "Moles: Na solid blank",              "Moles: H 2 O liquid blank",
+    "Moles: Na O H aqueous blank",            "Moles: H 2 gas blank",              "Volume(liters): Na solid not a gas",
+    "Volume(liters): H 2 O liquid not a gas", "Volume(liters): Na O H aqueous not a gas", "Volume(liters): H 2 gas blank",
 };
 
 class ChartAccessTest : public ::testing::Test {
@@ -79,9 +79,9 @@ protected:
     {
         prompts.QueueText("5");
         pane.CmNewMass();
-        ASSERT_TRUE(TabTo("Na(s)"));
+        ASSERT_TRUE(TabTo("Na solid"));
         Key(Qt::Key_Space);
-        ASSERT_TRUE(TabTo("Mass(grams): Na(s) 5.00"));
+        ASSERT_TRUE(TabTo("Mass(grams): Na solid 5.00"));
         random.Push({0});  // the molar-mass pair of the start: its first card in the lower row
         Key(Qt::Key_Return);
         ASSERT_EQ(pane.StartPicked, 1);
@@ -90,7 +90,7 @@ protected:
     void StartAndGoalByKeyboard()
     {
         StartByKeyboard();
-        ASSERT_TRUE(TabTo("Mass(grams): H2(g) blank"));
+        ASSERT_TRUE(TabTo("Mass(grams): H 2 gas blank"));
         random.Push({0, 0, 0});  // each later pair's first card in the lower row
         Key(Qt::Key_F10, Qt::ShiftModifier);
         ASSERT_EQ(pane.PickingFactors, 1);
@@ -169,33 +169,33 @@ TEST_F(ChartAccessTest, TabGoesThroughTheTargetsInReadingOrderAndRound)
     }
     EXPECT_EQ(seen, Names());
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), "Na(s)");
+    EXPECT_EQ(Focused(), "Na solid");
     Key(Qt::Key_Backtab);
-    EXPECT_EQ(Focused(), "Volume(liters): H2(g) blank");
+    EXPECT_EQ(Focused(), "Volume(liters): H 2 gas blank");
     Key(Qt::Key_Backtab);
-    EXPECT_EQ(Focused(), "Volume(liters): NaOH(aq) not a gas");
+    EXPECT_EQ(Focused(), "Volume(liters): Na O H aqueous not a gas");
 }
 
 TEST_F(ChartAccessTest, ArrowsMoveToTheNeighbouringTarget)
 {
     StartAndGoalByKeyboard();
-    ASSERT_TRUE(TabTo("H2O(l)"));
+    ASSERT_TRUE(TabTo("H 2 O liquid"));
     struct Move {
         Qt::Key key;
         QString to;
     };
     const Move moves[] = {
-        {Qt::Key_Up, "H2O(l)"},  // nothing above the reaction line
-        {Qt::Key_Down, "Mass(grams): H2O(l) blank"},
-        {Qt::Key_Left, "Mass(grams): Na(s) 5.00"},
-        {Qt::Key_Left, "Mass(grams): Na(s) 5.00"},  // the row's first cell
-        {Qt::Key_Down, "Moles: Na(s) blank"},
-        {Qt::Key_Down, "Volume(liters): Na(s) not a gas"},
+        {Qt::Key_Up, "H 2 O liquid"},  // nothing above the reaction line
+        {Qt::Key_Down, "Mass(grams): H 2 O liquid blank"},
+        {Qt::Key_Left, "Mass(grams): Na solid 5.00"},
+        {Qt::Key_Left, "Mass(grams): Na solid 5.00"},  // the row's first cell
+        {Qt::Key_Down, "Moles: Na solid blank"},
+        {Qt::Key_Down, "Volume(liters): Na solid not a gas"},
         {Qt::Key_Down, "1 mole over 22.4 liters"},  // the upper card nearest across
-        {Qt::Key_Right, "1 mole H2 over 2 mole Na"},
-        {Qt::Key_Down, "2 mole Na over 1 mole H2"},
-        {Qt::Key_Down, "2 mole Na over 1 mole H2"},  // nothing below the lower row
-        {Qt::Key_Up, "1 mole H2 over 2 mole Na"},
+        {Qt::Key_Right, "1 mole H 2 over 2 mole Na"},
+        {Qt::Key_Down, "2 mole Na over 1 mole H 2"},
+        {Qt::Key_Down, "2 mole Na over 1 mole H 2"},  // nothing below the lower row
+        {Qt::Key_Up, "1 mole H 2 over 2 mole Na"},
     };
     for (const Move& move : moves) {
         Key(move.key);
@@ -209,9 +209,9 @@ TEST_F(ChartAccessTest, CardsFollowTheChartUpperRowFirstAndSpaceOrEnterPicksTheF
     const std::vector<QString> names = Names();
     const std::vector<QString> cards(names.begin() + 16, names.end());
     EXPECT_EQ(cards, (std::vector<QString>{
-                         "1 mole Na over 23 grams Na", "1 mole over 22.4 liters", "1 mole H2 over 2 mole Na",
-                         "1 mole H2 over 2 grams H2", "23 grams Na over 1 mole Na", "22.4 liters over 1 mole",
-                         "2 mole Na over 1 mole H2", "2 grams H2 over 1 mole H2"}));
+                         "1 mole Na over 23 grams Na", "1 mole over 22.4 liters", "1 mole H 2 over 2 mole Na",
+                         "1 mole H 2 over 2 grams H 2", "23 grams Na over 1 mole Na", "22.4 liters over 1 mole",
+                         "2 mole Na over 1 mole H 2", "2 grams H 2 over 1 mole H 2"}));
 
     ASSERT_TRUE(TabTo("23 grams Na over 1 mole Na"));
     Key(Qt::Key_Space);
@@ -226,7 +226,7 @@ TEST_F(ChartAccessTest, CardsFollowTheChartUpperRowFirstAndSpaceOrEnterPicksTheF
 TEST_F(ChartAccessTest, KeysOnTargetsDoWhatTheMouseDoes)
 {
     // A refusal: Space on a blank cell as the start.
-    ASSERT_TRUE(TabTo("Mass(grams): Na(s) blank"));
+    ASSERT_TRUE(TabTo("Mass(grams): Na solid blank"));
     Key(Qt::Key_Space);
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A value must exist to start with!!"});
 
@@ -268,8 +268,8 @@ TEST_F(ChartAccessTest, ActionsOfTheAccessibleTargetsClickThem)
     // The goal sentence and the set-up line as texts after the cards, then the notification.
     const int n = accessible->childCount();
     EXPECT_EQ(accessible->child(n - 3)->role(), QAccessible::StaticText);
-    EXPECT_EQ(accessible->child(n - 3)->text(QAccessible::Name), "Your goal is mass of H2(g)");
-    EXPECT_EQ(accessible->child(n - 2)->text(QAccessible::Name), "Set-up line: 5.00 grams H2O over 1");
+    EXPECT_EQ(accessible->child(n - 3)->text(QAccessible::Name), "Your goal is mass of H 2 gas");
+    EXPECT_EQ(accessible->child(n - 2)->text(QAccessible::Name), "Set-up line: 5.00 grams H 2 O over 1");
     EXPECT_FALSE(accessible->child(n - 2)->state().focusable);
 }
 
@@ -279,26 +279,26 @@ TEST_F(ChartAccessTest, TellsEachChangeThroughTheNotification)
     pane.CmNewMass();
     EXPECT_EQ(pane.Access().Announcement(),
               "Click the left mouse button on the symbol of the substance you want to assign the mass to.");
-    ASSERT_TRUE(TabTo("Na(s)"));
+    ASSERT_TRUE(TabTo("Na solid"));
     Key(Qt::Key_Space);
     EXPECT_EQ(pane.Access().Announcement(),
-              "Placed 5.00 in Mass(grams) of Na(s). Click the left mouse button on your starting quantity.");
-    ASSERT_TRUE(TabTo("Mass(grams): Na(s) 5.00"));
+              "Placed 5.00 in Mass(grams) of Na solid. Click the left mouse button on your starting quantity.");
+    ASSERT_TRUE(TabTo("Mass(grams): Na solid 5.00"));
     random.Push({0});
     Key(Qt::Key_Space);
     EXPECT_EQ(pane.Access().Announcement(), "Start: 5.00 grams Na over 1. Click the right mouse button on your goal.");
-    ASSERT_TRUE(TabTo("Mass(grams): H2(g) blank"));
+    ASSERT_TRUE(TabTo("Mass(grams): H 2 gas blank"));
     random.Push({0, 0, 0});
     Key(Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(pane.Access().Announcement(),
-              "Your goal is mass of H2(g). Click on the conversion factors you want to use.");
+              "Your goal is mass of H 2 gas. Click on the conversion factors you want to use.");
     QAccessibleInterface* accessible = Accessible();
     EXPECT_EQ(accessible->child(accessible->childCount() - 1)->text(QAccessible::Name),
               pane.Access().Announcement());
     // A change that brings nothing new is not told again.
     Key(Qt::Key_Tab);
     EXPECT_EQ(pane.Access().Announcement(),
-              "Your goal is mass of H2(g). Click on the conversion factors you want to use.");
+              "Your goal is mass of H 2 gas. Click on the conversion factors you want to use.");
 }
 
 TEST_F(ChartAccessTest, MarksTheKeyboardsTargetFocusedWhileThePaneHasTheKeyboard)
@@ -311,7 +311,7 @@ TEST_F(ChartAccessTest, MarksTheKeyboardsTargetFocusedWhileThePaneHasTheKeyboard
     Show();
     QAccessibleInterface* focused = Accessible()->focusChild();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->text(QAccessible::Name), "Na(s)");
+    EXPECT_EQ(focused->text(QAccessible::Name), "Na solid");
     EXPECT_TRUE(Accessible()->child(0)->state().focused);
     Key(Qt::Key_Right);
     EXPECT_FALSE(Accessible()->child(0)->state().focused);
@@ -323,7 +323,7 @@ TEST_F(ChartAccessTest, MarksTheKeyboardsTargetFocusedWhileThePaneHasTheKeyboard
     pane.CmNewMass();
     Key(Qt::Key_Space);
     EXPECT_EQ(Accessible()->child(1), h2o);
-    EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Name), "Mass(grams): H2O(l) 5.00");
+    EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Name), "Mass(grams): H 2 O liquid 5.00");
     // The child under a point on the screen.
     const QPoint middle = pane.mapToGlobal(pane.Access().Targets()[5].rect.center());
     EXPECT_EQ(Accessible()->childAt(middle.x(), middle.y()), Accessible()->child(5));

@@ -50,7 +50,7 @@ protected:
     {
         for (const TIArray<TConvert>* cards : {&setup.CardsA, &setup.CardsB})
             for (const auto& card : *cards)
-                if (CardWords(*card) == words)
+                if (CardPhrase(*card).Shown == words)
                     return card.get();
         return nullptr;
     }
@@ -109,7 +109,7 @@ TEST_F(ExplainTest, AWrongCardIsExplainedFromTheUnitsOfTheSetupAndOfTheCard)
         const TConvert* card = Card(row.card);
         ASSERT_NE(card, nullptr) << row.card;
         ASSERT_NE(card, setup.ExpectedPath[std::size_t(row.step)]);
-        EXPECT_EQ(WhyCardIsWrong(setup, *card), row.why);
+        EXPECT_EQ(WhyCardIsWrong(setup, *card).Shown, row.why);
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(ExplainTest, AHintSaysWhatTheNextCardHasToDo)
         SCOPED_TRACE(row.hint);
         Build(row.setup);
         setup.Step = std::int16_t(row.step);
-        EXPECT_EQ(NextCardHint(setup), row.hint);
+        EXPECT_EQ(NextCardHint(setup).Shown, row.hint);
     }
 }
 
@@ -179,10 +179,10 @@ TEST_F(ExplainTest, AWrongAnswerIsTriedAgainstTheSlipsInTheirOrder)
         const AnswerDiagnosis diagnosis = DiagnoseAnswer(setup, row.typed);
         EXPECT_EQ(diagnosis.slip, row.slip);
         if (row.card) {
-            EXPECT_TRUE(diagnosis.text.contains(QString::fromLatin1(row.card))) << diagnosis.text.toStdString();
+            EXPECT_TRUE(diagnosis.text.Shown.contains(QString::fromLatin1(row.card))) << diagnosis.text.Shown.toStdString();
         }
         // The diagnosis never gives the answer away.
-        EXPECT_FALSE(diagnosis.text.contains(ThreeDigitText(setup.Answer))) << diagnosis.text.toStdString();
+        EXPECT_FALSE(diagnosis.text.Shown.contains(ThreeDigitText(setup.Answer))) << diagnosis.text.Shown.toStdString();
     }
 }
 
@@ -206,9 +206,17 @@ TEST_F(ExplainTest, HoldsForAReactionOutsideTheCatalogues)
     Build({last, 0, Grams, 8.0f, 3, Grams});
     EXPECT_EQ(setup.Answer, 18.0f);
     setup.Step = 1;
-    EXPECT_EQ(WhyCardIsWrong(setup, *Card("16 grams CH4 over 1 mole CH4")), "This card gives grams of CH4, and the goal is H2O.");
-    EXPECT_EQ(NextCardHint(setup), "The set-up gives moles of CH4: the coefficients of the equation turn them into moles of H2O.");
+    EXPECT_EQ(WhyCardIsWrong(setup, *Card("16 grams CH4 over 1 mole CH4")).Shown, "This card gives grams of CH4, and the goal is H2O.");
+    EXPECT_EQ(NextCardHint(setup).Shown, "The set-up gives moles of CH4: the coefficients of the equation turn them into moles of H2O.");
     EXPECT_EQ(DiagnoseAnswer(setup, "9").slip, AnswerSlip::FactorLeftOut);
+
+    // A screen reader gets the same sentences with every formula spelt out, cards included.
+    EXPECT_EQ(WhyCardIsWrong(setup, *Card("16 grams CH4 over 1 mole CH4")).Spoken,
+              "This card gives grams of C H 4, and the goal is H 2 O.");
+    EXPECT_EQ(NextCardHint(setup).Spoken,
+              "The set-up gives moles of C H 4: the coefficients of the equation turn them into moles of H 2 O.");
+    EXPECT_EQ(DiagnoseAnswer(setup, "9").text.Spoken,
+              "The factor 2 mole H 2 O over 1 mole C H 4 seems left out of your calculation.");
 }
 
 }  // namespace

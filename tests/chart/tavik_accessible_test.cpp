@@ -32,10 +32,10 @@ QString AccessibleText(QWidget* widget, QAccessible::Text kind)
 }
 
 const std::vector<std::string> EmptySodiumChart = {
-    "Reaction: 2 Na(s) + 2 H2O(l) yields 2 NaOH(aq) + H2(g)",
-    "Mass(grams): Na(s) blank, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
-    "Moles: Na(s) blank, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
-    "Volume(liters): Na(s) not a gas, H2O(l) not a gas, NaOH(aq) not a gas, H2(g) blank",
+    "Reaction: 2 Na solid + 2 H 2 O liquid yields 2 Na O H aqueous + H 2 gas",
+    "Mass(grams): Na solid blank, H 2 O liquid blank, Na O H aqueous blank, H 2 gas blank",
+    "Moles: Na solid blank, H 2 O liquid blank, Na O H aqueous blank, H 2 gas blank",
+    "Volume(liters): Na solid not a gas, H 2 O liquid not a gas, Na O H aqueous not a gas, H 2 gas blank",
 };
 
 class TavikAccessibleTest : public ::testing::Test {
@@ -74,10 +74,10 @@ TEST_F(TavikAccessibleTest, DescribesTheReactionAndItsEmptyChartOnceOneIsOnShow)
     Pose(Nitrogen);
     EXPECT_EQ(Described(), (std::vector<std::string>{
                                "Click New Mass, New Moles or New Vol. and type a value.",
-                               "Reaction: N2(g) + 3 H2(g) yields 2 NH3(g)",
-                               "Mass(grams): N2(g) blank, H2(g) blank, NH3(g) blank",
-                               "Moles: N2(g) blank, H2(g) blank, NH3(g) blank",
-                               "Volume(liters): N2(g) blank, H2(g) blank, NH3(g) blank",
+                               "Reaction: N 2 gas + 3 H 2 gas yields 2 N H 3 gas",
+                               "Mass(grams): N 2 gas blank, H 2 gas blank, N H 3 gas blank",
+                               "Moles: N 2 gas blank, H 2 gas blank, N H 3 gas blank",
+                               "Volume(liters): N 2 gas blank, H 2 gas blank, N H 3 gas blank",
                            }));
 }
 
@@ -94,7 +94,7 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
 
     pane.EvLButtonDown(Column(0, 50));
     const std::string startPrompt = "Click the left mouse button on your starting quantity.";
-    const std::string massWithFive = "Mass(grams): Na(s) 5.00, H2O(l) blank, NaOH(aq) blank, H2(g) blank";
+    const std::string massWithFive = "Mass(grams): Na solid 5.00, H 2 O liquid blank, Na O H aqueous blank, H 2 gas blank";
     expected = EmptySodiumChart;
     expected[1] = massWithFive;
     expected.insert(expected.begin(), startPrompt);
@@ -109,12 +109,12 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     pane.EvRButtonDown(Column(3, 85));
     expected[0] = "Click on the conversion factors you want to use.";
     const std::vector<std::string> setup = {
-        "Your goal is mass of H2(g)",
+        "Your goal is mass of H 2 gas",
         "Conversion factors are in blue below:",
         "Card pair 1: upper 1 mole Na over 23 grams Na, lower 23 grams Na over 1 mole Na",
         "Card pair 2: upper 22.4 liters over 1 mole, lower 1 mole over 22.4 liters",
-        "Card pair 3: upper 2 mole Na over 1 mole H2, lower 1 mole H2 over 2 mole Na",
-        "Card pair 4: upper 2 grams H2 over 1 mole H2, lower 1 mole H2 over 2 grams H2",
+        "Card pair 3: upper 2 mole Na over 1 mole H 2, lower 1 mole H 2 over 2 mole Na",
+        "Card pair 4: upper 2 grams H 2 over 1 mole H 2, lower 1 mole H 2 over 2 grams H 2",
     };
     std::vector<std::string> picking = expected;
     picking.insert(picking.end(), setup.begin(), setup.end());
@@ -136,14 +136,14 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     pane.EvLButtonDown(Middle(*path[1]));
     pane.EvLButtonDown(Middle(*path[2]));
     const std::string fullSetup =
-        "Set-up line: 5.00 grams Na over 1 times 1 mole Na over 23 grams Na times 1 mole H2 over 2 mole Na times 2 grams "
-        "H2 over 1 mole H2";
+        "Set-up line: 5.00 grams Na over 1 times 1 mole Na over 23 grams Na times 1 mole H 2 over 2 mole Na times 2 grams "
+        "H 2 over 1 mole H 2";
     EXPECT_EQ(whileAsked, fullSetup);
-    EXPECT_EQ(whileCorrect, fullSetup + " = 0.217 grams H2");
+    EXPECT_EQ(whileCorrect, fullSetup + " = 0.217 grams H 2");
 
     // The set-up vanishes and the answer stands in the chart.
     expected[0] = startPrompt;
-    expected[2] = "Mass(grams): Na(s) 5.00, H2O(l) blank, NaOH(aq) blank, H2(g) 0.217";
+    expected[2] = "Mass(grams): Na solid 5.00, H 2 O liquid blank, Na O H aqueous blank, H 2 gas 0.217";
     EXPECT_EQ(Described(), expected);
 }
 

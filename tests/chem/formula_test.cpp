@@ -127,6 +127,48 @@ TEST(Formula, WrittenFormPutsTheStateBack)
     EXPECT_EQ(ParseFormula(u"H2").Written().toStdString(), "H2");
 }
 
+TEST(Formula, IsSpokenPartByPartAsTheParserReadsIt)
+{
+    struct Row {
+        const char* written;
+        const char* spoken;
+    };
+    const Row rows[] = {
+        {"C3H8", "C 3 H 8"},
+        {"NaOH(aq)", "Na O H aqueous"},
+        // Two letters are one symbol only where the parser reads one element.
+        {"Co", "Co"},
+        {"CO", "C O"},
+        {"CoCl2", "Co Cl 2"},
+        {"F2(g)", "F 2 gas"},
+        {"H2O(l)", "H 2 O liquid"},
+        {"Na(s)", "Na solid"},
+        {"Ca3(PO4)2", "Ca 3 open bracket P O 4 close bracket 2"},
+        {"K4[Fe(CN)6]", "K 4 open bracket Fe open bracket C N close bracket 6 close bracket"},
+        {"CuSO4\u00B75H2O(s)", "Cu S O 4 dot 5 H 2 O solid"},
+        {"CuSO4*5H2O", "Cu S O 4 dot 5 H 2 O"},
+        {"H\u2082O", "H 2 O"},
+        {"Fe12", "Fe 12"},
+        // What is no formula is said as written.
+        {"Xx2", "Xx2"},
+        {"C02", "C02"},
+        {"F2 key", "F2 key"},
+        {"", ""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(SpokenFormula(QString::fromUtf8(row.written)).toStdString(), row.spoken) << row.written;
+}
+
+TEST(Formula, APhraseFillsItsPlacesShownAndSpoken)
+{
+    const TPhrase phrase = FilledPhrase(QStringLiteral("%2 reacts with %1 (%3)"),
+                                        {FormulaPhrase(QStringLiteral("O2")), FormulaPhrase(QStringLiteral("CH4")),
+                                         QStringLiteral("F2")});
+    EXPECT_EQ(phrase.Shown.toStdString(), "CH4 reacts with O2 (F2)");
+    // A plain place, a key name for one, stays as written in the spoken form too.
+    EXPECT_EQ(phrase.Spoken.toStdString(), "C H 4 reacts with O 2 (F2)");
+}
+
 TEST(Elements, AreKeyedByAtomicNumberWithTheCurrentSymbols)
 {
     for (int number = 1; number <= ElementCount; ++number) {

@@ -75,15 +75,15 @@ TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWor
 
     std::vector<std::string> expected = {
         "Click on the conversion factors you want to use.",
-        "Reaction: 2 Na(s) + 2 H2O(l) yields 2 NaOH(aq) + H2(g)",
-        "Mass(grams): Na(s) 10.0, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
-        "Moles: Na(s) blank, H2O(l) blank, NaOH(aq) blank, H2(g) blank",
-        "Volume(liters): Na(s) not a gas, H2O(l) not a gas, NaOH(aq) not a gas, H2(g) blank",
-        "How many grams of H2O(l) react with 10.0 grams of Na ?",
+        "Reaction: 2 Na solid + 2 H 2 O liquid yields 2 Na O H aqueous + H 2 gas",
+        "Mass(grams): Na solid 10.0, H 2 O liquid blank, Na O H aqueous blank, H 2 gas blank",
+        "Moles: Na solid blank, H 2 O liquid blank, Na O H aqueous blank, H 2 gas blank",
+        "Volume(liters): Na solid not a gas, H 2 O liquid not a gas, Na O H aqueous not a gas, H 2 gas blank",
+        "How many grams of H 2 O liquid react with 10.0 grams of Na ?",
         "Conversion factors are in blue below:",
         "Card pair 1: upper 1 mole Na over 23 grams Na, lower 23 grams Na over 1 mole Na",
-        "Card pair 2: upper 2 mole Na over 2 mole H2O, lower 2 mole H2O over 2 mole Na",
-        "Card pair 3: upper 18 grams H2O over 1 mole H2O, lower 1 mole H2O over 18 grams H2O",
+        "Card pair 2: upper 2 mole Na over 2 mole H 2 O, lower 2 mole H 2 O over 2 mole Na",
+        "Card pair 3: upper 18 grams H 2 O over 1 mole H 2 O, lower 1 mole H 2 O over 18 grams H 2 O",
         "Set-up line: 10.0 grams Na over 1",
     };
     EXPECT_EQ(Described(), expected);
@@ -99,12 +99,12 @@ TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWor
     random.Push({ScriptedRandom::For(1, 3), ScriptedRandom::For(2, 4), 32767, 32767});
     prompts.QueueText("7.83");
     ClickPath();
-    expected[2] = "Mass(grams): Na(s) 10.0, H2O(l) 7.83, NaOH(aq) blank, H2(g) blank";
-    expected[5] = "How many moles of NaOH(aq) can be made from 7.83 grams of H2O ?";
-    expected[7] = "Card pair 1: upper 1 mole H2O over 18 grams H2O, lower 18 grams H2O over 1 mole H2O";
-    expected[8] = "Card pair 2: upper 2 mole H2O over 2 mole NaOH, lower 2 mole NaOH over 2 mole H2O";
-    expected[9] = "Card pair 3: upper 40 grams NaOH over 1 mole NaOH, lower 1 mole NaOH over 40 grams NaOH";
-    expected[10] = "Set-up line: 7.83 grams H2O over 1";
+    expected[2] = "Mass(grams): Na solid 10.0, H 2 O liquid 7.83, Na O H aqueous blank, H 2 gas blank";
+    expected[5] = "How many moles of Na O H aqueous can be made from 7.83 grams of H 2 O ?";
+    expected[7] = "Card pair 1: upper 1 mole H 2 O over 18 grams H 2 O, lower 18 grams H 2 O over 1 mole H 2 O";
+    expected[8] = "Card pair 2: upper 2 mole H 2 O over 2 mole Na O H, lower 2 mole Na O H over 2 mole H 2 O";
+    expected[9] = "Card pair 3: upper 40 grams Na O H over 1 mole Na O H, lower 1 mole Na O H over 40 grams Na O H";
+    expected[10] = "Set-up line: 7.83 grams H 2 O over 1";
     EXPECT_EQ(Described(), expected);
     EXPECT_EQ(random.Left(), 0u);
 }
@@ -116,11 +116,11 @@ TEST_F(ProblemAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThem
     pane.Paint(dc);
     // The question is told with its start.
     EXPECT_EQ(pane.Access().Announcement(),
-              "Start: 10.0 grams Na over 1. How many grams of H2O(l) react with 10.0 grams of Na ?");
+              "Start: 10.0 grams Na over 1. How many grams of H 2 O liquid react with 10.0 grams of Na ?");
     const std::vector<ChartTarget> targets = pane.Access().Targets();
     // Four formulas and twelve cells, then the cards of the question.
     ASSERT_GT(targets.size(), 16u);
-    EXPECT_EQ(targets[0].name, "Na(s)");
+    EXPECT_EQ(targets[0].name, "Na solid");
     EXPECT_EQ(targets[15].kind, ChartTarget::Kind::Cell);
     for (std::size_t k = 16; k < targets.size(); ++k)
         EXPECT_EQ(targets[k].kind, ChartTarget::Kind::Card);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""One Manual exercise and one word problem with the keyboard alone, through Orca.
+"""One Manual exercise and one word problem with the keyboard alone, through Orca, then a
+teacher's reactions with groups and a hydrate, each formula heard element by element.
 
 Runs the program on a virtual X server with openbox, its own session and accessibility buses,
 a speech server whose output module appends every text to a file, and Orca. Each step presses
@@ -119,9 +120,10 @@ class Session:
         open(self.spoken, "a").close()
         self.spawn(["orca", "-u", folder, "--debug-file", os.path.join(self.root, "orca-debug.out")])
 
-    def start_program(self):
+    def start_program(self, *args):
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
-        program = self.spawn([self.program], env=env)
+        program = self.spawn([self.program, *args], env=env)
+        self.program_process = program
         found = []
 
         def window():
@@ -279,13 +281,16 @@ def answer_candidates(setup):
 
 
 NUMBER = r"(\d+(?:\.\d+)?)"
+# A formula as the tutor has it spoken, element by element with its state: "na o h aqueous".
+FORMULA = r"(?:(?:[a-z]{1,2}|\d+|open bracket|close bracket|dot) )+(?:solid|liquid|gas|aqueous)"
 
 
 def fraction_numbers(words):
-    """'1 mole na over 23.0 grams na' as (1, 23.0); a side without a number counts 1."""
+    """'1 mole na over 23.0 grams na' as (1, 23.0); a side without a number counts 1. The
+    number stands first: the counts of the spoken formulas after it are no factors."""
     numerator, _, denominator = words.partition(" over ")
-    n = re.search(NUMBER, numerator)
-    d = re.search(NUMBER, denominator)
+    n = re.match(r"\s*" + NUMBER, numerator)
+    d = re.match(r"\s*" + NUMBER, denominator)
     return float(n.group(1)) if n else 1.0, float(d.group(1)) if d else 1.0
 
 
@@ -347,17 +352,17 @@ def manual_exercise(s):
     s.step(["F3"], r"stoichiometry chart")
     s.step(["ctrl+1"], r"enter value")
     s.step([], r"click the left mouse button on the symbol", text="5\n")
-    said = s.step(["Tab"], r"push button")
-    formula = said.split(" push button")[0].split(" ")[-1]
+    said = s.step(["Tab"], FORMULA + r" push button")
+    formula = re.findall(r"(" + FORMULA + r") push button", said)[-1]
     s.step(["space"], r"notification placed 5(\.0+)? in mass\(grams\) of " + re.escape(formula))
     s.step(["Down"], r"mass\(grams\): " + re.escape(formula) + r" 5")
     start = s.step(["space"], r"notification start: 5(\.0+)? grams", r"right mouse button on your goal")
-    said = s.step(["Right"], r"mass\(grams\): \S+ blank")
-    goal = re.search(r"mass\(grams\): (\S+) blank", said).group(1)
+    said = s.step(["Right"], r"mass\(grams\): " + FORMULA + " blank")
+    goal = re.search(r"mass\(grams\): (" + FORMULA + ") blank", said).group(1)
     s.step(["shift+F10"], r"notification your goal is mass of " + re.escape(goal))
     setup = [fraction_numbers(re.search(r"start: (.+? over \S+)", start).group(1))]
     # A hint: what the first card has to do.
-    s.step(["F4"], r"notification start from grams of \S+: the molar mass of \S+ turns them into moles")
+    s.step(["F4"], r"notification start from grams of .+?: the molar mass of .+? turns them into moles")
     first_card(s)
     pick_cards(s, setup)
     accepted = answer(s, setup, slip=True)
@@ -383,6 +388,34 @@ def word_problem(s):
     answer(s, setup)
     s.step(["Return"], r"\S")
     print("== Word problem done", flush=True)
+
+
+# A teacher's reactions with a hydrate and with groups in parentheses.
+TEACHERS_REACTIONS = """CuSO4\u00b75H2O(s) -> CuSO4(s) + 5 H2O(g)
+3 Ca(OH)2(aq) + 2 H3PO4(aq) -> Ca3(PO4)2(s) + 6 H2O(l)
+"""
+
+
+def teachers_reactions(s):
+    print("== A teacher's reactions", flush=True)
+    s.step(["alt+q"], r"welcome")
+    s.press("alt+x")
+    s.program_process.wait(10)
+    path = os.path.join(s.root, "groups.txt")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(TEACHERS_REACTIONS)
+    s.start_program("--reactions", path)
+    s.settle()
+    s.press("shift")
+    # The pane and each blank name the formulas part by part, the hydrate's dot and the
+    # brackets in words.
+    s.step(["F2"], r"balancing", r"reaction: (?:cu s o 4 dot 5 h 2 o yields|ca open bracket o h close bracket 2 \+)",
+           r"marked blank: 1 of \d, before (?:cu s o 4 dot 5 h 2 o|ca open bracket o h close bracket 2)")
+    for _ in range(3):
+        s.step(["Tab"], r"blank \d of \d, before \S.*: empty")
+    s.step(["F3"], r"word problem", r"how many .+? of (?:" + FORMULA + ")", r"cu s o 4 dot 5 h 2 o solid|"
+           r"ca 3 open bracket p o 4 close bracket 2 solid|ca open bracket o h close bracket 2 aqueous")
+    print("== A teacher's reactions done", flush=True)
 
 
 def main():
@@ -413,6 +446,7 @@ def main():
         session.press("shift")
         manual_exercise(session)
         word_problem(session)
+        teachers_reactions(session)
     except Failure as failure:
         print("FAILED: %s" % failure)
         return 1
