@@ -125,12 +125,12 @@ std::unique_ptr<TBalanceWindow> FullBalancing(ChosenRandom& random, Prompts& pro
 {
     auto pane = std::make_unique<TBalanceWindow>(nullptr, random, prompts);
     int five = -1;
-    for (int i = 0; i < pane->Reactions.Count(); ++i)
-        if (pane->Reactions[i]->Chemicals.Count() == MaxSubstances)
+    for (int i = 0; i < int(pane->Reactions.size()); ++i)
+        if (int(pane->Reactions[i]->Chemicals.size()) == MaxSubstances)
             five = i;
     if (five < 0)
         Fail("no five-substance reaction to balance");
-    random.Choose(five, pane->Reactions.Count());
+    random.Choose(five, int(pane->Reactions.size()));
     pane->NextReaction();
     for (int i = 0; i < MaxSubstances; ++i) {
         const int digit = 2 + i;
@@ -147,12 +147,12 @@ std::unique_ptr<TBalanceWindow> FullBalancing(ChosenRandom& random, Prompts& pro
 int RichestReaction(const TStoichPane& pane)
 {
     int chosen = -1;
-    for (int i = 0; i < pane.Reactions.Count(); ++i) {
+    for (int i = 0; i < int(pane.Reactions.size()); ++i) {
         const auto& chemicals = pane.Reactions[i]->Chemicals;
         bool gas = false;
         for (const auto& chemical : chemicals)
-            gas = gas || chemical->IsGas;
-        if (gas && (chosen < 0 || chemicals.Count() > pane.Reactions[chosen]->Chemicals.Count()))
+            gas = gas || HasVolumeCell(*chemical);
+        if (gas && (chosen < 0 || chemicals.size() > pane.Reactions[std::size_t(chosen)]->Chemicals.size()))
             chosen = i;
     }
     if (chosen < 0)
@@ -169,15 +169,15 @@ struct StartAndGoal {
 // Fills every cell of the chart but the goal's grams.
 StartAndGoal FillChart(TStoichPane& pane)
 {
-    const int n = pane.Current->Chemicals.Count();
+    const int n = int(pane.Current->Chemicals.size());
     int gas = 0;
-    while (!pane.Current->Chemicals[gas]->IsGas)
+    while (!HasVolumeCell(*pane.Current->Chemicals[gas]))
         ++gas;
     const int goal = gas == 0 ? 1 : 0;
     for (int i = 0; i < n; ++i) {
         pane.MassValues[i] = 123.0f + float(i);
         pane.MoleValues[i] = 0.456f + float(i);
-        pane.VolumeValues[i] = pane.Current->Chemicals[i]->IsGas ? 78.9f + float(i) : 0.0f;
+        pane.VolumeValues[i] = HasVolumeCell(*pane.Current->Chemicals[i]) ? 78.9f + float(i) : 0.0f;
     }
     pane.MassValues[goal] = 0.0f;
     return {gas, goal};
@@ -201,7 +201,7 @@ bool FourPairsSevenItems(const TStoichPane& pane)
 std::unique_ptr<TTavikWindow> FullChart(ChosenRandom& random, Prompts& prompts)
 {
     auto pane = std::make_unique<TTavikWindow>(nullptr, random, prompts);
-    random.Choose(RichestReaction(*pane), pane->Reactions.Count());
+    random.Choose(RichestReaction(*pane), int(pane->Reactions.size()));
     pane->NextReaction();
     const auto [gas, goal] = FillChart(*pane);
 
@@ -224,7 +224,7 @@ std::unique_ptr<TTavikWindow> FullChart(ChosenRandom& random, Prompts& prompts)
 std::unique_ptr<TProblemWindow> FullProblem(ChosenRandom& random, Prompts& prompts)
 {
     auto pane = std::make_unique<TProblemWindow>(nullptr, random, prompts);
-    random.Choose(RichestReaction(*pane), pane->Reactions.Count());
+    random.Choose(RichestReaction(*pane), int(pane->Reactions.size()));
     pane->ChooseReaction();
     for (int attempt = 0; attempt < 1000; ++attempt) {
         pane->ClearSetup();

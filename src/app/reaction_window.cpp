@@ -349,10 +349,10 @@ void TReactionWindow::CmQuitReactions()
     TPane* current = ClientWindow();
     if (current == ChartPane) {
         ChartPane->hide();
-        ChartPane->Reactions.ForEach(ClearUsed);
+        ClearUsed(ChartPane->Reactions);
     } else if (current == ProblemPane) {
         ProblemPane->hide();
-        ProblemPane->Reactions.ForEach(ClearUsed);
+        ClearUsed(ProblemPane->Reactions);
     }
     AssignMenu(MENU_1);
     SetClientWindow(BlankPane);

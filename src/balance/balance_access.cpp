@@ -58,7 +58,7 @@ std::vector<PanePart> BalanceBlanks::Parts() const
     std::vector<PanePart> parts;
     if (!pane_.Current)
         return parts;
-    const int n = std::min(pane_.Current->Chemicals.Count(), MaxSubstances);
+    const int n = std::min(int(pane_.Current->Chemicals.size()), MaxSubstances);
     for (int i = 0; i < n; ++i) {
         const int typed = pane_.Typed[i];
         const QString name = Filled(Translated("Balancing", "Blank %1 of %2, before %3: %4"),

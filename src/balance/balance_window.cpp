@@ -3,6 +3,7 @@
 // with its blanks, one-digit entry and the check.
 #include "balance/balance_window.h"
 
+#include "chart/formula_drawing.h"
 #include "chem/atom_tally.h"
 #include "chem/formula.h"
 
@@ -24,7 +25,8 @@ namespace {
 
 constexpr int EquationX = 15;
 constexpr int EquationY = 100;
-constexpr int SubscriptY = 113;
+// A count in the small font stands this much lower than the letters.
+constexpr int CountDrop = 13;
 // A blank starts 10 pixels left of its substance's leading "  "; the marker and a typed
 // digit are placed relative to it.
 constexpr int BlankOffset = 10;
@@ -69,7 +71,7 @@ TCatalogue TBalanceWindow::UseReactions(const TReactionSource& source)
 {
     Current = nullptr;
     DoneCount = 0;
-    Reactions.Flush();
+    Reactions.clear();
     const TCatalogue built = BuildCatalogue(source, TExercise::Balancing, Reactions);
     Invalidate();
     return built;
@@ -77,12 +79,12 @@ TCatalogue TBalanceWindow::UseReactions(const TReactionSource& source)
 
 std::int16_t TBalanceWindow::NextReaction()
 {
-    const int n = Reactions.Count();
+    const int n = int(Reactions.size());
     if (n > DoneCount) {
         do
-            Current = Reactions[random_.Below(n)];
+            Current = Reactions[std::size_t(random_.Below(n))].get();
         while (!IsPending(Current));
-        Current->Used = 1;
+        Current->Used = true;
         ++DoneCount;
         CurrentBlank = 0;
         MarkerX = EquationX - BlankOffset;
@@ -106,7 +108,7 @@ std::int16_t TBalanceWindow::NextReaction()
     Current = nullptr;
     ClearFeedback();
     hintButton_->hide();
-    Reactions.ForEach(ClearUsed);
+    ClearUsed(Reactions);
     Invalidate();
     emit CycleCompleted();
     return 0;
@@ -114,20 +116,20 @@ std::int16_t TBalanceWindow::NextReaction()
 
 int TBalanceWindow::SubstanceCount() const
 {
-    return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
+    return Current ? std::min(int(Current->Chemicals.size()), MaxSubstances) : 0;
 }
 
-void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x) const
+void TBalanceWindow::DrawFormula(Canvas& dc, int& x, int y, const QString& formula) const
 {
     for (qsizetype i = 0; i < formula.size(); ++i) {
         const QString character(formula[i]);
         if (IsCountDigit(formula, i)) {
             dc.SelectFont(SmallFont);
-            dc.TextOut(x, SubscriptY, character);
+            dc.TextOut(x, y + CountDrop, character);
             x += dc.TextWidth(character);
             dc.SelectFont(BigFont);
         } else {
-            dc.TextOut(x, EquationY, character);
+            dc.TextOut(x, y, character);
             x += dc.TextWidth(character);
         }
     }
@@ -135,20 +137,13 @@ void TBalanceWindow::DrawFormula(Canvas& dc, const QString& formula, int& x) con
 
 int TBalanceWindow::DrawEquation(Canvas& dc, const TEquation& equation, std::int16_t* blankX) const
 {
-    const int n = std::min(equation.Chemicals.Count(), MaxSubstances);
+    LineSpan spans[MaxSubstances];
     int x = EquationX;
-    for (int i = 0; i < n; ++i) {
-        const TChemical& chemical = *equation.Chemicals[i];
-        blankX[i] = std::int16_t(x - BlankOffset);
-        x += dc.TextWidth("  ");
-        DrawFormula(dc, chemical.Formula, x);
-        x += dc.TextWidth(" ");
-        const QString separator = SeparatorAfter(equation, i);
-        if (!separator.isEmpty()) {
-            dc.TextOut(x, EquationY, separator);
-            x += dc.TextWidth(separator);
-        }
-    }
+    const int n = DrawReactionLine(
+        dc, x, EquationY, equation,
+        [this](Canvas& c, int& at, int y, const TChemical& substance) { DrawFormula(c, at, y, substance.Formula); }, spans);
+    for (int i = 0; i < n; ++i)
+        blankX[i] = std::int16_t(spans[i].left - BlankOffset);
     return x;
 }
 
@@ -157,8 +152,8 @@ int TBalanceWindow::WidestOn(MeasuringCanvas& dc) const
     int widest = 0;
     std::int16_t blankX[MaxSubstances];
     dc.SelectFont(BigFont);
-    for (int r = 0; r < Reactions.Count(); ++r)
-        widest = std::max(widest, DrawEquation(dc, *Reactions[r], blankX));
+    for (const auto& equation : Reactions)
+        widest = std::max(widest, DrawEquation(dc, *equation, blankX));
     dc.SelectFont(SmallFont);
     for (const Instruction& instruction : Instructions)
         widest = std::max(widest, InstructionX + dc.TextWidth(Translated("Balancing", instruction.text)));

@@ -88,8 +88,9 @@ private:
     // Walks an equation from x = 15 in BigFont (which must be selected), recording where
     // each blank stands in blankX, and returns the x where the line ends.
     int DrawEquation(Canvas& dc, const TEquation& equation, std::int16_t* blankX) const;
-    // Draws one formula at x, its counts as subscripts (IsCountDigit), and advances x past it.
-    void DrawFormula(Canvas& dc, const QString& formula, int& x) const;
+    // Draws one formula at (x, y) in BigFont, its counts (IsCountDigit) in SmallFont 13 pixels
+    // lower, and advances x past it.
+    void DrawFormula(Canvas& dc, int& x, int y, const QString& formula) const;
     // The substances of Current, which the per-substance tables can hold.
     int SubstanceCount() const;
 

@@ -3,6 +3,7 @@
 #include "chart/chart_targets.h"
 
 #include "chart/chart_layout.h"
+#include "chart/formula_drawing.h"
 #include "chart/formula_text.h"
 #include "chart/stoich_pane.h"
 
@@ -13,9 +14,6 @@ namespace {
 
 // How far a focus frame stands inside the lines drawn around its target.
 constexpr int FrameInset = 2;
-// A card's box reaches this far below its Top (DrawCard); CardAt finds it strictly inside.
-constexpr int CardBoxHeight = 45;
-constexpr int CardBoxMargin = 3;
 
 QRect Corners(int left, int top, int right, int bottom)
 {
@@ -42,12 +40,10 @@ void AddCards(std::vector<ChartTarget>& targets, const TStoichPane& pane, int li
     std::stable_sort(row.begin(), row.end(), [](const TConvert* a, const TConvert* b) { return a->Left < b->Left; });
     for (int k = 0; k < int(row.size()); ++k) {
         const TConvert& card = *row[std::size_t(k)];
-        const int top = card.Top;
-        const int bottom = card.Bottom + CardBoxHeight;
+        const QRect box = CardBox(card);
         targets.push_back({ChartTarget::Kind::Card, line, k, &card,
-                           Corners(card.Left - CardBoxMargin + FrameInset, top + FrameInset,
-                                   card.Right + CardBoxMargin - FrameInset, bottom - FrameInset),
-                           QPoint((card.Left + card.Right) / 2, (top + bottom) / 2), CardWords(card)});
+                           box.adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset),
+                           QPoint((card.Left + card.Right) / 2, (box.top() + box.bottom()) / 2), CardWords(card)});
     }
 }
 

@@ -94,7 +94,7 @@ TPhrase WhyCardIsWrong(const TSetup& setup, const TConvert& card)
                       {QuantityWords(Below(card)), QuantityWords(now)});
     }
     const Quantity result = Through(now, card);
-    if (result.unit == UnitKind::Liters && result.substance && !result.substance->IsGas)
+    if (result.unit == UnitKind::Liters && result.substance && !HasVolumeCell(*result.substance))
         return FilledPhrase(Translated("Feedback", "%1 is not a gas: 22.4 liters per mole holds for gases only."), {FormulaOf(result.substance)});
     const Quantity goal{setup.GoalUnit, setup.GoalChem};
     if (result.substance != goal.substance)

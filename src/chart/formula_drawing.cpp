@@ -4,6 +4,8 @@
 
 #include "chem/formula.h"
 
+#include <algorithm>
+
 namespace {
 
 // One character at (x, y), or SubscriptDrop lower; x moves past it.
@@ -29,15 +31,43 @@ void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance)
         DrawCharacter(dc, x, y, formula[i], IsCountDigit(formula, i));
 }
 
+int DrawReactionLine(Canvas& dc, int& x, int y, const TEquation& equation, const SubstanceDrawing& draw,
+                     std::span<LineSpan> spans)
+{
+    const int n = int(std::min(equation.Chemicals.size(), spans.size()));
+    for (int i = 0; i < n; ++i) {
+        LineSpan& span = spans[std::size_t(i)];
+        span.left = x;
+        x += dc.TextWidth("  ");
+        draw(dc, x, y, *equation.Chemicals[std::size_t(i)]);
+        x += dc.TextWidth(" ");
+        span.right = x;
+        const QString separator = SeparatorAfter(equation, i);
+        if (!separator.isEmpty()) {
+            dc.TextOut(x, y, separator);
+            x += dc.TextWidth(separator);
+        }
+    }
+    return n;
+}
+
 void DrawRun(Canvas& dc, int& x, int y, const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i)
         DrawCharacter(dc, x, y, text[i], IsCountDigit(text, i));
 }
 
+QRect CardBox(const TConvert& card)
+{
+    constexpr int margin = 3;
+    constexpr int height = 45;
+    return QRect(QPoint(card.Left - margin, card.Top), QPoint(card.Right + margin, card.Bottom + height));
+}
+
 void DrawCard(Canvas& dc, const TConvert& card)
 {
-    dc.Rectangle(card.Left - 3, card.Top, card.Right + 3, card.Bottom + 45);
+    const QRect box = CardBox(card);
+    dc.Rectangle(box.left(), box.top(), box.right(), box.bottom());
     int x = card.Left;
     DrawRun(dc, x, card.Top, card.NumText);
     x = card.Left;

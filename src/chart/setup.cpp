@@ -242,7 +242,7 @@ void TSetup::AddGoalCards()
     const TChemical& goal = *GoalChem;
 
     TConvert* litersPerMole = nullptr;
-    if (start.IsGas || goal.IsGas) {
+    if (HasVolumeCell(start) || HasVolumeCell(goal)) {
         const CardPair volume = FilePair({NoNumber, NoNumber, " 22.4 " + UnitWithBlank(UnitKind::Liters), MolesOnCard(1),
                                           nullptr, nullptr, FactorKind::MolarVolume, UnitKind::Liters, UnitKind::Moles,
                                           MolarVolume, 1.0});
@@ -341,8 +341,8 @@ void TSetup::AddResultItem()
         return;
     if (Current) {
         float* cells = ValuesFor(GoalUnit);
-        for (int i = 0; cells && i < Current->Chemicals.Count() && i < MaxSubstances; ++i)
-            if (Current->Chemicals[i] == GoalChem)
+        for (int i = 0; cells && i < int(Current->Chemicals.size()) && i < MaxSubstances; ++i)
+            if (Current->Chemicals[i].get() == GoalChem)
                 cells[i] = Answer;
     }
     auto result = std::make_unique<TAns>(last->Right + 5, last->Y);

@@ -83,7 +83,7 @@ TCatalogue TStoichPane::UseReactions(const TReactionSource& source)
 {
     ClearSetup();
     Current = nullptr;
-    Reactions.Flush();
+    Reactions.clear();
     const TCatalogue built = BuildCatalogue(source, TExercise::Stoichiometry, Reactions);
     Invalidate();
     return built;
@@ -96,7 +96,7 @@ QString TStoichPane::PickFactorsPrompt()
 
 int TStoichPane::SubstanceCount() const
 {
-    return Current ? std::min(Current->Chemicals.Count(), MaxSubstances) : 0;
+    return Current ? std::min(int(Current->Chemicals.size()), MaxSubstances) : 0;
 }
 
 void TStoichPane::Paint(Canvas& dc)
@@ -148,19 +148,13 @@ void TStoichPane::PaintReactionLine(Canvas& dc)
 
 void TStoichPane::LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right)
 {
+    LineSpan spans[MaxSubstances];
     int x = ChartLayout::ReactionLineX;
-    for (int i = 0; i < n; ++i) {
-        const TChemical& substance = *equation.Chemicals[i];
-        left[i] = std::int16_t(x);
-        x += dc.TextWidth("  ");
-        DrawSubstance(dc, x, ChartLayout::ReactionLineY, substance);
-        x += dc.TextWidth(" ");
-        right[i] = std::int16_t(x);
-        const QString separator = SeparatorAfter(equation, i);
-        if (!separator.isEmpty()) {
-            dc.TextOut(x, ChartLayout::ReactionLineY, separator);
-            x += dc.TextWidth(separator);
-        }
+    const int laidOut = DrawReactionLine(dc, x, ChartLayout::ReactionLineY, equation, DrawSubstance,
+                                         std::span(spans, std::size_t(n)));
+    for (int i = 0; i < laidOut; ++i) {
+        left[i] = std::int16_t(spans[i].left);
+        right[i] = std::int16_t(spans[i].right);
     }
 }
 
@@ -171,9 +165,9 @@ int TStoichPane::WidestOn(MeasuringCanvas& dc) const
     int widest = 0;
     std::int16_t left[MaxSubstances];
     std::int16_t right[MaxSubstances];
-    for (int r = 0; r < Reactions.Count(); ++r) {
-        const TEquation& equation = *Reactions[r];
-        const int n = std::min(equation.Chemicals.Count(), MaxSubstances);
+    for (const auto& reaction : Reactions) {
+        const TEquation& equation = *reaction;
+        const int n = std::min(int(equation.Chemicals.size()), MaxSubstances);
         LayOutReactionLine(dc, equation, n, left, right);
         if (n > 0)
             widest = std::max(widest, int(right[n - 1]));
@@ -195,7 +189,7 @@ void TStoichPane::PaintChart(Canvas& dc)
         dc.TextOut(LabelX, row.textY, Translated("Chart", row.label));
         const float* values = ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
-            if (row.gasOnly && Current->Chemicals[i]->IsGas == 0) {
+            if (row.gasOnly && !HasVolumeCell(*Current->Chemicals[i])) {
                 dc.TextOut(ColLeft[i], row.textY, NotAGasMark);
             } else if (values[i] != 0.0f) {
                 DrawValue(dc, values[i], ColLeft[i], row.textY);
@@ -268,7 +262,7 @@ QString TStoichPane::RowLabel(int row)
 float TStoichPane::CellValue(int row, int column) const
 {
     const ChartLayout::Row& chartRow = ChartLayout::Rows[row];
-    if (chartRow.gasOnly && Current->Chemicals[column]->IsGas == 0)
+    if (chartRow.gasOnly && !HasVolumeCell(*Current->Chemicals[column]))
         return 0.0f;
     return ValuesFor(chartRow.unit)[column];
 }
@@ -277,7 +271,7 @@ QString TStoichPane::CellWords(int row, int column) const
 {
     QString words = SpokenFormula(Current->Chemicals[column]->Formula) + ' ';
     const float value = CellValue(row, column);
-    if (ChartLayout::Rows[row].gasOnly && Current->Chemicals[column]->IsGas == 0)
+    if (ChartLayout::Rows[row].gasOnly && !HasVolumeCell(*Current->Chemicals[column]))
         words += Translated("Chart", "not a gas");
     else if (value != 0.0f)
         words += MeasuredText(value);
@@ -312,7 +306,7 @@ TConvert* TStoichPane::CardAt(QPoint point) const
 {
     const auto hit = [point](const TConvert* card) {
         return card->Left < point.x() && point.x() < card->Right && card->Top < point.y()
-               && point.y() < card->Bottom + 45;
+               && point.y() < CardBox(*card).bottom();
     };
     if (TConvert* card = CardsA.FirstThat(hit))
         return card;
@@ -363,7 +357,7 @@ QRect TStoichPane::SetupLineRect() const
 QRect TStoichPane::GoalCellRect() const
 {
     for (int i = 0; i < SubstanceCount(); ++i) {
-        if (Current->Chemicals[i] != GoalChem)
+        if (Current->Chemicals[i].get() != GoalChem)
             continue;
         const ChartLayout::Band band = ChartLayout::RowOf(GoalUnit).outline;
         return QRect(QPoint(ColLeft[i] - ChartLayout::OutlineMargin, band.top), QPoint(ColRight[i], band.bottom));
@@ -533,8 +527,8 @@ bool TStoichPane::ChartComplete() const
     if (n == 0)
         return false;
     for (int i = 0; i < n; ++i) {
-        const bool gas = Current->Chemicals[i]->IsGas != 0;
-        if (MassValues[i] == 0.0f || MoleValues[i] == 0.0f || (gas && VolumeValues[i] == 0.0f))
+        const bool volume = HasVolumeCell(*Current->Chemicals[i]);
+        if (MassValues[i] == 0.0f || MoleValues[i] == 0.0f || (volume && VolumeValues[i] == 0.0f))
             return false;
     }
     return true;
@@ -585,7 +579,7 @@ bool TStoichPane::LoadReaction()
     // Another reaction leaves the exercise in progress unfinished.
     if (Record())
         Record()->Abandon();
-    if (!Reactions.FirstThat(IsPending)) {
+    if (!FirstPending(Reactions)) {
         prompts_.Show(this, MessageId::StoichiometryDone);
         Current = nullptr;
         Invalidate();
@@ -594,10 +588,10 @@ bool TStoichPane::LoadReaction()
     }
     TEquation* next;
     do
-        next = Reactions[generator_.Below(Reactions.Count())];
+        next = Reactions[std::size_t(generator_.Below(int(Reactions.size())))].get();
     while (!IsPending(next));
     Current = next;
-    Current->Used = 1;
+    Current->Used = true;
     BeginExercise();
     std::fill(std::begin(MassValues), std::end(MassValues), 0.0f);
     std::fill(std::begin(MoleValues), std::end(MoleValues), 0.0f);

@@ -106,7 +106,7 @@ void TTavikWindow::CmRandomValue()
     // The substance drawn only decides whether a volume may be offered; the student still
     // gives the value to a substance of their choice.
     const int i = generator_.Below(SubstanceCount());
-    const int kind = generator_.Below(Current->Chemicals[i]->IsGas ? 3 : 2);
+    const int kind = generator_.Below(HasVolumeCell(*Current->Chemicals[i]) ? 3 : 2);
     int v;
     do
         v = generator_.Below(100);
@@ -147,7 +147,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
         const int i = ChartLayout::Formulas.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             return;
-        if (ValueKind == UnitKind::Liters && Current->Chemicals[i]->IsGas == 0) {
+        if (ValueKind == UnitKind::Liters && !HasVolumeCell(*Current->Chemicals[i])) {
             prompts_.Show(this, MessageId::NotAGas);
         } else if (float* cells = ValuesFor(ValueKind)) {
             cells[i] = TypedValue;
@@ -180,7 +180,7 @@ void TTavikWindow::EvLButtonDown(QPoint point)
             BeginExercise();
             StartValue = value;
             StartUnit = row.unit;
-            StartChem = Current->Chemicals[i];
+            StartChem = Current->Chemicals[i].get();
             AddStartItem();
             AddStartCards();
             SetStage(Stage::StartPicked);
@@ -209,9 +209,9 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         const int i = row.goal.Holds(y) ? ColumnAt(point.x()) : -1;
         if (i < 0)
             continue;
-        TChemical* goal = Current->Chemicals[i];
+        TChemical* goal = Current->Chemicals[i].get();
         // A volume cell of a substance that is no gas shows "  XXXX" and is never blank.
-        const bool blank = ValuesFor(row.unit)[i] == 0.0f && (row.unit != UnitKind::Liters || goal->IsGas != 0);
+        const bool blank = ValuesFor(row.unit)[i] == 0.0f && (row.unit != UnitKind::Liters || HasVolumeCell(*goal));
         if (!blank) {
             prompts_.Show(this, MessageId::GoalNotBlank);
             return;

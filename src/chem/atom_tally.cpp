@@ -9,8 +9,8 @@
 std::vector<TAtomTally> CountAtoms(const TEquation& equation, std::span<const int> coefficients)
 {
     std::vector<TAtomTally> tallies;
-    const int n = std::min(equation.Chemicals.Count(), int(coefficients.size()));
-    for (int i = 0; i < n; ++i) {
+    const std::size_t n = std::min(equation.Chemicals.size(), coefficients.size());
+    for (std::size_t i = 0; i < n; ++i) {
         const TChemical& substance = *equation.Chemicals[i];
         const TFormula formula = ParseFormula(substance.Formula);
         if (!formula.Ok())
@@ -20,7 +20,7 @@ std::vector<TAtomTally> CountAtoms(const TEquation& equation, std::span<const in
             auto tally = std::find_if(tallies.begin(), tallies.end(), [&](const TAtomTally& t) { return t.Symbol == symbol; });
             if (tally == tallies.end())
                 tally = tallies.insert(tallies.end(), TAtomTally{symbol});
-            (substance.IsReactant ? tally->Left : tally->Right) += coefficients[std::size_t(i)] * element.Count;
+            (substance.IsReactant ? tally->Left : tally->Right) += coefficients[i] * element.Count;
         }
     }
     return tallies;

@@ -4,16 +4,22 @@
 #include "chem/formula.h"
 #include "platform/translation.h"
 
+#include <algorithm>
 #include <initializer_list>
 
-TChemical::TChemical(std::int16_t coefficient, std::int16_t isReactant, QString formula)
-    : Coefficient(coefficient), IsReactant(isReactant), Formula(std::move(formula))
+TChemical::TChemical(std::int16_t coefficient, Side side, QString formula)
+    : Coefficient(coefficient), IsReactant(side == Side::Reactant), Formula(std::move(formula))
 {
+}
+
+bool HasVolumeCell(const TChemical& substance)
+{
+    return substance.IsGas;
 }
 
 QString SeparatorAfter(const TEquation& equation, int i)
 {
-    if (i + 1 >= equation.Chemicals.Count())
+    if (i + 1 >= int(equation.Chemicals.size()))
         return {};
     const bool arrow = equation.Chemicals[i]->IsReactant && !equation.Chemicals[i + 1]->IsReactant;
     return arrow ? ArrowSeparator : PlusSeparator;
@@ -27,7 +33,7 @@ template <typename Coefficient, typename Formula>
 QString Joined(const TEquation& equation, Coefficient coefficient, Formula formula, const QString& arrow)
 {
     QString words;
-    for (int i = 0; i < equation.Chemicals.Count(); ++i) {
+    for (int i = 0; i < int(equation.Chemicals.size()); ++i) {
         const TChemical& substance = *equation.Chemicals[i];
         if (const int c = coefficient(i); c != 1)
             words += QString::number(c) + ' ';
@@ -65,37 +71,48 @@ std::vector<std::int16_t> Coefficients(const TEquation& equation)
 
 bool IsPending(const TEquation* equation)
 {
-    return equation->Used == 0;
+    return !equation->Used;
 }
 
 void ClearUsed(TEquation* equation)
 {
     if (equation)
-        equation->Used = 0;
+        equation->Used = false;
+}
+
+void ClearUsed(TReactionList& reactions)
+{
+    std::ranges::for_each(reactions, [](const auto& equation) { ClearUsed(equation.get()); });
+}
+
+TEquation* FirstPending(const TReactionList& reactions)
+{
+    const auto pending = std::ranges::find_if(reactions, [](const auto& equation) { return IsPending(equation.get()); });
+    return pending == reactions.end() ? nullptr : pending->get();
 }
 
 namespace {
 
+// One substance of a built-in reaction. The balancing catalogue gives no molar mass and no
+// gas, as its substances are never converted.
 struct SubstanceRow {
-    const char* formula;
-    std::int16_t isReactant;
-    std::int16_t coefficient;
-    float molarMass;
-    std::int16_t isGas;
+    const char* Formula;
+    ::Side Side;
+    std::int16_t Coefficient;
+    float MolarMass = 0.0f;
+    bool IsGas = false;
 };
 
-void AddReaction(TReactionList& reactions, std::initializer_list<SubstanceRow> rows, bool withMasses)
+void AddReaction(TReactionList& reactions, std::initializer_list<SubstanceRow> rows)
 {
-    auto* equation = new TEquation;
+    auto equation = std::make_unique<TEquation>();
     for (const SubstanceRow& row : rows) {
-        auto* chemical = new TChemical(row.coefficient, row.isReactant, row.formula);
-        if (withMasses) {
-            chemical->MolarMass = row.molarMass;
-            chemical->IsGas = row.isGas;
-        }
-        equation->Chemicals.Add(chemical);
+        auto chemical = std::make_unique<TChemical>(row.Coefficient, row.Side, row.Formula);
+        chemical->MolarMass = row.MolarMass;
+        chemical->IsGas = row.IsGas;
+        equation->Chemicals.push_back(std::move(chemical));
     }
-    reactions.Add(equation);
+    reactions.push_back(std::move(equation));
 }
 
 }  // namespace
@@ -103,29 +120,35 @@ void AddReaction(TReactionList& reactions, std::initializer_list<SubstanceRow> r
 void BuildBalancingCatalogue(TReactionList& reactions)
 {
     // 2 Na + 2 H2O -> 2 NaOH + H2
-    AddReaction(reactions,
-                {{"Na", 1, 2, 0, 0}, {"H2O", 1, 2, 0, 0}, {"NaOH", 0, 2, 0, 0}, {"H2", 0, 1, 0, 0}},
-                false);
+    AddReaction(reactions, {
+        {.Formula = "Na", .Side = Side::Reactant, .Coefficient = 2},
+        {.Formula = "H2O", .Side = Side::Reactant, .Coefficient = 2},
+        {.Formula = "NaOH", .Side = Side::Product, .Coefficient = 2},
+        {.Formula = "H2", .Side = Side::Product, .Coefficient = 1},
+    });
     // CaCO3 + 2 HCl -> CO2 + CaCl2 + H2O
-    AddReaction(reactions,
-                {{"CaCO3", 1, 1, 0, 0},
-                 {"HCl", 1, 2, 0, 0},
-                 {"CO2", 0, 1, 0, 0},
-                 {"CaCl2", 0, 1, 0, 0},
-                 {"H2O", 0, 1, 0, 0}},
-                false);
+    AddReaction(reactions, {
+        {.Formula = "CaCO3", .Side = Side::Reactant, .Coefficient = 1},
+        {.Formula = "HCl", .Side = Side::Reactant, .Coefficient = 2},
+        {.Formula = "CO2", .Side = Side::Product, .Coefficient = 1},
+        {.Formula = "CaCl2", .Side = Side::Product, .Coefficient = 1},
+        {.Formula = "H2O", .Side = Side::Product, .Coefficient = 1},
+    });
 }
 
 void BuildStoichiometryCatalogue(TReactionList& reactions)
 {
     // 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)
-    AddReaction(reactions,
-                {{"Na(s)", 1, 2, 23.0f, 0},
-                 {"H2O(l)", 1, 2, 18.0f, 0},
-                 {"NaOH(aq)", 0, 2, 40.0f, 0},
-                 {"H2(g)", 0, 1, 2.0f, 1}},
-                true);
+    AddReaction(reactions, {
+        {.Formula = "Na(s)", .Side = Side::Reactant, .Coefficient = 2, .MolarMass = 23.0f},
+        {.Formula = "H2O(l)", .Side = Side::Reactant, .Coefficient = 2, .MolarMass = 18.0f},
+        {.Formula = "NaOH(aq)", .Side = Side::Product, .Coefficient = 2, .MolarMass = 40.0f},
+        {.Formula = "H2(g)", .Side = Side::Product, .Coefficient = 1, .MolarMass = 2.0f, .IsGas = true},
+    });
     // N2(g) + 3 H2(g) -> 2 NH3(g)
-    AddReaction(reactions, {{"N2(g)", 1, 1, 28.0f, 1}, {"H2(g)", 1, 3, 2.0f, 1}, {"NH3(g)", 0, 2, 17.0f, 1}},
-                true);
+    AddReaction(reactions, {
+        {.Formula = "N2(g)", .Side = Side::Reactant, .Coefficient = 1, .MolarMass = 28.0f, .IsGas = true},
+        {.Formula = "H2(g)", .Side = Side::Reactant, .Coefficient = 3, .MolarMass = 2.0f, .IsGas = true},
+        {.Formula = "NH3(g)", .Side = Side::Product, .Coefficient = 2, .MolarMass = 17.0f, .IsGas = true},
+    });
 }

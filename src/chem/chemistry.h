@@ -2,25 +2,27 @@
 // The substances and reactions the tutor teaches, and the two built-in catalogues of them.
 #pragma once
 
-#include "platform/owning_list.h"
-
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
+
+// Which side of the arrow a substance stands on.
+enum class Side : std::uint8_t { Reactant, Product };
 
 // One substance of one reaction. Digits in the formula stand for subscripts; in the
 // stoichiometry catalogue the physical state follows in parentheses, as in "NaOH(aq)".
 class TChemical {
 public:
-    TChemical(std::int16_t coefficient, std::int16_t isReactant, QString formula);
+    TChemical(std::int16_t coefficient, Side side, QString formula);
     virtual ~TChemical() = default;
 
     std::int16_t Coefficient;
     float MolarMass = 0.0f;
-    std::int16_t IsGas = 0;
-    std::int16_t IsReactant;
+    bool IsGas = false;
+    bool IsReactant;
     QString Formula;
     // The molar mass as the cards show it, where it is not the three-figure form of MolarMass:
     // a mass from the atomic weights, with its one decimal ("18.0"), in brackets where it rests
@@ -35,14 +37,19 @@ public:
     TEquation() = default;
     virtual ~TEquation() = default;
 
-    std::int16_t Used = 0;
-    TIArray<TChemical> Chemicals;
+    bool Used = false;
+    std::vector<std::unique_ptr<TChemical>> Chemicals;
 };
 
-using TReactionList = TIArray<TEquation>;
+// A pane's reactions, in the order they were built.
+using TReactionList = std::vector<std::unique_ptr<TEquation>>;
 
 // The largest reaction any pane handles; panes keep per-substance tables of this size.
 inline constexpr int MaxSubstances = 6;
+
+// Whether the chart has a volume (liters) cell for the substance: only a gas converts from
+// moles to liters at the molar volume.
+bool HasVolumeCell(const TChemical& substance);
 
 // The separators of the written equation.
 inline const QString PlusSeparator = QStringLiteral("  +  ");
@@ -65,6 +72,10 @@ std::vector<std::int16_t> Coefficients(const TEquation& equation);
 bool IsPending(const TEquation* equation);
 // Starts a new cycle for one reaction; a null reaction is left alone.
 void ClearUsed(TEquation* equation);
+// Starts a new cycle for every reaction of a list.
+void ClearUsed(TReactionList& reactions);
+// The first reaction of the list not posed in the current cycle, or null when none is left.
+TEquation* FirstPending(const TReactionList& reactions);
 
 // Appends the reactions of the balancing exercise: formulas without state, coefficients
 // and sides only.

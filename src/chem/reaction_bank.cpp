@@ -105,20 +105,21 @@ bool FitsExercise(const TReactionLine& reaction, TExercise exercise)
     return true;
 }
 
-TEquation* EquationFrom(const TReactionLine& reaction, TExercise exercise)
+std::unique_ptr<TEquation> EquationFrom(const TReactionLine& reaction, TExercise exercise)
 {
-    auto* equation = new TEquation;
+    auto equation = std::make_unique<TEquation>();
     for (const TReactionTerm& term : reaction.Terms) {
         const bool withState = exercise == TExercise::Stoichiometry;
         const QString formula = withState ? term.Formula.Written() : term.Formula.Body;
-        auto* chemical = new TChemical(std::int16_t(term.Coefficient), term.IsReactant ? 1 : 0, formula);
+        auto chemical = std::make_unique<TChemical>(std::int16_t(term.Coefficient),
+                                                    term.IsReactant ? Side::Reactant : Side::Product, formula);
         if (withState) {
             const TMolarMass mass = MolarMassOf(term.Formula.Elements);
             chemical->MolarMass = mass.Rounded();
             chemical->MassText = mass.Text();
-            chemical->IsGas = term.Formula.State == u"g" ? 1 : 0;
+            chemical->IsGas = term.Formula.State == u"g";
         }
-        equation->Chemicals.Add(chemical);
+        equation->Chemicals.push_back(std::move(chemical));
     }
     return equation;
 }
@@ -128,7 +129,7 @@ int AppendReactions(const std::vector<TReactionLine>& reactions, TExercise exerc
     int left = 0;
     for (const TReactionLine& reaction : reactions) {
         if (FitsExercise(reaction, exercise))
-            into.Add(EquationFrom(reaction, exercise));
+            into.push_back(EquationFrom(reaction, exercise));
         else
             ++left;
     }

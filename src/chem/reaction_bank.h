@@ -30,7 +30,7 @@ bool FitsExercise(const TReactionLine& reaction, TExercise exercise);
 // A substance record for a pane: the formula with its state for stoichiometry (where the state
 // says whether it is a gas, and the molar mass comes from the formula rounded to one decimal),
 // without it for balancing.
-TEquation* EquationFrom(const TReactionLine& reaction, TExercise exercise);
+std::unique_ptr<TEquation> EquationFrom(const TReactionLine& reaction, TExercise exercise);
 
 // Appends every reaction of the list that fits the exercise; the count of those left out.
 int AppendReactions(const std::vector<TReactionLine>& reactions, TExercise exercise, TReactionList& into);

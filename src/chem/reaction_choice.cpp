@@ -8,7 +8,7 @@ TCatalogue BuildCatalogue(const TReactionSource& source, TExercise exercise, TRe
         const int level = int(source.Choice) - int(TReactionChoice::Level1) + 1;
         built.LeftOut = AppendReactions(source.Choice == TReactionChoice::File ? source.FileReactions : BankReactions(level),
                                         exercise, reactions);
-        if (reactions.Count() > 0)
+        if (!reactions.empty())
             return built;
         built.BuiltInInstead = true;
     }

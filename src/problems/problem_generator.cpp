@@ -32,7 +32,7 @@ constexpr std::array<Question, 4> Questions{{
 const char* QuestionFor(const TChemical& start, const TChemical& goal)
 {
     for (const Question& row : Questions)
-        if (row.startIsReactant == (start.IsReactant != 0) && row.goalIsReactant == (goal.IsReactant != 0))
+        if (row.startIsReactant == start.IsReactant && row.goalIsReactant == goal.IsReactant)
             return row.sentence;
     return "";
 }
@@ -43,7 +43,7 @@ TProblemGenerator::TProblemGenerator(TSetup& setup, Random& random) : setup_(set
 
 int TProblemGenerator::SubstanceCount() const
 {
-    return setup_.Current ? setup_.Current->Chemicals.Count() : 0;
+    return setup_.Current ? int(setup_.Current->Chemicals.size()) : 0;
 }
 
 TChemical& TProblemGenerator::Substance(int i) const
@@ -54,14 +54,14 @@ TChemical& TProblemGenerator::Substance(int i) const
 int TProblemGenerator::KindCount() const
 {
     for (int i = 0; i < SubstanceCount(); ++i)
-        if (Substance(i).IsGas)
+        if (HasVolumeCell(Substance(i)))
             return 3;
     return 2;
 }
 
 bool TProblemGenerator::HasCell(UnitKind unit, int i) const
 {
-    return unit != UnitKind::Liters || Substance(i).IsGas;
+    return unit != UnitKind::Liters || HasVolumeCell(Substance(i));
 }
 
 void TProblemGenerator::GenerateGivenQuantity()
@@ -75,7 +75,7 @@ void TProblemGenerator::GenerateGivenQuantity()
         // A whole number of tenths, divided as a float by 10.0.
         setup_.MoleValues[i] = float(double(float(random_.Below(50) + 1)) / 10.0);
     } else {
-        while (!Substance(i).IsGas)
+        while (!HasVolumeCell(Substance(i)))
             i = random_.Below(n);
         setup_.VolumeValues[i] = float(random_.Below(50) + 1);
     }

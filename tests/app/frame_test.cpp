@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -150,7 +151,7 @@ TEST_F(Frame, LongestBalancingLineHoldsEveryEquationAndInstruction)
     EXPECT_GE(frame->BalancePane->WidestAtMost(), widest);
     frame->Dispatch(CM_BALANCING);
     int reached = 0;
-    for (int i = 0; i < frame->BalancePane->Reactions.Count(); ++i) {
+    for (int i = 0; i < int(frame->BalancePane->Reactions.size()); ++i) {
         ASSERT_EQ(Current(), Pane::Balancing);
         RecordingCanvas dc;
         frame->BalancePane->Paint(dc);
@@ -200,9 +201,9 @@ TEST_F(Frame, TheScrolledSizeFollowsEveryNewReaction)
     auto* scroller = qobject_cast<QScrollArea*>(frame->centralWidget());
     ASSERT_NE(scroller, nullptr);
     TTavikWindow* pane = frame->ChartPane;
-    for (int i = 0; i < pane->Reactions.Count(); ++i) {
+    for (int i = 0; i < int(pane->Reactions.size()); ++i) {
         ASSERT_NE(pane->Current, nullptr);
-        SCOPED_TRACE(pane->Current->Chemicals.Count());
+        SCOPED_TRACE(int(pane->Current->Chemicals.size()));
         RecordingCanvas dc;
         pane->Paint(dc);
         const QSize needed(dc.Drawn().right() + 1 + TPane::NeededMargin, dc.Drawn().bottom() + 1 + TPane::NeededMargin);
@@ -228,7 +229,7 @@ TEST_F(Frame, WhatTheKeyboardMarksIsScrolledIntoView)
     frame->Dispatch(CM_BALANCING);
     TBalanceWindow* balance = frame->BalancePane;
     QTest::qWait(50);
-    const int blanks = balance->Current->Chemicals.Count();
+    const int blanks = int(balance->Current->Chemicals.size());
     for (int i = 0; i < blanks + 1; ++i) {
         QTest::keyClick(balance, Qt::Key_Tab);
         EXPECT_TRUE(inView(balance, balance->BlankRect(balance->CurrentBlank))) << "blank " << balance->CurrentBlank;
@@ -288,10 +289,10 @@ TEST_F(Frame, WidestChartHoldsEveryReactionLine)
     bool reached = false;
     frame->Dispatch(CM_MANUAL);
     frame->Dispatch(CM_PROBLEMS);
-    for (int i = 0; i < frame->ChartPane->Reactions.Count(); ++i) {
+    for (int i = 0; i < int(frame->ChartPane->Reactions.size()); ++i) {
         RecordingCanvas dc;
         frame->ChartPane->Paint(dc);
-        const int n = frame->ChartPane->Current->Chemicals.Count();
+        const int n = int(frame->ChartPane->Current->Chemicals.size());
         EXPECT_LE(frame->ChartPane->ColRight[n - 1], widest);
         reached = reached || frame->ChartPane->ColRight[n - 1] == widest;
         EXPECT_LE(dc.Drawn().right(), widest) << "the chart's cells end at the last column's edge";
@@ -406,13 +407,13 @@ TEST_F(Frame, QuitReactionsClearsOnlyThePaneItLeaves)
 {
     frame->Dispatch(CM_PROBLEMS);  // a word problem, Auto mode
     frame->Dispatch(CM_QUITREACTIONS);
-    EXPECT_FALSE(frame->ProblemPane->Reactions.FirstThat([](TEquation* e) { return e->Used != 0; }));
+    EXPECT_FALSE(std::ranges::any_of(frame->ProblemPane->Reactions, [](const auto& e) { return e->Used; }));
     frame->Dispatch(CM_MANUAL);
     frame->Dispatch(CM_PROBLEMS);
-    frame->ProblemPane->Reactions[0]->Used = 1;  // marks of the other pane stay as they are
+    frame->ProblemPane->Reactions[0]->Used = true;  // marks of the other pane stay as they are
     frame->Dispatch(CM_QUITREACTIONS);
-    EXPECT_FALSE(frame->ChartPane->Reactions.FirstThat([](TEquation* e) { return e->Used != 0; }));
-    EXPECT_EQ(frame->ProblemPane->Reactions[0]->Used, 1);
+    EXPECT_FALSE(std::ranges::any_of(frame->ChartPane->Reactions, [](const auto& e) { return e->Used; }));
+    EXPECT_TRUE(frame->ProblemPane->Reactions[0]->Used);
 }
 
 TEST_F(Frame, AcceleratorsWorkWhicheverMenuIsOnShow)

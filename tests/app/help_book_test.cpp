@@ -430,13 +430,13 @@ TEST_P(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
     for (const WorkedExample& example : examples) {
         SCOPED_TRACE(example.name);
         TSetup setup(random, ChartTextWidth);
-        setup.Current = reactions[example.reaction];
-        setup.StartChem = setup.Current->Chemicals[example.start];
+        setup.Current = reactions[example.reaction].get();
+        setup.StartChem = setup.Current->Chemicals[example.start].get();
         setup.StartValue = example.startValue;
         setup.StartUnit = example.startUnit;
         setup.AddStartItem();
         setup.AddStartCards();
-        setup.GoalChem = setup.Current->Chemicals[example.goal];
+        setup.GoalChem = setup.Current->Chemicals[example.goal].get();
         setup.GoalUnit = example.goalUnit;
         setup.AddGoalCards();
         setup.ComputeAnswer();

@@ -129,7 +129,7 @@ TEST_F(HighDpi, TheChartKeepsItsLayoutWithCardsAndSetupLine)
     pane.CmNewMass();
     pane.EvLButtonDown(column(0, 50));
     pane.EvLButtonDown(column(0, 85));
-    pane.EvRButtonDown(column(pane.Current->Chemicals.Count() - 1, 85));
+    pane.EvRButtonDown(column(int(pane.Current->Chemicals.size()) - 1, 85));
     ASSERT_EQ(pane.PickingFactors, 1);
     const TConvert& first = *pane.ExpectedPath.front();
     pane.EvLButtonDown({(first.Left + first.Right) / 2, first.Top + 22});

@@ -103,20 +103,20 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
     frame->Dispatch(CM_REACTIONS_LEVEL2);
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL2});
     // Nothing changes before the exercise starts again.
-    EXPECT_EQ(frame->BalancePane->Reactions.Count(), 2);
+    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
 
     frame->Dispatch(CM_BALANCING);
-    EXPECT_EQ(frame->BalancePane->Reactions.Count(), int(BankLines(2).size()));
+    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(2).size()));
     ASSERT_NE(frame->BalancePane->Current, nullptr);
-    EXPECT_EQ(frame->ChartPane->Reactions.Count(), 2);  // the stoichiometry panes at their F3
+    EXPECT_EQ(int(frame->ChartPane->Reactions.size()), 2);  // the stoichiometry panes at their F3
     frame->Dispatch(CM_PROBLEMS);
-    EXPECT_EQ(frame->ProblemPane->Reactions.Count(), int(BankLines(2).size()));
+    EXPECT_EQ(int(frame->ProblemPane->Reactions.size()), int(BankLines(2).size()));
     EXPECT_EQ(frame->ProblemPane->Current->Chemicals[0]->MassText.isEmpty(), false);
     frame->Dispatch(CM_QUITREACTIONS);
 
     frame->Dispatch(CM_REACTIONS_BUILTIN);
     frame->Dispatch(CM_BALANCING);
-    EXPECT_EQ(frame->BalancePane->Reactions.Count(), 2);
+    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(ReactionsMenu, TheChoiceIsRememberedAndComesBackAtTheStart)
     Start({}, &setting);
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL3});
     frame->Dispatch(CM_BALANCING);
-    EXPECT_EQ(frame->BalancePane->Reactions.Count(), int(BankLines(3).size()));
+    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(3).size()));
 }
 
 TEST_F(ReactionsMenu, AFileOfReactionsReportsItsBadLinesInOneMessageAndUsesTheGoodOnes)
@@ -205,7 +205,7 @@ TEST_F(ReactionsMenu, ARememberedFileThatCannotBeUsedIsReportedOnceThenTheBuiltI
         EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_BUILTIN});
         EXPECT_NE(setting.value, remembered);
         frame->Dispatch(CM_BALANCING);
-        EXPECT_EQ(frame->BalancePane->Reactions.Count(), 2);
+        EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
 
         prompts.messages.clear();
         Start({}, &setting);
@@ -286,12 +286,12 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"Left out of this exercise as too wide for it (more than 6 substances, or "
                                        "for balancing a coefficient over 9): 1 of the chosen reactions."});
-    EXPECT_EQ(frame->BalancePane->Reactions.Count(), 1);
+    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 1);
     // Stoichiometry takes both, and the balancing cycle does not say it again.
     frame->BalancePane->NextReaction();
     prompts.messages.clear();
     frame->Dispatch(CM_PROBLEMS);
-    EXPECT_EQ(frame->ProblemPane->Reactions.Count(), 2);
+    EXPECT_EQ(int(frame->ProblemPane->Reactions.size()), 2);
     frame->Dispatch(CM_QUITREACTIONS);
     frame->Dispatch(CM_BALANCING);
     EXPECT_TRUE(prompts.messages.empty());

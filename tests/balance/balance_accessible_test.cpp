@@ -33,7 +33,7 @@ protected:
 
     void Pose(int index)
     {
-        random.PushIndex(index, pane.Reactions.Count());
+        random.PushIndex(index, int(pane.Reactions.size()));
         ASSERT_EQ(pane.NextReaction(), 1);
     }
 
@@ -77,7 +77,7 @@ TEST_F(BalanceAccessibleTest, DescribesTheReactionWithEmptyBlanksAndTheInstructi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        pane.Reactions.ForEach(ClearUsed);
+        ClearUsed(pane.Reactions);
         pane.DoneCount = 0;
         Pose(c.reaction);
         std::vector<std::string> expected = c.lines;
@@ -122,7 +122,7 @@ TEST_F(BalanceAccessibleTest, FollowsTheTypedDigitsAndTheMarkerKeyByKey)
 TEST_F(BalanceAccessibleTest, DescribesNothingOnceTheCycleIsComplete)
 {
     Pose(Sodium);
-    random.PushIndex(Carbonate, pane.Reactions.Count());
+    random.PushIndex(Carbonate, int(pane.Reactions.size()));
     ASSERT_EQ(pane.NextReaction(), 1);
     ASSERT_EQ(pane.NextReaction(), 0);
     EXPECT_TRUE(Described().empty());

@@ -34,15 +34,15 @@ protected:
     // Poses the reaction of the catalogue at index (the generator draws it at once).
     void Pose(int index)
     {
-        random.PushIndex(index, pane.Reactions.Count());
+        random.PushIndex(index, int(pane.Reactions.size()));
         ASSERT_EQ(pane.NextReaction(), 1);
-        ASSERT_EQ(pane.Current, pane.Reactions[index]);
+        ASSERT_EQ(pane.Current, pane.Reactions[index].get());
     }
 
     // A fresh cycle, so that a table row can pose any reaction.
     void StartOver()
     {
-        pane.Reactions.ForEach(ClearUsed);
+        ClearUsed(pane.Reactions);
         pane.DoneCount = 0;
     }
 
@@ -209,14 +209,15 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
 
 TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
 {
-    pane.Reactions.Flush();
-    auto* six = new TEquation;
+    pane.Reactions.clear();
+    auto six = std::make_unique<TEquation>();
     // Ca3(PO4)2 + 3 SiO2 + 5 C -> 3 CaSiO3 + 5 CO + 2 P
     const std::pair<const char*, int> substances[] = {{"Ca3(PO4)2", 1}, {"SiO2", 3}, {"C", 5},
                                                       {"CaSiO3", 3}, {"CO", 5}, {"P", 2}};
     for (std::size_t i = 0; i < std::size(substances); ++i)
-        six->Chemicals.Add(new TChemical(std::int16_t(substances[i].second), i < 3 ? 1 : 0, substances[i].first));
-    pane.Reactions.Add(six);
+        six->Chemicals.push_back(std::make_unique<TChemical>(std::int16_t(substances[i].second),
+                                                             i < 3 ? Side::Reactant : Side::Product, substances[i].first));
+    pane.Reactions.push_back(std::move(six));
     Pose(0);
     Type("\t\t\t\t\t");
     EXPECT_EQ(pane.CurrentBlank, 5);
@@ -234,11 +235,11 @@ TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
 
 TEST_F(BalanceWindowTest, EveryCountOfAFormulaIsASubscriptButAHydratesCountIsNot)
 {
-    pane.Reactions.Flush();
-    auto* sugar = new TEquation;
-    sugar->Chemicals.Add(new TChemical(1, 1, "C6H12O6"));
-    sugar->Chemicals.Add(new TChemical(1, 0, "CuSO4·5H2O"));
-    pane.Reactions.Add(sugar);
+    pane.Reactions.clear();
+    auto sugar = std::make_unique<TEquation>();
+    sugar->Chemicals.push_back(std::make_unique<TChemical>(1, Side::Reactant, "C6H12O6"));
+    sugar->Chemicals.push_back(std::make_unique<TChemical>(1, Side::Product, "CuSO4·5H2O"));
+    pane.Reactions.push_back(std::move(sugar));
     Pose(0);
 
     RecordingCanvas dc;
@@ -419,7 +420,7 @@ TEST_F(BalanceWindowTest, EnterChecksEveryCoefficientAnEmptyBlankCountingAsOne)
             EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation) << row.name;
         }
         // Neither answer changes what the student typed.
-        EXPECT_EQ(pane.Current, pane.Reactions[row.reaction]) << row.name;
+        EXPECT_EQ(pane.Current, pane.Reactions[row.reaction].get()) << row.name;
         EXPECT_EQ(TypedEntries(), typed) << row.name;
     }
 }
@@ -430,7 +431,7 @@ TEST_F(BalanceWindowTest, ClosingTheCongratulationKeepsTheSolvedReactionAndEnter
     Type("\t2");
     prompts.QueueCorrect(IDCANCEL);
     Type("\r");
-    EXPECT_EQ(pane.Current, pane.Reactions[Carbonate]);
+    EXPECT_EQ(pane.Current, pane.Reactions[Carbonate].get());
     EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 2, 1, 1, 1}));
     EXPECT_EQ(pane.CurrentBlank, 1);
 
@@ -438,7 +439,7 @@ TEST_F(BalanceWindowTest, ClosingTheCongratulationKeepsTheSolvedReactionAndEnter
     random.PushIndex(Sodium, 2);
     Type("\r");
     EXPECT_EQ(prompts.dialogs.size(), 2u);
-    EXPECT_EQ(pane.Current, pane.Reactions[Sodium]);
+    EXPECT_EQ(pane.Current, pane.Reactions[Sodium].get());
     EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 1, 1, 1, 1}));
 }
 
@@ -451,7 +452,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     random.PushIndex(Carbonate, 2);
     random.PushIndex(Sodium, 2);
     Type("\r");
-    ASSERT_EQ(pane.Current, pane.Reactions[Sodium]);
+    ASSERT_EQ(pane.Current, pane.Reactions[Sodium].get());
     EXPECT_EQ(pane.DoneCount, 2);
     EXPECT_EQ(pane.MarkerX, 5);
     EXPECT_EQ(cycles.completed, 0);
@@ -466,7 +467,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     EXPECT_EQ(pane.Current, nullptr);
     EXPECT_EQ(pane.DoneCount, 0);
     for (const auto& reaction : pane.Reactions)
-        EXPECT_EQ(reaction->Used, 0);
+        EXPECT_FALSE(reaction->Used);
     RecordingCanvas dc;
     pane.Paint(dc);
     EXPECT_TRUE(dc.Calls().empty());
@@ -485,7 +486,7 @@ TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
     random.PushIndex(Sodium, 2);
     random.PushIndex(Carbonate, 2);
     EXPECT_EQ(pane.NextReaction(), 1);
-    EXPECT_EQ(pane.Current, pane.Reactions[Carbonate]);
+    EXPECT_EQ(pane.Current, pane.Reactions[Carbonate].get());
 
     EXPECT_EQ(pane.NextReaction(), 0);
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});

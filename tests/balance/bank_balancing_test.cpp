@@ -23,7 +23,7 @@ protected:
     static std::string Keys(const TEquation& equation, int changed)
     {
         std::string keys;
-        for (int i = 0; i < equation.Chemicals.Count(); ++i) {
+        for (int i = 0; i < int(equation.Chemicals.size()); ++i) {
             int coefficient = equation.Chemicals[i]->Coefficient;
             if (i == changed)
                 coefficient = coefficient == 9 ? 8 : coefficient + 1;
@@ -46,13 +46,13 @@ protected:
 
 TEST_P(BankBalancingTest, EveryReactionOfTheLevelIsBalancedInThePane)
 {
-    pane.Reactions.Flush();
+    pane.Reactions.clear();
     ASSERT_EQ(AppendReactions(BankReactions(GetParam()), TExercise::Balancing, pane.Reactions), 0);
-    const int n = pane.Reactions.Count();
+    const int n = int(pane.Reactions.size());
     for (int index = 0; index < n; ++index) {
         const TEquation& equation = *pane.Reactions[index];
         const std::string name = std::to_string(GetParam()) + "." + std::to_string(index + 1);
-        pane.Reactions.ForEach(ClearUsed);
+        ClearUsed(pane.Reactions);
         pane.DoneCount = 0;
         random.PushIndex(index, n);
         ASSERT_EQ(pane.NextReaction(), 1);
@@ -75,7 +75,7 @@ TEST_P(BankBalancingTest, EveryReactionOfTheLevelIsBalancedInThePane)
         EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"You are incorrect!!!"}) << name;
 
         random.PushIndex(index, n);
-        pane.Reactions.ForEach(ClearUsed);
+        ClearUsed(pane.Reactions);
         pane.DoneCount = 0;
         ASSERT_EQ(pane.NextReaction(), 1);
         Type(Keys(equation, -1));

@@ -40,12 +40,12 @@ protected:
     {
         setup.Current = &equation;
         setup.ClearSetup();
-        setup.StartChem = equation.Chemicals[start];
+        setup.StartChem = equation.Chemicals[start].get();
         setup.StartValue = 10.0f;
         setup.StartUnit = UnitKind::Grams;
         setup.AddStartItem();
         setup.AddStartCards();
-        setup.GoalChem = equation.Chemicals[goal];
+        setup.GoalChem = equation.Chemicals[goal].get();
         setup.GoalUnit = goalUnit;
         setup.AddGoalCards();
         setup.ComputeAnswer();
@@ -82,9 +82,9 @@ TEST_P(BankSetupTest, EveryReactionOfTheLevelGivesItsCardsPathAndAnswer)
 {
     TReactionList reactions;
     ASSERT_EQ(AppendReactions(BankReactions(GetParam()), TExercise::Stoichiometry, reactions), 0);
-    for (int index = 0; index < reactions.Count(); ++index) {
+    for (int index = 0; index < int(reactions.size()); ++index) {
         TEquation& equation = *reactions[index];
-        const int last = equation.Chemicals.Count() - 1;
+        const int last = int(equation.Chemicals.size()) - 1;
         const std::string name = std::to_string(GetParam()) + "." + std::to_string(index + 1);
         Run(equation, 0, last, UnitKind::Grams, name + " grams to grams");
         for (int i = 1; i <= last; ++i)

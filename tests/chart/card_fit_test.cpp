@@ -45,7 +45,7 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
         ScriptedRandom random;
         ScriptedPrompts prompts;
         TTavikWindow pane(nullptr, random, prompts);
-        random.PushIndex(c.reaction, pane.Reactions.Count());
+        random.PushIndex(c.reaction, int(pane.Reactions.size()));
         ASSERT_EQ(pane.NextReaction(), 1);
         RecordingCanvas layout;
         pane.Paint(layout);

@@ -36,7 +36,7 @@ protected:
     ChartAccessTest()
     {
         pane.resize(800, 500);
-        random.PushIndex(Sodium, pane.Reactions.Count());
+        random.PushIndex(Sodium, int(pane.Reactions.size()));
         EXPECT_EQ(pane.NextReaction(), 1);
         Paint();
     }
@@ -242,7 +242,7 @@ TEST_F(ChartAccessTest, KeysOnTargetsDoWhatTheMouseDoes)
 
     // Without a focused target the keys do nothing.
     TTavikWindow fresh{nullptr, random, prompts};
-    random.PushIndex(Sodium, fresh.Reactions.Count());
+    random.PushIndex(Sodium, int(fresh.Reactions.size()));
     ASSERT_EQ(fresh.NextReaction(), 1);
     const std::size_t messages = prompts.messages.size();
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Menu})

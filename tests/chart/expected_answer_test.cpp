@@ -102,10 +102,10 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
 
     int setups = 0;
     int checked = 0;
-    for (int r = 0; r < reactions.Count(); ++r) {
+    for (int r = 0; r < int(reactions.size()); ++r) {
         TEquation& reaction = *reactions[r];
         std::vector<Cell> cells;
-        for (int i = 0; i < reaction.Chemicals.Count(); ++i) {
+        for (int i = 0; i < int(reaction.Chemicals.size()); ++i) {
             cells.push_back({i, UnitKind::Grams});
             cells.push_back({i, UnitKind::Moles});
             if (reaction.Chemicals[i]->IsGas)
@@ -118,10 +118,10 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
                 ++setups;
                 setup.Current = &reaction;
                 setup.ClearSetup();
-                setup.StartChem = reaction.Chemicals[start.substance];
+                setup.StartChem = reaction.Chemicals[start.substance].get();
                 setup.StartUnit = start.unit;
                 setup.AddStartCards();
-                setup.GoalChem = reaction.Chemicals[goal.substance];
+                setup.GoalChem = reaction.Chemicals[goal.substance].get();
                 setup.GoalUnit = goal.unit;
                 setup.AddGoalCards();
                 for (const float value : values) {

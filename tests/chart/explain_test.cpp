@@ -33,13 +33,13 @@ protected:
     void Build(const Case& c)
     {
         setup.ClearSetup();
-        setup.Current = reactions[c.reaction];
-        setup.StartChem = setup.Current->Chemicals[c.start];
+        setup.Current = reactions[c.reaction].get();
+        setup.StartChem = setup.Current->Chemicals[c.start].get();
         setup.StartUnit = c.startUnit;
         setup.StartValue = c.startValue;
         setup.AddStartItem();
         setup.AddStartCards();
-        setup.GoalChem = setup.Current->Chemicals[c.goal];
+        setup.GoalChem = setup.Current->Chemicals[c.goal].get();
         setup.GoalUnit = c.goalUnit;
         setup.AddGoalCards();
         setup.ComputeAnswer();
@@ -190,18 +190,18 @@ TEST_F(ExplainTest, AWrongAnswerIsTriedAgainstTheSlipsInTheirOrder)
 TEST_F(ExplainTest, HoldsForAReactionOutsideTheCatalogues)
 {
     auto methane = std::make_unique<TEquation>();
-    const auto add = [&](int coefficient, int reactant, const char* formula, float molarMass, int gas) {
-        auto substance = std::make_unique<TChemical>(std::int16_t(coefficient), std::int16_t(reactant), formula);
+    const auto add = [&](int coefficient, Side side, const char* formula, float molarMass, bool gas) {
+        auto substance = std::make_unique<TChemical>(std::int16_t(coefficient), side, formula);
         substance->MolarMass = molarMass;
-        substance->IsGas = std::int16_t(gas);
-        methane->Chemicals.Add(std::move(substance));
+        substance->IsGas = gas;
+        methane->Chemicals.push_back(std::move(substance));
     };
-    add(1, 1, "CH4(g)", 16.0f, 1);
-    add(2, 1, "O2(g)", 32.0f, 1);
-    add(1, 0, "CO2(g)", 44.0f, 1);
-    add(2, 0, "H2O(l)", 18.0f, 0);
-    reactions.Add(std::move(methane));
-    const int last = reactions.Count() - 1;
+    add(1, Side::Reactant, "CH4(g)", 16.0f, true);
+    add(2, Side::Reactant, "O2(g)", 32.0f, true);
+    add(1, Side::Product, "CO2(g)", 44.0f, true);
+    add(2, Side::Product, "H2O(l)", 18.0f, false);
+    reactions.push_back(std::move(methane));
+    const int last = int(reactions.size()) - 1;
 
     Build({last, 0, Grams, 8.0f, 3, Grams});
     EXPECT_EQ(setup.Answer, 18.0f);

@@ -66,7 +66,7 @@ TEST(DrawSubstance, LowersEveryCountOfTheFormula)
         SCOPED_TRACE(row.name);
         RecordingCanvas dc;
         dc.SelectFont(Fonts::WithCellHeight(20));
-        const TChemical substance(std::int16_t(row.coefficient), 1, row.formula);
+        const TChemical substance(std::int16_t(row.coefficient), Side::Reactant, row.formula);
         int x = 100;
         DrawSubstance(dc, x, 40, substance);
 
@@ -116,6 +116,46 @@ TEST(DrawRun, LowersTheCountsOfFormulasAndNoOtherNumber)
         EXPECT_EQ(Lowering(texts, 200, 30), row.pattern) << '"' << row.text << '"';
         EXPECT_EQ(x, texts.empty() ? 30 : texts.back().x + dc.TextWidth(texts.back().text)) << "x moves past the text";
     }
+}
+
+TEST(DrawReactionLine, SpacesEachSubstanceAndJoinsThemWithTheirSeparators)
+{
+    TReactionList reactions;
+    BuildBalancingCatalogue(reactions);
+    const TEquation& carbonate = *reactions[1];  // CaCO3 + 2 HCl -> CO2 + CaCl2 + H2O
+    const auto whole = [](Canvas& dc, int& x, int y, const TChemical& substance) {
+        dc.TextOut(x, y, substance.Formula);
+        x += dc.TextWidth(substance.Formula);
+    };
+    RecordingCanvas dc;
+    dc.SelectFont(Fonts::WithCellHeight(30));
+    LineSpan spans[MaxSubstances];
+    int x = 15;
+    ASSERT_EQ(DrawReactionLine(dc, x, 100, carbonate, whole, spans), 5);
+
+    std::vector<QString> texts;
+    for (const DrawCall& call : dc.Texts()) {
+        EXPECT_EQ(call.y, 100) << call.text;
+        texts.push_back(call.text);
+    }
+    EXPECT_EQ(texts, (std::vector<QString>{"CaCO3", PlusSeparator, "HCl", ArrowSeparator, "CO2", PlusSeparator, "CaCl2",
+                                           PlusSeparator, "H2O"}));
+    EXPECT_EQ(spans[0].left, 15);
+    for (int i = 0; i < 5; ++i) {
+        const TChemical& substance = *carbonate.Chemicals[std::size_t(i)];
+        EXPECT_EQ(spans[i].right, spans[i].left + dc.TextWidth("  ") + dc.TextWidth(substance.Formula) + dc.TextWidth(" "))
+            << substance.Formula;
+        if (i + 1 < 5) {
+            EXPECT_EQ(spans[i + 1].left, spans[i].right + dc.TextWidth(SeparatorAfter(carbonate, i)))
+                << "the separator stands at the end of the span before it";
+        }
+    }
+    EXPECT_EQ(x, spans[4].right) << "nothing follows the last substance";
+
+    dc.Clear();
+    x = 15;
+    EXPECT_EQ(DrawReactionLine(dc, x, 100, carbonate, whole, std::span(spans, 2)), 2) << "as many as the spans hold";
+    EXPECT_FALSE(dc.AllText().contains("CO2"));
 }
 
 TEST(DrawCard, DrawsTheBoxThenNumeratorThenDenominatorThenTheLine)

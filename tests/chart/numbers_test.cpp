@@ -210,12 +210,12 @@ TEST(NumberText, IsTheSameUnderADesktopLocaleWithADecimalComma)
 
 TEST(MolarMassText, IsTheCardsFormAndTheNumberKeyedIn)
 {
-    TChemical sodium(2, 1, "Na(s)");
+    TChemical sodium(2, Side::Reactant, "Na(s)");
     sodium.MolarMass = 23.0f;  // a built-in mass: the three-figure form
-    TChemical salt(1, 0, "NaCl(s)");
+    TChemical salt(1, Side::Product, "NaCl(s)");
     salt.MolarMass = 58.4f;
     salt.MassText = "58.4";
-    TChemical oxide(1, 0, "TcO2(s)");  // technetium has a mass number only
+    TChemical oxide(1, Side::Product, "TcO2(s)");  // technetium has a mass number only
     oxide.MolarMass = 129.0f;
     oxide.MassText = "[129.0]";
     EXPECT_EQ(MolarMassText(sodium), "23");

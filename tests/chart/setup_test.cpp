@@ -66,12 +66,12 @@ protected:
     }
 
     // Reaction 0: 2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g); reaction 1: N2(g) + 3 H2(g) -> 2 NH3(g).
-    TChemical* Substance(int reaction, int position) { return reactions[reaction]->Chemicals[position]; }
+    TChemical* Substance(int reaction, int position) { return reactions[reaction]->Chemicals[position].get(); }
 
     // What the panes do when a start is chosen and then a goal.
     void ChooseStart(int reaction, int position, UnitKind unit, float value)
     {
-        setup.Current = reactions[reaction];
+        setup.Current = reactions[reaction].get();
         setup.ClearSetup();
         setup.StartChem = Substance(reaction, position);
         setup.StartValue = value;
@@ -81,7 +81,7 @@ protected:
     }
     void ChooseGoal(int position, UnitKind unit)
     {
-        setup.GoalChem = setup.Current->Chemicals[position];
+        setup.GoalChem = setup.Current->Chemicals[position].get();
         setup.GoalUnit = unit;
         setup.AddGoalCards();
         setup.ComputeAnswer();
@@ -222,7 +222,7 @@ TEST_F(SetupTest, ADrawOfOnePutsThePairsFirstCardOnTop)
 {
     ScriptedRandom scripted;
     TSetup own(scripted, ChartTextWidth);
-    own.Current = reactions[0];
+    own.Current = reactions[0].get();
     own.StartChem = Substance(0, 1);  // water: a molar-mass pair and a mole-ratio pair
     own.StartUnit = UnitKind::Grams;
     own.GoalChem = Substance(0, 0);
@@ -357,7 +357,7 @@ TEST(AppendFormula, DropsOnlyTheStateMarker)
         {"(NH4)2SO4", "(NH4)2SO4"}, {"H2O", "H2O"},
     };
     for (const Row& row : rows) {
-        const TChemical substance(1, 1, row.formula);
+        const TChemical substance(1, Side::Reactant, row.formula);
         QString text = "of ";
         AppendFormula(text, substance);
         EXPECT_EQ(text, QString("of ") + row.withoutMarker) << row.formula;

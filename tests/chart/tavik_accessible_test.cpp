@@ -43,7 +43,7 @@ protected:
 
     void Pose(int index)
     {
-        random.PushIndex(index, pane.Reactions.Count());
+        random.PushIndex(index, int(pane.Reactions.size()));
         ASSERT_EQ(pane.NextReaction(), 1);
         // The columns the mouse finds are those of the last paint.
         RecordingCanvas dc;

@@ -82,7 +82,7 @@ protected:
     TavikWindowTest()
     {
         // The frame starts a new cycle when the pane hands it back, as the real one does.
-        cycles.then = [this] { pane.Reactions.ForEach(ClearUsed); };
+        cycles.then = [this] { ClearUsed(pane.Reactions); };
     }
     void TearDown() override { ExpectScriptsUsedUp(random, prompts); }
 
@@ -90,9 +90,9 @@ protected:
     // columns are known as they are on the screen before the first click.
     void Pose(int index)
     {
-        random.PushIndex(index, pane.Reactions.Count());
+        random.PushIndex(index, int(pane.Reactions.size()));
         ASSERT_EQ(pane.NextReaction(), 1);
-        ASSERT_EQ(pane.Current, pane.Reactions[index]);
+        ASSERT_EQ(pane.Current, pane.Reactions[index].get());
         Paint();
     }
 
@@ -604,9 +604,9 @@ TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
     };
     for (const Draw& draw : draws) {
         SCOPED_TRACE(draw.name);
-        pane.Reactions.ForEach(ClearUsed);
+        ClearUsed(pane.Reactions);
         Pose(draw.reaction);
-        random.PushIndex(draw.substance, pane.Current->Chemicals.Count());
+        random.PushIndex(draw.substance, int(pane.Current->Chemicals.size()));
         random.Push({draw.kindDraw});
         for (const int v : draw.numbers)
             random.PushIndex(v, 100);
@@ -860,7 +860,7 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
     random.PushIndex(Nitrogen, 2);
     random.PushIndex(Sodium, 2);
     pane.CmNextReaction();
-    EXPECT_EQ(pane.Current, pane.Reactions[Sodium]);
+    EXPECT_EQ(pane.Current, pane.Reactions[Sodium].get());
     EXPECT_EQ(pane.MassValues[1], 0.0f);
     EXPECT_EQ(pane.StartPicked, 0);
     const auto fresh = Paint();
@@ -901,9 +901,9 @@ TEST_F(TavikWindowTest, TheValueCommandsRandomValueAndNextReactionDoWhatTheyProm
     EXPECT_EQ(pane.ValueKind, UnitKind::Grams);
     EXPECT_EQ(pane.TypedValue, 5.0f);
 
-    random.PushIndex(Nitrogen, pane.Reactions.Count());
+    random.PushIndex(Nitrogen, int(pane.Reactions.size()));
     pane.CmNextReaction();
-    EXPECT_EQ(pane.Current, pane.Reactions[Nitrogen]);
+    EXPECT_EQ(pane.Current, pane.Reactions[Nitrogen].get());
     EXPECT_EQ(pane.AssigningValue, 0);
 }
 

@@ -50,8 +50,8 @@ TEST(CountAtoms, CountsEachElementOnBothSidesInTheOrderOfTheEquation)
 TEST(CountAtoms, GivesNothingForAFormulaItCannotRead)
 {
     TEquation equation;
-    equation.Chemicals.Add(std::make_unique<TChemical>(std::int16_t(1), std::int16_t(1), "Xq2"));
-    equation.Chemicals.Add(std::make_unique<TChemical>(std::int16_t(1), std::int16_t(0), "H2"));
+    equation.Chemicals.push_back(std::make_unique<TChemical>(1, Side::Reactant, "Xq2"));
+    equation.Chemicals.push_back(std::make_unique<TChemical>(1, Side::Product, "H2"));
     EXPECT_TRUE(CountAtoms(equation, std::vector<int>{1, 1}).empty());
 }
 

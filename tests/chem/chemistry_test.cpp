@@ -31,10 +31,9 @@ std::map<std::string, int> Atoms(const std::string& formula)
 void ExpectBalanced(const TEquation& equation)
 {
     std::map<std::string, int> left, right;
-    equation.Chemicals.ForEach([&](const TChemical* c) {
+    for (const auto& c : equation.Chemicals)
         for (const auto& [element, n] : Atoms(c->Formula.toStdString()))
             (c->IsReactant ? left : right)[element] += n * c->Coefficient;
-    });
     EXPECT_EQ(left, right);
 }
 
@@ -47,7 +46,7 @@ bool ReactantsFirst(const TEquation& equation)
         else if (productSeen)
             return false;
     }
-    return !equation.Chemicals.Last()->IsReactant;
+    return !equation.Chemicals.back()->IsReactant;
 }
 
 }  // namespace
@@ -57,19 +56,20 @@ TEST(Catalogues, EveryReactionBalancesAtomForAtom)
     TReactionList balancing, stoichiometry;
     BuildBalancingCatalogue(balancing);
     BuildStoichiometryCatalogue(stoichiometry);
-    ASSERT_EQ(balancing.Count(), 2);
-    ASSERT_EQ(stoichiometry.Count(), 2);
+    ASSERT_EQ(int(balancing.size()), 2);
+    ASSERT_EQ(int(stoichiometry.size()), 2);
     for (const TReactionList* list : {&balancing, &stoichiometry}) {
-        list->ForEach([](const TEquation* e) {
+        for (const auto& e : *list) {
             SCOPED_TRACE(e->Chemicals[0]->Formula);
             ExpectBalanced(*e);
             EXPECT_TRUE(ReactantsFirst(*e));
-            EXPECT_LE(e->Chemicals.Count(), MaxSubstances);
-            e->Chemicals.ForEach([](const TChemical* c) { EXPECT_LE(c->Formula.size(), 15u); });
-        });
+            EXPECT_LE(int(e->Chemicals.size()), MaxSubstances);
+            for (const auto& c : e->Chemicals)
+                EXPECT_LE(c->Formula.size(), 15u);
+        }
     }
-    EXPECT_EQ(balancing[1]->Chemicals.Count(), 5);
-    EXPECT_EQ(stoichiometry[1]->Chemicals.Count(), 3);
+    EXPECT_EQ(int(balancing[1]->Chemicals.size()), 5);
+    EXPECT_EQ(int(stoichiometry[1]->Chemicals.size()), 3);
 }
 
 TEST(Catalogues, MolarMassesFitTheFormulas)
@@ -77,47 +77,47 @@ TEST(Catalogues, MolarMassesFitTheFormulas)
     const std::map<std::string, int> mass{{"H", 1}, {"N", 14}, {"O", 16}, {"Na", 23}};
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);
-    reactions.ForEach([&](const TEquation* e) {
-        e->Chemicals.ForEach([&](const TChemical* c) {
+    for (const auto& e : reactions) {
+        for (const auto& c : e->Chemicals) {
             int expected = 0;
             for (const auto& [element, n] : Atoms(c->Formula.toStdString())) {
                 ASSERT_TRUE(mass.contains(element)) << element;
                 expected += mass.at(element) * n;
             }
             EXPECT_EQ(c->MolarMass, float(expected)) << c->Formula;
-            EXPECT_EQ(c->IsGas, c->Formula.endsWith("(g)") ? 1 : 0) << c->Formula;
-        });
-    });
+            EXPECT_EQ(c->IsGas, c->Formula.endsWith("(g)")) << c->Formula;
+        }
+    }
 }
 
 TEST(Catalogues, BalancingSubstancesCarryNoMassOrGasFlag)
 {
     TReactionList reactions;
     BuildBalancingCatalogue(reactions);
-    reactions.ForEach([](const TEquation* e) {
-        e->Chemicals.ForEach([](const TChemical* c) {
+    for (const auto& e : reactions) {
+        for (const auto& c : e->Chemicals) {
             EXPECT_EQ(c->MolarMass, 0.0f);
-            EXPECT_EQ(c->IsGas, 0);
-        });
-    });
+            EXPECT_FALSE(c->IsGas);
+        }
+    }
     // The two waters differ: a reactant with 2 in the first reaction, a product with 1 in the second.
     EXPECT_EQ(reactions[0]->Chemicals[1]->Coefficient, 2);
-    EXPECT_EQ(reactions[0]->Chemicals[1]->IsReactant, 1);
+    EXPECT_TRUE(reactions[0]->Chemicals[1]->IsReactant);
     EXPECT_EQ(reactions[1]->Chemicals[4]->Coefficient, 1);
-    EXPECT_EQ(reactions[1]->Chemicals[4]->IsReactant, 0);
+    EXPECT_FALSE(reactions[1]->Chemicals[4]->IsReactant);
 }
 
 TEST(Catalogues, CyclesThroughUsedFlags)
 {
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);
-    EXPECT_EQ(reactions.FirstThat(IsPending), reactions[0]);
-    reactions[0]->Used = 1;
-    EXPECT_EQ(reactions.FirstThat(IsPending), reactions[1]);
-    reactions[1]->Used = 1;
-    EXPECT_EQ(reactions.FirstThat(IsPending), nullptr);
-    reactions.ForEach(ClearUsed);
-    EXPECT_EQ(reactions.FirstThat(IsPending), reactions[0]);
+    EXPECT_EQ(FirstPending(reactions), reactions[0].get());
+    reactions[0]->Used = true;
+    EXPECT_EQ(FirstPending(reactions), reactions[1].get());
+    reactions[1]->Used = true;
+    EXPECT_EQ(FirstPending(reactions), nullptr);
+    ClearUsed(reactions);
+    EXPECT_EQ(FirstPending(reactions), reactions[0].get());
     ClearUsed(nullptr);  // does nothing
 }
 
@@ -126,8 +126,35 @@ TEST(Catalogues, StoichiometryCopiesAreIndependent)
     TReactionList chart, problems;
     BuildStoichiometryCatalogue(chart);
     BuildStoichiometryCatalogue(problems);
-    chart[0]->Used = 1;
-    EXPECT_EQ(problems[0]->Used, 0);
-    EXPECT_NE(chart[0]->Chemicals[0], problems[0]->Chemicals[0]);
+    chart[0]->Used = true;
+    EXPECT_FALSE(problems[0]->Used);
+    EXPECT_NE(chart[0]->Chemicals[0].get(), problems[0]->Chemicals[0].get());
     EXPECT_EQ(chart[0]->Chemicals[3]->Formula, problems[0]->Chemicals[3]->Formula);
+}
+
+namespace {
+// A substance that counts how many of its kind are alive.
+struct CountedChemical : TChemical {
+    CountedChemical(int& alive, Side side) : TChemical(1, side, "H2"), alive(alive) { ++alive; }
+    ~CountedChemical() override { --alive; }
+    int& alive;
+};
+}  // namespace
+
+TEST(ReactionList, DestroysEveryReactionAndSubstanceOnce)
+{
+    int alive = 0;
+    {
+        TReactionList reactions;
+        for (int r = 0; r < 2; ++r) {
+            auto equation = std::make_unique<TEquation>();
+            equation->Chemicals.push_back(std::make_unique<CountedChemical>(alive, Side::Reactant));
+            equation->Chemicals.push_back(std::make_unique<CountedChemical>(alive, Side::Product));
+            reactions.push_back(std::move(equation));
+        }
+        EXPECT_EQ(alive, 4);
+        reactions.pop_back();
+        EXPECT_EQ(alive, 2) << "a reaction takes its substances with it";
+    }
+    EXPECT_EQ(alive, 0);
 }

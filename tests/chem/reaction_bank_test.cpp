@@ -57,16 +57,16 @@ TEST(ReactionBank, CataloguesKeepStatesMassesAndGasesForStoichiometryOnly)
     const TChemical& acid = *balancing[0]->Chemicals[1];
     EXPECT_EQ(acid.Formula, "HCl");
     EXPECT_EQ(acid.Coefficient, 2);
-    EXPECT_EQ(acid.IsReactant, 1);
+    EXPECT_TRUE(acid.IsReactant);
     EXPECT_EQ(acid.MolarMass, 0.0f);
 
     const TChemical& chloride = *stoichiometry[0]->Chemicals[2];
     EXPECT_EQ(chloride.Formula, "ZnCl2(aq)");
-    EXPECT_EQ(chloride.IsReactant, 0);
+    EXPECT_FALSE(chloride.IsReactant);
     EXPECT_EQ(chloride.MolarMass, 136.3f);  // 65.38 + 2 x 35.45 = 136.28
     EXPECT_EQ(chloride.MassText, "136.3");
-    EXPECT_EQ(chloride.IsGas, 0);
-    EXPECT_EQ(stoichiometry[0]->Chemicals[3]->IsGas, 1);
+    EXPECT_FALSE(chloride.IsGas);
+    EXPECT_TRUE(stoichiometry[0]->Chemicals[3]->IsGas);
 }
 
 TEST(ReactionBank, ReactionsTooWideForAnExerciseAreLeftOutAndCounted)
@@ -78,9 +78,9 @@ TEST(ReactionBank, ReactionsTooWideForAnExerciseAreLeftOutAndCounted)
     };
     TReactionList balancing, stoichiometry;
     EXPECT_EQ(AppendReactions(reactions, TExercise::Balancing, balancing), 2);
-    EXPECT_EQ(balancing.Count(), 1);
+    EXPECT_EQ(int(balancing.size()), 1);
     EXPECT_EQ(AppendReactions(reactions, TExercise::Stoichiometry, stoichiometry), 1);
-    EXPECT_EQ(stoichiometry.Count(), 2);
+    EXPECT_EQ(int(stoichiometry.size()), 2);
     EXPECT_EQ(stoichiometry[0]->Chemicals[1]->Coefficient, 25);
 }
 

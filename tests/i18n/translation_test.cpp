@@ -213,7 +213,7 @@ Seen StudentRun(const QString& language)
         pane.resize(1000, 500);
         pane.show();
         CycleWatch cycles(pane);
-        cycles.then = [&pane] { pane.Reactions.ForEach(ClearUsed); };
+        cycles.then = [&pane] { ClearUsed(pane.Reactions); };
         EXPECT_TRUE(pane.ChooseReaction());
         pane.PoseQuestion();
         for (int question = 0; question < 12 && pane.Current; ++question) {
@@ -364,7 +364,7 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
     pane.resize(1000, 500);
     pane.show();
     CycleWatch cycles(pane);
-    cycles.then = [&pane] { pane.Reactions.ForEach(ClearUsed); };
+    cycles.then = [&pane] { ClearUsed(pane.Reactions); };
     ASSERT_TRUE(pane.ChooseReaction());
     pane.PoseQuestion();
     int asked = 0;
@@ -575,8 +575,8 @@ TEST_F(Language, CardsWriteTheirOwnUnitsApartFromTheQuestions)
     TSetup setup(random, ChartTextWidth);
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);
-    setup.Current = reactions[0];
-    setup.StartChem = setup.Current->Chemicals[0];
+    setup.Current = reactions[0].get();
+    setup.StartChem = setup.Current->Chemicals[0].get();
     setup.StartValue = 5.0f;
     setup.StartUnit = UnitKind::Grams;
     setup.AddStartItem();

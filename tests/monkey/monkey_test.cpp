@@ -94,7 +94,7 @@ protected:
         auto* pane = dynamic_cast<TStoichPane*>(frame->ClientWindow());
         const int kind = dice.Below(4);
         if (pane && pane->Current && kind > 0) {
-            const int n = pane->Current->Chemicals.Count();
+            const int n = int(pane->Current->Chemicals.size());
             const int column = dice.Below(n);
             const int x = pane->ColLeft[column] + dice.Below(std::max(1, pane->ColRight[column] - pane->ColLeft[column] + 1));
             if (kind == 1)

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/owning_list.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -58,29 +57,6 @@ TEST(ClockRandom, FirstValuesAreThoseOfTheClassicEngine)
     }
     ClockRandom constructed(12345);
     EXPECT_EQ(constructed.Next(), 7584) << "a seed given at construction starts the same sequence";
-}
-
-namespace {
-struct Counted {
-    explicit Counted(int& alive) : alive(alive) { ++alive; }
-    ~Counted() { --alive; }
-    int& alive;
-};
-}  // namespace
-
-TEST(OwningList, DestroysEachEntryOnce)
-{
-    int alive = 0;
-    {
-        TIArray<Counted> list;
-        list.Add(new Counted(alive));
-        list.Add(new Counted(alive));
-        EXPECT_EQ(alive, 2);
-        list.DestroyLast();
-        EXPECT_EQ(alive, 1);
-        EXPECT_EQ(list.Count(), 1);
-    }
-    EXPECT_EQ(alive, 0);
 }
 
 TEST(SeedFromClock, StartsASecondApartDrawDifferentFirstValues)

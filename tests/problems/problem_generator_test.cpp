@@ -34,18 +34,21 @@ constexpr int NoGas = 2;
 
 void AddNoGasReaction(TReactionList& reactions)
 {
-    auto* equation = new TEquation;
+    auto equation = std::make_unique<TEquation>();
     const struct {
         const char* formula;
-        std::int16_t isReactant;
+        Side side;
         float molarMass;
-    } rows[] = {{"NaOH(aq)", 1, 40.0f}, {"HCl(aq)", 1, 36.5f}, {"NaCl(aq)", 0, 58.5f}, {"H2O(l)", 0, 18.0f}};
+    } rows[] = {{"NaOH(aq)", Side::Reactant, 40.0f},
+                {"HCl(aq)", Side::Reactant, 36.5f},
+                {"NaCl(aq)", Side::Product, 58.5f},
+                {"H2O(l)", Side::Product, 18.0f}};
     for (const auto& row : rows) {
-        auto* chemical = new TChemical(1, row.isReactant, row.formula);
+        auto chemical = std::make_unique<TChemical>(1, row.side, row.formula);
         chemical->MolarMass = row.molarMass;
-        equation->Chemicals.Add(chemical);
+        equation->Chemicals.push_back(std::move(chemical));
     }
-    reactions.Add(equation);
+    reactions.push_back(std::move(equation));
 }
 
 // A cell of the chart: a unit at a substance.
@@ -75,7 +78,7 @@ std::vector<Cell> ChartCells(const TEquation& reaction)
 {
     std::vector<Cell> cells;
     for (int kind = 0; kind < 3; ++kind)
-        for (int i = 0; i < reaction.Chemicals.Count(); ++i)
+        for (int i = 0; i < int(reaction.Chemicals.size()); ++i)
             if (kind != 2 || reaction.Chemicals[i]->IsGas)
                 cells.push_back({kind, i});
     return cells;
@@ -101,8 +104,8 @@ void Fill(TSetup& setup, const std::set<Cell>& filled)
 
 int PositionOf(const TSetup& setup, const TChemical* substance)
 {
-    for (int i = 0; i < setup.Current->Chemicals.Count(); ++i)
-        if (setup.Current->Chemicals[i] == substance)
+    for (int i = 0; i < int(setup.Current->Chemicals.size()); ++i)
+        if (setup.Current->Chemicals[i].get() == substance)
             return i;
     return -1;
 }
@@ -129,7 +132,7 @@ protected:
     // A reaction on show with an empty chart and no set-up, as the pane hands it over.
     void NewReaction(int reaction)
     {
-        setup.Current = reactions[reaction];
+        setup.Current = reactions[reaction].get();
         Fill(setup, {});
         setup.ClearSetup();
     }
@@ -235,7 +238,7 @@ TEST_F(ScriptedGeneratorTest, DeclinedStartsAreDrawnAgain)
             {1, 3}, {0, 4}, {1, 4},    // moles: Na's are empty, drawn again; H2O's pass
             {0, 3}, {2, 4}, {0, 2}, {0, 2}});  // goal grams of NaOH, two card pairs
     generator.PoseQuestion();
-    EXPECT_EQ(setup.StartChem, setup.Current->Chemicals[1]);
+    EXPECT_EQ(setup.StartChem, setup.Current->Chemicals[1].get());
     EXPECT_EQ(setup.StartUnit, UnitKind::Moles);
     EXPECT_EQ(setup.Goal.Text, "How many grams of NaOH(aq) can be made from 1.00 moles of H2O ?");
     EXPECT_EQ(setup.SetupItems.Count(), 1);
@@ -280,8 +283,8 @@ TEST_F(GeneratorTest, EveryReachableChartHasAStartAndEveryStartAGoal)
         ScriptedRandom picks;
         TSetup setup(cardRandom, [](const QString& text) { return 8 * int(text.size()); });
         TProblemGenerator generator(setup, picks);
-        setup.Current = reactions[reaction];
-        const int n = setup.Current->Chemicals.Count();
+        setup.Current = reactions[reaction].get();
+        const int n = int(setup.Current->Chemicals.size());
         const std::vector<Cell> cells = ChartCells(*setup.Current);
 
         auto startAt = [&](const std::set<Cell>& known, const Cell& start) {
@@ -342,9 +345,9 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
             ClockRandom random(seed * 2654435761u);
             TSetup setup(random, ChartTextWidth);
             TProblemGenerator generator(setup, random);
-            setup.Current = reactions[reaction];
+            setup.Current = reactions[reaction].get();
             generator.GenerateGivenQuantity();
-            auto isGas = [&](int i) { return setup.Current->Chemicals[i]->IsGas != 0; };
+            auto isGas = [&](int i) { return setup.Current->Chemicals[i]->IsGas; };
 
             // The given quantity: whole grams 1..100, tenths of a mole 0.1..5.0, whole
             // liters 1..50 of a gas.

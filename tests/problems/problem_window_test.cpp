@@ -213,7 +213,7 @@ TEST_F(ProblemPane, CancelCutsTheSetupBackAndTheSameCardsReachTheAnswerAgain)
     EXPECT_EQ(prompts.messages[1].caption, "Information");
     EXPECT_EQ(prompts.messages[1].icon, MsgIcon::Exclamation);
     int position = 0;
-    while (pane.Current->Chemicals[position] != goal)
+    while (pane.Current->Chemicals[position].get() != goal)
         ++position;
     EXPECT_EQ(goalCells[position], answer);
     EXPECT_FALSE(pane.Calc->isVisible());
@@ -303,7 +303,8 @@ protected:
     int UsedReactions() const
     {
         int used = 0;
-        pane->Reactions.ForEach([&used](const TEquation* e) { used += e->Used; });
+        for (const auto& e : pane->Reactions)
+            used += e->Used;
         return used;
     }
 

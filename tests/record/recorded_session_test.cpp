@@ -52,7 +52,7 @@ protected:
     void TypeCoefficients(bool right)
     {
         TBalanceWindow& pane = *frame->BalancePane;
-        for (int i = 0; i < pane.Current->Chemicals.Count(); ++i) {
+        for (int i = 0; i < int(pane.Current->Chemicals.size()); ++i) {
             const int coefficient = right ? pane.Current->Chemicals[i]->Coefficient : 3;
             QTest::keyClick(&pane, char('0' + coefficient));
             QTest::keyClick(&pane, Qt::Key_Tab);
