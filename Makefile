@@ -86,7 +86,8 @@ fuzz: deps-fuzz build-fuzz/build.ninja
 # The benchmarks, built in release mode in build-bench: the start-up against a bare Qt window,
 # timed and counted in instructions under callgrind, on a virtual X server and on the offscreen
 # platform with a screen of 1280x1024 each, and on the offscreen platform's own 800x600, where
-# the frame has to measure the widest chart before it shows; then the paint of every pane.
+# the frame widens for the longest balancing line, whose width it needs before it shows; then the
+# paint of every pane.
 BENCH_RUNS ?= 15
 BENCH_XVFB ?= xvfb-run -a
 

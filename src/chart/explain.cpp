@@ -5,6 +5,7 @@
 #include "calc/calculator_engine.h"
 #include "chart/formula_text.h"
 #include "chart/numbers.h"
+#include "platform/numeric_text.h"
 #include "platform/translation.h"
 
 #include <cmath>

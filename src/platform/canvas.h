@@ -81,11 +81,18 @@ protected:
     void DrawLine(int, int, int, int) override {}
 };
 
-// Lays out without drawing and without loading a font: each text is as wide as
-// Fonts::TextWidthAtMost says, at least as wide as it is, and has no height. For knowing that
-// something surely fits before its font is needed.
+// Lays out without drawing and without loading a font: each text as narrow or as wide as it can
+// be (Fonts::TextWidthBounds), and without height. For knowing where something surely ends
+// before its font is needed.
 class BoundingCanvas : public MeasuringCanvas {
+public:
+    enum class Bound { Least, Most };
+    explicit BoundingCanvas(Bound bound) : bound_(bound) {}
+
 protected:
     int MeasureWidth(const QString& text) const override;
     int MeasureCellHeight() const override { return 0; }
+
+private:
+    Bound bound_;
 };

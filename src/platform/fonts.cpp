@@ -108,16 +108,106 @@ const std::optional<QRawFont>& Raw()
     return raw;
 }
 
-// The face's raw font at a pixel size, kept for each size asked.
-const QRawFont& RawAt(int pixelSize)
+// An ASCII character's advance at a size: as the font engine gives it (what QFontMetrics
+// measures, before rounding) and as the face designs it.
+struct Advance {
+    qreal engine;
+    qreal design;
+};
+
+// The face's raw font at a pixel size, and what the bounds of widths ask of it at that size:
+// each ASCII character's advance, and the bounds of the first texts of more than one.
+struct RawSize {
+    QRawFont raw;
+    std::array<std::optional<Advance>, 128> advances;
+    std::map<QString, WidthBounds> texts;
+};
+
+// Kept for each size asked.
+RawSize& RawSizeOf(int pixelSize)
 {
-    static auto* sizes = new std::map<int, QRawFont>;
+    static auto* sizes = new std::map<int, RawSize>;
     auto [known, isNew] = sizes->try_emplace(pixelSize);
     if (isNew) {
-        known->second = *Raw();
-        known->second.setPixelSize(pixelSize);
+        known->second.raw = *Raw();
+        known->second.raw.setPixelSize(pixelSize);
     }
     return known->second;
+}
+
+const QRawFont& RawAt(int pixelSize)
+{
+    return RawSizeOf(pixelSize).raw;
+}
+
+// The advance of the ASCII character c, whose glyph is given.
+const Advance& AdvanceOf(RawSize& size, char16_t c, quint32 glyph)
+{
+    auto& advance = size.advances[c];
+    if (!advance) {
+        const QList<quint32> glyphs{glyph};
+        advance = Advance{size.raw.advancesForGlyphIndexes(glyphs).constFirst().x(),
+                          size.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics).constFirst().x()};
+    }
+    return *advance;
+}
+
+// A design advance rounded up, with the pixel that hinting or kerning may add.
+int Bounding(qreal design)
+{
+    return int(std::ceil(design)) + SlackPerCharacter;
+}
+
+// The glyphs of a text all of whose characters the face has; none for another text.
+std::optional<QList<quint32>> GlyphsOf(const RawSize& size, const QString& text)
+{
+    QList<quint32> glyphs = size.raw.glyphIndexesForString(text);
+    if (glyphs.size() != qsizetype(text.size()) || glyphs.contains(0))
+        return std::nullopt;
+    return glyphs;
+}
+
+// At least the text's width: its characters' design advances at the size, each rounded up with
+// a pixel to spare.
+int DesignBound(RawSize& size, const QString& text, const QList<quint32>& glyphs)
+{
+    int bound = 0;
+    if (std::all_of(text.begin(), text.end(), IsAscii)) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            bound += Bounding(AdvanceOf(size, text[i].unicode(), glyphs[i]).design);
+        return bound;
+    }
+    for (const QPointF& advance : size.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
+        bound += Bounding(advance.x());
+    return bound;
+}
+
+// Characters that the face joins into one glyph when they follow each other, as the text engine
+// shapes them: its ligatures of f with f, i and l.
+bool StartsLigature(const QString& text, qsizetype i)
+{
+    return text[i] == u'f' && i + 1 < text.size() && (text[i + 1] == u'f' || text[i + 1] == u'i' || text[i + 1] == u'l');
+}
+
+// The width of a text as the text engine lays it out, where that is the sum of its characters'
+// advances: ASCII without a ligature or a kerning pair.
+std::optional<int> WidthFromAdvances(RawSize& size, const QString& text, const QList<quint32>& glyphs)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!IsAscii(text[i]) || StartsLigature(text, i))
+            return std::nullopt;
+    qreal advances = 0;  // multiples of the engine's 64ths of a pixel, so summed without error
+    for (qsizetype i = 0; i < text.size(); ++i)
+        advances += AdvanceOf(size, text[i].unicode(), glyphs[i]).engine;
+    if (text.size() > 1) {
+        // A kerning pair moves the glyphs after it.
+        qreal kerned = 0;
+        for (const QPointF& advance : size.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
+            kerned += advance.x();
+        if (kerned != advances)
+            return std::nullopt;
+    }
+    return qRound(advances);
 }
 
 // The largest pixel size of the font whose cell still fits the height, stepping from the first
@@ -196,19 +286,31 @@ int TextWidth(const QFont& font, const QString& text)
     return width;
 }
 
-int TextWidthAtMost(const QFont& font, const QString& text)
+WidthBounds TextWidthBounds(const QFont& font, const QString& text)
 {
+    const auto measured = [&]() -> WidthBounds {
+        const int width = TextWidth(font, text);
+        return {width, width};
+    };
     if (!Raw() || !IsOfFace(font))
-        return TextWidth(font, text);
-    const QRawFont& raw = RawAt(font.pixelSize());
-    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-    if (glyphs.size() != qsizetype(text.size()) || glyphs.contains(0))
-        return TextWidth(font, text);
-    // Each advance as the face designs it, at the font's size: without hinting or kerning.
-    int width = 0;
-    for (const QPointF& advance : raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
-        width += int(std::ceil(advance.x())) + SlackPerCharacter;
-    return width;
+        return measured();
+    RawSize& size = RawSizeOf(font.pixelSize());
+    if (text.size() == 1 && IsAscii(text[0]) && size.advances[text[0].unicode()]) {
+        const int width = qRound(size.advances[text[0].unicode()]->engine);
+        return {width, width};
+    }
+    // Kept as the widths of texts are (TextWidth).
+    constexpr std::size_t KeptTexts = 256;
+    if (const auto kept = size.texts.find(text); kept != size.texts.end())
+        return kept->second;
+    const std::optional<QList<quint32>> glyphs = GlyphsOf(size, text);
+    if (!glyphs)
+        return measured();
+    const std::optional<int> width = WidthFromAdvances(size, text, *glyphs);
+    const WidthBounds bounds = width ? WidthBounds{*width, *width} : WidthBounds{0, DesignBound(size, text, *glyphs)};
+    if (text.size() > 1 && size.texts.size() < KeptTexts)
+        size.texts.emplace(text, bounds);
+    return bounds;
 }
 
 QGlyphRun CharacterGlyph(const QFont& font, QChar c)

@@ -21,10 +21,16 @@ int Ascent(const QFont& font);
 // Width of a text in the font, in pixels.
 int TextWidth(const QFont& font, const QString& text);
 
-// At least TextWidth, for a font of WithCellHeight found without loading the font: from the
-// face's design advances, each rounded up with a pixel to spare. TextWidth itself for any other
-// font or text.
-int TextWidthAtMost(const QFont& font, const QString& text);
+// The least and the most that TextWidth can be, for a font of WithCellHeight found without
+// loading the font, from the face's advances at the font's size: both the width itself for a
+// text of ASCII characters without a kerning pair or a ligature, which the text engine lays out
+// as the sum of their advances; otherwise from nothing up to the design advances, each rounded
+// up with a pixel to spare. TextWidth itself, twice, for any other font or text.
+struct WidthBounds {
+    int least;
+    int most;
+};
+WidthBounds TextWidthBounds(const QFont& font, const QString& text);
 
 // The glyph of one ASCII character in the font, with its origin on the baseline, drawn as
 // the text of that character alone would be; empty for any other character and when the font

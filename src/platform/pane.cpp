@@ -24,13 +24,19 @@ void TPane::Paint(Canvas&) {}
 
 int TPane::Widest() const
 {
+    // Laid out with every text as narrow and as wide as it can be, which loads no font: where
+    // both end at the same edge, the picture as painted ends there too. Only where they part is
+    // it measured as painted.
+    BoundingCanvas least(BoundingCanvas::Bound::Least);
+    if (const int edge = WidestOn(least); edge == WidestAtMost())
+        return edge;
     MeasuringCanvas dc;
     return WidestOn(dc);
 }
 
 int TPane::WidestAtMost() const
 {
-    BoundingCanvas dc;
+    BoundingCanvas dc(BoundingCanvas::Bound::Most);
     return WidestOn(dc);
 }
 

@@ -40,7 +40,7 @@ public:
     int HintsTaken = 0;
 
     // The right edge of the widest picture the pane can show, over all its reactions, in the
-    // student's language: measured as painted, and a bound of it, at least as far right,
+    // student's language: where it is painted, and a bound of it, at least as far right,
     // found without loading the pane's fonts. 0 for a pane without reactions.
     int Widest() const;
     int WidestAtMost() const;
@@ -84,7 +84,8 @@ protected:
     // Appends one line to an accessible text.
     static void AddLine(QString& text, const QString& line);
 
-    // The widest picture as laid out on dc, which measures or bounds the texts.
+    // The widest picture as laid out on dc, which measures or bounds the texts. It moves no
+    // further left when a text is wider, so that the texts' bounds bound it.
     virtual int WidestOn(MeasuringCanvas&) const { return 0; }
 
     // One typed character, by its code (TypedCharacter); keys without a character are not

@@ -11,8 +11,10 @@
 #include "app/menus.h"
 #include "platform/messages.h"
 #include "platform/random.h"
+#include "chart/chart_values.h"
 #include "chart/setup.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "support/frame_fakes.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
+#include "support/text_print.h"
 #include "chart/tavik_window.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chem/chemistry.h"
+#include "chem/elements.h"
 #include "chem/molar_mass.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chem/chemistry.h"
 #include "platform/fonts.h"
 #include "platform/qt_canvas.h"
 #include "support/recording_canvas.h"
@@ -103,28 +104,44 @@ TEST(Fonts, TextsMeasureAsTheFontDoesHoweverOftenMeasured)
         }
 }
 
-// The bound lets the frame know that a text fits before the text's font is loaded: never
-// below the width, and close enough to it to be of use.
-TEST(Fonts, TheBoundOfAWidthIsAtLeastTheWidthAndAtMostTwoPixelsMorePerCharacter)
+// The bounds let the frame know where a text ends before the text's font is loaded: never
+// beyond the width on either side, close enough to it to be of use, and the width itself
+// wherever they meet. Every pair of characters meets every kerning pair and ligature of the face.
+TEST(Fonts, TheBoundsOfAWidthHoldItAndMeetOnlyAtIt)
 {
     QString printable;
     for (char c = ' '; c < 127; ++c)
         printable += QChar::fromLatin1(c);
-    std::vector<QString> texts = {printable, "  ", " + ", " ---> ", "12", "Na2SO4(aq)"};
-    for (const QChar c : printable)
+    const std::vector<QString> lines = {printable, "  ", " + ", " -> ", " ---> ", "12", "Na2SO4(aq)", "Wähle", "→", "Ты"};
+    std::vector<QString> texts = lines;
+    for (const QChar c : printable) {
         texts.emplace_back(c);
+        for (const QChar d : printable)
+            texts.push_back(QString(c) + d);
+    }
     for (const int cell : {13, 14, 16, 20, 30}) {
         const QFont font = Fonts::WithCellHeight(cell);
         for (const QString& text : texts) {
             const int width = Fonts::TextWidth(font, text);
-            const int bound = Fonts::TextWidthAtMost(font, text);
-            EXPECT_GE(bound, width) << "cell " << cell << ", \"" << text << "\"";
-            EXPECT_LE(bound, width + 2 * int(text.size())) << "cell " << cell << ", \"" << text << "\"";
+            const auto [least, most] = Fonts::TextWidthBounds(font, text);
+            ASSERT_LE(least, width) << "cell " << cell << ", \"" << text << "\"";
+            ASSERT_GE(most, width) << "cell " << cell << ", \"" << text << "\"";
+        }
+        for (const QString& text : lines)
+            EXPECT_LE(Fonts::TextWidthBounds(font, text).most, Fonts::TextWidth(font, text) + 2 * int(text.size()))
+                << "cell " << cell << ", \"" << text << "\"";
+        // The reaction lines' blanks and signs, between formulas drawn a character at a time,
+        // are found exactly: the frame knows the lines' widths without their fonts.
+        for (const QString& text : {QString("  "), QString(" "), PlusSeparator, ArrowSeparator, QString("N"), QString("2")}) {
+            const auto [least, most] = Fonts::TextWidthBounds(font, text);
+            EXPECT_EQ(least, most) << "cell " << cell << ", \"" << text << "\"";
         }
     }
     QFont bold = Fonts::Pane();
     bold.setBold(true);
-    EXPECT_EQ(Fonts::TextWidthAtMost(bold, "Na"), Fonts::TextWidth(bold, "Na")) << "another face is measured";
+    const auto [least, most] = Fonts::TextWidthBounds(bold, "Na");
+    EXPECT_EQ(least, Fonts::TextWidth(bold, "Na")) << "another face is measured";
+    EXPECT_EQ(most, least);
 }
 
 // A text of one character, which the panes draw all the time, takes a short way to the
