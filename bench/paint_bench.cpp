@@ -120,19 +120,23 @@ void Type(QWidget& pane, Qt::Key key, const QString& text)
     QCoreApplication::sendEvent(&pane, &press);
 }
 
-// The five-substance reaction with a digit typed into every blank.
+// The balancing reaction with the most substances (five of the built-in ones), a digit typed
+// into every blank.
 std::unique_ptr<TBalanceWindow> FullBalancing(ChosenRandom& random, Prompts& prompts)
 {
     auto pane = std::make_unique<TBalanceWindow>(nullptr, random, prompts);
-    int five = -1;
+    int widest = -1;
+    std::size_t substances = 0;
     for (int i = 0; i < int(pane->Reactions.size()); ++i)
-        if (int(pane->Reactions[i]->Chemicals.size()) == MaxSubstances)
-            five = i;
-    if (five < 0)
-        Fail("no five-substance reaction to balance");
-    random.Choose(five, int(pane->Reactions.size()));
+        if (pane->Reactions[i]->Chemicals.size() > substances) {
+            widest = i;
+            substances = pane->Reactions[i]->Chemicals.size();
+        }
+    if (widest < 0)
+        Fail("no reaction to balance");
+    random.Choose(widest, int(pane->Reactions.size()));
     pane->NextReaction();
-    for (int i = 0; i < MaxSubstances; ++i) {
+    for (int i = 0; i < int(substances); ++i) {
         const int digit = 2 + i;
         Type(*pane, Qt::Key(Qt::Key_0 + digit), QString::number(digit));
         Type(*pane, Qt::Key_Tab, QStringLiteral("\t"));
