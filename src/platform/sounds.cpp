@@ -3,6 +3,7 @@
 
 #include <alsa/asoundlib.h>
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <string>
@@ -29,6 +30,24 @@ void CountAlsaComplaint(const char*, int, const char*, int, const char*, ...)
     alsaComplaints.fetch_add(1, std::memory_order_relaxed);
 }
 
+// Hands ALSA's complaints to CountAlsaComplaint, in the ALSA library that libcanberra's ALSA
+// driver loads when the connection opens; false while no ALSA is loaded, which then has nothing
+// to complain of. The program does not link ALSA for its handler alone: loading and relocating
+// it would be most of what the sounds cost every start, sound or not.
+bool CatchAlsaComplaints()
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa)
+        return false;
+    using SetHandler = int (*)(snd_lib_error_handler_t);
+    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler)
+        setHandler(CountAlsaComplaint);
+    // Only the reference taken here goes: the driver keeps the library loaded.
+    dlclose(alsa);
+    return setHandler != nullptr;
+}
+
 } // namespace
 
 CanberraSounds::CanberraSounds(std::string applicationId) : applicationId_(std::move(applicationId)) {}
@@ -41,15 +60,17 @@ CanberraSounds::~CanberraSounds()
 
 bool CanberraSounds::Open()
 {
-    // The program plays nothing through ALSA but these sounds.
-    snd_lib_error_set_handler(CountAlsaComplaint);
     if (ca_context_create(&context_) != CA_SUCCESS) {
         context_ = nullptr;
         return false;
     }
     ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tavik", CA_PROP_APPLICATION_ID, applicationId_.c_str(),
                             CA_PROP_APPLICATION_ICON_NAME, "tavik", nullptr);
-    return ca_context_open(context_) == CA_SUCCESS;
+    if (ca_context_open(context_) != CA_SUCCESS)
+        return false;
+    // The program plays nothing through ALSA but these sounds.
+    alsaCaught_ = CatchAlsaComplaints();
+    return true;
 }
 
 bool CanberraSounds::Play(const SoundEvent& event)
@@ -60,6 +81,9 @@ bool CanberraSounds::Play(const SoundEvent& event)
         failed_ = true;
         return false;
     }
+    // A driver that libcanberra loads only for a sound may bring ALSA with it.
+    if (!alsaCaught_)
+        alsaCaught_ = CatchAlsaComplaints();
     const std::string id(event.id);
     const std::string description(event.description);
     const unsigned complaintsBefore = alsaComplaints.load(std::memory_order_relaxed);

@@ -50,6 +50,7 @@ private:
     std::string applicationId_;
     ca_context* context_ = nullptr;
     bool failed_ = false;
+    bool alsaCaught_ = false;  // ALSA's complaints come to this player, not the terminal
 };
 
 // Plays the kind of beep as its event, or rings the bell when the event cannot be played.
