@@ -513,10 +513,10 @@ void TReactionWindow::CmReactionsFromFile()
         ShowReactionChoice();  // the mark goes back to the choice that stays
 }
 
-bool TReactionWindow::UseReactionFile(const QString& path, bool remember, const QString& unused)
+bool TReactionWindow::UseReactionFile(const QString& path, bool remember, const QString& ifUnusable)
 {
     const TReactionFile file = LoadReactionFile(path);
-    const QString afterwards = unused.isEmpty() ? QString() : u'\n' + unused;
+    const QString afterwards = ifUnusable.isEmpty() ? QString() : u'\n' + ifUnusable;
     if (!file.Error.isEmpty()) {
         std::fprintf(stderr, "tavik: %s\n", file.Error.toLocal8Bit().constData());
         prompts_.Message(this,

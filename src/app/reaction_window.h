@@ -63,9 +63,9 @@ public:
     void CmReactionsFromFile();
     // Takes the good lines of a teacher's file as the choice; bad lines are reported in one
     // message (and on standard error), a file with no good line leaves the choice as it was.
-    // True when the file's reactions are the choice now. `unused`, when given, ends the message
+    // True when the file's reactions are the choice now. `ifUnusable`, when given, ends the message
     // about a file that cannot be used.
-    bool UseReactionFile(const QString& path, bool remember, const QString& unused = {});
+    bool UseReactionFile(const QString& path, bool remember, const QString& ifUnusable = {});
     // At the start: the file of --reactions for this run, otherwise the remembered choice,
     // otherwise a school's file under the XDG configuration folders. A remembered file that
     // cannot be used (gone, unreadable, no good line) is reported once: the choice goes back
