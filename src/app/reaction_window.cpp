@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/reaction_window.h"
 
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/blank_window.h"
 #include "app/command_ids.h"
 #include "platform/help.h"
@@ -104,7 +104,7 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     scroller->setWidget(client_);
     setCentralWidget(scroller);
     BlankPane = new TBlankWindow(client_);
-    BalancePane = new TBalanceWindow(client_, random, prompts);
+    BalancePane = new ::BalancePane(client_, random, prompts);
     ChartPane = new TTavikWindow(client_, random, prompts);
     ProblemPane = new TProblemWindow(client_, random, prompts);
     for (TPane* pane : {static_cast<TPane*>(BlankPane), static_cast<TPane*>(BalancePane),
@@ -593,7 +593,7 @@ void TReactionWindow::ReportCatalogue(const TCatalogue& built)
                          Translated("Messages", "Information"), MsgIcon::Information);
 }
 
-void TReactionWindow::Refresh(TBalanceWindow& pane)
+void TReactionWindow::Refresh(::BalancePane& pane)
 {
     if (balanceGeneration_ == generation_)
         return;

@@ -19,7 +19,7 @@ class QAction;
 class QStackedWidget;
 class QToolBar;
 class Random;
-class TBalanceWindow;
+class BalancePane;
 class TBlankWindow;
 class TPane;
 class TProblemWindow;
@@ -104,7 +104,7 @@ public:
     TTavikWindow* ChartPane;
     TProblemWindow* ProblemPane;
     std::int16_t AutoMode;
-    TBalanceWindow* BalancePane;
+    ::BalancePane* BalancePane;
     TBlankWindow* BlankPane;
     std::int16_t HelpOpened;
     std::int16_t HelpOnHelpOpened;
@@ -143,7 +143,7 @@ private:
     void SetReactions(TReactionSource source, bool remember);
     // Before a pane poses its next reaction: its catalogue from the choice, when that changed
     // since; a set with reactions too wide for the exercise says so, once.
-    void Refresh(TBalanceWindow& pane);
+    void Refresh(::BalancePane& pane);
     void Refresh(TStoichPane& pane, int& generation);
     void ReportCatalogue(const TCatalogue& built);
 

@@ -2,7 +2,7 @@
 // The Reactions menu: the choice among the built-in reactions, the bank's levels and a teacher's
 // file, taken by each exercise at its next start, remembered as the one setting, and the
 // messages about a file's bad lines and the reactions an exercise leaves out.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/command_ids.h"
 #include "platform/help.h"
 #include "app/my_app.h"
@@ -67,7 +67,7 @@ protected:
     std::string BalancingReaction() const
     {
         std::string text;
-        for (const auto& c : frame->BalancePane->Current->Chemicals)
+        for (const auto& c : frame->BalancePane->Exercise().Current()->Chemicals)
             text += (text.empty() ? "" : " ") + c->Formula.toStdString();
         return text;
     }
@@ -103,11 +103,11 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
     frame->Dispatch(CM_REACTIONS_LEVEL2);
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL2});
     // Nothing changes before the exercise starts again.
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
 
     frame->Dispatch(CM_BALANCING);
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(2).size()));
-    ASSERT_NE(frame->BalancePane->Current, nullptr);
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), int(BankLines(2).size()));
+    ASSERT_NE(frame->BalancePane->Exercise().Current(), nullptr);
     EXPECT_EQ(int(frame->ChartPane->Reactions.size()), 2);  // the stoichiometry panes at their F3
     frame->Dispatch(CM_PROBLEMS);
     EXPECT_EQ(int(frame->ProblemPane->Reactions.size()), int(BankLines(2).size()));
@@ -116,7 +116,7 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
 
     frame->Dispatch(CM_REACTIONS_BUILTIN);
     frame->Dispatch(CM_BALANCING);
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(ReactionsMenu, TheChoiceIsRememberedAndComesBackAtTheStart)
     Start({}, &setting);
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL3});
     frame->Dispatch(CM_BALANCING);
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(3).size()));
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), int(BankLines(3).size()));
 }
 
 TEST_F(ReactionsMenu, AFileOfReactionsReportsItsBadLinesInOneMessageAndUsesTheGoodOnes)
@@ -205,7 +205,7 @@ TEST_F(ReactionsMenu, ARememberedFileThatCannotBeUsedIsReportedOnceThenTheBuiltI
         EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_BUILTIN});
         EXPECT_NE(setting.value, remembered);
         frame->Dispatch(CM_BALANCING);
-        EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
+        EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
 
         prompts.messages.clear();
         Start({}, &setting);
@@ -286,7 +286,7 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"Left out of this exercise as too wide for it (more than 6 substances, or "
                                        "for balancing a coefficient over 9): 1 of the chosen reactions."});
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 1);
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 1);
     // Stoichiometry takes both, and the balancing cycle does not say it again.
     frame->BalancePane->NextReaction();
     prompts.messages.clear();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The balancing pane with a scripted generator, scripted prompts and a frame that records
 // being handed control back: the drawing, the keys, the check and the cycle.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "platform/fonts.h"
 #include "support/frame_fakes.h"
 #include "support/reactions.h"
@@ -34,16 +34,15 @@ protected:
     // Poses the reaction of the catalogue at index (the generator draws it at once).
     void Pose(int index)
     {
-        random.PushIndex(index, int(pane.Reactions.size()));
+        random.PushIndex(index, int(pane.Exercise().Reactions().size()));
         ASSERT_EQ(pane.NextReaction(), 1);
-        ASSERT_EQ(pane.Current, pane.Reactions[index].get());
+        ASSERT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[index].get());
     }
 
     // A fresh cycle, so that a table row can pose any reaction.
     void StartOver()
     {
-        ClearUsed(pane.Reactions);
-        pane.DoneCount = 0;
+        pane.UseReactions(TReactionSource{});
     }
 
     // Types keys into the pane as the keyboard would: '\t' Tab, '\r' Enter, '\b' Backspace,
@@ -62,11 +61,17 @@ protected:
     }
 
     // The first five blanks, as many as the largest built-in reaction has.
-    std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::begin(pane.Typed) + 5}; }
+    std::vector<int> TypedEntries() const
+    {
+        std::vector<int> typed;
+        for (int i = 0; i < 5; ++i)
+            typed.push_back(pane.Exercise().Typed(i));
+        return typed;
+    }
 
     ScriptedRandom random;
     ScriptedPrompts prompts;
-    TBalanceWindow pane{nullptr, random, prompts};
+    BalancePane pane{nullptr, random, prompts};
     CycleWatch cycles{pane};
 };
 
@@ -209,7 +214,6 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
 
 TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
 {
-    pane.Reactions.clear();
     auto six = std::make_unique<TEquation>();
     // Ca3(PO4)2 + 3 SiO2 + 5 C -> 3 CaSiO3 + 5 CO + 2 P
     const std::pair<const char*, int> substances[] = {{"Ca3(PO4)2", 1}, {"SiO2", 3}, {"C", 5},
@@ -217,17 +221,22 @@ TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
     for (std::size_t i = 0; i < std::size(substances); ++i)
         six->Chemicals.push_back(std::make_unique<TChemical>(std::int16_t(substances[i].second),
                                                              i < 3 ? Side::Reactant : Side::Product, substances[i].first));
-    pane.Reactions.push_back(std::move(six));
+    TReactionList reactions;
+    reactions.push_back(std::move(six));
+    pane.Exercise().UseReactions(std::move(reactions));
     Pose(0);
     Type("\t\t\t\t\t");
-    EXPECT_EQ(pane.CurrentBlank, 5);
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 5);
     Type("\t");
-    EXPECT_EQ(pane.CurrentBlank, 0) << "Tab wraps from the sixth blank to the first";
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 0) << "Tab wraps from the sixth blank to the first";
     Type("\t3\t5\t3\t5\t2");
-    EXPECT_EQ(std::vector<int>(std::begin(pane.Typed), std::end(pane.Typed)), (std::vector<int>{1, 3, 5, 3, 5, 2}));
+    std::vector<int> typed;
+    for (int i = 0; i < 6; ++i)
+        typed.push_back(pane.Exercise().Typed(i));
+    EXPECT_EQ(typed, (std::vector<int>{1, 3, 5, 3, 5, 2}));
     prompts.QueueCorrect(IDCANCEL);
     Type("\r");
-    EXPECT_EQ(pane.AllCorrect, 1);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), BalanceExercise::Stage::Solved);
     RecordingCanvas dc;
     pane.Paint(dc);
     EXPECT_EQ(dc.TextsAt(pane.BlankX[5] + 5, 100), std::vector<QString>{"2"}) << "the sixth digit is drawn";
@@ -235,11 +244,12 @@ TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
 
 TEST_F(BalanceWindowTest, EveryCountOfAFormulaIsASubscriptButAHydratesCountIsNot)
 {
-    pane.Reactions.clear();
     auto sugar = std::make_unique<TEquation>();
     sugar->Chemicals.push_back(std::make_unique<TChemical>(1, Side::Reactant, "C6H12O6"));
     sugar->Chemicals.push_back(std::make_unique<TChemical>(1, Side::Product, "CuSO4·5H2O"));
-    pane.Reactions.push_back(std::move(sugar));
+    TReactionList reactions;
+    reactions.push_back(std::move(sugar));
+    pane.Exercise().UseReactions(std::move(reactions));
     Pose(0);
 
     RecordingCanvas dc;
@@ -308,8 +318,8 @@ TEST_F(BalanceWindowTest, KeysSetTheBlanksMoveTheMarkerOrBeep)
         Pose(row.reaction);
         Type(row.keys);
         EXPECT_EQ(TypedEntries(), row.typed) << row.name;
-        EXPECT_EQ(pane.CurrentBlank, row.blank) << row.name;
-        EXPECT_EQ(pane.MarkerX, pane.BlankX[row.blank]) << row.name;
+        EXPECT_EQ(pane.Exercise().MarkedBlank(), row.blank) << row.name;
+        EXPECT_EQ(pane.MarkerX(), pane.BlankX[row.blank]) << row.name;
         EXPECT_EQ(prompts.beeps, std::vector<Sound>(std::size_t(row.beeps), Sound::Hand)) << row.name;
         EXPECT_TRUE(prompts.messages.empty()) << row.name;
     }
@@ -355,8 +365,8 @@ TEST_F(BalanceWindowTest, KeysAreJudgedByTheCharacterTheyType)
         QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers, QString::fromUtf8(press.text));
         QCoreApplication::sendEvent(&pane, &event);
         EXPECT_EQ(TypedEntries(), press.typed);
-        EXPECT_EQ(pane.CurrentBlank, press.blank);
-        EXPECT_EQ(pane.MarkerX, pane.BlankX[press.blank]);
+        EXPECT_EQ(pane.Exercise().MarkedBlank(), press.blank);
+        EXPECT_EQ(pane.MarkerX(), pane.BlankX[press.blank]);
         EXPECT_EQ(prompts.beeps, std::vector<Sound>(std::size_t(press.beeps), Sound::Hand));
         EXPECT_TRUE(prompts.messages.empty());
     }
@@ -367,13 +377,13 @@ TEST_F(BalanceWindowTest, TheMarkerStartsUnderTheFirstBlankOfEveryReaction)
     Pose(Carbonate);
     Type("\t\t5");
     Pose(Sodium);
-    EXPECT_EQ(pane.MarkerX, 5);
-    EXPECT_EQ(pane.CurrentBlank, 0);
+    EXPECT_EQ(pane.MarkerX(), 5);
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 0);
     EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 1, 1, 1, 1}));
     // The blanks are those of the new reaction before any paint, so Tab lands correctly.
     Type("\t");
     RecordingCanvas dc;
-    const std::int16_t before = pane.MarkerX;
+    const std::int16_t before = pane.MarkerX();
     pane.Paint(dc);
     EXPECT_EQ(before, pane.BlankX[1]);
 }
@@ -409,7 +419,7 @@ TEST_F(BalanceWindowTest, EnterChecksEveryCoefficientAnEmptyBlankCountingAsOne)
             prompts.QueueCorrect(IDCANCEL);
         Type("\r");
 
-        EXPECT_EQ(pane.AllCorrect, row.right ? 1 : 0) << row.name;
+        EXPECT_EQ(pane.Exercise().CurrentStage() == BalanceExercise::Stage::Solved, row.right) << row.name;
         EXPECT_EQ(prompts.dialogs.size(), row.right ? 1u : 0u) << row.name;
         if (row.right) {
             EXPECT_TRUE(prompts.messages.empty()) << row.name;
@@ -420,7 +430,7 @@ TEST_F(BalanceWindowTest, EnterChecksEveryCoefficientAnEmptyBlankCountingAsOne)
             EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation) << row.name;
         }
         // Neither answer changes what the student typed.
-        EXPECT_EQ(pane.Current, pane.Reactions[row.reaction].get()) << row.name;
+        EXPECT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[row.reaction].get()) << row.name;
         EXPECT_EQ(TypedEntries(), typed) << row.name;
     }
 }
@@ -431,15 +441,15 @@ TEST_F(BalanceWindowTest, ClosingTheCongratulationKeepsTheSolvedReactionAndEnter
     Type("\t2");
     prompts.QueueCorrect(IDCANCEL);
     Type("\r");
-    EXPECT_EQ(pane.Current, pane.Reactions[Carbonate].get());
+    EXPECT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[Carbonate].get());
     EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 2, 1, 1, 1}));
-    EXPECT_EQ(pane.CurrentBlank, 1);
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 1);
 
     prompts.QueueCorrect(IDOK);
     random.PushIndex(Sodium, 2);
     Type("\r");
     EXPECT_EQ(prompts.dialogs.size(), 2u);
-    EXPECT_EQ(pane.Current, pane.Reactions[Sodium].get());
+    EXPECT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[Sodium].get());
     EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 1, 1, 1, 1}));
 }
 
@@ -452,9 +462,9 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     random.PushIndex(Carbonate, 2);
     random.PushIndex(Sodium, 2);
     Type("\r");
-    ASSERT_EQ(pane.Current, pane.Reactions[Sodium].get());
-    EXPECT_EQ(pane.DoneCount, 2);
-    EXPECT_EQ(pane.MarkerX, 5);
+    ASSERT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[Sodium].get());
+    EXPECT_EQ(pane.Exercise().DoneCount(), 2);
+    EXPECT_EQ(pane.MarkerX(), 5);
     EXPECT_EQ(cycles.completed, 0);
 
     Type("2\t2\t2");
@@ -464,9 +474,9 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(cycles.completed, 1);
-    EXPECT_EQ(pane.Current, nullptr);
-    EXPECT_EQ(pane.DoneCount, 0);
-    for (const auto& reaction : pane.Reactions)
+    EXPECT_EQ(pane.Exercise().Current(), nullptr);
+    EXPECT_EQ(pane.Exercise().DoneCount(), 0);
+    for (const auto& reaction : pane.Exercise().Reactions())
         EXPECT_FALSE(reaction->Used);
     RecordingCanvas dc;
     pane.Paint(dc);
@@ -474,7 +484,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
 
     // The next cycle may pose either reaction again, the one just solved included.
     Pose(Sodium);
-    EXPECT_EQ(pane.DoneCount, 1);
+    EXPECT_EQ(pane.Exercise().DoneCount(), 1);
     EXPECT_EQ(cycles.completed, 1);
 }
 
@@ -486,12 +496,12 @@ TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
     random.PushIndex(Sodium, 2);
     random.PushIndex(Carbonate, 2);
     EXPECT_EQ(pane.NextReaction(), 1);
-    EXPECT_EQ(pane.Current, pane.Reactions[Carbonate].get());
+    EXPECT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[Carbonate].get());
 
     EXPECT_EQ(pane.NextReaction(), 0);
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(cycles.completed, 1);
-    EXPECT_EQ(pane.Current, nullptr);
+    EXPECT_EQ(pane.Exercise().Current(), nullptr);
 
     Pose(Carbonate);
     EXPECT_EQ(cycles.completed, 1);
@@ -541,7 +551,7 @@ TEST_F(BalanceWindowTest, AWrongCheckCountsTheAtomsOrNamesTheCommonFactor)
         prompts.messages.clear();
         Type(row.keys);
         EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"You are incorrect!!!"});
-        EXPECT_EQ(pane.Feedback, row.feedback);
+        EXPECT_EQ(pane.Exercise().Feedback().Shown, row.feedback);
         ASSERT_EQ(explained.count(), 1);
         RecordingCanvas dc;
         pane.Paint(dc);
@@ -558,15 +568,15 @@ TEST_F(BalanceWindowTest, HintsCountThenPointThenFill)
     QSignalSpy hints(&pane, &TPane::HintTaken);
     QSignalSpy explained(&pane, &TPane::ExplanationShown);
     pane.CmHint();
-    EXPECT_EQ(pane.Feedback, "Count the H atoms: 1 on the left, 2 on the right.");
-    EXPECT_EQ(pane.CurrentBlank, 0);
+    EXPECT_EQ(pane.Exercise().Feedback().Shown, "Count the H atoms: 1 on the left, 2 on the right.");
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 0);
     pane.CmHint();
-    EXPECT_EQ(pane.Feedback, "The coefficient in front of HCl is not right yet.");
-    EXPECT_EQ(pane.CurrentBlank, 1);
-    EXPECT_EQ(pane.MarkerX, pane.BlankX[1]);
+    EXPECT_EQ(pane.Exercise().Feedback().Shown, "The coefficient in front of HCl is not right yet.");
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 1);
+    EXPECT_EQ(pane.MarkerX(), pane.BlankX[1]);
     pane.CmHint();
-    EXPECT_EQ(pane.Feedback, "The coefficient in front of HCl is 2.");
-    EXPECT_EQ(pane.Typed[1], 2);
+    EXPECT_EQ(pane.Exercise().Feedback().Shown, "The coefficient in front of HCl is 2.");
+    EXPECT_EQ(pane.Exercise().Typed(1), 2);
     ASSERT_EQ(hints.count(), 3);
     EXPECT_EQ(hints[2][0].toInt(), 3);
     EXPECT_EQ(pane.HintsTaken, 3);
@@ -576,7 +586,7 @@ TEST_F(BalanceWindowTest, HintsCountThenPointThenFill)
     EXPECT_EQ(prompts.beeps, std::vector<Sound>{Sound::Hand}) << "nothing left to hint";
     prompts.QueueCorrect(IDCANCEL);
     Type("\r");
-    EXPECT_TRUE(pane.Feedback.isEmpty());
+    EXPECT_TRUE(pane.Exercise().Feedback().isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The balancing exercise: posing, typing, the check, the hints and the feedback line.
+#include "balance/balance_exercise.h"
+
+#include "chem/atom_tally.h"
+#include "platform/messages.h"
+#include "platform/prompts.h"
+#include "platform/random.h"
+#include "platform/translation.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+BalanceExercise::BalanceExercise(Random& random, Prompts& prompts, QObject* parent)
+    : QObject(parent), random_(random), prompts_(prompts)
+{
+    BuildBalancingCatalogue(reactions_);
+}
+
+TCatalogue BalanceExercise::UseReactions(const TReactionSource& source)
+{
+    TReactionList reactions;
+    const TCatalogue built = BuildCatalogue(source, TExercise::Balancing, reactions);
+    UseReactions(std::move(reactions));
+    return built;
+}
+
+void BalanceExercise::UseReactions(TReactionList reactions)
+{
+    reactions_ = std::move(reactions);
+    current_ = nullptr;
+    doneCount_ = 0;
+    feedback_ = {};
+    SetStage(Stage::Idle);
+    emit ReactionPosed();
+}
+
+int BalanceExercise::SubstanceCount() const
+{
+    return current_ ? std::min(int(current_->Chemicals.size()), MaxSubstances) : 0;
+}
+
+std::int16_t BalanceExercise::NextReaction()
+{
+    const int n = int(reactions_.size());
+    if (n > doneCount_) {
+        do
+            current_ = reactions_[std::size_t(random_.Below(n))].get();
+        while (!IsPending(current_));
+        current_->Used = true;
+        ++doneCount_;
+        marked_ = 0;
+        typed_.fill(1);
+        feedback_ = {};
+        hintTurn_ = 0;
+        SetStage(Stage::Posing);
+        emit ReactionPosed();
+        emit ReactionBegun(WrittenEquation(*current_, {}));
+        return 1;
+    }
+    prompts_.Show(owner_, MessageId::BalancingDone);
+    doneCount_ = 0;
+    current_ = nullptr;
+    feedback_ = {};
+    ClearUsed(reactions_);
+    SetStage(Stage::Idle);
+    emit ReactionPosed();
+    emit CycleCompleted();
+    return 0;
+}
+
+void BalanceExercise::TypeDigit(int digit)
+{
+    if (!current_ || digit < 1 || digit > 9) {
+        RefuseKey();
+        return;
+    }
+    typed_[std::size_t(marked_)] = std::int16_t(digit);
+    hintTurn_ = 0;
+    // Solved no longer, perhaps: the next check tells.
+    SetStage(Stage::Posing);
+    emit BlanksChanged();
+}
+
+void BalanceExercise::NextBlank()
+{
+    if (!current_) {
+        RefuseKey();
+        return;
+    }
+    MarkBlank(marked_ + 1 < SubstanceCount() ? marked_ + 1 : 0);
+}
+
+void BalanceExercise::MarkBlank(int blank)
+{
+    if (blank < 0 || blank >= SubstanceCount() || blank == marked_)
+        return;
+    marked_ = blank;
+    emit BlanksChanged();
+}
+
+void BalanceExercise::RefuseKey()
+{
+    prompts_.Beep(Sound::Hand);
+}
+
+void BalanceExercise::SetStage(Stage stage)
+{
+    if (stage == stage_)
+        return;
+    stage_ = stage;
+    emit StageChanged(stage);
+}
+
+void BalanceExercise::SetFeedback(const TPhrase& text)
+{
+    feedback_ = text;
+    emit FeedbackChanged();
+}
+
+std::vector<int> BalanceExercise::TypedCoefficients() const
+{
+    return std::vector<int>(typed_.begin(), typed_.begin() + SubstanceCount());
+}
+
+int BalanceExercise::FirstWrongBlank() const
+{
+    for (int i = 0; i < SubstanceCount(); ++i)
+        if (current_->Chemicals[std::size_t(i)]->Coefficient != typed_[std::size_t(i)])
+            return i;
+    return -1;
+}
+
+void BalanceExercise::Check()
+{
+    if (!current_) {
+        RefuseKey();
+        return;
+    }
+    // Every blank is compared; a balanced multiple of the coefficients is still wrong.
+    const bool right = FirstWrongBlank() < 0;
+    emit CoefficientsChecked(WrittenEquation(*current_, std::span(typed_.data(), std::size_t(SubstanceCount()))), right);
+    if (right) {
+        SetStage(Stage::Solved);
+        SetFeedback({});
+        emit AboutToAsk();
+        if (prompts_.CorrectDialog(owner_) == IDOK)
+            NextReaction();
+    } else {
+        const TPhrase atoms = AtomsAfterCheck();
+        SetFeedback(atoms);
+        if (!atoms.isEmpty())
+            emit Explained(atoms.Shown);
+        emit AboutToAsk();
+        prompts_.Show(owner_, MessageId::BalanceIncorrect);
+    }
+}
+
+TPhrase BalanceExercise::AtomsAfterCheck() const
+{
+    const std::vector<int> typed = TypedCoefficients();
+    const std::vector<TAtomTally> tallies = CountAtoms(*current_, typed);
+    if (tallies.empty())
+        return {};
+    const bool balanced = std::all_of(tallies.begin(), tallies.end(), [](const TAtomTally& t) { return t.Balanced(); });
+    if (balanced && CommonFactor(typed) > 1)
+        return Filled(Translated("Balancing", "Balanced, but not in lowest terms: divide every coefficient by %1"),
+                      {QString::number(CommonFactor(typed))});
+    // Drawn as a compact table; said in words, as the bar and the star are not read out.
+    QStringList counts;
+    QStringList said;
+    for (const TAtomTally& t : tallies) {
+        counts << t.Symbol + u' ' + QString::number(t.Left) + QStringLiteral(" | ") + QString::number(t.Right)
+                      + (t.Balanced() ? QString() : QStringLiteral(" *"));
+        said << Filled(t.Balanced() ? Translated("Balancing", "%1 %2 and %3") : Translated("Balancing", "%1 %2 and %3, not balanced"),
+                       {SpokenFormula(t.Symbol), QString::number(t.Left), QString::number(t.Right)});
+    }
+    return {Filled(Translated("Balancing", "Atoms left | right (* not balanced): %1"), {counts.join(QStringLiteral(", "))}),
+            Filled(Translated("Balancing", "Atoms on the left and on the right: %1."), {said.join(QStringLiteral("; "))})};
+}
+
+void BalanceExercise::Hint()
+{
+    if (!current_)
+        return;
+    const int wrong = FirstWrongBlank();
+    if (wrong < 0) {
+        RefuseKey();
+        return;
+    }
+    const TChemical& substance = *current_->Chemicals[std::size_t(wrong)];
+    TPhrase hint;
+    hintTurn_ = hintTurn_ % 3 + 1;
+    if (hintTurn_ == 1) {
+        const std::vector<TAtomTally> tallies = CountAtoms(*current_, TypedCoefficients());
+        const auto unbalanced = std::find_if(tallies.begin(), tallies.end(), [](const TAtomTally& t) { return !t.Balanced(); });
+        if (unbalanced != tallies.end())
+            hint = FilledPhrase(Translated("Balancing", "Count the %1 atoms: %2 on the left, %3 on the right."),
+                                {FormulaPhrase(unbalanced->Symbol), QString::number(unbalanced->Left),
+                                 QString::number(unbalanced->Right)});
+        else if (!tallies.empty())
+            hint = AtomsAfterCheck();
+        else
+            hintTurn_ = 2;  // nothing to count: straight to the blank
+    }
+    if (hintTurn_ == 2) {
+        marked_ = wrong;
+        hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is not right yet."),
+                            {FormulaPhrase(substance.Formula)});
+    } else if (hintTurn_ == 3) {
+        marked_ = wrong;
+        typed_[std::size_t(wrong)] = substance.Coefficient;
+        hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is %2."),
+                            {FormulaPhrase(substance.Formula), QString::number(substance.Coefficient)});
+    }
+    if (hintTurn_ != 1)
+        emit BlanksChanged();
+    SetFeedback(hint);
+    emit HintGiven(hint.Shown);
+}

@@ -1,0 +1,505 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The balancing pane's pieces: each draws its part of the picture in pane pixels, on a widget
+// that covers what it draws, so that the pieces together paint what one paint of the whole
+// pane would.
+#include "balance/balance_pane.h"
+
+#include "chart/formula_drawing.h"
+#include "chem/formula.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/qt_canvas.h"
+#include "record/session_record.h"
+#include "platform/translation.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int EquationX = 15;
+constexpr int EquationY = 100;
+// A count in the small font stands this much lower than the letters.
+constexpr int CountDrop = 13;
+// A blank starts 10 pixels left of its substance's leading "  "; the marker and a typed
+// digit are placed relative to it.
+constexpr int BlankOffset = 10;
+constexpr int DigitOffset = 5;
+const QString Marker = QStringLiteral(" _ ");
+// A piece covers its text cells and this much around them, where a glyph may reach.
+constexpr int InkMargin = 4;
+
+struct Instruction {
+    int y;
+    const char* text;
+};
+constexpr int InstructionX = 10;
+// The feedback line below the instructions, and the Hint button below it.
+constexpr int FeedbackY = 345;
+constexpr int HintButtonY = 380;
+constexpr Instruction Instructions[] = {
+    {250, QT_TRANSLATE_NOOP("Balancing", "Use the tab key to move from compound to compound.")},
+    {280, QT_TRANSLATE_NOOP("Balancing", "When completed press the enter key.")},
+    {310, QT_TRANSLATE_NOOP("Balancing", "Type the number required to balance each compound.")},
+};
+
+}  // namespace
+
+// One part of the pane's picture: it draws in pane pixels, and tells a screen reader its role
+// and, asked afresh each time, its name.
+class BalancePiece : public QWidget {
+public:
+    using Drawing = std::function<void(Canvas&)>;
+    using Naming = std::function<QString()>;
+
+    BalancePiece(QWidget* pane, QAccessible::Role role, Drawing draw, Naming name)
+        : QWidget(pane), role_(role), draw_(std::move(draw)), name_(std::move(name))
+    {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    virtual void Draw(Canvas& dc) const { draw_(dc); }
+    QAccessible::Role Role() const { return role_; }
+    QString SpokenName() const { return name_(); }
+
+    // Covers what it draws, with room for the glyphs' ink.
+    virtual void Place()
+    {
+        MeasuringCanvas dc;
+        Draw(dc);
+        setGeometry(dc.Drawn().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.translate(-pos());
+        QtCanvas canvas(painter);
+        Draw(canvas);
+    }
+
+private:
+    QAccessible::Role role_;
+    Drawing draw_;
+    Naming name_;
+};
+
+// A coefficient blank: the marker while it is the marked one, and the digit typed in it. It
+// takes the keyboard focus while marked; a click marks it. Its keys go to the pane.
+class BalanceBlank : public BalancePiece {
+public:
+    BalanceBlank(BalancePane* pane, int index, Naming name)
+        : BalancePiece(pane, QAccessible::Cell, {}, std::move(name)), pane_(pane), index_(index)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    void DrawMarker(Canvas& dc) const
+    {
+        if (pane_->Exercise().MarkedBlank() != index_)
+            return;
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SelectFont(pane_->BigFont);
+        dc.SetTextColor(Colors::Red);
+        dc.TextOut(pane_->BlankX[index_], EquationY, Marker);
+    }
+    void DrawDigit(Canvas& dc) const
+    {
+        const int typed = pane_->Exercise().Typed(index_);
+        if (typed == 1)
+            return;
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SelectFont(pane_->BigFont);
+        dc.SetTextColor(Colors::Magenta);
+        dc.TextOut(pane_->BlankX[index_] + DigitOffset, EquationY, QString(1, char('0' + typed)));
+    }
+    void Draw(Canvas& dc) const override
+    {
+        DrawMarker(dc);
+        DrawDigit(dc);
+    }
+    void Place() override { setGeometry(pane_->BlankRect(index_)); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // Tab belongs to the exercise, as every other key: the pane gets it.
+        if (event->type() == QEvent::KeyPress) {
+            event->ignore();
+            return false;
+        }
+        return BalancePiece::event(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        BalancePiece::focusInEvent(event);
+        pane_->Exercise().MarkBlank(index_);
+    }
+
+private:
+    BalancePane* pane_;
+    int index_;
+};
+
+namespace {
+
+// What a screen reader is told of a piece: Qt's own for a widget, with the piece's role and
+// its name as of now; a piece offers no action of its own.
+class PieceAccessible : public QAccessibleWidget {
+public:
+    explicit PieceAccessible(BalancePiece* piece) : QAccessibleWidget(piece, piece->Role()) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const BalancePiece*>(widget())->SpokenName();
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? nullptr : QAccessibleWidget::interface_cast(type);
+    }
+};
+
+QAccessibleInterface* PieceAccessibleFor(const QString&, QObject* object)
+{
+    if (auto* piece = dynamic_cast<BalancePiece*>(object))
+        return new PieceAccessible(piece);
+    return nullptr;
+}
+
+}  // namespace
+
+BalancePane::BalancePane(QWidget* parent, Random& random, Prompts& prompts)
+    : TPane(parent),
+      BigFont(Fonts::WithCellHeight(30)),
+      SmallFont(Fonts::WithCellHeight(20)),
+      exercise_(random, prompts)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(PieceAccessibleFor);
+        return true;
+    }();
+    (void)installed;
+    setAccessibleName(QCoreApplication::translate("Balancing", "Balancing"));
+    exercise_.SetPromptOwner(this);
+
+    connect(&exercise_, &BalanceExercise::ReactionPosed, this, [this] {
+        if (exercise_.Current())
+            HintsTaken = 0;
+        Rebuild();
+    });
+    connect(&exercise_, &BalanceExercise::BlanksChanged, this, [this] {
+        for (BalanceBlank* blank : blanks_)
+            blank->update();
+        FollowMarker();
+        Invalidate();
+    });
+    connect(&exercise_, &BalanceExercise::FeedbackChanged, this, &BalancePane::ShowFeedback);
+    connect(&exercise_, &BalanceExercise::AboutToAsk, this, &BalancePane::RepaintNow);
+    connect(&exercise_, &BalanceExercise::Explained, this, &TPane::ExplanationShown);
+    connect(&exercise_, &BalanceExercise::HintGiven, this, &BalancePane::TellHint);
+    connect(&exercise_, &BalanceExercise::CycleCompleted, this, &TPane::CycleCompleted);
+    connect(&exercise_, &BalanceExercise::ReactionBegun, this, [this](const QString& written) {
+        if (Record())
+            Record()->Begin(ExerciseKind::Balancing, written);
+    });
+    connect(&exercise_, &BalanceExercise::CoefficientsChecked, this, [this](const QString& typed, bool right) {
+        if (!Record())
+            return;
+        Record()->CoefficientsChecked(typed, right);
+        if (right)
+            Record()->Finish({}, typed);
+    });
+}
+
+void BalancePane::DrawFormula(Canvas& dc, int& x, int y, const QString& formula) const
+{
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        const QString character(formula[i]);
+        if (IsCountDigit(formula, i)) {
+            dc.SelectFont(SmallFont);
+            dc.TextOut(x, y + CountDrop, character);
+            x += dc.TextWidth(character);
+            dc.SelectFont(BigFont);
+        } else {
+            dc.TextOut(x, y, character);
+            x += dc.TextWidth(character);
+        }
+    }
+}
+
+int BalancePane::DrawEquation(Canvas& dc, const TEquation& equation, LineSpan (&spans)[MaxSubstances]) const
+{
+    int x = EquationX;
+    DrawReactionLine(
+        dc, x, EquationY, equation,
+        [this](Canvas& c, int& at, int y, const TChemical& substance) { DrawFormula(c, at, y, substance.Formula); }, spans);
+    return x;
+}
+
+void BalancePane::DrawSubstance(Canvas& dc, int i) const
+{
+    const TEquation& equation = *exercise_.Current();
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(Colors::Black);
+    dc.SelectFont(BigFont);
+    int x = formulaX_[i];
+    DrawFormula(dc, x, EquationY, equation.Chemicals[std::size_t(i)]->Formula);
+    if (const QString separator = SeparatorAfter(equation, i); !separator.isEmpty())
+        dc.TextOut(separatorX_[i], EquationY, separator);
+}
+
+void BalancePane::DrawInstruction(Canvas& dc, int i) const
+{
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(Colors::Blue);
+    dc.SelectFont(SmallFont);
+    dc.TextOut(InstructionX, Instructions[i].y, Translated("Balancing", Instructions[i].text));
+}
+
+void BalancePane::DrawFeedback(Canvas& dc) const
+{
+    if (exercise_.Feedback().isEmpty())
+        return;
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(Colors::Black);
+    dc.SelectFont(SmallFont);
+    dc.TextOut(InstructionX, FeedbackY, exercise_.Feedback().Shown);
+}
+
+void BalancePane::Rebuild()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    const bool hadFocus = focused && (focused == this || isAncestorOf(focused));
+    setFocusProxy(nullptr);
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+    for (QWidget* piece : substances_)
+        delete piece;
+    for (QWidget* piece : blanks_)
+        delete piece;
+    for (QWidget* piece : instructions_)
+        delete piece;
+    delete feedback_;
+    delete notification_;
+    substances_.clear();
+    blanks_.clear();
+    instructions_.clear();
+    feedback_ = notification_ = nullptr;
+    shownMarked_ = -1;
+
+    const TEquation* equation = exercise_.Current();
+    if (!equation) {
+        if (hintButton_)
+            hintButton_->hide();
+        Invalidate();
+        return;
+    }
+    // The line laid out once: the blanks are known from posing on, so a Tab typed before the
+    // first paint already finds its place.
+    MeasuringCanvas layout;
+    layout.SelectFont(BigFont);
+    LineSpan spans[MaxSubstances];
+    DrawEquation(layout, *equation, spans);
+    const int n = exercise_.SubstanceCount();
+    for (int i = 0; i < n; ++i) {
+        BlankX[i] = std::int16_t(spans[i].left - BlankOffset);
+        formulaX_[i] = spans[i].left + layout.TextWidth(QStringLiteral("  "));
+        separatorX_[i] = spans[i].right;
+    }
+
+    // In the order they are drawn and read: the line, its blanks, the instructions, the feedback.
+    for (int i = 0; i < n; ++i)
+        substances_.push_back(new BalancePiece(
+            this, QAccessible::StaticText, [this, i](Canvas& dc) { DrawSubstance(dc, i); },
+            [this, i] { return SpokenFormula(exercise_.Current()->Chemicals[std::size_t(i)]->Formula); }));
+    for (int i = 0; i < n; ++i)
+        blanks_.push_back(new BalanceBlank(this, i, [this, i, n] {
+            const int typed = exercise_.Typed(i);
+            return Filled(Translated("Balancing", "Blank %1 of %2, before %3: %4"),
+                          {QString::number(i + 1), QString::number(n),
+                           SpokenFormula(exercise_.Current()->Chemicals[std::size_t(i)]->Formula),
+                           typed == 1 ? Translated("Balancing", "empty") : QString::number(typed)});
+        }));
+    for (int i = 0; i < int(std::size(Instructions)); ++i)
+        instructions_.push_back(new BalancePiece(
+            this, QAccessible::StaticText, [this, i](Canvas& dc) { DrawInstruction(dc, i); },
+            [i] { return Translated("Balancing", Instructions[i].text); }));
+    feedback_ = new BalancePiece(this, QAccessible::StaticText, [this](Canvas& dc) { DrawFeedback(dc); },
+                                 [this] { return exercise_.Feedback().Spoken; });
+    // A new explanation is spoken as a notification: this piece is shown with each.
+    notification_ = new BalancePiece(this, QAccessible::Notification, [](Canvas&) {},
+                                     [this] { return exercise_.Feedback().Spoken; });
+    PlacePieces();
+    for (QWidget* piece : substances_)
+        piece->show();
+    for (QWidget* piece : blanks_)
+        piece->show();
+    for (QWidget* piece : instructions_)
+        piece->show();
+    feedback_->setVisible(!exercise_.Feedback().isEmpty());
+    notification_->hide();
+
+    // The keyboard stays with the blanks: the button takes clicks only, F4 is its key.
+    if (!hintButton_) {
+        hintButton_ = new QPushButton(QCoreApplication::translate("Balancing", "Hint (F4)"), this);
+        hintButton_->setFocusPolicy(Qt::NoFocus);
+        hintButton_->setFont(SmallFont);
+        hintButton_->move(InstructionX, HintButtonY);
+        connect(hintButton_, &QPushButton::clicked, this, [this] { exercise_.Hint(); });
+    }
+    hintButton_->raise();
+    hintButton_->show();
+    if (hadFocus)
+        blanks_[std::size_t(exercise_.MarkedBlank())]->setFocus(Qt::OtherFocusReason);
+    FollowMarker();
+    Invalidate();
+}
+
+void BalancePane::PlacePieces()
+{
+    for (BalancePiece* piece : substances_)
+        piece->Place();
+    for (BalancePiece* piece : blanks_)
+        piece->Place();
+    for (BalancePiece* piece : instructions_)
+        piece->Place();
+    if (feedback_)
+        feedback_->Place();
+    if (notification_)
+        notification_->setGeometry(InstructionX, FeedbackY, 0, 0);
+}
+
+void BalancePane::FollowMarker()
+{
+    if (blanks_.empty())
+        return;
+    const int marked = exercise_.MarkedBlank();
+    if (marked == shownMarked_)
+        return;
+    shownMarked_ = marked;
+    const QWidget* focused = QApplication::focusWidget();
+    const bool hadFocus = focused && (focused == this || isAncestorOf(focused));
+    BalanceBlank* blank = blanks_[std::size_t(marked)];
+    setFocusProxy(blank);
+    if (hadFocus)
+        blank->setFocus(Qt::TabFocusReason);
+    ScrollIntoView(BlankRect(marked));
+}
+
+void BalancePane::ShowFeedback()
+{
+    if (feedback_) {
+        feedback_->Place();
+        feedback_->setVisible(!exercise_.Feedback().isEmpty());
+        feedback_->update();
+    }
+    if (notification_) {
+        notification_->hide();
+        if (!exercise_.Feedback().isEmpty())
+            notification_->show();
+    }
+    Invalidate();
+}
+
+void BalancePane::changeEvent(QEvent* event)
+{
+    // Another language writes other widths.
+    if (event->type() == QEvent::LanguageChange)
+        PlacePieces();
+    TPane::changeEvent(event);
+}
+
+int BalancePane::WidestOn(MeasuringCanvas& dc) const
+{
+    int widest = 0;
+    LineSpan spans[MaxSubstances];
+    dc.SelectFont(BigFont);
+    for (const auto& equation : exercise_.Reactions())
+        widest = std::max(widest, DrawEquation(dc, *equation, spans));
+    dc.SelectFont(SmallFont);
+    for (const Instruction& instruction : Instructions)
+        widest = std::max(widest, InstructionX + dc.TextWidth(Translated("Balancing", instruction.text)));
+    return widest;
+}
+
+void BalancePane::Paint(Canvas& dc)
+{
+    if (!exercise_.Current())
+        return;
+    const QFont previous = dc.Font();
+    for (const BalancePiece* piece : substances_)
+        piece->Draw(dc);
+    // The marker first, then the digits, as the blanks are drawn over the line.
+    for (const BalanceBlank* blank : blanks_)
+        blank->DrawMarker(dc);
+    for (const BalanceBlank* blank : blanks_)
+        blank->DrawDigit(dc);
+    for (const BalancePiece* piece : instructions_)
+        piece->Draw(dc);
+    if (feedback_)
+        feedback_->Draw(dc);
+    dc.SelectFont(previous);
+}
+
+QString BalancePane::AccessibleText() const
+{
+    const TEquation* equation = exercise_.Current();
+    if (!equation)
+        return {};
+    const int n = exercise_.SubstanceCount();
+    QString text;
+    AddLine(text, Filled(Translated("Balancing", "Reaction: %1"), {EquationWords(*equation, false)}));
+    QString typed = Translated("Balancing", "Coefficients typed:");
+    for (int i = 0; i < n; ++i) {
+        typed += i == 0 ? " " : ", ";
+        typed += SpokenFormula(equation->Chemicals[std::size_t(i)]->Formula) + ' ';
+        typed += exercise_.Typed(i) == 1 ? Translated("Balancing", "empty") : QString::number(exercise_.Typed(i));
+    }
+    AddLine(text, typed);
+    const int marked = exercise_.MarkedBlank();
+    AddLine(text, Filled(Translated("Balancing", "Marked blank: %1 of %2, before %3"),
+                         {QString::number(marked + 1), QString::number(n),
+                          SpokenFormula(equation->Chemicals[std::size_t(marked)]->Formula)}));
+    for (const Instruction& instruction : Instructions)
+        AddLine(text, Translated("Balancing", instruction.text));
+    if (!exercise_.Feedback().isEmpty())
+        AddLine(text, exercise_.Feedback().Spoken);
+    return text;
+}
+
+void BalancePane::EvChar(int key)
+{
+    if (key == KeyTab)
+        exercise_.NextBlank();
+    else if (key >= '1' && key <= '9')
+        exercise_.TypeDigit(key - '0');
+    else if (key == KeyEnter)
+        exercise_.Check();
+    else
+        exercise_.RefuseKey();
+}
+
+std::vector<QRect> BalancePane::KeepClear() const
+{
+    if (!exercise_.Current())
+        return {};
+    MeasuringCanvas dc;
+    dc.SelectFont(BigFont);
+    LineSpan spans[MaxSubstances];
+    DrawEquation(dc, *exercise_.Current(), spans);
+    return {dc.Drawn()};
+}
+
+QRect BalancePane::BlankRect(int i) const
+{
+    const QFontMetrics metrics(BigFont);
+    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(Marker), metrics.height());
+}
