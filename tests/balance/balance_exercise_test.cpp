@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The balancing exercise driven as a student drives it, without a pane: whole exercises from
+// the first reaction to the end of the cycle, what each act changes, and what it tells.
+#include "balance/balance_exercise.h"
+#include "support/reactions.h"
+#include "support/scripted.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using BalancingReactions::Carbonate;
+using BalancingReactions::Sodium;
+using Stage = BalanceExercise::Stage;
+
+class BalanceExerciseTest : public ::testing::Test {
+protected:
+    void TearDown() override { ExpectScriptsUsedUp(random, prompts); }
+
+    void Pose(int index)
+    {
+        random.PushIndex(index, int(exercise.Reactions().size()));
+        ASSERT_EQ(exercise.NextReaction(), 1);
+        ASSERT_EQ(exercise.Current(), exercise.Reactions()[std::size_t(index)].get());
+    }
+
+    // Digits into the blanks from the marked one on, '\t' to the next blank.
+    void Type(const std::string& keys)
+    {
+        for (const char c : keys)
+            c == '\t' ? exercise.NextBlank() : exercise.TypeDigit(c - '0');
+    }
+
+    std::vector<int> Typed() const
+    {
+        std::vector<int> typed;
+        for (int i = 0; i < exercise.SubstanceCount(); ++i)
+            typed.push_back(exercise.Typed(i));
+        return typed;
+    }
+
+    ScriptedRandom random;
+    WatchedPrompts prompts;
+    BalanceExercise exercise{random, prompts};
+};
+
+TEST_F(BalanceExerciseTest, AWholeCycleFromTheFirstReactionToTheWelcomePane)
+{
+    QSignalSpy stages(&exercise, &BalanceExercise::StageChanged);
+    QSignalSpy begun(&exercise, &BalanceExercise::ReactionBegun);
+    QSignalSpy checked(&exercise, &BalanceExercise::CoefficientsChecked);
+    QSignalSpy explained(&exercise, &BalanceExercise::Explained);
+    QSignalSpy completed(&exercise, &BalanceExercise::CycleCompleted);
+    EXPECT_EQ(exercise.CurrentStage(), Stage::Idle);
+
+    Pose(Carbonate);
+    EXPECT_EQ(exercise.CurrentStage(), Stage::Posing);
+    ASSERT_EQ(begun.count(), 1);
+    EXPECT_EQ(begun[0][0].toString(), "CaCO3 + HCl -> CO2 + CaCl2 + H2O");
+
+    // A wrong check: the warning, the tally on the feedback line, the digits kept.
+    Type("\t3");
+    exercise.Check();
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"You are incorrect!!!"});
+    EXPECT_EQ(exercise.Feedback().Shown, "Atoms left | right (* not balanced): Ca 1 | 1, C 1 | 1, O 3 | 3, H 3 | 2 *, Cl 3 | 2 *");
+    EXPECT_EQ(explained.count(), 1);
+    EXPECT_EQ(Typed(), (std::vector<int>{1, 3, 1, 1, 1}));
+    EXPECT_EQ(exercise.CurrentStage(), Stage::Posing);
+
+    // Right: the congratulation's OK poses the other reaction, its first blank marked.
+    Type("2");
+    prompts.QueueCorrect(IDOK);
+    random.PushIndex(Sodium, 2);
+    exercise.Check();
+    EXPECT_TRUE(exercise.Feedback().isEmpty());
+    ASSERT_EQ(exercise.Current(), exercise.Reactions()[Sodium].get());
+    EXPECT_EQ(exercise.MarkedBlank(), 0);
+    EXPECT_EQ(Typed(), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(exercise.DoneCount(), 2);
+
+    Type("2\t2\t2");
+    prompts.QueueCorrect(IDOK);
+    exercise.Check();
+    EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{"You are incorrect!!!",
+                                                            "You have completed all of the reactions. If you would like to do them again press F2."}));
+    EXPECT_EQ(completed.count(), 1);
+    EXPECT_EQ(exercise.Current(), nullptr);
+    EXPECT_EQ(exercise.CurrentStage(), Stage::Idle);
+    EXPECT_EQ(exercise.DoneCount(), 0);
+
+    // Each check for the record, as typed, and the stages passed through.
+    ASSERT_EQ(checked.count(), 3);
+    EXPECT_EQ(checked[0][0].toString(), "CaCO3 + 3 HCl -> CO2 + CaCl2 + H2O");
+    EXPECT_FALSE(checked[0][1].toBool());
+    EXPECT_EQ(checked[1][0].toString(), "CaCO3 + 2 HCl -> CO2 + CaCl2 + H2O");
+    EXPECT_TRUE(checked[1][1].toBool());
+    EXPECT_EQ(checked[2][0].toString(), "2 Na + 2 H2O -> 2 NaOH + H2");
+    std::vector<Stage> passed;
+    for (const QList<QVariant>& change : stages)
+        passed.push_back(change[0].value<Stage>());
+    EXPECT_EQ(passed, (std::vector<Stage>{Stage::Posing, Stage::Solved, Stage::Posing, Stage::Solved, Stage::Idle}));
+}
+
+TEST_F(BalanceExerciseTest, ASolvedReactionStaysUntilTheCongratulationIsConfirmed)
+{
+    Pose(Carbonate);
+    Type("\t2");
+    prompts.QueueCorrect(IDCANCEL);
+    exercise.Check();
+    EXPECT_EQ(exercise.CurrentStage(), Stage::Solved);
+    EXPECT_EQ(exercise.Current(), exercise.Reactions()[Carbonate].get());
+
+    // Another digit makes it an exercise again; the digit back, and Enter checks again.
+    Type("3");
+    EXPECT_EQ(exercise.CurrentStage(), Stage::Posing);
+    Type("2");
+    prompts.QueueCorrect(IDCANCEL);
+    exercise.Check();
+    EXPECT_EQ(prompts.dialogs.size(), 2u);
+    EXPECT_EQ(exercise.CurrentStage(), Stage::Solved);
+}
+
+// The student sees the digits and the feedback line before any window asks something.
+TEST_F(BalanceExerciseTest, TellsItsViewBeforeEachPromptOpens)
+{
+    QSignalSpy asking(&exercise, &BalanceExercise::AboutToAsk);
+    std::vector<int> askedBefore;
+    prompts.onMessage = [&](const QString&) {
+        askedBefore.push_back(int(asking.count()));
+        EXPECT_FALSE(exercise.Feedback().isEmpty());
+    };
+    Pose(Sodium);
+    exercise.Check();
+    EXPECT_EQ(askedBefore, std::vector<int>{1});
+    Type("2\t2\t2");
+    prompts.QueueCorrect(IDCANCEL);
+    exercise.Check();
+    EXPECT_EQ(asking.count(), 2);
+}
+
+TEST_F(BalanceExerciseTest, WithoutAReactionEveryActBeepsAndChangesNothing)
+{
+    QSignalSpy blanks(&exercise, &BalanceExercise::BlanksChanged);
+    exercise.TypeDigit(2);
+    exercise.NextBlank();
+    exercise.Check();
+    exercise.RefuseKey();
+    EXPECT_EQ(prompts.beeps, std::vector<Sound>(4, Sound::Hand));
+    EXPECT_EQ(blanks.count(), 0);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(prompts.dialogs.empty());
+}
+
+TEST_F(BalanceExerciseTest, MarkingABlankKeepsToTheReactionsBlanks)
+{
+    Pose(Sodium);
+    QSignalSpy blanks(&exercise, &BalanceExercise::BlanksChanged);
+    exercise.MarkBlank(3);
+    EXPECT_EQ(exercise.MarkedBlank(), 3);
+    exercise.MarkBlank(4);
+    exercise.MarkBlank(-1);
+    exercise.MarkBlank(3);
+    EXPECT_EQ(exercise.MarkedBlank(), 3);
+    EXPECT_EQ(blanks.count(), 1) << "only a move is told";
+    exercise.NextBlank();
+    EXPECT_EQ(exercise.MarkedBlank(), 0) << "from the last blank to the first";
+}
+
+}  // namespace
