@@ -3,6 +3,7 @@
 #include "balance/balance_exercise.h"
 
 #include "chem/atom_tally.h"
+#include "chem/formula.h"
 #include "platform/messages.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
@@ -54,6 +55,7 @@ std::int16_t BalanceExercise::NextReaction()
         typed_.fill(1);
         feedback_ = {};
         hintTurn_ = 0;
+        filledByHint_ = false;
         SetStage(Stage::Posing);
         emit ReactionPosed();
         emit ReactionBegun(WrittenEquation(*current_, {}));
@@ -180,42 +182,81 @@ TPhrase BalanceExercise::AtomsAfterCheck() const
             Filled(Translated("Balancing", "Atoms on the left and on the right: %1."), {said.join(QStringLiteral("; "))})};
 }
 
+namespace {
+
+bool Holds(const TChemical& substance, const QString& symbol)
+{
+    const TFormula formula = ParseFormula(substance.Formula);
+    return std::any_of(formula.Elements.begin(), formula.Elements.end(),
+                       [&](const TElementCount& element) { return element.Symbol() == symbol; });
+}
+
+}  // namespace
+
+int BalanceExercise::HintedBlank() const
+{
+    // Where the student is pointed: a wrong blank before a substance with the element the
+    // count named, so that the hints speak of one thing.
+    for (int i = 0; i < SubstanceCount(); ++i) {
+        const TChemical& substance = *current_->Chemicals[std::size_t(i)];
+        if (substance.Coefficient != typed_[std::size_t(i)] && (hintElement_.isEmpty() || Holds(substance, hintElement_)))
+            return i;
+    }
+    return FirstWrongBlank();
+}
+
 void BalanceExercise::Hint()
 {
     if (!current_)
         return;
-    const int wrong = FirstWrongBlank();
-    if (wrong < 0) {
+    if (FirstWrongBlank() < 0) {
         RefuseKey();
+        // Left empty, every blank of such a reaction is right already; say so.
+        if (AllCoefficientsOne(*current_)) {
+            const TPhrase hint = Translated("Balancing", "Every coefficient of this reaction is 1: leave the blanks empty and press Enter.");
+            SetFeedback(hint);
+            emit HintGiven(hint.Shown);
+        }
         return;
     }
-    const TChemical& substance = *current_->Chemicals[std::size_t(wrong)];
     TPhrase hint;
     hintTurn_ = hintTurn_ % 3 + 1;
     if (hintTurn_ == 1) {
+        hintElement_.clear();
         const std::vector<TAtomTally> tallies = CountAtoms(*current_, TypedCoefficients());
         const auto unbalanced = std::find_if(tallies.begin(), tallies.end(), [](const TAtomTally& t) { return !t.Balanced(); });
-        if (unbalanced != tallies.end())
+        if (unbalanced != tallies.end()) {
+            hintElement_ = unbalanced->Symbol;
             hint = FilledPhrase(Translated("Balancing", "Count the %1 atoms: %2 on the left, %3 on the right."),
                                 {FormulaPhrase(unbalanced->Symbol), QString::number(unbalanced->Left),
                                  QString::number(unbalanced->Right)});
-        else if (!tallies.empty())
+        } else if (!tallies.empty()) {
             hint = AtomsAfterCheck();
-        else
+        } else {
             hintTurn_ = 2;  // nothing to count: straight to the blank
+        }
     }
-    if (hintTurn_ == 2) {
-        marked_ = wrong;
-        hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is not right yet."),
-                            {FormulaPhrase(substance.Formula)});
-    } else if (hintTurn_ == 3) {
-        marked_ = wrong;
-        typed_[std::size_t(wrong)] = substance.Coefficient;
-        hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is %2."),
-                            {FormulaPhrase(substance.Formula), QString::number(substance.Coefficient)});
-    }
-    if (hintTurn_ != 1)
+    if (hintTurn_ > 1) {
+        marked_ = HintedBlank();
+        const TChemical& substance = *current_->Chemicals[std::size_t(marked_)];
+        if (hintTurn_ == 2) {
+            hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is not right yet."),
+                                {FormulaPhrase(substance.Formula)});
+        } else if (!filledByHint_) {
+            // One coefficient an exercise is given away; the rest is the student's to find.
+            filledByHint_ = true;
+            typed_[std::size_t(marked_)] = substance.Coefficient;
+            hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is %2."),
+                                {FormulaPhrase(substance.Formula), QString::number(substance.Coefficient)});
+        } else if (!hintElement_.isEmpty()) {
+            hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right."),
+                                {FormulaPhrase(substance.Formula), FormulaPhrase(hintElement_)});
+        } else {
+            hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is yours to find: make the atoms of every element as many on the left as on the right."),
+                                {FormulaPhrase(substance.Formula)});
+        }
         emit BlanksChanged();
+    }
     SetFeedback(hint);
     emit HintGiven(hint.Shown);
 }

@@ -64,8 +64,10 @@ public slots:
     // Enter: every typed coefficient against the reaction's; the congratulation (whose OK
     // poses the next reaction) or a warning that keeps the digits.
     void Check();
-    // F4, in turns: which element is not balanced yet, then the marker on a blank that is
-    // wrong, then that blank filled in. A balanced reaction has no hint: a beep.
+    // F4, in turns: which element is not balanced yet, then the marker on a wrong blank of a
+    // substance with that element, then that blank filled in, once an exercise, and after
+    // that what is left to do. Coefficients typed right have no hint: a beep, and where
+    // every coefficient is 1 the line says so.
     void Hint();
     // A key that means nothing here.
     void RefuseKey();
@@ -97,6 +99,8 @@ private:
     // What a wrong check shows: the atoms of each element on each side, the unbalanced marked,
     // or, for a balanced multiple, by what to divide.
     TPhrase AtomsAfterCheck() const;
+    // The wrong blank a hint points at.
+    int HintedBlank() const;
 
     Random& random_;
     Prompts& prompts_;
@@ -109,4 +113,6 @@ private:
     int marked_ = 0;
     TPhrase feedback_;
     int hintTurn_ = 0;  // the hints given in a row without a digit typed between them
+    QString hintElement_;  // the element the last count named, or none
+    bool filledByHint_ = false;  // a hint has filled a blank of this exercise
 };

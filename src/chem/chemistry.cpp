@@ -85,6 +85,11 @@ void ClearUsed(TReactionList& reactions)
     std::ranges::for_each(reactions, [](const auto& equation) { ClearUsed(equation.get()); });
 }
 
+bool AllCoefficientsOne(const TEquation& equation)
+{
+    return std::ranges::all_of(equation.Chemicals, [](const auto& substance) { return substance->Coefficient == 1; });
+}
+
 TEquation* FirstPending(const TReactionList& reactions)
 {
     const auto pending = std::ranges::find_if(reactions, [](const auto& equation) { return IsPending(equation.get()); });

@@ -74,6 +74,9 @@ bool IsPending(const TEquation* equation);
 void ClearUsed(TEquation* equation);
 // Starts a new cycle for every reaction of a list.
 void ClearUsed(TReactionList& reactions);
+// Whether every coefficient of the balanced reaction is 1: with its blanks left empty it is
+// balanced already, which is no exercise in balancing.
+bool AllCoefficientsOne(const TEquation& equation);
 // The first reaction of the list not posed in the current cycle, or null when none is left.
 TEquation* FirstPending(const TReactionList& reactions);
 

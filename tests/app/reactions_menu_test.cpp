@@ -26,6 +26,16 @@
 
 namespace {
 
+// The reactions of a level of the bank that balancing poses: those that need a coefficient
+// other than 1.
+int BalancingExercises(int level)
+{
+    const std::vector<TReactionLine> lines = BankReactions(level);
+    return int(std::ranges::count_if(lines, [](const TReactionLine& line) {
+        return std::ranges::any_of(line.Terms, [](const TReactionTerm& term) { return term.Coefficient != 1; });
+    }));
+}
+
 struct NoHelpBooks : HelpEngine {
     void WinHelp(std::string_view, HelpCommand) override {}
 };
@@ -106,7 +116,7 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
     EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
 
     frame->Dispatch(CM_BALANCING);
-    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), int(BankLines(2).size()));
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), BalancingExercises(2));
     ASSERT_NE(frame->BalancePane->Exercise().Current(), nullptr);
     EXPECT_EQ(int(frame->ChartPane->Reactions.size()), 2);  // the stoichiometry panes at their F3
     frame->Dispatch(CM_PROBLEMS);
@@ -129,7 +139,7 @@ TEST_F(ReactionsMenu, TheChoiceIsRememberedAndComesBackAtTheStart)
     Start({}, &setting);
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL3});
     frame->Dispatch(CM_BALANCING);
-    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), int(BankLines(3).size()));
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), BalancingExercises(3));
 }
 
 TEST_F(ReactionsMenu, AFileOfReactionsReportsItsBadLinesInOneMessageAndUsesTheGoodOnes)

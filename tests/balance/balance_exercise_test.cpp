@@ -2,6 +2,7 @@
 // The balancing exercise driven as a student drives it, without a pane: whole exercises from
 // the first reaction to the end of the cycle, what each act changes, and what it tells.
 #include "balance/balance_exercise.h"
+#include "chem/reaction_bank.h"
 #include "support/reactions.h"
 #include "support/scripted.h"
 
@@ -169,6 +170,76 @@ TEST_F(BalanceExerciseTest, MarkingABlankKeepsToTheReactionsBlanks)
     EXPECT_EQ(blanks.count(), 1) << "only a move is told";
     exercise.NextBlank();
     EXPECT_EQ(exercise.MarkedBlank(), 0) << "from the last blank to the first";
+}
+
+// F4 again and again, from what the student typed: each hint of the row in turn, the blanks it
+// leaves, and a beep where there is nothing to hint.
+TEST_F(BalanceExerciseTest, HintsHoldTogetherAndFillOneCoefficientAnExercise)
+{
+    struct Row {
+        const char* name;
+        const char* reaction;
+        const char* keys;
+        std::vector<QString> hints;  // the feedback line after each F4
+        std::vector<int> typed;
+        int beeps;
+        int told;  // hints given to the listeners
+    };
+    const Row rows[] = {
+        {"the blank pointed at holds the element counted, and the second fill is left to the student",
+         "Cl2 + KBr -> KCl + Br2", "",
+         {"Count the Cl atoms: 2 on the left, 1 on the right.", "The coefficient in front of KCl is not right yet.",
+          "The coefficient in front of KCl is 2.", "Count the K atoms: 1 on the left, 2 on the right.",
+          "The coefficient in front of KBr is not right yet.",
+          "The coefficient in front of KBr is yours to find: make the K atoms as many on the left as on the right."},
+         {1, 1, 2, 1}, 0, 6},
+        {"a fill that balances leaves nothing to hint", "CaCO3 + HCl -> CO2 + CaCl2 + H2O", "",
+         {"Count the H atoms: 1 on the left, 2 on the right.", "The coefficient in front of HCl is not right yet.",
+          "The coefficient in front of HCl is 2.", "The coefficient in front of HCl is 2."},
+         {1, 2, 1, 1, 1}, 1, 3},
+        {"a balanced multiple: by what to divide, then the first wrong blank", "Na + H2O -> NaOH + H2", "4\t4\t4\t2",
+         {"Balanced, but not in lowest terms: divide every coefficient by 2", "The coefficient in front of Na is not right yet.",
+          "The coefficient in front of Na is 2."},
+         {2, 4, 4, 2}, 0, 3},
+        {"every coefficient 1: said, with the beep", "NaOH + HCl -> NaCl + H2O", "",
+         {"Every coefficient of this reaction is 1: leave the blanks empty and press Enter."}, {1, 1, 1, 1}, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TReactionList reactions;
+        reactions.push_back(EquationFrom(ParseReactionLine(QString::fromLatin1(row.reaction)), TExercise::Balancing));
+        exercise.UseReactions(std::move(reactions));
+        prompts.beeps.clear();
+        Pose(0);
+        Type(row.keys);
+        QSignalSpy hints(&exercise, &BalanceExercise::HintGiven);
+        std::vector<QString> said;
+        for (std::size_t i = 0; i < row.hints.size(); ++i) {
+            exercise.Hint();
+            said.push_back(exercise.Feedback().Shown);
+        }
+        EXPECT_EQ(said, row.hints);
+        EXPECT_EQ(Typed(), row.typed);
+        EXPECT_EQ(int(prompts.beeps.size()), row.beeps);
+        EXPECT_EQ(int(hints.count()), row.told);
+    }
+}
+
+// A digit typed starts the hints again from the count; a new reaction may fill once more.
+TEST_F(BalanceExerciseTest, EachExerciseMayHaveOneCoefficientFilled)
+{
+    Pose(Sodium);
+    for (int i = 0; i < 3; ++i)
+        exercise.Hint();
+    EXPECT_EQ(exercise.Feedback().Shown, "The coefficient in front of H2O is 2.");
+    exercise.TypeDigit(2);
+    exercise.Hint();
+    EXPECT_EQ(exercise.Feedback().Shown, "Count the H atoms: 4 on the left, 3 on the right.");
+    random.PushIndex(Carbonate, 2);
+    ASSERT_EQ(exercise.NextReaction(), 1);
+    for (int i = 0; i < 3; ++i)
+        exercise.Hint();
+    EXPECT_EQ(exercise.Feedback().Shown, "The coefficient in front of HCl is 2.");
 }
 
 }  // namespace

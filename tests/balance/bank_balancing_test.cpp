@@ -4,6 +4,7 @@
 #include "balance/balance_pane.h"
 #include "support/frame_fakes.h"
 #include "chem/reaction_bank.h"
+#include "chem/reaction_choice.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 
@@ -92,5 +93,30 @@ TEST_P(BankBalancingTest, EveryReactionOfTheLevelIsBalancedInThePane)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BankBalancingTest, testing::Range(1, BankLevels + 1));
+
+// A reaction balanced with every coefficient 1 asks nothing of a student who balances: the bank
+// keeps its eight for stoichiometry.
+TEST(BankCatalogues, LeaveTheReactionsBalancedWithOnesToStoichiometry)
+{
+    int ones = 0;
+    for (int level = 1; level <= BankLevels; ++level) {
+        SCOPED_TRACE(level);
+        const std::vector<TReactionLine> lines = BankReactions(level);
+        const auto withOnes = int(std::ranges::count_if(lines, [](const TReactionLine& line) {
+            return std::ranges::all_of(line.Terms, [](const TReactionTerm& term) { return term.Coefficient == 1; });
+        }));
+        ones += withOnes;
+        const TReactionSource source{TReactionChoice(int(TReactionChoice::Level1) + level - 1), {}, {}};
+        TReactionList balancing, stoichiometry;
+        BuildCatalogue(source, TExercise::Balancing, balancing);
+        BuildCatalogue(source, TExercise::Stoichiometry, stoichiometry);
+        EXPECT_EQ(int(balancing.size()), int(lines.size()) - withOnes);
+        EXPECT_EQ(stoichiometry.size(), lines.size());
+        for (const auto& equation : balancing)
+            EXPECT_TRUE(std::ranges::any_of(equation->Chemicals, [](const auto& substance) { return substance->Coefficient > 1; }))
+                << WrittenEquation(*equation, {}).toStdString();
+    }
+    EXPECT_EQ(ones, 8);
+}
 
 }  // namespace
