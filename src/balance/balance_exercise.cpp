@@ -51,7 +51,7 @@ std::int16_t BalanceExercise::NextReaction()
         while (!IsPending(current_));
         current_->Used = true;
         ++doneCount_;
-        marked_ = 0;
+        Mark(0);
         typed_.fill(1);
         feedback_ = {};
         hintTurn_ = 0;
@@ -72,13 +72,27 @@ std::int16_t BalanceExercise::NextReaction()
     return 0;
 }
 
+int BalanceExercise::DigitsPerBlank(const TEquation& equation)
+{
+    return std::ranges::any_of(equation.Chemicals, [](const auto& substance) { return substance->Coefficient > 9; }) ? 2 : 1;
+}
+
+QString BalanceExercise::Written(int blank) const
+{
+    const int typed = typed_[std::size_t(blank)];
+    return typed == 1 && !(entering_ && blank == marked_) ? QString() : QString::number(typed);
+}
+
 void BalanceExercise::TypeDigit(int digit)
 {
-    if (!current_ || digit < 1 || digit > 9) {
+    const bool second = current_ && entering_;
+    if (!current_ || digit < 0 || digit > 9 || (digit == 0 && !second)) {
         RefuseKey();
         return;
     }
-    typed_[std::size_t(marked_)] = std::int16_t(digit);
+    std::int16_t& typed = typed_[std::size_t(marked_)];
+    typed = std::int16_t(second ? typed * 10 + digit : digit);
+    entering_ = !second && DigitsPerBlank(*current_) == 2;
     hintTurn_ = 0;
     // Solved no longer, perhaps: the next check tells.
     SetStage(Stage::Posing);
@@ -98,8 +112,14 @@ void BalanceExercise::MarkBlank(int blank)
 {
     if (blank < 0 || blank >= SubstanceCount() || blank == marked_)
         return;
-    marked_ = blank;
+    Mark(blank);
     emit BlanksChanged();
+}
+
+void BalanceExercise::Mark(int blank)
+{
+    marked_ = blank;
+    entering_ = false;
 }
 
 void BalanceExercise::RefuseKey()
@@ -139,6 +159,10 @@ void BalanceExercise::Check()
     if (!current_) {
         RefuseKey();
         return;
+    }
+    if (entering_) {
+        entering_ = false;
+        emit BlanksChanged();
     }
     // Every blank is compared; a balanced multiple of the coefficients is still wrong.
     const bool right = FirstWrongBlank() < 0;
@@ -237,7 +261,7 @@ void BalanceExercise::Hint()
         }
     }
     if (hintTurn_ > 1) {
-        marked_ = HintedBlank();
+        Mark(HintedBlank());
         const TChemical& substance = *current_->Chemicals[std::size_t(marked_)];
         if (hintTurn_ == 2) {
             hint = FilledPhrase(Translated("Balancing", "The coefficient in front of %1 is not right yet."),

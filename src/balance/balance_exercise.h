@@ -46,6 +46,12 @@ public:
     int SubstanceCount() const;
     // The coefficient in blank i, 1 also meaning left empty.
     int Typed(int blank) const { return typed_[std::size_t(blank)]; }
+    // What blank i shows: its coefficient, nothing for one left empty, and a 1 being typed
+    // before a second digit.
+    QString Written(int blank) const;
+    // The digits each blank of a reaction takes: one, as the built-in reactions have it, or
+    // two where a coefficient needs them.
+    static int DigitsPerBlank(const TEquation& equation);
     // The blank that receives typed digits.
     int MarkedBlank() const { return marked_; }
     // The feedback line below the instructions: empty until something is explained, as the
@@ -56,7 +62,8 @@ public slots:
     // Poses a reaction not yet posed in this cycle and returns 1. When every reaction has
     // been posed it says so, starts a new cycle, emits CycleCompleted and returns 0.
     std::int16_t NextReaction();
-    // A digit 1..9 into the marked blank: it replaces the one there, and 1 empties the blank.
+    // A digit into the marked blank: it replaces the one there, and 1 empties the blank. In
+    // a blank of two digits the digit typed next to one just typed is its second (0 too).
     void TypeDigit(int digit);
     // Tab: the next blank, from the last back to the first.
     void NextBlank();
@@ -92,6 +99,7 @@ signals:
 
 private:
     void SetStage(Stage stage);
+    void Mark(int blank);
     void SetFeedback(const TPhrase& text);
     std::vector<int> TypedCoefficients() const;
     // The first blank whose digit is not the reaction's coefficient, or -1.
@@ -111,6 +119,7 @@ private:
     int doneCount_ = 0;
     std::array<std::int16_t, MaxSubstances> typed_{1, 1, 1, 1, 1, 1};
     int marked_ = 0;
+    bool entering_ = false;  // one digit typed into a blank of two, and the marker still there
     TPhrase feedback_;
     int hintTurn_ = 0;  // the hints given in a row without a digit typed between them
     QString hintElement_;  // the element the last count named, or none

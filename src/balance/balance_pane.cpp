@@ -32,6 +32,9 @@ constexpr int CountDrop = 13;
 constexpr int BlankOffset = 10;
 constexpr int DigitOffset = 5;
 const QString Marker = QStringLiteral(" _ ");
+// Under a blank that takes two digits, and the room left for its second digit.
+const QString WideMarker = QStringLiteral(" __ ");
+const QString SecondDigit = QStringLiteral("0");
 // A piece covers its text cells and this much around them, where a glyph may reach.
 constexpr int InkMargin = 4;
 
@@ -108,17 +111,17 @@ public:
         dc.SetBkMode(BkMode::Transparent);
         dc.SelectFont(pane_->BigFont);
         dc.SetTextColor(Colors::Red);
-        dc.TextOut(pane_->BlankX[index_], EquationY, Marker);
+        dc.TextOut(pane_->BlankX[index_], EquationY, pane_->MarkerText());
     }
     void DrawDigit(Canvas& dc) const
     {
-        const int typed = pane_->Exercise().Typed(index_);
-        if (typed == 1)
+        const QString written = pane_->Exercise().Written(index_);
+        if (written.isEmpty())
             return;
         dc.SetBkMode(BkMode::Transparent);
         dc.SelectFont(pane_->BigFont);
         dc.SetTextColor(Colors::Magenta);
-        dc.TextOut(pane_->BlankX[index_] + DigitOffset, EquationY, QString(1, char('0' + typed)));
+        dc.TextOut(pane_->BlankX[index_] + DigitOffset, EquationY, written);
     }
     void Draw(Canvas& dc) const override
     {
@@ -237,10 +240,17 @@ void BalancePane::DrawFormula(Canvas& dc, int& x, int y, const QString& formula)
 
 int BalancePane::DrawEquation(Canvas& dc, const TEquation& equation, LineSpan (&spans)[MaxSubstances]) const
 {
+    // Blanks of two digits push each formula right by the second digit's room.
+    const bool wide = BalanceExercise::DigitsPerBlank(equation) == 2;
     int x = EquationX;
     DrawReactionLine(
         dc, x, EquationY, equation,
-        [this](Canvas& c, int& at, int y, const TChemical& substance) { DrawFormula(c, at, y, substance.Formula); }, spans);
+        [this, wide](Canvas& c, int& at, int y, const TChemical& substance) {
+            if (wide)
+                at += c.TextWidth(SecondDigit);
+            DrawFormula(c, at, y, substance.Formula);
+        },
+        spans);
     return x;
 }
 
@@ -311,7 +321,8 @@ void BalancePane::Rebuild()
     const int n = exercise_.SubstanceCount();
     for (int i = 0; i < n; ++i) {
         BlankX[i] = std::int16_t(spans[i].left - BlankOffset);
-        formulaX_[i] = spans[i].left + layout.TextWidth(QStringLiteral("  "));
+        formulaX_[i] = spans[i].left + layout.TextWidth(QStringLiteral("  "))
+                       + (BalanceExercise::DigitsPerBlank(*equation) == 2 ? layout.TextWidth(SecondDigit) : 0);
         separatorX_[i] = spans[i].right;
     }
 
@@ -322,11 +333,11 @@ void BalancePane::Rebuild()
             [this, i] { return SpokenFormula(exercise_.Current()->Chemicals[std::size_t(i)]->Formula); }));
     for (int i = 0; i < n; ++i)
         blanks_.push_back(new BalanceBlank(this, i, [this, i, n] {
-            const int typed = exercise_.Typed(i);
+            const QString written = exercise_.Written(i);
             return Filled(Translated("Balancing", "Blank %1 of %2, before %3: %4"),
                           {QString::number(i + 1), QString::number(n),
                            SpokenFormula(exercise_.Current()->Chemicals[std::size_t(i)]->Formula),
-                           typed == 1 ? Translated("Balancing", "empty") : QString::number(typed)});
+                           written.isEmpty() ? Translated("Balancing", "empty") : written});
         }));
     for (int i = 0; i < int(std::size(Instructions)); ++i)
         instructions_.push_back(new BalancePiece(
@@ -461,7 +472,8 @@ QString BalancePane::AccessibleText() const
     for (int i = 0; i < n; ++i) {
         typed += i == 0 ? " " : ", ";
         typed += SpokenFormula(equation->Chemicals[std::size_t(i)]->Formula) + ' ';
-        typed += exercise_.Typed(i) == 1 ? Translated("Balancing", "empty") : QString::number(exercise_.Typed(i));
+        const QString written = exercise_.Written(i);
+        typed += written.isEmpty() ? Translated("Balancing", "empty") : written;
     }
     AddLine(text, typed);
     const int marked = exercise_.MarkedBlank();
@@ -479,7 +491,7 @@ void BalancePane::EvChar(int key)
 {
     if (key == KeyTab)
         exercise_.NextBlank();
-    else if (key >= '1' && key <= '9')
+    else if (key >= '0' && key <= '9')
         exercise_.TypeDigit(key - '0');
     else if (key == KeyEnter)
         exercise_.Check();
@@ -501,5 +513,11 @@ std::vector<QRect> BalancePane::KeepClear() const
 QRect BalancePane::BlankRect(int i) const
 {
     const QFontMetrics metrics(BigFont);
-    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(Marker), metrics.height());
+    return QRect(BlankX[i], EquationY, metrics.horizontalAdvance(MarkerText()), metrics.height());
+}
+
+QString BalancePane::MarkerText() const
+{
+    const TEquation* equation = exercise_.Current();
+    return equation && BalanceExercise::DigitsPerBlank(*equation) == 2 ? WideMarker : Marker;
 }

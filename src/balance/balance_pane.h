@@ -43,6 +43,8 @@ public:
     // Where blank i is drawn, and the x of the marker under the marked blank.
     QRect BlankRect(int i) const;
     int MarkerX() const { return BlankX[std::size_t(exercise_.MarkedBlank())]; }
+    // The marker under the marked blank: " _ ", or " __ " under a blank of two digits.
+    QString MarkerText() const;
 
     QFont BigFont;    // the equation, the typed coefficients and the marker
     QFont SmallFont;  // subscript digits and the instructions

@@ -288,14 +288,14 @@ TEST_F(ReactionsMenu, TheFrameWidensForAWiderSetUpToTheScreen)
 
 TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
 {
-    const QString file = Write("wide.txt", "C8H18 + O2 -> CO2 + H2O\nH2 + Cl2 -> HCl\n");
+    const QString file = Write("wide.txt", "C40H82 + O2 -> CO2 + H2O\nH2 + Cl2 -> HCl\n");
     Start(file, nullptr);  // as --reactions FILE
     EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_FILE});
     EXPECT_TRUE(prompts.messages.empty());
     frame->Dispatch(CM_BALANCING);
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"Left out of this exercise as too wide for it (more than 6 substances, or "
-                                       "for balancing a coefficient over 9): 1 of the chosen reactions."});
+                                       "for balancing a coefficient over 99): 1 of the chosen reactions."});
     EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 1);
     // Stoichiometry takes both, and the balancing cycle does not say it again.
     frame->BalancePane->NextReaction();

@@ -225,6 +225,51 @@ TEST_F(BalanceExerciseTest, HintsHoldTogetherAndFillOneCoefficientAnExercise)
     }
 }
 
+// A teacher's reaction with a coefficient past 9 gets blanks of two digits: a digit next to one
+// just typed is its second, 0 included; the built-in reactions keep blanks of one digit.
+TEST_F(BalanceExerciseTest, BlanksTakeTwoDigitsWhereACoefficientNeedsThem)
+{
+    struct Row {
+        const char* name;
+        const char* keys;  // '\t' the next blank, '.' a check
+        std::vector<QString> written;
+        int beeps;
+    };
+    const Row rows[] = {
+        {"the octane coefficients", "2\t25\t16\t18", {"2", "25", "16", "18"}, 0},
+        {"0 as a second digit", "\t10", {"", "10", "", ""}, 0},
+        {"a third digit starts again", "253", {"3", "", "", ""}, 0},
+        {"0 as a first digit beeps", "0\t05", {"", "5", "", ""}, 2},
+        {"a 1 shows while a second may follow, and empties its blank once left", "\t1", {"", "1", "", ""}, 0},
+        {"and once left", "\t1\t", {"", "", "", ""}, 0},
+        {"a check ends the typing: the next digit starts the blank again", "2.5", {"5", "", "", ""}, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TReactionList reactions;
+        reactions.push_back(EquationFrom(ParseReactionLine(u"C8H18 + O2 -> CO2 + H2O"), TExercise::Balancing));
+        exercise.UseReactions(std::move(reactions));
+        ASSERT_EQ(BalanceExercise::DigitsPerBlank(*exercise.Reactions()[0]), 2);
+        Pose(0);
+        prompts.beeps.clear();
+        prompts.messages.clear();
+        for (const char c : std::string(row.keys))
+            c == '.' ? exercise.Check() : Type(std::string(1, c));
+        std::vector<QString> written;
+        for (int i = 0; i < 4; ++i)
+            written.push_back(exercise.Written(i));
+        EXPECT_EQ(written, row.written);
+        EXPECT_EQ(int(prompts.beeps.size()) + int(prompts.messages.size()), row.beeps);
+    }
+    prompts.QueueCorrect(IDCANCEL);
+    exercise.UseReactions(TReactionSource{});
+    Pose(Sodium);
+    EXPECT_EQ(BalanceExercise::DigitsPerBlank(*exercise.Current()), 1);
+    Type("2\t2\t2");
+    exercise.Check();
+    EXPECT_EQ(exercise.CurrentStage(), Stage::Solved);
+}
+
 // A digit typed starts the hints again from the count; a new reaction may fill once more.
 TEST_F(BalanceExerciseTest, EachExerciseMayHaveOneCoefficientFilled)
 {

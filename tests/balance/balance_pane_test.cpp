@@ -2,6 +2,7 @@
 // The balancing pane with a scripted generator, scripted prompts and a frame that records
 // being handed control back: the drawing, the keys, the check and the cycle.
 #include "balance/balance_pane.h"
+#include "chem/reaction_bank.h"
 #include "platform/fonts.h"
 #include "support/frame_fakes.h"
 #include "support/reactions.h"
@@ -386,6 +387,35 @@ TEST_F(BalanceWindowTest, TheMarkerStartsUnderTheFirstBlankOfEveryReaction)
     const std::int16_t before = pane.MarkerX();
     pane.Paint(dc);
     EXPECT_EQ(before, pane.BlankX[1]);
+}
+
+// Octane's coefficients need two digits: its blanks leave room for them before each formula
+// and its marker underlines both.
+TEST_F(BalanceWindowTest, BlanksOfTwoDigitsHoldThemClearOfTheFormulas)
+{
+    TReactionList reactions;
+    reactions.push_back(EquationFrom(ParseReactionLine(u"C8H18 + O2 -> CO2 + H2O"), TExercise::Balancing));
+    pane.Exercise().UseReactions(std::move(reactions));
+    Pose(0);
+    Type("2\t25\t16\t18");
+    RecordingCanvas dc;
+    pane.Paint(dc);
+    const QString formulas[] = {"C", "O", "C", "H"};  // the first letter of each formula
+    const QString digits[] = {"2", "25", "16", "18"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<QString> typed = dc.TextsAt(pane.BlankX[i] + 5, 100);
+        ASSERT_EQ(typed, std::vector<QString>{digits[i]});
+        const int end = pane.BlankX[i] + 5 + Fonts::TextWidth(pane.BigFont, digits[i]);
+        const int start = pane.BlankX[i] + 10 + Fonts::TextWidth(pane.BigFont, "  ") + Fonts::TextWidth(pane.BigFont, "0");
+        EXPECT_EQ(dc.TextsAt(start, 100), std::vector<QString>{formulas[i]});
+        EXPECT_LE(end, start);
+        EXPECT_LE(pane.BlankRect(i).right(), start);
+    }
+    EXPECT_EQ(dc.TextsAt(pane.BlankX[3], 100), std::vector<QString>{" __ "});
+    prompts.QueueCorrect(IDCANCEL);
+    Type("\r");
+    EXPECT_EQ(pane.Exercise().CurrentStage(), BalanceExercise::Stage::Solved);
 }
 
 struct CheckRow {
