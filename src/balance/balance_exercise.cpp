@@ -2,7 +2,6 @@
 // The balancing exercise: posing, typing, the check, the hints and the feedback line.
 #include "balance/balance_exercise.h"
 
-#include "chem/atom_tally.h"
 #include "chem/formula.h"
 #include "platform/messages.h"
 #include "platform/prompts.h"
@@ -33,6 +32,7 @@ void BalanceExercise::UseReactions(TReactionList reactions)
     current_ = nullptr;
     doneCount_ = 0;
     feedback_ = {};
+    checkedAtoms_.clear();
     SetStage(Stage::Idle);
     emit ReactionPosed();
 }
@@ -54,6 +54,7 @@ std::int16_t BalanceExercise::NextReaction()
         Mark(0);
         typed_.fill(1);
         feedback_ = {};
+        checkedAtoms_.clear();
         hintTurn_ = 0;
         filledByHint_ = false;
         SetStage(Stage::Posing);
@@ -65,6 +66,7 @@ std::int16_t BalanceExercise::NextReaction()
     doneCount_ = 0;
     current_ = nullptr;
     feedback_ = {};
+    checkedAtoms_.clear();
     ClearUsed(reactions_);
     SetStage(Stage::Idle);
     emit ReactionPosed();
@@ -166,6 +168,8 @@ void BalanceExercise::Check()
     }
     // Every blank is compared; a balanced multiple of the coefficients is still wrong.
     const bool right = FirstWrongBlank() < 0;
+    checkedAtoms_ = CountAtoms(*current_, TypedCoefficients());
+    emit AtomsCounted();
     emit CoefficientsChecked(WrittenEquation(*current_, std::span(typed_.data(), std::size_t(SubstanceCount()))), right);
     if (right) {
         SetStage(Stage::Solved);
@@ -183,17 +187,11 @@ void BalanceExercise::Check()
     }
 }
 
-TPhrase BalanceExercise::AtomsAfterCheck() const
+namespace {
+
+// A tally drawn as a compact table, said in words, as the bar and the star are not read out.
+TPhrase TallyPhrase(const std::vector<TAtomTally>& tallies)
 {
-    const std::vector<int> typed = TypedCoefficients();
-    const std::vector<TAtomTally> tallies = CountAtoms(*current_, typed);
-    if (tallies.empty())
-        return {};
-    const bool balanced = std::all_of(tallies.begin(), tallies.end(), [](const TAtomTally& t) { return t.Balanced(); });
-    if (balanced && CommonFactor(typed) > 1)
-        return Filled(Translated("Balancing", "Balanced, but not in lowest terms: divide every coefficient by %1"),
-                      {QString::number(CommonFactor(typed))});
-    // Drawn as a compact table; said in words, as the bar and the star are not read out.
     QStringList counts;
     QStringList said;
     for (const TAtomTally& t : tallies) {
@@ -204,6 +202,26 @@ TPhrase BalanceExercise::AtomsAfterCheck() const
     }
     return {Filled(Translated("Balancing", "Atoms left | right (* not balanced): %1"), {counts.join(QStringLiteral(", "))}),
             Filled(Translated("Balancing", "Atoms on the left and on the right: %1."), {said.join(QStringLiteral("; "))})};
+}
+
+}  // namespace
+
+TPhrase BalanceExercise::CheckedAtomsPhrase() const
+{
+    return checkedAtoms_.empty() ? TPhrase() : TallyPhrase(checkedAtoms_);
+}
+
+TPhrase BalanceExercise::AtomsAfterCheck() const
+{
+    const std::vector<int> typed = TypedCoefficients();
+    const std::vector<TAtomTally> tallies = CountAtoms(*current_, typed);
+    if (tallies.empty())
+        return {};
+    const bool balanced = std::all_of(tallies.begin(), tallies.end(), [](const TAtomTally& t) { return t.Balanced(); });
+    if (balanced && CommonFactor(typed) > 1)
+        return Filled(Translated("Balancing", "Balanced, but not in lowest terms: divide every coefficient by %1"),
+                      {QString::number(CommonFactor(typed))});
+    return TallyPhrase(tallies);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // time in random order once per cycle. Its pane shows it and turns keys into its slots.
 #pragma once
 
+#include "chem/atom_tally.h"
 #include "chem/chemistry.h"
 #include "chem/formula.h"
 #include "chem/reaction_choice.h"
@@ -57,6 +58,10 @@ public:
     // The feedback line below the instructions: empty until something is explained, as the
     // atoms on each side after a wrong check; drawn and spoken.
     const TPhrase& Feedback() const { return feedback_; }
+    // The atoms of each element on each side as the last check of the reaction on show found
+    // them, and the same in words; none before its first check.
+    const std::vector<TAtomTally>& CheckedAtoms() const { return checkedAtoms_; }
+    TPhrase CheckedAtomsPhrase() const;
 
 public slots:
     // Poses a reaction not yet posed in this cycle and returns 1. When every reaction has
@@ -86,6 +91,8 @@ signals:
     // A digit or the marked blank changed.
     void BlanksChanged();
     void FeedbackChanged();
+    // A check counted the atoms again.
+    void AtomsCounted();
     // The feedback line explains a mistake; a hint is told as HintGiven instead.
     void Explained(const QString& text);
     void HintGiven(const QString& text);
@@ -121,6 +128,7 @@ private:
     int marked_ = 0;
     bool entering_ = false;  // one digit typed into a blank of two, and the marker still there
     TPhrase feedback_;
+    std::vector<TAtomTally> checkedAtoms_;
     int hintTurn_ = 0;  // the hints given in a row without a digit typed between them
     QString hintElement_;  // the element the last count named, or none
     bool filledByHint_ = false;  // a hint has filled a blank of this exercise

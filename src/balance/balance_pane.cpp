@@ -46,6 +46,19 @@ constexpr int InstructionX = 10;
 // The feedback line below the instructions, and the Hint button below it.
 constexpr int FeedbackY = 345;
 constexpr int HintButtonY = 380;
+// The atoms counted at the last check, between the line and the instructions: a row an element,
+// its symbol, a bar of its atoms on the left side ending left of the arrow and a
+// bar of those on the right starting right of it, as long as each other when balanced.
+constexpr int AtomsTop = 146;
+constexpr int AtomsHeight = 91;  // the rows stay above the instructions
+constexpr int AtomRowPitch = 13;
+constexpr int AtomLabelX = 10;
+constexpr int AtomLabelWidth = 30;
+constexpr int AtomLabelCell = 12;
+constexpr int BarGap = 6;       // between the arrow's middle and each bar
+constexpr int BarThickness = 7;
+constexpr int MostPerAtom = 10;  // pixels of bar an atom
+
 constexpr Instruction Instructions[] = {
     {250, QT_TRANSLATE_NOOP("Balancing", "Use the tab key to move from compound to compound.")},
     {280, QT_TRANSLATE_NOOP("Balancing", "When completed press the enter key.")},
@@ -205,6 +218,7 @@ BalancePane::BalancePane(QWidget* parent, Random& random, Prompts& prompts)
         Invalidate();
     });
     connect(&exercise_, &BalanceExercise::FeedbackChanged, this, &BalancePane::ShowFeedback);
+    connect(&exercise_, &BalanceExercise::AtomsCounted, this, &BalancePane::ShowAtoms);
     connect(&exercise_, &BalanceExercise::AboutToAsk, this, &BalancePane::RepaintNow);
     connect(&exercise_, &BalanceExercise::Explained, this, &TPane::ExplanationShown);
     connect(&exercise_, &BalanceExercise::HintGiven, this, &BalancePane::TellHint);
@@ -298,11 +312,12 @@ void BalancePane::Rebuild()
     for (QWidget* piece : instructions_)
         delete piece;
     delete feedback_;
+    delete atoms_;
     delete notification_;
     substances_.clear();
     blanks_.clear();
     instructions_.clear();
-    feedback_ = notification_ = nullptr;
+    feedback_ = atoms_ = notification_ = nullptr;
     shownMarked_ = -1;
 
     const TEquation* equation = exercise_.Current();
@@ -321,11 +336,15 @@ void BalancePane::Rebuild()
     const int n = exercise_.SubstanceCount();
     for (int i = 0; i < n; ++i) {
         BlankX[i] = std::int16_t(spans[i].left - BlankOffset);
+        if (equation->Chemicals[std::size_t(i)]->IsReactant && (i + 1 == n || !equation->Chemicals[std::size_t(i) + 1]->IsReactant))
+            arrowX_ = spans[i].right + layout.TextWidth(SeparatorAfter(*equation, i)) / 2;
         formulaX_[i] = spans[i].left + layout.TextWidth(QStringLiteral("  "))
                        + (BalanceExercise::DigitsPerBlank(*equation) == 2 ? layout.TextWidth(SecondDigit) : 0);
         separatorX_[i] = spans[i].right;
     }
 
+    if (!atomFont_)
+        atomFont_ = Fonts::WithCellHeight(AtomLabelCell);
     // In the order they are drawn and read: the line, its blanks, the instructions, the feedback.
     for (int i = 0; i < n; ++i)
         substances_.push_back(new BalancePiece(
@@ -345,6 +364,8 @@ void BalancePane::Rebuild()
             [i] { return Translated("Balancing", Instructions[i].text); }));
     feedback_ = new BalancePiece(this, QAccessible::StaticText, [this](Canvas& dc) { DrawFeedback(dc); },
                                  [this] { return exercise_.Feedback().Spoken; });
+    atoms_ = new BalancePiece(this, QAccessible::Graphic, [this](Canvas& dc) { DrawAtoms(dc); },
+                              [this] { return exercise_.CheckedAtomsPhrase().Spoken; });
     // A new explanation is spoken as a notification: this piece is shown with each.
     notification_ = new BalancePiece(this, QAccessible::Notification, [](Canvas&) {},
                                      [this] { return exercise_.Feedback().Spoken; });
@@ -356,6 +377,7 @@ void BalancePane::Rebuild()
     for (QWidget* piece : instructions_)
         piece->show();
     feedback_->setVisible(!exercise_.Feedback().isEmpty());
+    atoms_->setVisible(!exercise_.CheckedAtoms().empty());
     notification_->hide();
 
     // The keyboard stays with the blanks: the button takes clicks only, F4 is its key.
@@ -384,6 +406,8 @@ void BalancePane::PlacePieces()
         piece->Place();
     if (feedback_)
         feedback_->Place();
+    if (atoms_)
+        atoms_->Place();
     if (notification_)
         notification_->setGeometry(InstructionX, FeedbackY, 0, 0);
 }
@@ -403,6 +427,47 @@ void BalancePane::FollowMarker()
     if (hadFocus)
         blank->setFocus(Qt::TabFocusReason);
     ScrollIntoView(BlankRect(marked));
+}
+
+void BalancePane::ShowAtoms()
+{
+    if (!atoms_)
+        return;
+    atoms_->Place();
+    atoms_->setVisible(!exercise_.CheckedAtoms().empty());
+    atoms_->update();
+    Invalidate();
+}
+
+void BalancePane::DrawAtoms(Canvas& dc) const
+{
+    const std::vector<TAtomTally>& atoms = exercise_.CheckedAtoms();
+    if (atoms.empty())
+        return;
+    int most = 1;
+    for (const TAtomTally& t : atoms)
+        most = std::max({most, t.Left, t.Right});
+    const int room = arrowX_ - BarGap - (AtomLabelX + AtomLabelWidth);
+    const int perAtom = std::clamp(room / most, 1, MostPerAtom);
+    const int pitch = std::min(AtomRowPitch, AtomsHeight / int(atoms.size()));
+    // The symbols stand just left of the longest bar.
+    const int labelX = std::max(AtomLabelX, arrowX_ - BarGap - most * perAtom - AtomLabelWidth);
+    const QPen before = dc.Pen();
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SelectFont(*atomFont_);
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        const TAtomTally& t = atoms[i];
+        const int y = AtomsTop + int(i) * pitch;
+        dc.SetTextColor(Colors::Black);
+        dc.TextOut(labelX, y, t.Symbol);
+        const int middle = y + AtomLabelCell / 2;
+        dc.SelectPen(QPen(t.Balanced() ? Colors::Blue : Colors::Red, BarThickness, Qt::SolidLine, Qt::FlatCap));
+        dc.MoveTo(arrowX_ - BarGap - t.Left * perAtom, middle);
+        dc.LineTo(arrowX_ - BarGap, middle);
+        dc.MoveTo(arrowX_ + BarGap, middle);
+        dc.LineTo(arrowX_ + BarGap + t.Right * perAtom, middle);
+    }
+    dc.SelectPen(before);
 }
 
 void BalancePane::ShowFeedback()
@@ -457,6 +522,8 @@ void BalancePane::Paint(Canvas& dc)
         piece->Draw(dc);
     if (feedback_)
         feedback_->Draw(dc);
+    if (atoms_)
+        atoms_->Draw(dc);
     dc.SelectFont(previous);
 }
 

@@ -12,6 +12,7 @@
 #include <QFont>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class BalanceBlank;
@@ -65,6 +66,7 @@ private:
     // The marked blank takes the focus along, when the pane has it.
     void FollowMarker();
     void ShowFeedback();
+    void ShowAtoms();
     void PlacePieces();
 
     // Walks an equation from x = 15 in BigFont (which must be selected), recording where each
@@ -77,15 +79,20 @@ private:
     void DrawSubstance(Canvas& dc, int i) const;
     void DrawInstruction(Canvas& dc, int i) const;
     void DrawFeedback(Canvas& dc) const;
+    // The atoms of the last check as a pair of bars an element.
+    void DrawAtoms(Canvas& dc) const;
 
+    std::optional<QFont> atomFont_;  // the elements' symbols beside their bars, from the first reaction on
     BalanceExercise exercise_;
     // Where each substance's formula and the separator after it begin.
     int formulaX_[MaxSubstances] = {};
     int separatorX_[MaxSubstances] = {};
+    int arrowX_ = 0;  // the middle of the arrow
     std::vector<BalancePiece*> substances_;
     std::vector<BalanceBlank*> blanks_;
     std::vector<BalancePiece*> instructions_;
     BalancePiece* feedback_ = nullptr;
+    BalancePiece* atoms_ = nullptr;
     BalancePiece* notification_ = nullptr;
     QPushButton* hintButton_ = nullptr;
     int shownMarked_ = -1;

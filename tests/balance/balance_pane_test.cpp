@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -416,6 +417,67 @@ TEST_F(BalanceWindowTest, BlanksOfTwoDigitsHoldThemClearOfTheFormulas)
     prompts.QueueCorrect(IDCANCEL);
     Type("\r");
     EXPECT_EQ(pane.Exercise().CurrentStage(), BalanceExercise::Stage::Solved);
+}
+
+// The atoms of the last check as a pair of bars an element, between the line and the
+// instructions: the left bar ends where the right one begins, mirrored about the arrow, and
+// the two are as long as each other exactly where the element is balanced.
+TEST_F(BalanceWindowTest, EachCheckDrawsTheAtomsOfEachSideAsBars)
+{
+    struct Bars {
+        int leftLength, rightLength;
+        QColor color;
+    };
+    const auto bars = [this] {
+        RecordingCanvas dc;
+        pane.Paint(dc);
+        std::vector<Bars> found;
+        std::set<int> middles;  // twice the x about which each pair stands
+        const std::vector<DrawCall>& calls = dc.Calls();
+        for (std::size_t i = 0; i + 1 < calls.size(); ++i)
+            if (calls[i].kind == DrawCall::Kind::Line && calls[i + 1].kind == DrawCall::Kind::Line) {
+                const DrawCall& left = calls[i];
+                const DrawCall& right = calls[i + 1];
+                EXPECT_EQ(left.y, right.y);
+                EXPECT_GT(left.y - 4, 133) << "below the line's subscripts";
+                EXPECT_LT(left.y + 4, 250) << "above the instructions";
+                middles.insert(left.x2 + right.x);
+                found.push_back({left.x2 - left.x, right.x2 - right.x, left.pen.color()});
+                EXPECT_EQ(left.pen.color(), right.pen.color());
+                ++i;
+            }
+        EXPECT_LE(middles.size(), 1u) << "every pair stands about the arrow";
+        return found;
+    };
+    Pose(Sodium);
+    EXPECT_TRUE(bars().empty()) << "nothing is drawn before the first check";
+    Type("2\t3\r");  // 2 Na + 3 H2O -> NaOH + H2: Na 2 | 1, H 6 | 3, O 3 | 1
+    std::vector<Bars> checked = bars();
+    ASSERT_EQ(checked.size(), 3u);
+    for (const Bars& b : checked)
+        EXPECT_EQ(b.color, Colors::Red);
+    EXPECT_EQ(checked[0].leftLength, 2 * checked[0].rightLength) << "Na 2 | 1";
+    EXPECT_EQ(checked[1].leftLength, 2 * checked[1].rightLength) << "H 6 | 3";
+    EXPECT_EQ(checked[2].leftLength, 3 * checked[2].rightLength) << "O 3 | 1";
+
+    // Typing redraws nothing of them; the next Enter does.
+    Type("\b2\t2");
+    EXPECT_EQ(bars()[2].leftLength, checked[2].leftLength);
+    prompts.QueueCorrect(IDCANCEL);
+    Type("\r");
+    checked = bars();
+    ASSERT_EQ(checked.size(), 3u);
+    for (const Bars& b : checked) {
+        EXPECT_EQ(b.leftLength, b.rightLength);
+        EXPECT_EQ(b.color, Colors::Blue);
+    }
+    // Spoken as the tally is.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pane);
+    QString picture;
+    for (int i = 0; i < accessible->childCount(); ++i)
+        if (accessible->child(i)->role() == QAccessible::Graphic)
+            picture = accessible->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(picture, "Atoms on the left and on the right: Na 2 and 2; H 4 and 4; O 2 and 2.");
 }
 
 struct CheckRow {
