@@ -13,7 +13,6 @@
 #include "platform/translation.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -252,16 +251,20 @@ void BalancePane::DrawFormula(Canvas& dc, int& x, int y, const QString& formula)
     }
 }
 
-int BalancePane::DrawEquation(Canvas& dc, const TEquation& equation, LineSpan (&spans)[MaxSubstances]) const
+int BalancePane::DrawEquation(Canvas& dc, const TEquation& equation, LineSpan (&spans)[MaxSubstances],
+                              int* formulaX) const
 {
     // Blanks of two digits push each formula right by the second digit's room.
     const bool wide = BalanceExercise::DigitsPerBlank(equation) == 2;
     int x = EquationX;
+    int i = 0;
     DrawReactionLine(
         dc, x, EquationY, equation,
-        [this, wide](Canvas& c, int& at, int y, const TChemical& substance) {
+        [this, wide, formulaX, &i](Canvas& c, int& at, int y, const TChemical& substance) {
             if (wide)
                 at += c.TextWidth(SecondDigit);
+            if (formulaX)
+                formulaX[i++] = at;
             DrawFormula(c, at, y, substance.Formula);
         },
         spans);
@@ -298,10 +301,16 @@ void BalancePane::DrawFeedback(Canvas& dc) const
     dc.TextOut(InstructionX, FeedbackY, exercise_.Feedback().Shown);
 }
 
+bool BalancePane::HoldsFocus() const
+{
+    // The window's focus as it keeps it while another window is active, a dialog of the pane's.
+    const QWidget* focused = window()->focusWidget();
+    return focused && (focused == this || isAncestorOf(focused));
+}
+
 void BalancePane::Rebuild()
 {
-    const QWidget* focused = QApplication::focusWidget();
-    const bool hadFocus = focused && (focused == this || isAncestorOf(focused));
+    const bool hadFocus = HoldsFocus();
     setFocusProxy(nullptr);
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
@@ -319,6 +328,7 @@ void BalancePane::Rebuild()
     instructions_.clear();
     feedback_ = atoms_ = notification_ = nullptr;
     shownMarked_ = -1;
+    toldFeedback_.clear();
 
     const TEquation* equation = exercise_.Current();
     if (!equation) {
@@ -332,14 +342,12 @@ void BalancePane::Rebuild()
     MeasuringCanvas layout;
     layout.SelectFont(BigFont);
     LineSpan spans[MaxSubstances];
-    DrawEquation(layout, *equation, spans);
+    DrawEquation(layout, *equation, spans, formulaX_);
     const int n = exercise_.SubstanceCount();
     for (int i = 0; i < n; ++i) {
         BlankX[i] = std::int16_t(spans[i].left - BlankOffset);
         if (equation->Chemicals[std::size_t(i)]->IsReactant && (i + 1 == n || !equation->Chemicals[std::size_t(i) + 1]->IsReactant))
             arrowX_ = spans[i].right + layout.TextWidth(SeparatorAfter(*equation, i)) / 2;
-        formulaX_[i] = spans[i].left + layout.TextWidth(QStringLiteral("  "))
-                       + (BalanceExercise::DigitsPerBlank(*equation) == 2 ? layout.TextWidth(SecondDigit) : 0);
         separatorX_[i] = spans[i].right;
     }
 
@@ -420,8 +428,7 @@ void BalancePane::FollowMarker()
     if (marked == shownMarked_)
         return;
     shownMarked_ = marked;
-    const QWidget* focused = QApplication::focusWidget();
-    const bool hadFocus = focused && (focused == this || isAncestorOf(focused));
+    const bool hadFocus = HoldsFocus();
     BalanceBlank* blank = blanks_[std::size_t(marked)];
     setFocusProxy(blank);
     if (hadFocus)
@@ -477,9 +484,11 @@ void BalancePane::ShowFeedback()
         feedback_->setVisible(!exercise_.Feedback().isEmpty());
         feedback_->update();
     }
-    if (notification_) {
+    // Words not told before are spoken as a notification: the piece is shown with them.
+    if (notification_ && exercise_.Feedback().Spoken != toldFeedback_) {
+        toldFeedback_ = exercise_.Feedback().Spoken;
         notification_->hide();
-        if (!exercise_.Feedback().isEmpty())
+        if (!toldFeedback_.isEmpty())
             notification_->show();
     }
     Invalidate();

@@ -65,13 +65,17 @@ private:
     void Rebuild();
     // The marked blank takes the focus along, when the pane has it.
     void FollowMarker();
+    // Whether the keyboard's focus is, or was when its window was left, on the pane.
+    bool HoldsFocus() const;
     void ShowFeedback();
     void ShowAtoms();
     void PlacePieces();
 
     // Walks an equation from x = 15 in BigFont (which must be selected), recording where each
-    // substance stands in spans, and returns the x where the line ends.
-    int DrawEquation(Canvas& dc, const TEquation& equation, LineSpan (&spans)[MaxSubstances]) const;
+    // substance stands in spans and, when asked, where each formula begins, and returns the x
+    // where the line ends.
+    int DrawEquation(Canvas& dc, const TEquation& equation, LineSpan (&spans)[MaxSubstances],
+                     int* formulaX = nullptr) const;
     // Draws one formula at (x, y) in BigFont, its counts (IsCountDigit) in SmallFont 13 pixels
     // lower, and advances x past it.
     void DrawFormula(Canvas& dc, int& x, int y, const QString& formula) const;
@@ -96,4 +100,5 @@ private:
     BalancePiece* notification_ = nullptr;
     QPushButton* hintButton_ = nullptr;
     int shownMarked_ = -1;
+    QString toldFeedback_;
 };

@@ -169,6 +169,8 @@ TEST_F(BalanceWindowTest, PaintsNothingWithoutAReaction)
     RecordingCanvas dc;
     pane.Paint(dc);
     EXPECT_TRUE(dc.Calls().empty());
+    // Nor is any piece of the picture built before the first reaction.
+    EXPECT_TRUE(pane.findChildren<QWidget*>().isEmpty());
 }
 
 TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparatorsAndBlanks)
