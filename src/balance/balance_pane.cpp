@@ -310,23 +310,20 @@ bool BalancePane::HoldsFocus() const
 
 void BalancePane::Rebuild()
 {
-    const bool hadFocus = HoldsFocus();
-    setFocusProxy(nullptr);
-    if (hadFocus)
-        setFocus(Qt::OtherFocusReason);
-    for (QWidget* piece : substances_)
-        delete piece;
-    for (QWidget* piece : blanks_)
-        delete piece;
-    for (QWidget* piece : instructions_)
-        delete piece;
-    delete feedback_;
-    delete atoms_;
-    delete notification_;
+    // The old pieces go; the pane keeps the keyboard meanwhile.
+    std::vector<QWidget*> old(substances_.begin(), substances_.end());
+    old.insert(old.end(), blanks_.begin(), blanks_.end());
+    old.insert(old.end(), instructions_.begin(), instructions_.end());
+    old.insert(old.end(), {feedback_, atoms_, notification_});
     substances_.clear();
     blanks_.clear();
     instructions_.clear();
     feedback_ = atoms_ = notification_ = nullptr;
+    const bool hadFocus = HoldsFocus();
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+    for (QWidget* piece : old)
+        delete piece;
     shownMarked_ = -1;
     toldFeedback_.clear();
 
@@ -428,11 +425,8 @@ void BalancePane::FollowMarker()
     if (marked == shownMarked_)
         return;
     shownMarked_ = marked;
-    const bool hadFocus = HoldsFocus();
-    BalanceBlank* blank = blanks_[std::size_t(marked)];
-    setFocusProxy(blank);
-    if (hadFocus)
-        blank->setFocus(Qt::TabFocusReason);
+    if (HoldsFocus())
+        blanks_[std::size_t(marked)]->setFocus(Qt::TabFocusReason);
     ScrollIntoView(BlankRect(marked));
 }
 
@@ -492,6 +486,15 @@ void BalancePane::ShowFeedback()
             notification_->show();
     }
     Invalidate();
+}
+
+void BalancePane::focusInEvent(QFocusEvent* event)
+{
+    // The pane is told first, the reaction and the marked blank in its description; then the
+    // marked blank takes the keyboard.
+    TPane::focusInEvent(event);
+    if (!blanks_.empty())
+        blanks_[std::size_t(exercise_.MarkedBlank())]->setFocus(event->reason());
 }
 
 void BalancePane::changeEvent(QEvent* event)

@@ -55,6 +55,7 @@ public:
 protected:
     void EvChar(int key) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // The pieces paint themselves on the pane's white.
     void paintEvent(QPaintEvent*) override {}
     // The longest equation of the catalogue or the widest instruction, whichever ends further right.
