@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Neue mol</translation>
+        <translation>Neue Stoffm.</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>%1 at character %2 of &quot;%3&quot;</source>
-        <translation>%1 bei Zeichen %2 von &quot;%3&quot;</translation>
+        <translation>%1 bei Zeichen %2 von „%3“</translation>
     </message>
     <message>
         <source>open bracket</source>
@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>&amp;Work...</source>
-        <translation>Arbei&amp;t...</translation>
+        <translation>Arb&amp;eit...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
-        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle dann »Nächste Reaktion« oder, um aufzuhören, »Reaktionen beenden«.</translation>
+        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle dann „Nächste Reaktion“ oder, um aufzuhören, „Reaktionen beenden“.</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
@@ -978,7 +978,7 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     </message>
     <message>
         <source>moles</source>
-        <translation>mol</translation>
+        <translation>Mol</translation>
     </message>
     <message>
         <source>liters</source>

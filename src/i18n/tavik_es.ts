@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Nuevo mol</translation>
+        <translation>Nuevos moles</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>%1 at character %2 of &quot;%3&quot;</source>
-        <translation>%1 en el carácter %2 de &quot;%3&quot;</translation>
+        <translation>%1 en el carácter %2 de «%3»</translation>
     </message>
     <message>
         <source>open bracket</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Hint (F4)</source>
-        <translation>Indice (F4)</translation>
+        <translation>Coup de pouce (F4)</translation>
     </message>
     <message>
         <source>Balanced, but not in lowest terms: divide every coefficient by %1</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Nouv. mol</translation>
+        <translation>Nouv. qté</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation>&amp;Indice</translation>
+        <translation>&amp;Coup de pouce</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1180,7 @@ Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation>Indice&#xa0;:</translation>
+        <translation>Coup de pouce&#xa0;:</translation>
     </message>
     <message>
         <source>Explanation:</source>
@@ -1220,7 +1220,7 @@ Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation>Indices</translation>
+        <translation>Coups de pouce</translation>
     </message>
     <message>
         <source>%1. %2: %3</source>

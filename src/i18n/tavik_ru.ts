@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Новое n</translation>
+        <translation>Новое кол-во</translation>
     </message>
     <message>
         <source>New Vol.</source>
-        <translation>Новый V</translation>
+        <translation>Новый объём</translation>
     </message>
 </context>
 <context>
