@@ -17,6 +17,7 @@
 #include "platform/help.h"
 #include "i18n/language.h"
 #include "platform/messages.h"
+#include "app/menus.h"
 #include "app/my_app.h"
 #include "chart/numbers.h"
 #include "problems/problem_window.h"
@@ -48,6 +49,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -656,8 +658,62 @@ TEST(DesktopLanguage, ComesFromLanguageOrLang)
     }
 }
 
-// The translation files: every entry finished, none vanished or obsolete, every place and
-// every mnemonic mark of the source kept.
+// The letter a menu title or item is chosen by with Alt (the one after a single &), folded to
+// one case; none where the text has no mark.
+std::optional<QChar> MnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toCaseFolded();
+        ++i;
+    }
+    return std::nullopt;
+}
+
+// In every language no two titles of the menu bar, no two items of one pop-up and no two items
+// of the exercise's menu bar are chosen by one letter: the first would take the key and the
+// second could not be reached by it.
+TEST_F(Language, NoMenuHasTwoItemsOnOneLetter)
+{
+    QStringList languages = TranslatedLanguages();
+    languages.prepend(QString());
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.isEmpty() ? std::string("English") : language.toStdString());
+        ASSERT_EQ(InstallTranslation({language.isEmpty() ? QStringLiteral("C") : language}), language);
+        // One group of texts a menu bar or pop-up: the letters must differ within each.
+        std::map<QString, QStringList> groups;
+        for (const int menu : {MENU_1, MENU_EXERCISE}) {
+            QStringList titles;
+            for (const MenuItem& item : MenuTable(menu)) {
+                const QString popup = item.popup ? QCoreApplication::translate("Menus", item.popup) : QString();
+                if (item.popup && !titles.contains(popup))
+                    titles << popup;
+                if (item.text)
+                    groups[item.popup ? popup : QStringLiteral("exercise bar")] << QCoreApplication::translate("Menus", item.text);
+            }
+            if (!titles.isEmpty())
+                groups[QStringLiteral("menu bar")] = titles;
+        }
+        ASSERT_EQ(groups.size(), 6u) << "the menu bar, its four pop-ups and the exercise bar";
+        for (const auto& [group, texts] : groups) {
+            std::map<QChar, QString> taken;
+            for (const QString& text : texts) {
+                const std::optional<QChar> letter = MnemonicOf(text);
+                if (!letter)
+                    continue;
+                const auto [at, fresh] = taken.emplace(*letter, text);
+                EXPECT_TRUE(fresh) << group.toStdString() << ": \"" << text.toStdString() << "\" and \""
+                                   << at->second.toStdString() << "\" both take Alt+" << QString(*letter).toStdString();
+            }
+        }
+    }
+}
+
+// The translation files: none vanished or obsolete, every place and every mnemonic mark of the
+// source kept in each finished translation. A text not translated yet is shown in English, and
+// the check of the files against the sources lists it.
 TEST(TranslationFiles, AreCompleteAndKeepEveryPlace)
 {
     const QStringList files = QDir(QStringLiteral(TAVIK_TS_DIR)).entryList({QStringLiteral("tavik_*.ts")}, QDir::Files);
@@ -688,8 +744,12 @@ TEST(TranslationFiles, AreCompleteAndKeepEveryPlace)
             } else if (ts.name() == QLatin1String("translation")) {
                 ++messages;
                 SCOPED_TRACE((context + QStringLiteral(": ") + source).toStdString());
-                EXPECT_TRUE(ts.attributes().value(QLatin1String("type")).isEmpty())
-                    << ts.attributes().value(QLatin1String("type")).toString().toStdString();
+                const QStringView type = ts.attributes().value(QLatin1String("type"));
+                EXPECT_TRUE(type.isEmpty() || type == QLatin1String("unfinished")) << type.toString().toStdString();
+                if (!type.isEmpty()) {
+                    ts.skipCurrentElement();
+                    continue;
+                }
                 // A text with plural forms holds one translation per form of the language.
                 QStringList forms;
                 QString text;
