@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Correct Setup !!!</source>
-        <translation>Решение составлено верно!!!</translation>
+        <translation>Решение верно!!!</translation>
     </message>
 </context>
 <context>

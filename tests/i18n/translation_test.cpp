@@ -455,6 +455,12 @@ TEST_F(Language, EveryDialogAndMessageShowsItsTextsWhole)
         QStringList seen;
         const auto check = [&seen](QWidget& window) {
             seen << window.windowTitle();
+            // The title bar writes the caption in bold beside the window's icon and buttons,
+            // which take a hundred pixels and more.
+            QFont bold = window.font();
+            bold.setBold(true);
+            EXPECT_GE(window.width(), QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 100)
+                << "the title is cut: " << window.windowTitle().toStdString();
             for (const QString& cut : CutTexts(window))
                 ADD_FAILURE() << window.windowTitle().toStdString() << ": " << cut.toStdString();
         };
