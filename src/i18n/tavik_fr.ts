@@ -1023,7 +1023,7 @@ Les réactions restent inchangées.</translation>
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
-        <translation>Exerciseur de stœchiométrie</translation>
+        <translation>Stœchiométrie guidée</translation>
     </message>
 </context>
 <context>

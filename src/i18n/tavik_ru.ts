@@ -1023,7 +1023,7 @@ The reactions stay as they were.</source>
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
-        <translation>Тренажёр по стехиометрии</translation>
+        <translation>Учимся стехиометрии</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include "problems/problem_window.h"
 #include "app/qt_prompts.h"
 #include "app/reaction_window.h"
+#include "app/title_picture.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "platform/sounds.h"
@@ -47,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -661,6 +663,40 @@ TEST(DesktopLanguage, ComesFromLanguageOrLang)
         ASSERT_TRUE(program.waitForFinished(20000));
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_EQ(QString::fromLatin1(program.readAllStandardOutput()).trimmed(), QString::fromLatin1(desktop.installed));
+    }
+}
+
+// How tall the title picture's words under the flask are drawn: the rows of their band that
+// carry a good part of the ink, which leaves out the few pixels of accents and descenders.
+int WordsHeight(const QPixmap& picture)
+{
+    const QImage image = picture.toImage();
+    std::vector<int> ink;
+    for (int y = 164; y < 190; ++y) {
+        int dark = 0;
+        for (int x = 14; x < 186; ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        ink.push_back(dark);
+    }
+    const int most = *std::max_element(ink.begin(), ink.end());
+    const auto heavy = [most](int dark) { return most > 0 && dark * 4 >= most; };
+    const auto first = std::find_if(ink.begin(), ink.end(), heavy);
+    const auto last = std::find_if(ink.rbegin(), ink.rend(), heavy);
+    return first == ink.end() ? 0 : int(ink.rend() - last) - int(first - ink.begin());
+}
+
+// The words under the flask are as tall in every language as the picture's own English ones:
+// a translation too long for the band would be drawn smaller.
+TEST_F(Language, TheTitlePicturesWordsKeepTheirSizeInEveryLanguage)
+{
+    ASSERT_EQ(InstallTranslation({QStringLiteral("C")}), QString());
+    const int english = WordsHeight(TitlePicture(1.0));
+    ASSERT_GT(english, 5);
+    for (const QString& language : TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_EQ(InstallTranslation({language}), language);
+        EXPECT_GE(WordsHeight(TitlePicture(1.0)), english - 1)
+            << QCoreApplication::translate("Title", "Stoichiometry tutor").toStdString();
     }
 }
 
