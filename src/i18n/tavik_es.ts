@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Moles:</source>
-        <translation>Moles:</translation>
+        <translation>Moles (mol):</translation>
     </message>
     <message>
         <source>Your goal is moles of %1</source>
