@@ -452,7 +452,7 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Neue Stoffm.</translation>
+        <translation>Neue Menge</translation>
     </message>
     <message>
         <source>New Vol.</source>
