@@ -177,13 +177,14 @@ Match Find(std::string_view typed)
 // reads none.
 class Texts {
 public:
-    explicit Texts(const QStringList& uiLanguages) : uiLanguages_(uiLanguages) {}
+    explicit Texts(const std::function<QStringList()>& uiLanguages) : uiLanguages_(uiLanguages) {}
 
     QString operator()(std::string_view source)
     {
         const std::string text(source);
         if (!loaded_) {
-            translation_ = LoadTranslation(uiLanguages_);
+            if (uiLanguages_)
+                translation_ = LoadTranslation(uiLanguages_());
             loaded_ = true;
         }
         const QString translated = translation_ ? translation_->translate("CommandLine", text.c_str()) : QString();
@@ -191,7 +192,7 @@ public:
     }
 
 private:
-    const QStringList& uiLanguages_;
+    const std::function<QStringList()>& uiLanguages_;
     bool loaded_ = false;
     std::unique_ptr<QTranslator> translation_;
 };
@@ -225,7 +226,7 @@ void PrintHelp(std::ostream& out, Texts& texts)
 } // namespace
 
 CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out, std::ostream& err,
-                             const QStringList& uiLanguages)
+                             const std::function<QStringList()>& uiLanguages)
 {
     CommandLine line;
     Texts texts(uiLanguages);

@@ -28,7 +28,7 @@ Parsed Parse(std::vector<std::string> arguments, const QStringList& languages = 
     for (std::string& a : arguments)
         argv.push_back(a.data());
     std::ostringstream out, err;
-    Parsed parsed{ParseCommandLine(argv, out, err, languages), out.str(), err.str(), {}};
+    Parsed parsed{ParseCommandLine(argv, out, err, [&languages] { return languages; }), out.str(), err.str(), {}};
     for (char* a : parsed.line.qtArguments)
         parsed.qt.emplace_back(a);
     return parsed;
@@ -175,3 +175,24 @@ TEST(CommandLine, SpeaksTheStudentsLanguage)
     }
 }
 
+
+// A start that has nothing to say asks for no language, so that it loads no translation.
+TEST(CommandLine, AStartAsksForNoLanguage)
+{
+    std::string a0 = "tavik", a1 = "--reactions", a2 = "bank.txt", a3 = "-platform", a4 = "offscreen";
+    std::vector<char*> argv{a0.data(), a1.data(), a2.data(), a3.data(), a4.data()};
+    std::ostringstream out, err;
+    int asked = 0;
+    const auto german = [&asked] {
+        ++asked;
+        return QStringList{QStringLiteral("de")};
+    };
+    const CommandLine line = ParseCommandLine(argv, out, err, german);
+    EXPECT_FALSE(line.exitStatus);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(line.reactionsFile, std::optional<std::string>("bank.txt"));
+    // A refusal asks once for its two lines.
+    std::vector<char*> refused{a0.data(), a4.data()};
+    ParseCommandLine(refused, out, err, german);
+    EXPECT_EQ(asked, 1);
+}
