@@ -278,6 +278,42 @@ TEST_P(HelpBook, EveryMessageOfTheProgramIsQuotedInTheBook)
     }
 }
 
+// The messages about a teacher's file and about the Work page that the book quotes: their words
+// as the program shows them, each part between two of its places (a file's name, a count, a
+// reason) found in the book, where the book writes the places as words of its own.
+TEST_P(HelpBook, QuotesTheMessagesAboutFilesAndTheWorkAsTheProgramShowsThem)
+{
+    struct Quoted {
+        const char* context;
+        const char* text;
+    };
+    const Quoted quoted[] = {
+        {"Reactions", "%1 holds no reaction that can be used. The reactions stay as they were."},
+        {"Reactions", "These lines of %1 cannot be used; its other lines are posed:"},
+        {"Reactions", "... and %1 more lines (all of them on standard error)"},
+        {"Reactions", "The reactions cannot be read from %1\nThe reactions stay as they were."},
+        {"Reactions", "The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read."},
+        {"Reactions", "None of the chosen reactions fits this exercise, so it uses the built-in reactions."},
+        {"Reactions", "Left out of this exercise as too wide for it (more than %2 substances, or for balancing a "
+                      "coefficient over %3): %1 of the chosen reactions."},
+        {"Work", "The work could not be saved as %1: %2"},
+        {"Work", "Nothing is lost: the work is still here. Choose another folder or free some space, and try again."},
+        {"Work", "The work could not be printed on %1."},
+    };
+    static const QRegularExpression place(QStringLiteral("%\\d|\\n"));
+    const QString book = BookText();
+    for (const Quoted& message : quoted) {
+        const QString shown = QCoreApplication::translate(message.context, message.text);
+        SCOPED_TRACE(shown.toStdString());
+        ASSERT_NE(shown, QString()) << message.text;
+        for (const QString& part : shown.split(place, Qt::SkipEmptyParts)) {
+            const QString words = part.simplified();
+            if (words.size() > 3)
+                EXPECT_TRUE(book.contains(words)) << "not in the book: " << words.toStdString();
+        }
+    }
+}
+
 // Every menu path the book names in bold ("Mode > Manual") is a pop-up of the main menu and one
 // of its items, as the menu shows them in the book's language.
 TEST_P(HelpBook, EveryMenuPathItNamesIsInTheMenus)
