@@ -7,7 +7,7 @@
 #include "support/reactions.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -43,8 +43,8 @@ protected:
 
     void Pose(int index)
     {
-        random.PushIndex(index, int(pane.Reactions.size()));
-        ASSERT_EQ(pane.NextReaction(), 1);
+        random.PushIndex(index, int(pane.Exercise().Reactions().size()));
+        ASSERT_TRUE(pane.NextReaction());
         // The columns the mouse finds are those of the last paint.
         RecordingCanvas dc;
         pane.Paint(dc);
@@ -53,13 +53,13 @@ protected:
     QPoint Column(int i, int y) const { return {(pane.ColLeft[i] + pane.ColRight[i]) / 2, y}; }
     QPoint Middle(const TConvert* card) const
     {
-        const PlacedCard& placed = pane.Placed(*card);
+        const Card& placed = pane.Placed(*card);
         return {(placed.Left + placed.Right) / 2, placed.Top + 22};
     }
 
     ScriptedRandom random;
     WatchedPrompts prompts;
-    TTavikWindow pane{nullptr, random, prompts};
+    ChartPane pane{nullptr, random, prompts};
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // cancelled answer and a right one to the next question.
 #include "chart/chart_access.h"
 #include "support/frame_fakes.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "support/reactions.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
@@ -56,14 +56,14 @@ protected:
     {
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
         for (const TConvert* card : path) {
-            const PlacedCard& placed = pane.Placed(*card);
+            const Card& placed = pane.Placed(*card);
             pane.EvLButtonDown({(placed.Left + placed.Right) / 2, placed.Top + 22});
         }
     }
 
     ScriptedRandom random;
     ScriptedPrompts prompts;
-    TProblemWindow pane{nullptr, random, prompts};
+    WordProblemPane pane{nullptr, random, prompts};
 };
 
 }  // namespace
