@@ -24,7 +24,7 @@ namespace {
 using StoichiometryReactions::Sodium;
 
 
-class ProblemAccessibleTest : public ::testing::Test {
+class WordProblemPaneAccessibleTest : public ::testing::Test {
 protected:
 
     QString Text(QAccessible::Text kind)
@@ -68,7 +68,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWorks)
+TEST_F(WordProblemPaneAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWorks)
 {
     EXPECT_EQ(Text(QAccessible::Name), "Word problem");
     EXPECT_TRUE(Described().empty());
@@ -111,7 +111,7 @@ TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWor
     EXPECT_EQ(random.Left(), 0u);
 }
 
-TEST_F(ProblemAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThemAsTheMouseDoes)
+TEST_F(WordProblemPaneAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThemAsTheMouseDoes)
 {
     PoseSodiumQuestion();
     RecordingCanvas dc;

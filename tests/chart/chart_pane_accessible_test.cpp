@@ -38,7 +38,7 @@ const std::vector<std::string> EmptySodiumChart = {
     "Volume(liters): Na solid not a gas, H 2 O liquid not a gas, Na O H aqueous not a gas, H 2 gas blank",
 };
 
-class TavikAccessibleTest : public ::testing::Test {
+class ChartPaneAccessibleTest : public ::testing::Test {
 protected:
 
     void Pose(int index)
@@ -64,7 +64,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TavikAccessibleTest, DescribesTheReactionAndItsEmptyChartOnceOneIsOnShow)
+TEST_F(ChartPaneAccessibleTest, DescribesTheReactionAndItsEmptyChartOnceOneIsOnShow)
 {
     EXPECT_EQ(AccessibleText(&pane, QAccessible::Name), "Stoichiometry chart");
     EXPECT_TRUE(Described().empty());
@@ -85,7 +85,7 @@ TEST_F(TavikAccessibleTest, DescribesTheReactionAndItsEmptyChartOnceOneIsOnShow)
                            }));
 }
 
-TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStage)
+TEST_F(ChartPaneAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStage)
 {
     Pose(Sodium);
 
@@ -151,7 +151,7 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     EXPECT_EQ(Described(), expected);
 }
 
-TEST_F(TavikAccessibleTest, TheEntryDialogsNameTheirBoxByTheTextAboveIt)
+TEST_F(ChartPaneAccessibleTest, TheEntryDialogsNameTheirBoxByTheTextAboveIt)
 {
     TInputDialog value(nullptr);
     EXPECT_EQ(AccessibleText(value.Edit(), QAccessible::Name), "Enter the value below :");

@@ -77,9 +77,9 @@ void ExpectCalculatorBeside(const StoichiometryPane& pane, const QWidget& calcul
     EXPECT_TRUE(at.y() == 50 || at.y() == cell.bottom() + 1) << at.y();
 }
 
-class TavikWindowTest : public ::testing::Test {
+class ChartPaneTest : public ::testing::Test {
 protected:
-    TavikWindowTest()
+    ChartPaneTest()
     {
         // The frame starts a new cycle when the pane hands it back, as the real one does.
         cycles.then = [this] { pane.Exercise().ClearUsedReactions(); };
@@ -178,7 +178,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TavikWindowTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachRefusedAnswer)
+TEST_F(ChartPaneTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachRefusedAnswer)
 {
     Pose(Sodium);
     Give(&ChartPane::CmNewMass, "5", 0);
@@ -206,7 +206,7 @@ TEST_F(TavikWindowTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachR
     EXPECT_FALSE(pane.Calc->Presented());
 }
 
-TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
+TEST_F(ChartPaneTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
 {
     Pose(Sodium);
     Give(&ChartPane::CmNewMass, "5", 0);
@@ -271,7 +271,7 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     EXPECT_EQ(dc->TextsAt(5, 10), std::vector<QString>{"Click the left mouse button on your starting quantity."});
 }
 
-TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyped)
+TEST_F(ChartPaneTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyped)
 {
     Pose(Sodium);
     Give(&ChartPane::CmNewMass, "5", 0);
@@ -306,7 +306,7 @@ TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyp
     EXPECT_EQ(pane.Exercise().Values().MassValues[3], 0.217f);
 }
 
-TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixteen)
+TEST_F(ChartPaneTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixteen)
 {
     Pose(Nitrogen);
     for (const std::string answer : {"16", "16.0", "1.6e1"}) {
@@ -327,7 +327,7 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
 
 // The calculator window is built when the pane first comes on show, not with the pane, hidden;
 // every answer gets that same window, emptied, in the same place.
-TEST_F(TavikWindowTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
+TEST_F(ChartPaneTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
 {
     const auto calculatorWindows = [] {
         std::vector<QWidget*> found;
@@ -367,7 +367,7 @@ TEST_F(TavikWindowTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
 // A chart is filled by exercises that each start from the given 46 g of sodium (or 28 g of
 // nitrogen); the completion message comes with the answer that fills the last cell that can
 // hold a value, and never before.
-TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
+TEST_F(ChartPaneTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
 {
     struct Fill {
         int substance;
@@ -412,7 +412,7 @@ TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
     }
 }
 
-TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
+TEST_F(ChartPaneTest, CancelInTheAnswerDialogAbandonsTheSetup)
 {
     Pose(Sodium);
     Give(&ChartPane::CmNewMass, "5", 0);
@@ -439,7 +439,7 @@ TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
     EXPECT_EQ(pane.Exercise().Values().MassValues[3], 0.217f);
 }
 
-TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
+TEST_F(ChartPaneTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
 {
     struct Entry {
         const char* name;
@@ -519,7 +519,7 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
     }
 }
 
-TEST_F(TavikWindowTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
+TEST_F(ChartPaneTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
 {
     // Found by the monkey: a refused "1e999" or "-5" followed by Cancel used to leave the
     // refused number as the waiting value, and the next click on a formula put it in the chart.
@@ -539,7 +539,7 @@ TEST_F(TavikWindowTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
     EXPECT_EQ(pane.Exercise().Values().MassValues[1], 7.0f);
 }
 
-TEST_F(TavikWindowTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
+TEST_F(ChartPaneTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is not installed";
@@ -556,7 +556,7 @@ TEST_F(TavikWindowTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"Use a decimal point, as in 2.5"});
 }
 
-TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
+TEST_F(ChartPaneTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
 {
     Pose(Sodium);
     prompts.QueueText("7");
@@ -598,7 +598,7 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     EXPECT_EQ(pane.Exercise().Values().VolumeValues[3], std::nullopt) << "a new value wipes the chart";
 }
 
-TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
+TEST_F(ChartPaneTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
 {
     struct Draw {
         const char* name;
@@ -631,7 +631,7 @@ TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
     }
 }
 
-TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
+TEST_F(ChartPaneTest, TheStartIsAFilledCellByLeftClick)
 {
     Pose(Sodium);
     // An empty cell, also the "  XXXX" volume of a solid.
@@ -659,7 +659,7 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     EXPECT_EQ(pane.Setup().StartChem(), &Substance(0));
 }
 
-TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
+TEST_F(ChartPaneTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
 {
     Pose(Sodium);
     Give(&ChartPane::CmNewMass, "46", 0);
@@ -682,7 +682,7 @@ TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
     EXPECT_EQ(int(pane.Setup().CardsA().size()), 0) << "a start in moles has no card pair";
 }
 
-TEST_F(TavikWindowTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
+TEST_F(ChartPaneTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
 {
     // All three substances are gases and every cell is filled, so a left click anywhere in a
     // start row takes a start; the painted outlines and the rows the mouse finds come from
@@ -726,7 +726,7 @@ TEST_F(TavikWindowTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
+TEST_F(ChartPaneTest, TheGoalIsABlankCellByRightClick)
 {
     Pose(Sodium);
     // Without a start a right click only repaints.
@@ -779,7 +779,7 @@ TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
     EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of H2O(l)");
 }
 
-TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
+TEST_F(ChartPaneTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
 {
     // Start in grams of hydrogen and goal in moles of it: the goal's molar-mass pair repeats
     // the start pair's faces, so one card of it looks exactly like the expected one, and the
@@ -839,7 +839,7 @@ TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     EXPECT_EQ(pane.Setup().SetupItems()[2].NumText, lookalike->NumText);
 }
 
-TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
+TEST_F(ChartPaneTest, TheAnswerIsAskedForOnTheLastCardOnly)
 {
     Pose(Sodium);
     Give(&ChartPane::CmNewMass, "5", 0);
@@ -867,7 +867,7 @@ TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
     EXPECT_EQ(pane.Exercise().Values().MassValues[3], 0.217f);
 }
 
-TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
+TEST_F(ChartPaneTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
 {
     Pose(Nitrogen);
     Give(&ChartPane::CmNewMass, "5", 1);
@@ -898,7 +898,7 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
 }
 
 // The pane does what each value button and the exercise menu's items promise.
-TEST_F(TavikWindowTest, TheValueCommandsRandomValueAndNextReactionDoWhatTheyPromise)
+TEST_F(ChartPaneTest, TheValueCommandsRandomValueAndNextReactionDoWhatTheyPromise)
 {
     Pose(Sodium);
     const std::pair<void (ChartPane::*)(), UnitKind> entries[] = {
@@ -926,7 +926,7 @@ TEST_F(TavikWindowTest, TheValueCommandsRandomValueAndNextReactionDoWhatTheyProm
     EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
 }
 
-TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacter)
+TEST_F(ChartPaneTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacter)
 {
     Pose(Sodium);
     const QFont& font = pane.FormulaFont;
@@ -1018,13 +1018,13 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
     EXPECT_EQ(dc->TextsAt(5, 140), std::vector<QString>{"Volume(liters):"});
 }
 
-TEST_F(TavikWindowTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
+TEST_F(ChartPaneTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
 {
     Pose(Nitrogen);
     EXPECT_FALSE(Contains(Paint()->AllText(), "XXXX"));
 }
 
-TEST_F(TavikWindowTest, PaintsValuesWithThreeFiguresInTheirRowColours)
+TEST_F(ChartPaneTest, PaintsValuesWithThreeFiguresInTheirRowColours)
 {
     Pose(Nitrogen);
     SetCell(UnitKind::Grams, 0, 1230.0f);
@@ -1063,7 +1063,7 @@ QImage PromptPicture(StoichiometryPane& pane)
     return image;
 }
 
-TEST_F(TavikWindowTest, ThePromptLooksTheSameWithOneValueAndWithNine)
+TEST_F(ChartPaneTest, ThePromptLooksTheSameWithOneValueAndWithNine)
 {
     Pose(Nitrogen);
     SetCell(UnitKind::Grams, 0, 10.0f);
@@ -1082,7 +1082,7 @@ TEST_F(TavikWindowTest, ThePromptLooksTheSameWithOneValueAndWithNine)
     EXPECT_TRUE(one == nine) << "the prompt darkens as values are added";
 }
 
-TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
+TEST_F(ChartPaneTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
 {
     // Smoothed text drawn again over itself darkens: no paint may draw the same text twice
     // at the same place in the same font.
@@ -1110,7 +1110,7 @@ TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
     expectEachOnce("assigning");
 }
 
-TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
+TEST_F(ChartPaneTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
 {
     Pose(Sodium);
     Give(&ChartPane::CmNewMass, "46", 0);
@@ -1156,7 +1156,7 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
     EXPECT_TRUE(assigning->TextsAt(5, 10).empty());
 }
 
-TEST_F(TavikWindowTest, MouseButtonsReachTheHandlers)
+TEST_F(ChartPaneTest, MouseButtonsReachTheHandlers)
 {
     Pose(Sodium);
     prompts.QueueText("46");
@@ -1180,7 +1180,7 @@ namespace {
 
 // The feedback line: a wrong card and a wrong answer are explained below the set-up line while
 // their message is open, in words and to listeners; the next right step empties it again.
-TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTheirMessages)
+TEST_F(ChartPaneTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTheirMessages)
 {
     QSignalSpy explained(&pane, &TPane::ExplanationShown);
     Pose(Sodium);
@@ -1225,7 +1225,7 @@ TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTh
 
 // F4: what the next card does, then the focus frame on it, then on to the next step; before
 // the cards, the stage's prompt. Each hint is counted for the exercise and told to listeners.
-TEST_F(TavikWindowTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
+TEST_F(ChartPaneTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
 {
     QSignalSpy hints(&pane, &TPane::HintTaken);
     QSignalSpy explained(&pane, &TPane::ExplanationShown);
