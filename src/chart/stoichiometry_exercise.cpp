@@ -222,6 +222,7 @@ bool StoichiometryExercise::RefuseCutShort(std::string_view text)
 void StoichiometryExercise::ShowFeedback(const TPhrase& text)
 {
     feedback_ = text;
+    emit FeedbackChanged(feedback_);
     emit ShownNow();
 }
 
@@ -236,6 +237,7 @@ void StoichiometryExercise::ClearFeedback()
     if (feedback_.Shown.isEmpty())
         return;
     feedback_ = {};
+    emit FeedbackChanged(feedback_);
     emit Changed();
 }
 

@@ -107,6 +107,8 @@ signals:
     // follows.
     void ShownNow();
     void StageChanged(StoichiometryExercise::Stage stage);
+    // The feedback line now says this (empty once cleared).
+    void FeedbackChanged(const TPhrase& feedback);
     // The answer dialog is about to open (again, after each refused answer).
     void AnswerAsked();
     // The answer was taken or given up: the calculator beside the dialog can go.

@@ -110,6 +110,7 @@ TEST_F(ChartExerciseTest, AWrongCardIsExplainedAndRefused)
 {
     PoseSodiumToHydrogen();
     QSignalSpy explained(&exercise, &StoichiometryExercise::ExplanationShown);
+    QSignalSpy feedback(&exercise, &StoichiometryExercise::FeedbackChanged);
     const TConvert* wrong = WrongCard();
     ASSERT_NE(wrong, nullptr);
     exercise.ChooseCard(*wrong);
@@ -117,8 +118,16 @@ TEST_F(ChartExerciseTest, AWrongCardIsExplainedAndRefused)
     EXPECT_FALSE(exercise.Feedback().Shown.isEmpty());
     ASSERT_EQ(explained.count(), 1);
     EXPECT_EQ(explained.at(0).at(0).toString(), exercise.Feedback().Shown);
+    ASSERT_EQ(feedback.count(), 1);
+    EXPECT_EQ(feedback.at(0).at(0).value<TPhrase>().Spoken, exercise.Feedback().Spoken);
     EXPECT_EQ(exercise.Setup().Step(), 0);
     EXPECT_EQ(int(exercise.Setup().SetupItems().size()), 1) << "only the start";
+
+    // The right card takes the explanation away.
+    exercise.ChooseCard(*exercise.Setup().ExpectedPath()[0]);
+    ASSERT_EQ(feedback.count(), 2);
+    EXPECT_TRUE(feedback.at(1).at(0).value<TPhrase>().Shown.isEmpty());
+    EXPECT_TRUE(exercise.Feedback().Shown.isEmpty());
 }
 
 TEST_F(ChartExerciseTest, AGivenUpAnswerLeavesTheStageIdleAndTheRecordTold)
