@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chem/reaction_bank.h"
 
+#include "chem/gas_state.h"
 #include "chem/molar_mass.h"
 
 #include <algorithm>
@@ -118,6 +119,7 @@ std::unique_ptr<TEquation> EquationFrom(const TReactionLine& reaction, TExercise
             chemical->MolarMass = mass.Rounded();
             chemical->MassText = mass.Text();
             chemical->IsGas = term.Formula.State == u"g";
+            chemical->CondensesAtZero = chemical->IsGas && !IsGasAtZeroCelsius(term.Formula.Elements);
         }
         equation->Chemicals.push_back(std::move(chemical));
     }
