@@ -126,14 +126,20 @@ std::unique_ptr<TEquation> EquationFrom(const TReactionLine& reaction, TExercise
     return equation;
 }
 
-int AppendReactions(const std::vector<TReactionLine>& reactions, TExercise exercise, TReactionList& into)
+int AppendReactions(const std::vector<TReactionLine>& reactions, TExercise exercise, TReactionList& into,
+                    QStringList* leftOut)
 {
     int left = 0;
     for (const TReactionLine& reaction : reactions) {
-        if (FitsExercise(reaction, exercise))
+        if (FitsExercise(reaction, exercise)) {
             into.push_back(EquationFrom(reaction, exercise));
-        else
-            ++left;
+            continue;
+        }
+        ++left;
+        if (leftOut && reaction.Ok()) {
+            const auto equation = EquationFrom(reaction, TExercise::Stoichiometry);
+            leftOut->append(WrittenEquation(*equation, Coefficients(*equation)));
+        }
     }
     return left;
 }
