@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chem/balancer.h"
+#include "chem/reaction_bank.h"
 #include "chem/reaction_text.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,21 @@ TEST(Balancing, ResultIsTheSmallestPositiveSolution)
     for (const TReactionTerm& term : reaction.Terms)
         coefficients.push_back(term.Coefficient);
     EXPECT_EQ(coefficients, (std::vector<int>{1, 3, 2, 3}));
+}
+
+// Every reaction of the bank, its coefficients taken away, balances again to the smallest whole
+// numbers, the bank's own: a balance left at a multiple of them ("4 Na + 4 H2O -> ...") would
+// not read as the bank's line.
+TEST(Balancing, TheBankBalancesAgainWithoutItsCoefficients)
+{
+    static const QRegularExpression coefficient(QStringLiteral("(^|[+>] *)[0-9]+ "));
+    for (int level = 1; level <= BankLevels; ++level) {
+        for (const char* written : BankLines(level)) {
+            const QString bare = QString::fromUtf8(written).replace(coefficient, QStringLiteral("\\1"));
+            ASSERT_FALSE(bare.contains(QRegularExpression(QStringLiteral("(^|[+>] *)[0-9]")))) << bare.toStdString();
+            EXPECT_EQ(Balanced(bare.toUtf8().constData()), written) << bare.toStdString();
+        }
+    }
 }
 
 TEST(Balancing, HugeCountsAreRefusedWithoutOverflow)
