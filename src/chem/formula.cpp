@@ -123,6 +123,9 @@ private:
             return false;
         if (IsLower(At(i + 1)))
             return true;
+        const std::ptrdiff_t left = std::ptrdiff_t(s.size()) - i;
+        if (left != 3 && left != 4)
+            return false;
         QString rest;
         for (std::ptrdiff_t k = i + 1; k < std::ptrdiff_t(s.size()); ++k)
             rest += CharacterText(s[std::size_t(k)]);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // Reads "2 H2O" or "2H2O" or "H2O" into a term; false with the reason when it does not read.
@@ -60,6 +62,10 @@ const char16_t* const OtherArrows[] = {u"<=>", u"<->", u"-->", u"==>", u"=>", u"
 
 QString OtherArrowIn(const QString& text)
 {
+    // One pass for the signs they are made of, as nearly every line has none of them.
+    const auto sign = [](QChar c) { return c == u'=' || c == u'<' || c == u'\u21D2' || c == u'\u27F6' || c == u'\u21CC'; };
+    if (std::none_of(text.begin(), text.end(), sign) && !text.contains(u"-->"))
+        return {};
     for (const char16_t* arrow : OtherArrows)
         if (text.contains(QStringView(arrow)))
             return QString::fromUtf16(arrow);
