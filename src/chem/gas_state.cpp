@@ -4,13 +4,13 @@
 #include "chem/elements.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
 struct TBoilingRow {
     const char* Formula;
     double Kelvin;
+    bool WrittenOnly;
 };
 
 constexpr TBoilingRow BoilingRows[] = {
@@ -25,22 +25,22 @@ TComposition Sorted(TComposition composition)
     return composition;
 }
 
-// The compounds by their composition, sorted by atomic number so that "NH3" finds "H3N".
-struct TCompoundTable {
+// The rows found by their composition, sorted by atomic number so that "NH3" finds "H3N".
+struct TCompositionTable {
     std::vector<std::pair<TComposition, double>> Rows;
-    TCompoundTable()
+    TCompositionTable()
     {
-        for (const TBoilingRow& row : BoilingRows) {
-            const TFormula formula = ParseFormula(QString::fromLatin1(row.Formula));
-            Rows.emplace_back(Sorted(formula.Elements), row.Kelvin);
-        }
+        for (const TBoilingRow& row : BoilingRows)
+            if (!row.WrittenOnly)
+                Rows.emplace_back(Sorted(ParseFormula(QString::fromLatin1(row.Formula)).Elements), row.Kelvin);
     }
 };
 
 }  // namespace
 
-std::optional<double> BoilingPointAtOneAtm(const TComposition& composition)
+std::optional<double> BoilingPointAtOneAtm(const TFormula& formula)
 {
+    const TComposition& composition = formula.Elements;
     if (composition.empty())
         return std::nullopt;
     if (composition.size() == 1) {
@@ -49,7 +49,10 @@ std::optional<double> BoilingPointAtOneAtm(const TComposition& composition)
             return element->BoilingPoint;
         return std::nullopt;
     }
-    static const TCompoundTable table;
+    for (const TBoilingRow& row : BoilingRows)
+        if (row.WrittenOnly && formula.Body == QLatin1StringView(row.Formula))
+            return row.Kelvin;
+    static const TCompositionTable table;
     const TComposition key = Sorted(composition);
     const auto row = std::ranges::find(table.Rows, key, &std::pair<TComposition, double>::first);
     if (row == table.Rows.end())
@@ -57,16 +60,16 @@ std::optional<double> BoilingPointAtOneAtm(const TComposition& composition)
     return row->second;
 }
 
-bool IsGasAtZeroCelsius(const TComposition& composition)
+bool IsGasAtZeroCelsius(const TFormula& formula)
 {
-    const std::optional<double> boiling = BoilingPointAtOneAtm(composition);
+    const std::optional<double> boiling = BoilingPointAtOneAtm(formula);
     return !boiling || *boiling < ZeroCelsius;
 }
 
-QStringList CompoundsWithBoilingPoints()
+std::vector<TCompoundBoilingPoint> CompoundBoilingPoints()
 {
-    QStringList formulas;
+    std::vector<TCompoundBoilingPoint> compounds;
     for (const TBoilingRow& row : BoilingRows)
-        formulas.append(QString::fromLatin1(row.Formula));
-    return formulas;
+        compounds.push_back({QString::fromLatin1(row.Formula), row.Kelvin, row.WrittenOnly});
+    return compounds;
 }

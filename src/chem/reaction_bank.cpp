@@ -119,7 +119,7 @@ std::unique_ptr<TEquation> EquationFrom(const TReactionLine& reaction, TExercise
             chemical->MolarMass = mass.Rounded();
             chemical->MassText = mass.Text();
             chemical->IsGas = term.Formula.State == u"g";
-            chemical->CondensesAtZero = chemical->IsGas && !IsGasAtZeroCelsius(term.Formula.Elements);
+            chemical->CondensesAtZero = chemical->IsGas && !IsGasAtZeroCelsius(term.Formula);
         }
         equation->Chemicals.push_back(std::move(chemical));
     }

@@ -52,9 +52,9 @@ int OpenRegularFile(const QString& path, QString& error)
 void NoteCondensingGases(const QString& name, int line, const TReactionLine& reaction, QStringList& notices)
 {
     for (const TReactionTerm& term : reaction.Terms) {
-        if (term.Formula.State != u"g" || IsGasAtZeroCelsius(term.Formula.Elements))
+        if (term.Formula.State != u"g" || IsGasAtZeroCelsius(term.Formula))
             continue;
-        const double celsius = *BoilingPointAtOneAtm(term.Formula.Elements) - 273.15;
+        const double celsius = *BoilingPointAtOneAtm(term.Formula) - 273.15;
         notices.append(ProblemAt(name, line, QCoreApplication::translate("ReactionFile", "%1 boils at %2 °C, so it is no gas at "
                                                                                          "0 °C and 1 atm: it keeps its (g), "
                                                                                          "but no volume of it is asked")

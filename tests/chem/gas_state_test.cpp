@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ bool GasAtZero(const char* formula)
 {
     const TFormula parsed = ParseFormula(QString::fromUtf8(formula));
     EXPECT_TRUE(parsed.Ok()) << formula;
-    return IsGasAtZeroCelsius(parsed.Elements);
+    return IsGasAtZeroCelsius(parsed);
 }
 
 struct GasRow {
@@ -47,43 +48,61 @@ TEST(GasAtZeroCelsius, EveryBankFormulaWrittenAsAGas)
                     EXPECT_TRUE(listed.count(term.Formula.Body.toStdString())) << term.Formula.Body.toStdString();
 }
 
-TEST(GasAtZeroCelsius, DecidedByCompositionAndTrustedWithoutData)
+TEST(GasAtZeroCelsius, DecidedByFormulaOrCompositionAndTrustedWithoutData)
 {
     const GasRow rows[] = {
-        {"H3N", true},      // ammonia, its elements in another order
-        {"C4H10", true},    // butane boils at -0.5 °C
-        {"C5H12", false},   // pentane at 36 °C
-        {"Br2", false},     // an element: bodr's boiling point
+        {"H3N", true},       // ammonia, its elements in another order
+        {"C4H10", true},     // butane boils at -0.5 °C
+        {"C5H12", false},    // pentane at 36 °C
+        {"CH3COOH", false},  // acetic acid, by its composition too
+        {"C2H4O2", false},
+        {"Br2", false},      // an element: bodr's boiling point
         {"Hg", false},
         {"Rn", true},
-        {"C2H6O", true},    // ethanol or dimethyl ether: no data, so trusted
-        {"SF6", true},      // no data: trusted
+        {"P4", false},
+        {"C2H5OH", false},   // ethanol
+        {"CH3CH2OH", false},
+        {"CH3OCH3", true},   // dimethyl ether, of the same composition
+        {"C2H6O", true},     // either of them: no data, so trusted
+        {"SF6", true},       // no data: trusted
     };
     for (const GasRow& row : rows)
         EXPECT_EQ(GasAtZero(row.formula), row.gasAtZero) << row.formula;
-    EXPECT_FALSE(BoilingPointAtOneAtm(ParseFormula(u"SF6").Elements));
-    EXPECT_DOUBLE_EQ(*BoilingPointAtOneAtm(ParseFormula(u"H2O").Elements), 373.12);
+    EXPECT_FALSE(BoilingPointAtOneAtm(ParseFormula(u"SF6")));
+    EXPECT_DOUBLE_EQ(*BoilingPointAtOneAtm(ParseFormula(u"H2O")), 373.12);
+    EXPECT_DOUBLE_EQ(*BoilingPointAtOneAtm(ParseFormula(u"C2H5OH(g)")), 351.44);
 }
 
+// Each row is a compound that parses; a composition is either one row's, found however it is
+// written, or that of rows found only as written: never both, so no row hides another.
 TEST(GasAtZeroCelsius, EveryRowOfTheDataIsACompoundOfItsOwn)
 {
-    const QStringList formulas = CompoundsWithBoilingPoints();
-    EXPECT_GE(formulas.size(), 19);
-    std::set<std::vector<std::pair<int, int>>> compositions;
-    for (const QString& formula : formulas) {
-        const TFormula parsed = ParseFormula(formula);
-        ASSERT_TRUE(parsed.Ok()) << formula.toStdString() << ": " << parsed.Error.toStdString();
-        EXPECT_GT(parsed.Elements.size(), 1u) << formula.toStdString() << ": elements come from bodr";
-        std::vector<std::pair<int, int>> key;
+    using Key = std::vector<std::pair<int, int>>;
+    std::set<Key> anyRows, writtenRows;
+    const std::vector<TCompoundBoilingPoint> compounds = CompoundBoilingPoints();
+    EXPECT_GE(compounds.size(), 19u);
+    for (const TCompoundBoilingPoint& compound : compounds) {
+        const std::string name = compound.Formula.toStdString();
+        const TFormula parsed = ParseFormula(compound.Formula);
+        ASSERT_TRUE(parsed.Ok()) << name << ": " << parsed.Error.toStdString();
+        EXPECT_EQ(parsed.Body, compound.Formula) << name;
+        EXPECT_GT(parsed.Elements.size(), 1u) << name << ": elements come from bodr";
+        Key key;
         for (const TElementCount& e : parsed.Elements)
             key.emplace_back(e.Number, e.Count);
         std::ranges::sort(key);
-        EXPECT_TRUE(compositions.insert(key).second) << formula.toStdString() << " has the composition of another row";
-        const auto kelvin = BoilingPointAtOneAtm(parsed.Elements);
-        ASSERT_TRUE(kelvin) << formula.toStdString();
+        if (compound.WrittenOnly)
+            writtenRows.insert(key);
+        else
+            EXPECT_TRUE(anyRows.insert(key).second) << name << " has the composition of another row";
+        const auto kelvin = BoilingPointAtOneAtm(parsed);
+        ASSERT_TRUE(kelvin) << name;
+        EXPECT_EQ(*kelvin, compound.Kelvin) << name;
         EXPECT_GT(*kelvin, 4.0);
         EXPECT_LT(*kelvin, 6000.0);
     }
+    for (const Key& key : writtenRows)
+        EXPECT_FALSE(anyRows.count(key)) << "a composition both found as written and by itself";
 }
 
 // A gas that condenses at 0 °C keeps its (g) and gets no volume cell; the others keep theirs.
@@ -121,7 +140,7 @@ TEST(GasAtZeroCelsius, TheBuiltInGasesAreGasesByTheData)
                 continue;
             ++gases;
             EXPECT_TRUE(HasVolumeCell(*substance)) << substance->Formula.toStdString();
-            EXPECT_TRUE(IsGasAtZeroCelsius(ParseFormula(substance->Formula).Elements)) << substance->Formula.toStdString();
+            EXPECT_TRUE(IsGasAtZeroCelsius(ParseFormula(substance->Formula))) << substance->Formula.toStdString();
         }
     EXPECT_EQ(gases, 4);
 }
