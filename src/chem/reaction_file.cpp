@@ -130,9 +130,11 @@ TReactionFile LoadReactionFile(const QString& path)
         error = QCoreApplication::translate("ReactionFile", "it is a folder, not a file");
     else if (info.exists() && !info.isFile())
         error = NotARegularFile();
-    else if (const int descriptor = OpenRegularFile(path, error); descriptor >= 0
-             && !input.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    else if (const int descriptor = OpenRegularFile(path, error);
+             descriptor >= 0 && !input.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         error = input.errorString();
+    }
     QByteArray contents;
     if (error.isEmpty()) {
         contents = input.read(MaxReactionFileBytes + 1);
