@@ -10,7 +10,6 @@
 #include <QUtf8StringView>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,7 +34,7 @@ int OpenRegularFile(const QString& path, QString& error)
 {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        error = qt_error_string(errno);  // as QFile words it
         return -1;
     }
     struct stat status {};
