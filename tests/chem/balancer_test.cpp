@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceRow{"NaCl -> Na", "cannot be balanced: Cl is only on the left"},
         BalanceRow{"NaCl -> Na2Cl", "cannot be balanced: no coefficients make every element balance"},
         BalanceRow{"H2O2 + O2 -> H2O", "cannot be balanced: O2 would have to be on the other side"},
+        BalanceRow{"H2 + NaOH -> H2O2 + Na", "cannot be balanced: H2 would take no part in it"},
         BalanceRow{"H2 + H2O -> H2O",
                    "H2O is on both sides of the arrow: a substance that only changes its state, or takes no part, is no "
                    "reaction to balance"},
