@@ -353,6 +353,66 @@
         <source>yields</source>
         <translation>reagiert zu</translation>
     </message>
+    <message>
+        <source>not a gas at 0 °C and 1 atm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>take this run&apos;s reactions from %1</source>
+        <translation>die Reaktionen dieses Laufs aus %1 nehmen</translation>
+    </message>
+    <message>
+        <source>Usage: tavik [--reactions %1]
+       tavik --help | --version
+A tutor for balancing chemical equations and for stoichiometry with conversion factors.
+</source>
+        <translation>Aufruf: tavik [--reactions %1]
+        tavik --help | --version
+Ein Trainer zum Ausgleichen von Reaktionsgleichungen und für die Stöchiometrie mit
+Umrechnungsfaktoren.
+</translation>
+    </message>
+    <message>
+        <source>Without --help or --version it opens its window on the desktop&apos;s display; the standard Qt
+options, such as -platform NAME, are understood. The keys are listed in tavik(1) and
+in the help book (Help &gt; Index).
+</source>
+        <translation>Ohne --help oder --version öffnet es sein Fenster auf dem Bildschirm des Desktops; die
+üblichen Qt-Optionen wie -platform NAME werden verstanden. Die Tasten stehen in tavik(1)
+und im Hilfebuch (Hilfe &gt; Inhalt).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavik --help&apos; for more information.</source>
+        <translation>„tavik --help“ gibt weitere Auskunft.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>Option „%1“ verlangt ein Argument</translation>
+    </message>
 </context>
 <context>
     <name>Congratulation</name>
@@ -396,7 +456,7 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Neue mol</translation>
+        <translation>Neue Menge</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -609,7 +669,7 @@
     </message>
     <message>
         <source>%1 at character %2 of &quot;%3&quot;</source>
-        <translation>%1 bei Zeichen %2 von &quot;%3&quot;</translation>
+        <translation>%1 bei Zeichen %2 von „%3“</translation>
     </message>
     <message>
         <source>open bracket</source>
@@ -645,6 +705,34 @@
         <source>aqueous</source>
         <comment>the state (aq), as a screen reader says it</comment>
         <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>a no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a narrow no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a soft hyphen (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which does not show: delete it, or type a plain blank</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -757,7 +845,7 @@
     </message>
     <message>
         <source>&amp;Work...</source>
-        <translation>Arbei&amp;t...</translation>
+        <translation>Arb&amp;eit...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -828,7 +916,7 @@
     </message>
     <message>
         <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
-        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle dann »Nächste Reaktion« oder, um aufzuhören, »Reaktionen beenden«.</translation>
+        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle dann „Nächste Reaktion“ oder, um aufzuhören, „Reaktionen beenden“.</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
@@ -894,6 +982,22 @@
         <source>larger than %1 MB: no list of reactions</source>
         <translation>größer als %1 MB: keine Liste von Reaktionen</translation>
     </message>
+    <message>
+        <source>not a regular file (a named pipe, a device or a socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReactionLine</name>
@@ -920,6 +1024,30 @@
     <message>
         <source>more than %1 substances</source>
         <translation>mehr als %1 Stoffe</translation>
+    </message>
+    <message>
+        <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is written twice on one side: write it once, with its coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a number alone: a number is no formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: did you mean %2, with the letter O?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -978,7 +1106,7 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     </message>
     <message>
         <source>moles</source>
-        <translation>mol</translation>
+        <translation>Mol</translation>
     </message>
     <message>
         <source>liters</source>

@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Moles:</source>
-        <translation>Moles:</translation>
+        <translation>Moles (mol):</translation>
     </message>
     <message>
         <source>Your goal is moles of %1</source>
@@ -353,6 +353,66 @@
         <source>yields</source>
         <translation>produce</translation>
     </message>
+    <message>
+        <source>not a gas at 0 °C and 1 atm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>muestra la versión y termina</translation>
+    </message>
+    <message>
+        <source>take this run&apos;s reactions from %1</source>
+        <translation>toma las reacciones de esta sesión de %1</translation>
+    </message>
+    <message>
+        <source>Usage: tavik [--reactions %1]
+       tavik --help | --version
+A tutor for balancing chemical equations and for stoichiometry with conversion factors.
+</source>
+        <translation>Uso: tavik [--reactions %1]
+     tavik --help | --version
+Un tutor para ajustar ecuaciones químicas y para la estequiometría con factores de
+conversión.
+</translation>
+    </message>
+    <message>
+        <source>Without --help or --version it opens its window on the desktop&apos;s display; the standard Qt
+options, such as -platform NAME, are understood. The keys are listed in tavik(1) and
+in the help book (Help &gt; Index).
+</source>
+        <translation>Sin --help ni --version abre su ventana en la pantalla del escritorio; entiende las opciones
+habituales de Qt, como -platform NOMBRE. Las teclas se describen en tavik(1) y en el
+libro de ayuda (Ayuda &gt; Índice).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavik --help&apos; for more information.</source>
+        <translation>Pruebe «tavik --help» para más información.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>la opción «%1» necesita un argumento</translation>
+    </message>
 </context>
 <context>
     <name>Congratulation</name>
@@ -396,7 +456,7 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Nuevo mol</translation>
+        <translation>Nuevos moles</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -609,7 +669,7 @@
     </message>
     <message>
         <source>%1 at character %2 of &quot;%3&quot;</source>
-        <translation>%1 en el carácter %2 de &quot;%3&quot;</translation>
+        <translation>%1 en el carácter %2 de «%3»</translation>
     </message>
     <message>
         <source>open bracket</source>
@@ -645,6 +705,34 @@
         <source>aqueous</source>
         <comment>the state (aq), as a screen reader says it</comment>
         <translation>acuoso</translation>
+    </message>
+    <message>
+        <source>a no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a narrow no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a soft hyphen (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which does not show: delete it, or type a plain blank</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -894,6 +982,22 @@
         <source>larger than %1 MB: no list of reactions</source>
         <translation>mayor de %1 MB: no es una lista de reacciones</translation>
     </message>
+    <message>
+        <source>not a regular file (a named pipe, a device or a socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReactionLine</name>
@@ -920,6 +1024,30 @@
     <message>
         <source>more than %1 substances</source>
         <translation>más de %1 sustancias</translation>
+    </message>
+    <message>
+        <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is written twice on one side: write it once, with its coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a number alone: a number is no formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: did you mean %2, with the letter O?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

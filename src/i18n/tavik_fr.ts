@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Hint (F4)</source>
-        <translation>Indice (F4)</translation>
+        <translation>Coup de pouce (F4)</translation>
     </message>
     <message>
         <source>Balanced, but not in lowest terms: divide every coefficient by %1</source>
@@ -353,6 +353,66 @@
         <source>yields</source>
         <translation>donne</translation>
     </message>
+    <message>
+        <source>not a gas at 0 °C and 1 atm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>affiche cette aide et quitte</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>affiche la version et quitte</translation>
+    </message>
+    <message>
+        <source>take this run&apos;s reactions from %1</source>
+        <translation>prend les réactions de cette séance dans %1</translation>
+    </message>
+    <message>
+        <source>Usage: tavik [--reactions %1]
+       tavik --help | --version
+A tutor for balancing chemical equations and for stoichiometry with conversion factors.
+</source>
+        <translation>Usage : tavik [--reactions %1]
+        tavik --help | --version
+Un exerciseur pour équilibrer des équations chimiques et pour la stœchiométrie avec des
+facteurs de conversion.
+</translation>
+    </message>
+    <message>
+        <source>Without --help or --version it opens its window on the desktop&apos;s display; the standard Qt
+options, such as -platform NAME, are understood. The keys are listed in tavik(1) and
+in the help book (Help &gt; Index).
+</source>
+        <translation>Sans --help ni --version, il ouvre sa fenêtre sur l&apos;écran du bureau ; les options
+habituelles de Qt, comme -platform NOM, sont comprises. Les touches sont décrites dans
+tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavik --help&apos; for more information.</source>
+        <translation>Essayez « tavik --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>l&apos;option « %1 » demande un argument</translation>
+    </message>
 </context>
 <context>
     <name>Congratulation</name>
@@ -396,7 +456,7 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Nouv. mol</translation>
+        <translation>Nouv. qté</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -646,6 +706,34 @@
         <comment>the state (aq), as a screen reader says it</comment>
         <translation>aqueux</translation>
     </message>
+    <message>
+        <source>a no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a narrow no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a soft hyphen (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which does not show: delete it, or type a plain blank</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Frame</name>
@@ -761,7 +849,7 @@
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation>&amp;Indice</translation>
+        <translation>&amp;Coup de pouce</translation>
     </message>
 </context>
 <context>
@@ -894,6 +982,22 @@
         <source>larger than %1 MB: no list of reactions</source>
         <translation>plus de %1&#xa0;Mo&#xa0;: ce n&apos;est pas une liste de réactions</translation>
     </message>
+    <message>
+        <source>not a regular file (a named pipe, a device or a socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReactionLine</name>
@@ -920,6 +1024,30 @@
     <message>
         <source>more than %1 substances</source>
         <translation>plus de %1 espèces</translation>
+    </message>
+    <message>
+        <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is written twice on one side: write it once, with its coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a number alone: a number is no formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: did you mean %2, with the letter O?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -967,7 +1095,7 @@ Les réactions restent inchangées.</translation>
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
-        <translation>Exerciseur de stœchiométrie</translation>
+        <translation>Stœchiométrie guidée</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1308,7 @@ Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation>Indice&#xa0;:</translation>
+        <translation>Coup de pouce&#xa0;:</translation>
     </message>
     <message>
         <source>Explanation:</source>
@@ -1220,7 +1348,7 @@ Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation>Indices</translation>
+        <translation>Coups de pouce</translation>
     </message>
     <message>
         <source>%1. %2: %3</source>

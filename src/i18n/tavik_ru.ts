@@ -353,6 +353,66 @@
         <source>yields</source>
         <translation>даёт</translation>
     </message>
+    <message>
+        <source>not a gas at 0 °C and 1 atm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>показать версию и выйти</translation>
+    </message>
+    <message>
+        <source>take this run&apos;s reactions from %1</source>
+        <translation>взять реакции для этого запуска из файла %1</translation>
+    </message>
+    <message>
+        <source>Usage: tavik [--reactions %1]
+       tavik --help | --version
+A tutor for balancing chemical equations and for stoichiometry with conversion factors.
+</source>
+        <translation>Запуск: tavik [--reactions %1]
+        tavik --help | --version
+Тренажёр по расстановке коэффициентов в уравнениях реакций и по стехиометрии
+с переводными множителями.
+</translation>
+    </message>
+    <message>
+        <source>Without --help or --version it opens its window on the desktop&apos;s display; the standard Qt
+options, such as -platform NAME, are understood. The keys are listed in tavik(1) and
+in the help book (Help &gt; Index).
+</source>
+        <translation>Без --help и --version программа открывает окно на экране рабочего стола; обычные
+параметры Qt, например -platform ИМЯ, понимаются. Клавиши описаны в tavik(1) и в
+справке (Справка &gt; Содержание).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavik --help&apos; for more information.</source>
+        <translation>Подробнее: «tavik --help».</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неожиданный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>параметру «%1» нужен аргумент</translation>
+    </message>
 </context>
 <context>
     <name>Congratulation</name>
@@ -396,11 +456,11 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Новое n</translation>
+        <translation>Новое кол-во</translation>
     </message>
     <message>
         <source>New Vol.</source>
-        <translation>Новый V</translation>
+        <translation>Новый объём</translation>
     </message>
 </context>
 <context>
@@ -439,7 +499,7 @@
     </message>
     <message>
         <source>Correct Setup !!!</source>
-        <translation>Решение составлено верно!!!</translation>
+        <translation>Решение верно!!!</translation>
     </message>
 </context>
 <context>
@@ -645,6 +705,34 @@
         <source>aqueous</source>
         <comment>the state (aq), as a screen reader says it</comment>
         <translation>раствор</translation>
+    </message>
+    <message>
+        <source>a no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a narrow no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a soft hyphen (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which does not show: delete it, or type a plain blank</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -894,6 +982,22 @@
         <source>larger than %1 MB: no list of reactions</source>
         <translation>больше %1 МБ: это не список реакций</translation>
     </message>
+    <message>
+        <source>not a regular file (a named pipe, a device or a socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReactionLine</name>
@@ -920,6 +1024,30 @@
     <message>
         <source>more than %1 substances</source>
         <translation>веществ больше %1</translation>
+    </message>
+    <message>
+        <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is written twice on one side: write it once, with its coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a number alone: a number is no formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: did you mean %2, with the letter O?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -967,7 +1095,7 @@ The reactions stay as they were.</source>
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
-        <translation>Тренажёр по стехиометрии</translation>
+        <translation>Учимся стехиометрии</translation>
     </message>
 </context>
 <context>
