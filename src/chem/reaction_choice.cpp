@@ -7,7 +7,7 @@ TCatalogue BuildCatalogue(const TReactionSource& source, TExercise exercise, TRe
     if (source.Choice != TReactionChoice::BuiltIn) {
         const int level = int(source.Choice) - int(TReactionChoice::Level1) + 1;
         built.LeftOut = AppendReactions(source.Choice == TReactionChoice::File ? source.FileReactions : BankReactions(level),
-                                        exercise, reactions);
+                                        exercise, reactions, &built.LeftOutNames);
         // The bank's reactions that balance with every coefficient 1 serve stoichiometry only.
         if (exercise == TExercise::Balancing && source.Choice != TReactionChoice::File)
             std::erase_if(reactions, [](const auto& equation) { return AllCoefficientsOne(*equation); });
