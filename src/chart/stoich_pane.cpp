@@ -596,17 +596,15 @@ bool TStoichPane::LoadReaction()
     // Another reaction leaves the exercise in progress unfinished.
     if (Record())
         Record()->Abandon();
-    if (!FirstPending(Reactions)) {
+    const int drawn = DrawPending(generator_, int(Reactions.size()), [this](int i) { return IsPending(Reactions[std::size_t(i)].get()); });
+    if (drawn < 0) {
         prompts_.Show(this, MessageId::StoichiometryDone);
         setup_.SetReaction(nullptr);
         Invalidate();
         emit CycleCompleted();
         return false;
     }
-    TEquation* next;
-    do
-        next = Reactions[std::size_t(generator_.Below(int(Reactions.size())))].get();
-    while (!IsPending(next));
+    TEquation* next = Reactions[std::size_t(drawn)].get();
     setup_.SetReaction(next);
     next->Used = true;
     BeginExercise();
