@@ -12,6 +12,10 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 namespace {
 
 constexpr const char* SkillNames[SkillCount] = {
@@ -168,6 +172,29 @@ QString ExerciseFacts(const RecordedExercise& exercise, bool last, bool open)
     return QCoreApplication::translate("Work", "Time taken: %1; %2").arg(Duration(exercise.TakenMs()), Verdict(exercise, last, open));
 }
 
+// While it lives, a write past the system's file-size limit fails with EFBIG instead of ending
+// the program (and the record with it) by SIGXFSZ.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {}
+    ~FileSizeSignalIgnored() { std::signal(SIGXFSZ, previous_); }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    void (*previous_)(int);
+};
+
+// Why a write to file failed, errno being the system's code just after it. Qt reports a write
+// that the system cut short (a full disk, the file-size limit) as no error at all, "Unknown
+// error": the system's reason is then the one to give, in the words Qt gives for the others.
+QString FailureReason(const QFileDevice& file, int code)
+{
+    if (file.error() == QFileDevice::NoError && code != 0)
+        return QString::fromLocal8Bit(std::strerror(code));
+    return file.errorString();
+}
+
 }  // namespace
 
 QString SkillName(Skill skill)
@@ -264,13 +291,13 @@ QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading
 
 void PrintPage(QTextDocument& page, QPagedPaintDevice& device)
 {
+    // A printer's output file may meet the system's file-size limit too.
+    const FileSizeSignalIgnored refused;
     page.print(&device);
 }
 
-QString SavePagePdf(QTextDocument& page, const QString& path)
+QByteArray PagePdf(QTextDocument& page)
 {
-    // Drawn in memory first, then written through a temporary file that replaces the target
-    // only once all of it is on the disk: a full disk leaves no half-written file behind.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -279,17 +306,33 @@ QString SavePagePdf(QTextDocument& page, const QString& path)
         writer.setCreator(QStringLiteral("Tavik"));
         writer.setPageSize(QPageSize(QLocale().measurementSystem() == QLocale::MetricSystem ? QPageSize::A4 : QPageSize::Letter));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        PrintPage(page, writer);
+        page.print(&writer);
     }
+    return pdf.data();
+}
+
+QString WriteWholeFile(const QByteArray& data, const QString& path)
+{
+    // Written through a temporary file that replaces the target only once all of it is on the
+    // disk: a full disk leaves no half-written file behind. Unbuffered, so that a refused write
+    // fails at once, while the system's reason for it is still at hand.
+    const FileSizeSignalIgnored refused;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (file.write(pdf.data()) != pdf.data().size()) {
-        const QString reason = file.errorString();
+    errno = 0;
+    if (file.write(data) != data.size()) {
+        const QString reason = FailureReason(file, errno);
         file.cancelWriting();
         return reason;
     }
+    errno = 0;
     if (!file.commit())
-        return file.errorString();
+        return FailureReason(file, errno);
     return {};
+}
+
+QString SavePagePdf(QTextDocument& page, const QString& path)
+{
+    return WriteWholeFile(PagePdf(page), path);
 }

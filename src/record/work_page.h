@@ -30,6 +30,11 @@ QString SkillName(Skill skill);
 
 // Lays the page out on the device's pages and draws it there.
 void PrintPage(QTextDocument& page, QPagedPaintDevice& device);
-// Writes the page as a PDF file. The file appears whole or not at all: an empty result when it
-// was written, otherwise the reason it could not be, for the student.
+// The page laid out on the pages of a PDF file, as the file's bytes.
+QByteArray PagePdf(QTextDocument& page);
+// Writes data as the file at path. The file appears whole or not at all: an empty result when
+// it was written, otherwise the system's reason it could not be ("No space left on device"),
+// for the student. A file larger than the system allows the program is such a failure too.
+QString WriteWholeFile(const QByteArray& data, const QString& path);
+// Writes the page as a PDF file: PagePdf written by WriteWholeFile.
 QString SavePagePdf(QTextDocument& page, const QString& path);

@@ -13,8 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +34,70 @@ QString PdfText(const QString& path)
     if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
         return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(reader.readAllStandardError());
     return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+// How a child process ended and what it wrote back.
+struct ChildEnd {
+    bool exited = false;  // false: ended by a signal
+    int code = 0;         // the exit status, or the signal
+    std::string said;
+};
+
+// Runs body in a child process, so that a limit it sets or a signal that ends it leaves the test
+// program alone; what body returns comes back through a pipe.
+ChildEnd InChild(const std::function<std::string()>& body)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {false, -1, "no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::string said = body();
+        const ssize_t written = write(pipeEnds[1], said.data(), said.size());
+        _exit(written == ssize_t(said.size()) ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    ChildEnd end;
+    char buffer[512];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        end.said.append(buffer, std::size_t(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    end.exited = WIFEXITED(status);
+    end.code = end.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+    return end;
+}
+
+// Writes text to a file of /proc/self, for the maps of a user namespace.
+bool WriteProcFile(const char* name, const std::string& text)
+{
+    const int fd = open(name, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool whole = write(fd, text.data(), text.size()) == ssize_t(text.size());
+    close(fd);
+    return whole;
+}
+
+// Mounts a file system of `bytes` at folder, seen by this process alone (a mount namespace of
+// its own, in a user namespace where the test does not run as root). For a child process only.
+bool MountSmallDisk(const QString& folder, int bytes)
+{
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (uid != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !WriteProcFile("/proc/self/setgroups", "deny")
+            || !WriteProcFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1")
+            || !WriteProcFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1"))
+            return false;
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    const std::string options = "size=" + std::to_string(bytes);
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+           && mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, options.c_str()) == 0;
 }
 
 // One chart exercise done with a wrong card, and a balancing exercise in progress.
@@ -147,4 +219,38 @@ TEST(WorkPage, AFailedSaveSaysWhyAndLeavesNoFile)
 
     // The record is untouched by a failed save.
     EXPECT_EQ(record.Exercises().size(), 2u);
+}
+
+// A save that the system refuses, run in a child process: the failure comes back in the
+// system's words, the program goes on, and the folder holds nothing of the file.
+TEST(WorkPage, AWriteTheSystemRefusesIsAFailedSaveInItsOwnWords)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray data(256 * 1024, 'x');
+    const QString path = folder.filePath(QStringLiteral("tavik-work.pdf"));
+    const auto filesLeft = [&] { return QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(); };
+
+    // A file-size limit, as `ulimit -f` sets it: without care SIGXFSZ ends the program.
+    const ChildEnd limited = InChild([&] {
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 16 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        return WriteWholeFile(data, path).toStdString() + "|" + filesLeft();
+    });
+    EXPECT_TRUE(limited.exited) << "ended by signal " << limited.code;
+    EXPECT_EQ(limited.said, std::string(std::strerror(EFBIG)) + "|");
+    EXPECT_EQ(std::signal(SIGXFSZ, SIG_DFL), SIG_DFL) << "the signal's handling is as it was";
+
+    // A full disk: a file system of 64 KiB.
+    const ChildEnd full = InChild([&] {
+        if (!MountSmallDisk(folder.path(), 64 * 1024))
+            return std::string("no mount: ") + std::strerror(errno);
+        return WriteWholeFile(data, path).toStdString() + "|" + filesLeft();
+    });
+    ASSERT_TRUE(full.exited);
+    if (full.said.starts_with("no mount"))
+        GTEST_SKIP() << "this system lets no test mount a small disk (" << full.said << ")";
+    EXPECT_EQ(full.said, std::string(std::strerror(ENOSPC)) + "|");
 }
