@@ -8,12 +8,50 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStringList>
 
 namespace {
 // The set-up line of the stoichiometry panes ends above this pane y.
 constexpr int MessageTop = 410;
+
+// Qt keeps its own state, its file dialogs' among it, in the user's settings of the native
+// format, ~/.config/QtProject.conf. Their folder becomes one below /dev/null, which is no folder
+// on any system: Qt then finds the file not writable and writes nothing. The program's own
+// setting names its file and stays where it is.
+void KeepQtSettingsUnwritten()
+{
+    static const bool kept = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/unwritten"));
+        return true;
+    }();
+    (void)kept;
+}
 }  // namespace
+
+QString ChooseFile(QWidget* owner, FileChoice choice, const QString& caption, const QString& start, const QString& filter)
+{
+    KeepQtSettingsUnwritten();
+    static QStringList history;
+    QFileDialog dialog(owner, caption, QString(), filter);
+    if (choice == FileChoice::Save) {
+        const QFileInfo proposed(start);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDirectory(proposed.absolutePath());
+        dialog.selectFile(proposed.fileName());
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDirectory(start);
+    }
+    if (!history.isEmpty())
+        dialog.setHistory(history);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    history = dialog.history();
+    return chosen ? dialog.selectedFiles().value(0) : QString();
+}
 
 void QtPrompts::Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon)
 {
@@ -49,8 +87,8 @@ bool QtPrompts::ValueDialog(QWidget* owner, std::string& buffer)
 
 QString QtPrompts::ChooseReactionFile(QWidget* owner, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(owner, QCoreApplication::translate("Reactions", "Reactions from a file"), folder,
-                                        QCoreApplication::translate("Reactions", "Text files (*.txt);;All files (*)"));
+    return ChooseFile(owner, FileChoice::Open, QCoreApplication::translate("Reactions", "Reactions from a file"), folder,
+                      QCoreApplication::translate("Reactions", "Text files (*.txt);;All files (*)"));
 }
 
 bool QtPrompts::AnswerDialog(QWidget* owner, std::string& buffer)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/work_window.h"
 
+#include "app/qt_prompts.h"
 #include "platform/on_screen.h"
 #include "record/session_record.h"
 #include "record/work_page.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +70,8 @@ WorkWindow::WorkWindow(SessionRecord& record, QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
 
     ChooseFile = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(this, QCoreApplication::translate("Work", "Save as PDF"), proposed, QCoreApplication::translate("Work", "PDF documents (*.pdf)"));
+        return ::ChooseFile(this, FileChoice::Save, QCoreApplication::translate("Work", "Save as PDF"), proposed,
+                            QCoreApplication::translate("Work", "PDF documents (*.pdf)"));
     };
     constexpr int RefreshDelayMs = 150;
     refresh_.setSingleShot(true);
