@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -210,10 +211,9 @@ QString FormulaHtml(const QString& text)
     return html;
 }
 
-QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading)
+QString WorkPageHeadHtml(const SessionRecord& record, const WorkPageHeading& heading)
 {
-    QString html = QStringLiteral("<html><body>");
-    html += QStringLiteral("<h1>%1</h1>").arg(Title().toHtmlEscaped());
+    QString html = QStringLiteral("<h1>%1</h1>").arg(Title().toHtmlEscaped());
     html += QStringLiteral("<p>%1<br>%2</p>").arg(NameLine(heading).toHtmlEscaped(), DateLine(heading).toHtmlEscaped());
 
     html += QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Work", "Summary").toHtmlEscaped());
@@ -228,31 +228,42 @@ QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading
                     .arg(row.counts.rightAtFirstTry)
                     .arg(row.counts.hints);
     html += QStringLiteral("</table>");
+    return html;
+}
 
+QString WorkPageExerciseHtml(const SessionRecord& record, std::size_t index)
+{
     const auto& exercises = record.Exercises();
-    if (exercises.empty())
-        html += QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("Work", "No exercise yet.").toHtmlEscaped());
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        const RecordedExercise& exercise = exercises[i];
-        const bool last = i + 1 == exercises.size();
-        html += QStringLiteral("<h3>%1</h3>")
-                    .arg(QCoreApplication::translate("Work", "%1. %2: %3").arg(i + 1).arg(KindName(exercise.kind).toHtmlEscaped(), FormulaHtml(exercise.reaction)));
-        html += QStringLiteral("<p>%1</p>").arg(ExerciseFacts(exercise, last, record.IsOpen()).toHtmlEscaped());
-        if (!exercise.steps.empty()) {
-            html += QStringLiteral("<ol>");
-            for (const RecordStep& step : exercise.steps)
-                html += QStringLiteral("<li>%1</li>").arg(StepHtml(step));
-            html += QStringLiteral("</ol>");
-        }
-        if (!exercise.setupLine.empty()) {
-            html += QStringLiteral("<p><b>%1</b></p><table cellspacing=\"0\" cellpadding=\"0\"><tr>").arg(QCoreApplication::translate("Work", "Set-up line:").toHtmlEscaped());
-            for (const SetupPart& part : exercise.setupLine)
-                html += FractionHtml(part);
-            html += QStringLiteral("</tr></table>");
-        }
-        if (!exercise.answer.isEmpty())
-            html += QStringLiteral("<p><b>%1</b> %2</p>").arg(QCoreApplication::translate("Work", "Answer:").toHtmlEscaped(), FormulaHtml(Trimmed(exercise.answer)));
+    if (index >= exercises.size())
+        return QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("Work", "No exercise yet.").toHtmlEscaped());
+    const RecordedExercise& exercise = exercises[index];
+    const bool last = index + 1 == exercises.size();
+    QString html = QStringLiteral("<h3>%1</h3>")
+                       .arg(QCoreApplication::translate("Work", "%1. %2: %3").arg(index + 1).arg(KindName(exercise.kind).toHtmlEscaped(), FormulaHtml(exercise.reaction)));
+    html += QStringLiteral("<p>%1</p>").arg(ExerciseFacts(exercise, last, record.IsOpen()).toHtmlEscaped());
+    if (!exercise.steps.empty()) {
+        html += QStringLiteral("<ol>");
+        for (const RecordStep& step : exercise.steps)
+            html += QStringLiteral("<li>%1</li>").arg(StepHtml(step));
+        html += QStringLiteral("</ol>");
     }
+    if (!exercise.setupLine.empty()) {
+        html += QStringLiteral("<p><b>%1</b></p><table cellspacing=\"0\" cellpadding=\"0\"><tr>").arg(QCoreApplication::translate("Work", "Set-up line:").toHtmlEscaped());
+        for (const SetupPart& part : exercise.setupLine)
+            html += FractionHtml(part);
+        html += QStringLiteral("</tr></table>");
+    }
+    if (!exercise.answer.isEmpty())
+        html += QStringLiteral("<p><b>%1</b> %2</p>").arg(QCoreApplication::translate("Work", "Answer:").toHtmlEscaped(), FormulaHtml(Trimmed(exercise.answer)));
+    return html;
+}
+
+QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading)
+{
+    QString html = QStringLiteral("<html><body>") + WorkPageHeadHtml(record, heading);
+    const std::size_t count = std::max<std::size_t>(record.Exercises().size(), 1);
+    for (std::size_t i = 0; i < count; ++i)
+        html += WorkPageExerciseHtml(record, i);
     html += QStringLiteral("</body></html>");
     return html;
 }

@@ -19,6 +19,11 @@ struct WorkPageHeading {
 };
 
 QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading);
+// The page in its parts, as a window that follows the record shows them: the head (the title,
+// the name and the date, the summary), and one exercise, the index-th, or "No exercise yet."
+// in the place of the first while there is none. The page is the head and every exercise.
+QString WorkPageHeadHtml(const SessionRecord& record, const WorkPageHeading& heading);
+QString WorkPageExerciseHtml(const SessionRecord& record, std::size_t index);
 QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading);
 
 // A text of the panes with the digits of its formulas as subscripts, escaped for HTML, by the

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,62 @@ TEST_F(WorkWindowTest, ThePageFollowsTheRecordAndTheName)
     record.Abandon();
     window.show();
     EXPECT_TRUE(window.Page()->toPlainText().contains(QStringLiteral("left unfinished")));
+}
+
+namespace {
+
+// The lines of a page's text; the blocks that part the page's frames hold no text.
+QStringList TextLines(const QString& text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+// The page on show, built part by part as the record grows, reads as the page built whole; and
+// a step lays out again only the exercise it belongs to, never the exercises before it.
+TEST_F(WorkWindowTest, ThePageGrowsByWhatTheRecordAddsAndReadsAsThePageWhole)
+{
+    const auto whole = [this] {
+        QTextDocument page;
+        page.setHtml(window.PageHtml());
+        return TextLines(page.toPlainText());
+    };
+    window.show();
+    QTest::keyClicks(window.NameField(), QStringLiteral("Ada"));
+    for (int i = 0; i < 30; ++i) {
+        record.Begin(ExerciseKind::Chart, QStringLiteral("2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)"));
+        record.Note(StepKind::ValueGiven, QStringLiteral("5 grams Na(s)"));
+        record.ExpectCards({Skill::MolarMass});
+        record.CardPicked({QStringLiteral(" 1 mole Na "), QStringLiteral("23.0 grams Na"), {}}, i % 3 != 0);
+        if (i % 2 == 0)
+            record.Finish({{QStringLiteral("5 grams Na"), QStringLiteral(" 1 "), {}}, {{}, {}, QStringLiteral(" = 0.217 mole Na ")}},
+                          QStringLiteral("0.217 mole Na(s)"));
+        window.CatchUp();
+        ASSERT_EQ(TextLines(window.Page()->toPlainText()), whole()) << "after exercise " << i + 2;
+    }
+
+    QTextDocument* shown = window.Page()->document();
+    const int lastBegins = int(shown->toPlainText().lastIndexOf(QStringLiteral("31. Stoichiometry")));
+    ASSERT_GT(lastBegins, 0);
+    int earliest = shown->characterCount();
+    QObject::connect(shown, &QTextDocument::contentsChange, [&](int from, int, int) { earliest = std::min(earliest, from); });
+    record.Begin(ExerciseKind::Chart, QStringLiteral("N2(g) + 3 H2(g) -> 2 NH3(g)"));
+    record.Note(StepKind::ValueGiven, QStringLiteral("1 mole N2(g)"));
+    window.CatchUp();
+    EXPECT_GE(earliest, lastBegins) << "the thirty exercises before the one left unfinished are laid out as they were";
+    earliest = shown->characterCount();
+    record.Note(StepKind::Start, QStringLiteral("1 mole N2(g)"));
+    window.CatchUp();
+    EXPECT_GT(earliest, lastBegins) << "a step changes its own exercise only";
+    EXPECT_EQ(TextLines(window.Page()->toPlainText()), whole());
+
+    // Another record, shorter, is shown anew.
+    SessionRecord other([] { return 0; });
+    WorkWindow fresh(other, nullptr);
+    fresh.Now = window.Now;
+    fresh.show();
+    EXPECT_TRUE(fresh.Page()->toPlainText().contains(QStringLiteral("No exercise yet.")));
 }
 
 TEST_F(WorkWindowTest, EveryPartIsReachedByKeyboardAndNamedForTheScreenReader)
