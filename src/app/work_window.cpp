@@ -192,17 +192,30 @@ void WorkWindow::TellFailure(const QString& text)
                                                                    "Choose another folder or free some space, and try again."));
 }
 
-QString WorkWindow::ProposedPdfPath(const QDate& date)
+QString WorkWindow::ProposedPdfPath(const QDate& date, const QString& student)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("tavik-work-%1.pdf").arg(date.toString(Qt::ISODate)));
+    // No separator, dot, blank or control character of the name reaches the file's name.
+    constexpr qsizetype LongestName = 40;
+    QString name;
+    for (const QChar c : student) {
+        if (c.isLetterOrNumber())
+            name += c;
+        else if (!name.isEmpty() && !name.endsWith(QLatin1Char('-')))
+            name += QLatin1Char('-');
+    }
+    name = name.left(LongestName);
+    while (name.endsWith(QLatin1Char('-')))
+        name.chop(1);
+    const QString stem = name.isEmpty() ? QStringLiteral("tavik-work") : QStringLiteral("tavik-work-") + name;
+    return QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(stem, date.toString(Qt::ISODate)));
 }
 
 void WorkWindow::SaveAsPdf()
 {
-    QString path = ChooseFile(ProposedPdfPath(Now().date()));
+    QString path = ChooseFile(ProposedPdfPath(Now().date(), name_->text()));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

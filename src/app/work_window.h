@@ -35,13 +35,15 @@ public:
     void Print();
     // False when the printer could not take the page.
     bool PrintTo(QPrinter& printer) const;
-    // Asks where (tavik-work-DATE.pdf in the documents folder first) and writes the page
-    // there; a failure is told in a message, and the record stays as it was.
+    // Asks where (tavik-work-DATE.pdf in the documents folder first, tavik-work-NAME-DATE.pdf
+    // with a name typed) and writes the page there; a failure is told in a message, and the
+    // record stays as it was.
     void SaveAsPdf();
     // The file the student chose, or empty for Cancel; the file dialog unless a test sets it.
     std::function<QString(const QString& proposed)> ChooseFile;
-    // Where the file dialog starts: the documents folder, else the home folder.
-    static QString ProposedPdfPath(const QDate& date);
+    // Where the file dialog starts: the documents folder, else the home folder. The student's
+    // name goes into the file's name as letters and digits, each run of anything else one "-".
+    static QString ProposedPdfPath(const QDate& date, const QString& student = {});
 
     // Now, unless a test fixes the time the page shows.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };

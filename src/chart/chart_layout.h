@@ -24,10 +24,12 @@ struct Band {
 struct Row {
     UnitKind unit;           // the kind of the quantities in this row
     // Marked texts, translated where they are shown: the label drawn at LabelX, the goal
-    // sentence for a goal in this row (%1 the formula), and the second line of the prompt
-    // that asks where a value of this row goes.
+    // sentence for a goal in this row (%1 the formula), the goal as the record names it after
+    // its label "Goal:", and the second line of the prompt that asks where a value of this
+    // row goes.
     const char* label;
     const char* goalSentence;
+    const char* goalQuantity;
     const char* assignLine;
     const QColor* color;     // label and values
     int textY;               // top of the label's and the values' text cells
@@ -42,12 +44,15 @@ struct Row {
 
 inline constexpr Row Rows[] = {
     {UnitKind::Grams, QT_TRANSLATE_NOOP("Chart", "Mass(grams):"), QT_TRANSLATE_NOOP("Chart", "Your goal is mass of %1"),
+     QT_TRANSLATE_NOOP("Chart", "mass of %1"),
      QT_TRANSLATE_NOOP("Chart", "you want to assign the mass to."), &Colors::Magenta, 80, {70, 110}, {70, 100},
      {70, 95}, false},
     {UnitKind::Moles, QT_TRANSLATE_NOOP("Chart", "Moles:"), QT_TRANSLATE_NOOP("Chart", "Your goal is moles of %1"),
+     QT_TRANSLATE_NOOP("Chart", "moles of %1"),
      QT_TRANSLATE_NOOP("Chart", "you want to assign the moles to."), &Colors::Green, 110, {100, 140}, {100, 125},
      {100, 125}, false},
     {UnitKind::Liters, QT_TRANSLATE_NOOP("Chart", "Volume(liters):"), QT_TRANSLATE_NOOP("Chart", "Your goal is volume of %1"),
+     QT_TRANSLATE_NOOP("Chart", "volume of %1"),
      QT_TRANSLATE_NOOP("Chart", "you want to assign the volume to."), &Colors::Red, 140, {130, 160}, {130, 160},
      {130, 160}, true},
 };

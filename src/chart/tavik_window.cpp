@@ -218,7 +218,8 @@ void TTavikWindow::EvRButtonDown(QPoint point)
         Setup().SetGoalSentence(FilledPhrase(Translated("Chart", row.goalSentence), {FormulaPhrase(formula)}));
         SetStage(Stage::PickingFactors);
         Setup().ComputeAnswer();
-        RecordGoal(StepKind::Goal, Setup().Goal().Text);
+        // The record has its own label for the goal: it keeps the quantity alone.
+        RecordGoal(StepKind::Goal, FilledPhrase(Translated("Chart", row.goalQuantity), {FormulaPhrase(formula)}).Shown);
         break;
     }
     Invalidate();

@@ -69,6 +69,7 @@ struct SkillCounts {
 
 struct RecordSummary {
     SkillCounts all;
+    int unfinished = 0;  // exercises left before they were done; the one in progress is not
     std::array<SkillCounts, SkillCount> bySkill;
     const SkillCounts& Of(Skill skill) const { return bySkill[std::size_t(skill)]; }
 };

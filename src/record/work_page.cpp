@@ -92,15 +92,21 @@ QString FractionText(const SetupPart& part)
     return QStringLiteral("(%1 / %2)").arg(Trimmed(part.numerator), Trimmed(part.denominator));
 }
 
+// A part of a set-up line on one line, however narrow the page: its blanks do not break.
+QString UnbrokenHtml(const QString& text)
+{
+    return FormulaHtml(Trimmed(text)).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+}
+
 QString FractionHtml(const SetupPart& part)
 {
     if (!part.IsFraction())
-        return QStringLiteral("<td valign=\"middle\">&nbsp;%1&nbsp;</td>").arg(FormulaHtml(Trimmed(part.inLine)));
+        return QStringLiteral("<td valign=\"middle\">&nbsp;%1&nbsp;</td>").arg(UnbrokenHtml(part.inLine));
     // A table of its own per fraction: the numerator over the bar over the denominator.
     return QStringLiteral("<td valign=\"middle\"><table cellspacing=\"0\" cellpadding=\"1\">"
                           "<tr><td align=\"center\" style=\"border-bottom: 1px solid black;\">%1</td></tr>"
                           "<tr><td align=\"center\">%2</td></tr></table></td>")
-        .arg(FormulaHtml(Trimmed(part.numerator)), FormulaHtml(Trimmed(part.denominator)));
+        .arg(UnbrokenHtml(part.numerator), UnbrokenHtml(part.denominator));
 }
 
 QString StepText(const RecordStep& step)
@@ -146,6 +152,11 @@ struct SummaryRow {
     QString name;
     SkillCounts counts;
 };
+
+QString UnfinishedLine(const RecordSummary& summary)
+{
+    return QCoreApplication::translate("Work", "Exercises left unfinished: %1").arg(summary.unfinished);
+}
 
 std::vector<SummaryRow> SummaryRows(const SessionRecord& record)
 {
@@ -228,6 +239,7 @@ QString WorkPageHeadHtml(const SessionRecord& record, const WorkPageHeading& hea
                     .arg(row.counts.rightAtFirstTry)
                     .arg(row.counts.hints);
     html += QStringLiteral("</table>");
+    html += QStringLiteral("<p>%1</p>").arg(UnfinishedLine(record.Summary()).toHtmlEscaped());
     return html;
 }
 
@@ -277,6 +289,7 @@ QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading
     lines << header.join(QLatin1Char('\t'));
     for (const SummaryRow& row : SummaryRows(record))
         lines << QStringLiteral("%1\t%2\t%3\t%4").arg(row.name).arg(row.counts.done).arg(row.counts.rightAtFirstTry).arg(row.counts.hints);
+    lines << UnfinishedLine(record.Summary());
 
     const auto& exercises = record.Exercises();
     if (exercises.empty())

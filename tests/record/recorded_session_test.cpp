@@ -215,7 +215,10 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     pane.EvLButtonDown({middle(0), 85});  // its mass as the start
     pane.EvRButtonDown({middle(1), 85});  // the second substance's mass as the goal
     ASSERT_EQ(pane.PickingFactors, 1);
+    // The record names the goal's quantity after its own label, not the pane's sentence.
     const QString goal = pane.Setup().Goal().Text;
+    ASSERT_TRUE(goal.startsWith(QLatin1String("Your goal is mass of ")));
+    const QString quantity = goal.mid(QLatin1String("Your goal is ").size());
     const std::size_t cards = pane.Setup().ExpectedPath().size();
     prompts.QueueText("abc");
     prompts.QueueText("7");
@@ -232,7 +235,8 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     EXPECT_EQ(exercise.steps[0].kind, StepKind::ValueGiven);
     EXPECT_TRUE(exercise.steps[0].text.startsWith(QLatin1String("5 grams ")));
     EXPECT_EQ(exercise.steps[1].kind, StepKind::Start);
-    EXPECT_EQ(exercise.steps[2].text, goal);
+    EXPECT_EQ(exercise.steps[2].kind, StepKind::Goal);
+    EXPECT_EQ(exercise.steps[2].text, quantity);
     // Every card right, then the answers: not a number, wrong, right.
     std::vector<Outcome> outcomes(cards, Outcome::Right);
     outcomes.insert(outcomes.end(), {Outcome::NotANumber, Outcome::Wrong, Outcome::Right});

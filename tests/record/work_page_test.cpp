@@ -147,7 +147,9 @@ TEST(WorkPage, TheHtmlHoldsTheSummaryTheStepsAndEachFractionAsATable)
         EXPECT_TRUE(html.contains(QString::fromLatin1(part))) << part;
     // Each fraction of the set-up line: its numerator cell carries the bar above the denominator.
     EXPECT_EQ(html.count(QStringLiteral("border-bottom: 1px solid black;\">")), 2);
-    EXPECT_TRUE(html.contains(QStringLiteral(">1 mole Na</td></tr><tr><td align=\"center\">23.0 grams Na</td>")));
+    // Its blanks do not break: a fraction is never wrapped inside its cell.
+    EXPECT_TRUE(html.contains(QStringLiteral(">1&nbsp;mole&nbsp;Na</td></tr><tr><td align=\"center\">23.0&nbsp;grams&nbsp;Na</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Exercises left unfinished: 0"))) << "the exercise in progress is not counted";
 
     // A name is text, never markup.
     const QString named = WorkPageHtml(record, {QStringLiteral("<b>Bo</b> & Co"), Heading.when});
