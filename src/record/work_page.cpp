@@ -3,16 +3,26 @@
 
 #include "chem/formula.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -313,11 +323,107 @@ QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+void KeepTogether(QTextDocument& page, qreal margin)
+{
+    const qreal pageHeight = page.pageSize().height();
+    QAbstractTextDocumentLayout* layout = page.documentLayout();
+    // The page's parts in order: its blocks and its tables, which are frames.
+    struct Part {
+        QTextBlock block;
+        QTextFrame* frame = nullptr;
+    };
+    std::vector<Part> parts;
+    for (auto it = page.rootFrame()->begin(); !it.atEnd(); ++it)
+        parts.push_back({it.currentBlock(), it.currentFrame()});
+    const auto rect = [&](const Part& part) {
+        return part.frame ? layout->frameBoundingRect(part.frame) : layout->blockBoundingRect(part.block);
+    };
+    const auto isBlock = [&](std::size_t i) { return i < parts.size() && !parts[i].frame && parts[i].block.isValid(); };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // What belongs together, from part i to part last: a heading with the two lines under
+        // it (the exercise's time and verdict, and its first step), and a table with the line
+        // that names it (the summary's heading, "Set-up line:").
+        std::size_t last = i;
+        if (isBlock(i) && parts[i].block.blockFormat().headingLevel() == 3) {
+            last = isBlock(i + 1) ? i + 1 : i;
+            if (isBlock(last + 1) && parts[last + 1].block.textList())
+                ++last;
+        } else if (isBlock(i) && i + 1 < parts.size() && parts[i + 1].frame) {
+            last = i + 1;
+        }
+        if (last == i)
+            continue;
+        // A line that reaches into the page's lower margin goes to the next page.
+        const qreal top = rect(parts[i]).top();
+        const qreal bottom = rect(parts[last]).bottom();
+        const qreal pageEnds = (std::floor(top / pageHeight) + 1) * pageHeight - margin;
+        if (bottom <= pageEnds || bottom - top >= pageHeight - 2 * margin)
+            continue;
+        // It starts the next page instead; the layout follows from here on, as it is asked.
+        QTextBlockFormat format = parts[i].block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(parts[i].block).setBlockFormat(format);
+        i = last;
+    }
+}
+
 void PrintPage(QTextDocument& page, QPagedPaintDevice& device)
 {
     // A printer's output file may meet the system's file-size limit too.
     const FileSizeSignalIgnored refused;
-    page.print(&device);
+    // Laid out on a copy for the device as QTextDocument::print does it, with margins of 2 cm
+    // and the page's number below each page, and then kept together where it must be.
+    const QMarginsF margins = device.pageLayout().margins(QPageLayout::Millimeter);
+    if (margins.isNull())
+        device.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return;
+    std::unique_ptr<QTextDocument> laid(page.clone());
+    laid->documentLayout()->setPaintDevice(&device);
+    constexpr qreal CmPerInch = 2.54;
+    const qreal screenDpiX = page.documentLayout()->paintDevice() ? page.documentLayout()->paintDevice()->logicalDpiX() : 96;
+    const qreal screenDpiY = page.documentLayout()->paintDevice() ? page.documentLayout()->paintDevice()->logicalDpiY() : 96;
+    const int marginX = int(2 / CmPerInch * screenDpiX);
+    const int marginY = int(2 / CmPerInch * screenDpiY);
+    QTextFrameFormat frame = laid->rootFrame()->frameFormat();
+    frame.setLeftMargin(marginX);
+    frame.setRightMargin(marginX);
+    frame.setTopMargin(marginY);
+    frame.setBottomMargin(marginY);
+    laid->rootFrame()->setFrameFormat(frame);
+    const QRectF body(0, 0, device.width(), device.height());
+    laid->setPageSize(body.size());
+    const qreal dpiScaleX = device.logicalDpiX() / screenDpiX;
+    const qreal dpiScaleY = device.logicalDpiY() / screenDpiY;
+    KeepTogether(*laid, marginY * dpiScaleY);
+    const QPointF pageNumberAt(body.width() - marginX * dpiScaleX,
+                               body.height() - marginY * dpiScaleY + QFontMetrics(laid->defaultFont(), &device).ascent()
+                                   + 5 * device.logicalDpiY() / 72.0);
+    // The pages the print dialog chose, or all of them.
+    const QPageRanges chosen = device.pageRanges();
+    bool first = true;
+    for (int index = 0; index < laid->pageCount(); ++index) {
+        if (!chosen.isEmpty() && !chosen.contains(index + 1))
+            continue;
+        if (!first && !device.newPage())
+            return;
+        first = false;
+        painter.save();
+        const QRectF view(0, index * body.height(), body.width(), body.height());
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        laid->documentLayout()->draw(&painter, context);
+        painter.setClipping(false);
+        painter.setFont(laid->defaultFont());
+        const QString number = QString::number(index + 1);
+        painter.drawText(qRound(pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+                         qRound(pageNumberAt.y() + view.top()), number);
+        painter.restore();
+    }
 }
 
 QByteArray PagePdf(QTextDocument& page)
@@ -330,7 +436,7 @@ QByteArray PagePdf(QTextDocument& page)
         writer.setCreator(QStringLiteral("Tavik"));
         writer.setPageSize(QPageSize(QLocale().measurementSystem() == QLocale::MetricSystem ? QPageSize::A4 : QPageSize::Letter));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        page.print(&writer);
+        PrintPage(page, writer);
     }
     return pdf.data();
 }

@@ -33,8 +33,13 @@ QString FormulaHtml(const QString& text);
 // The skill as the summary names it, translated.
 QString SkillName(Skill skill);
 
-// Lays the page out on the device's pages and draws it there.
+// Lays the page out on the device's pages and draws it there, each page numbered; no set-up
+// line is parted by a page break, nor an exercise's heading from its first step.
 void PrintPage(QTextDocument& page, QPagedPaintDevice& device);
+// Moves to the next page what a page break would part, on a page laid out in pages
+// (QTextDocument::setPageSize) with margin above and below on each: a heading of an exercise
+// with its first lines, a table with the line that names it.
+void KeepTogether(QTextDocument& page, qreal margin);
 // The page laid out on the pages of a PDF file, as the file's bytes.
 QByteArray PagePdf(QTextDocument& page);
 // Writes data as the file at path. The file appears whole or not at all: an empty result when

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -34,6 +35,17 @@ QString PdfText(const QString& path)
     if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
         return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(reader.readAllStandardError());
     return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+// The text of one page of a PDF file, as pdftotext reads it.
+QString PdfPageText(const QString& path, int page)
+{
+    QProcess reader;
+    const QString number = QString::number(page);
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 // How a child process ended and what it wrote back.
@@ -255,4 +267,49 @@ TEST(WorkPage, AWriteTheSystemRefusesIsAFailedSaveInItsOwnWords)
     if (full.said.starts_with("no mount"))
         GTEST_SKIP() << "this system lets no test mount a small disk (" << full.said << ")";
     EXPECT_EQ(full.said, std::string(std::strerror(ENOSPC)) + "|");
+}
+
+// A long record on many pages: no page parts a set-up line, or an exercise's heading from the
+// line under it and its first step. The exercises differ in length, so that the page breaks
+// fall everywhere in them.
+TEST(WorkPage, APageBreakPartsNoSetUpLineAndNoHeadingFromItsFirstStep)
+{
+    SessionRecord record([] { return 0; });
+    for (int i = 0; i < 60; ++i) {
+        record.Begin(ExerciseKind::Chart, QStringLiteral("2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)"));
+        record.Note(StepKind::ValueGiven, QStringLiteral("5 grams Na(s)"));
+        for (int step = 0; step < i % 7; ++step)
+            record.CardPicked({QStringLiteral("23.0 grams Na"), QStringLiteral(" 1 mole Na "), {}}, false);
+        record.Finish({{QStringLiteral("5 grams Na"), QStringLiteral(" 1 "), {}},
+                       {{}, {}, QStringLiteral(" X ")},
+                       {QStringLiteral(" 1 mole Na "), QStringLiteral("23.0 grams Na"), {}},
+                       {{}, {}, QStringLiteral(" = 0.217 mole Na ")}},
+                      QStringLiteral("0.217 mole Na(s)"));
+    }
+    QTextDocument page;
+    page.setHtml(WorkPageHtml(record, Heading));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("long.pdf"));
+    ASSERT_EQ(SavePagePdf(page, path), QString());
+
+    int pages = 0;
+    int headings = 0;
+    int setups = 0;
+    for (QString text; !(text = PdfPageText(path, pages + 1)).isEmpty(); ++pages) {
+        SCOPED_TRACE("page " + std::to_string(pages + 1));
+        const int onPage = int(text.count(QStringLiteral("Stoichiometry, Manual")));
+        EXPECT_EQ(int(text.count(QStringLiteral("Given: 5 grams Na(s)"))), onPage) << "each heading with its first step";
+        EXPECT_EQ(int(text.count(QStringLiteral("Time taken:"))), onPage);
+        const int lines = int(text.count(QStringLiteral("Set-up line:")));
+        EXPECT_EQ(int(text.count(QStringLiteral("= 0.217 mole Na"))), lines) << "each set-up line whole";
+        EXPECT_EQ(int(text.count(QStringLiteral("5 grams Na\n"))), lines) << "its numerators with it";
+        EXPECT_EQ(int(text.count(QStringLiteral("23.0 grams Na\n"))), lines) << "its denominators with it";
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b%1\\s*$").arg(pages + 1)))) << "numbered";
+        headings += onPage;
+        setups += lines;
+    }
+    EXPECT_GT(pages, 5);
+    EXPECT_EQ(headings, 60);
+    EXPECT_EQ(setups, 60);
 }
