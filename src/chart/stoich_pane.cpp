@@ -427,7 +427,11 @@ int TStoichPane::CheckSetup()
             return IDCANCEL;
         }
         if (RefuseCutShort(buffer)) {
-            recordAnswer(Outcome::NotANumber);
+            // Listed in the record as the message named it.
+            const TypedFault fault = FaultOfTyped(buffer);
+            recordAnswer(fault == TypedFault::DecimalComma      ? Outcome::DecimalComma
+                         : fault == TypedFault::UnitAfterNumber ? Outcome::WithUnit
+                                                                : Outcome::NotANumber);
             continue;
         }
         Values.TypedValue = TextToValue(buffer);

@@ -3,6 +3,7 @@
 // language of src/i18n/tavik_<language>.ts.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,11 @@
 // language or the untranslated "C", or none with a translation, installs nothing. Returns the language installed
 // ("de", "es"), or an empty text for the source texts.
 QString InstallTranslation(const QStringList& uiLanguages);
+
+// The locale of the language installed, for what the program writes in it, such as dates: the
+// desktop's own where its language is that one (so "de-AT" keeps Austria's ways), the
+// language's usual one otherwise. English, the source texts' language, for none installed.
+QLocale ProgramLocale();
 
 // The languages built in besides English, as "de", "es".
 QStringList TranslatedLanguages();

@@ -2,6 +2,7 @@
 #include "record/work_page.h"
 
 #include "chem/formula.h"
+#include "i18n/language.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -68,6 +69,8 @@ QString OutcomeWord(Outcome outcome)
     case Outcome::Right: return QCoreApplication::translate("Work", "right");
     case Outcome::Wrong: return QCoreApplication::translate("Work", "wrong");
     case Outcome::NotANumber: return QCoreApplication::translate("Work", "not a number");
+    case Outcome::DecimalComma: return QCoreApplication::translate("Work", "a decimal comma");
+    case Outcome::WithUnit: return QCoreApplication::translate("Work", "a unit after the number");
     case Outcome::None: break;
     }
     return {};
@@ -155,7 +158,8 @@ QString NameLine(const WorkPageHeading& heading)
 
 QString DateLine(const WorkPageHeading& heading)
 {
-    return QCoreApplication::translate("Work", "Date: %1").arg(QLocale().toString(heading.when, QLocale::ShortFormat));
+    // In the program's language, whatever the desktop's.
+    return QCoreApplication::translate("Work", "Date: %1").arg(ProgramLocale().toString(heading.when, QLocale::ShortFormat));
 }
 
 struct SummaryRow {

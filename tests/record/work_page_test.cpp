@@ -4,6 +4,7 @@
 // on a missing folder and on a file too large for what the system allows.
 #include "record/session_record.h"
 #include "record/work_page.h"
+#include "i18n/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -312,4 +313,21 @@ TEST(WorkPage, APageBreakPartsNoSetUpLineAndNoHeadingFromItsFirstStep)
     EXPECT_GT(pages, 5);
     EXPECT_EQ(headings, 60);
     EXPECT_EQ(setups, 60);
+}
+
+// The date is written in the program's language, which may not be the desktop's.
+TEST(WorkPage, TheDateFollowsTheProgramsLanguage)
+{
+    SessionRecord record([] { return 0; });
+    const WorkPageHeading heading{{}, QDateTime(QDate(2027, 1, 5), QTime(14, 30))};
+    ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), QStringLiteral("de"));
+    const QString german = WorkPageText(record, heading);
+    ASSERT_EQ(InstallTranslation({QStringLiteral("es")}), QStringLiteral("es"));
+    const QString spanish = WorkPageText(record, heading);
+    InstallTranslation({QStringLiteral("en")});
+    const QString english = WorkPageText(record, heading);
+    EXPECT_TRUE(german.contains(QStringLiteral("05.01.27 14:30"))) << german.toStdString();
+    EXPECT_TRUE(spanish.contains(QStringLiteral("5/1/27 14:30"))) << spanish.toStdString();
+    EXPECT_FALSE(english.contains(QStringLiteral("05.01.27"))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("Date: "))) << english.toStdString();
 }
