@@ -3,7 +3,7 @@
 """Desktop tests: the built program under Xvfb with a window manager, driven by real key and
 mouse events. Each group is a table of rows; a group runs on one display of its own.
 
-    desktop_test.py PROGRAM GROUP [WM] --display N [--shots FOLDER]
+    desktop_test.py PROGRAM GROUP [WM] [--display N] [--shots FOLDER]
 
 GROUP is one of: menus-keys, menus-mouse (every menu item in every pane state), dialogs (the
 calculator above the frame and usable beside the answer dialog, the keyboard kept in the
@@ -831,7 +831,7 @@ def main():
     parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "calculator", "placement", "small",
                                           "screens", "tight", "quiet", "memcheck", "teacher-file", "files"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
-    parser.add_argument("--display", type=int, required=True)
+    parser.add_argument("--display", type=int, help="the X display to use; without it, one free at the start")
     parser.add_argument("--shots", help="a folder for the screenshots of each group")
     args = parser.parse_args()
     args.wrapper = ()
