@@ -9,9 +9,16 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSettings>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 // The set-up line of the stoichiometry panes ends above this pane y.
@@ -53,12 +60,53 @@ QString ChooseFile(QWidget* owner, FileChoice choice, const QString& caption, co
     return chosen ? dialog.selectedFiles().value(0) : QString();
 }
 
+namespace {
+
+// A message too tall for the screen, such as a long list of a file's bad lines: its text scrolls
+// in a box that leaves the whole message, OK and the window manager's title bar on the screen.
+void FitOnScreen(QMessageBox& box, QWidget* owner)
+{
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!screen || !label || !grid)
+        return;
+    // A tenth of the screen for what a window manager adds around a window, and a margin.
+    const QRect room = screen->availableGeometry();
+    const int tallest = room.height() * 8 / 10;
+    const QSize whole = box.sizeHint();
+    const QSize text = label->sizeHint();  // on unwrapped lines
+    const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+    const int widest = std::min(text.width() + bar, room.width() * 8 / 10 - (whole.width() - text.width()));
+    // The box wraps a long text at half the screen's width (500 pixels at most) where it can.
+    constexpr int BoxWraps = 500;
+    const int wrapped = std::min({widest, room.width() / 2, BoxWraps});
+    label->setWordWrap(true);
+    const int besides = whole.height() - text.height();
+    if (besides + label->heightForWidth(wrapped) <= tallest)
+        return;
+    auto* scroll = new QScrollArea(&box);
+    delete grid->replaceWidget(label, scroll);
+    scroll->setWidget(label);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As wide as the lines where the screen has room, so that they wrap no more than they must.
+    scroll->setMinimumWidth(widest);
+    scroll->setFixedHeight(std::max(tallest - besides, label->fontMetrics().height() * 3));
+    // The keyboard reads and scrolls the text as it would in the box.
+    scroll->setFocusPolicy(Qt::StrongFocus);
+}
+
+}  // namespace
+
 void QtPrompts::Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon)
 {
     const QMessageBox::Icon shown = icon == MsgIcon::Stop          ? QMessageBox::Critical
                                     : icon == MsgIcon::Information ? QMessageBox::Information
                                                                    : QMessageBox::Warning;
     QMessageBox box(shown, caption, text, QMessageBox::Ok, owner);
+    FitOnScreen(box, owner);
     if (owner) {
         // Below the set-up line, which a message such as "You are correct" asks the student to
         // copy, centred across the pane; moved aside from it and from the dialog it answers

@@ -525,7 +525,33 @@ def check_small(args):
                     d.screenshot(os.path.join(args.shots, f"small-{width}x{height}@{scale}-answer.png"))
             finally:
                 tutor.close()
+
+            # A teacher's file with a long list of bad lines: the message fits, its OK with it.
+            path = os.path.join(d.runtime, "many-bad-lines.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("".join(f"Fe2O3 + Q{n} -> Fe\n" for n in range(2, 82)) + "2 H2 + O2 -> 2 H2O\n")
+            tutor = Tutor(d, args.program, scale=scale, arguments=("--reactions", path))
+            try:
+                warning = tutor.window("Warning")
+                rect = tutor.frame_rect(warning)
+                row("the message of 80 bad lines lies inside the screen", inside(rect, screen), str(rect))
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"small-{width}x{height}@{scale}-bad-lines.png"))
+                tutor.activate(warning)
+                tutor.keys("Return")
+                row("its OK closes it", wait_gone(tutor, "Warning"))
+            finally:
+                tutor.close()
     return failures
+
+
+def wait_gone(tutor, title, timeout=5.0):
+    end = time.monotonic() + timeout
+    while tutor.showing(title):
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.1)
+    return True
 
 
 MAGENTA, RED = (255, 0, 255), (255, 0, 0)
