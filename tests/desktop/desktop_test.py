@@ -796,10 +796,10 @@ def check_teacher_file(args):
     return failures
 
 
-# What the program may write in the student's home folder unasked, as the README lists it: the
-# sound library's cache of which file plays for each event, and, on a desktop without a session
-# bus (as these tests' desktops are), the D-Bus address that the first connection starts.
-MAY_WRITE = (re.compile(r"\.cache/event-sound-cache\.tdb\..*"), re.compile(r"\.dbus/session-bus/.*"))
+# What the program may write in the student's home folder unasked, as the README lists it: on a
+# desktop without a session bus (as these tests' desktops are), the D-Bus address that the first
+# connection starts.
+MAY_WRITE = (re.compile(r"\.dbus/session-bus/.*"),)
 
 
 def files_under(folder):
@@ -810,7 +810,7 @@ def files_under(folder):
 def check_files(args):
     """A session with a home folder of its own: a sound, both file dialogs opened and cancelled,
     then a choice of the Reactions menu, which the program keeps. Nothing else is written: no
-    Qt settings of the file dialogs' folders."""
+    Qt settings of the file dialogs' folders, no sound library's cache."""
     failures, row = checker("files written")
     with Desktop(args.display, args.wm) as d:
         home = os.path.join(d.runtime, "student")
