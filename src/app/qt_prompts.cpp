@@ -52,7 +52,9 @@ QString ChooseFile(QWidget* owner, FileChoice choice, const QString& caption, co
         dialog.selectFile(proposed.fileName());
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDirectory(start);
+        // Without a folder, the dialog starts where the last one was left.
+        if (!start.isEmpty())
+            dialog.setDirectory(start);
     }
     if (!history.isEmpty())
         dialog.setHistory(history);
