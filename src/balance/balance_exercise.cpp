@@ -44,11 +44,9 @@ int BalanceExercise::SubstanceCount() const
 
 std::int16_t BalanceExercise::NextReaction()
 {
-    const int n = int(reactions_.size());
-    if (n > doneCount_) {
-        do
-            current_ = reactions_[std::size_t(random_.Below(n))].get();
-        while (!IsPending(current_));
+    const int drawn = DrawPending(random_, int(reactions_.size()), [this](int i) { return IsPending(reactions_[std::size_t(i)].get()); });
+    if (drawn >= 0) {
+        current_ = reactions_[std::size_t(drawn)].get();
         current_->Used = true;
         ++doneCount_;
         Mark(0);

@@ -97,12 +97,6 @@ bool AllCoefficientsOne(const TEquation& equation)
     return std::ranges::all_of(equation.Chemicals, [](const auto& substance) { return substance->Coefficient == 1; });
 }
 
-TEquation* FirstPending(const TReactionList& reactions)
-{
-    const auto pending = std::ranges::find_if(reactions, [](const auto& equation) { return IsPending(equation.get()); });
-    return pending == reactions.end() ? nullptr : pending->get();
-}
-
 namespace {
 
 // One substance of a built-in reaction. The balancing catalogue gives no molar mass and no

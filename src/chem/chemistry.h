@@ -85,8 +85,6 @@ void ClearUsed(TReactionList& reactions);
 // Whether every coefficient of the balanced reaction is 1: with its blanks left empty it is
 // balanced already, which is no exercise in balancing.
 bool AllCoefficientsOne(const TEquation& equation);
-// The first reaction of the list not posed in the current cycle, or null when none is left.
-TEquation* FirstPending(const TReactionList& reactions);
 
 // Appends the reactions of the balancing exercise: formulas without state, coefficients
 // and sides only.
