@@ -5,10 +5,10 @@
 #include "first_paint.h"
 #include "platform/help.h"
 #include "i18n/language.h"
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 #include "app/qt_prompts.h"
 #include "platform/random.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
 #include "platform/sounds.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     QtPrompts prompts(sounds);
     HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
                       {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
-    TMyApp app({random, prompts, help, TitleClock::System(), /*showTitle=*/false});
+    TutorApp app({random, prompts, help, TitleClock::System(), /*showTitle=*/false});
     FirstPaintProbe probe([&app]() -> QWidget* { return app.MainWindow() ? app.MainWindow()->BlankPane : nullptr; });
     qt.installEventFilter(&probe);
     return app.Run();

@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "platform/help.h"
 #include "i18n/language.h"
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 #include "app/qt_prompts.h"
 #include "platform/random.h"
 #include "app/reaction_setting.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     QtPrompts prompts(sounds);
     HelpWindows help({{"tavik.hlp", HelpPage(language, QStringLiteral("index.html"))},
                       {"WINHELP.HLP", HelpPage(language, QStringLiteral("using-help.html"))}});
-    TMyApp app({random, prompts, help, TitleClock::System()});
+    TutorApp app({random, prompts, help, TitleClock::System()});
     QtReactionSetting setting;
     const std::optional<std::string>& reactions = commandLine.reactionsFile;
     app.StartWithReactions(reactions ? QString::fromLocal8Bit(reactions->c_str()) : QString(), &setting);

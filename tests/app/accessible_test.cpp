@@ -4,14 +4,14 @@
 // message boxes and the congratulation dialog, which keep Qt's own accessible texts.
 #include "balance/balance_window.h"
 #include "app/blank_window.h"
-#include "app/command_ids.h"
+#include "app/commands.h"
 #include "support/frame_fakes.h"
 #include "platform/help.h"
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 #include "problems/problem_window.h"
 #include "app/qt_prompts.h"
 #include "platform/sounds.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
 #include "support/scripted.h"
 
 #include <QAccessible>
@@ -61,16 +61,16 @@ TEST(FramePanes, ThePaneTheFrameSwitchesToDescribesItsReaction)
     ClockRandom random(7);
     ScriptedPrompts prompts;
     NoHelp help;
-    TMyApp app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
+    TutorApp app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
     app.InitInstance();
-    TReactionWindow* frame = app.MainWindow();
+    MainWindow* frame = app.MainWindow();
 
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::Balancing)->trigger();
     ASSERT_EQ(frame->ClientWindow(), static_cast<TPane*>(frame->BalancePane));
     EXPECT_EQ(AccessibleText(frame->ClientWindow(), QAccessible::Name), "Balancing");
     EXPECT_TRUE(AccessibleText(frame->ClientWindow(), QAccessible::Description).startsWith("Reaction: "));
 
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Problems)->trigger();
     ASSERT_EQ(frame->ClientWindow(), static_cast<TPane*>(frame->ProblemPane));
     EXPECT_EQ(AccessibleText(frame->ClientWindow(), QAccessible::Name), "Word problem");
     EXPECT_TRUE(AccessibleText(frame->ClientWindow(), QAccessible::Description)

@@ -7,7 +7,7 @@
 #include "app/blank_window.h"
 #include "calc/calculator.h"
 #include "chart/chart_layout.h"
-#include "app/command_ids.h"
+#include "app/commands.h"
 #include "balance/correct_dialog.h"
 #include "platform/dialog_units.h"
 #include "chart/entry_dialogs.h"
@@ -17,11 +17,11 @@
 #include "platform/help.h"
 #include "i18n/language.h"
 #include "platform/messages.h"
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 #include "chart/numbers.h"
 #include "problems/problem_window.h"
 #include "app/qt_prompts.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "platform/sounds.h"
@@ -63,7 +63,7 @@ protected:
 // Every text a run showed or gave to assistive technology, one entry per drawn text, line
 // of an accessible text, widget text or message.
 // The width a pane has in the frame on the smallest screen that shows a whole chart, 800x600:
-// seven ninths of the screen (TReactionWindow's placement).
+// seven ninths of the screen (MainWindow's placement).
 constexpr int PanePlace = 7 * (800 / 9);
 
 struct Seen {
@@ -249,10 +249,10 @@ Seen StudentRun(const QString& language)
     FixedRandom random(1);
     SilentPrompts silent;
     NoHelp noHelp;
-    TMyApp app({random, silent, noHelp, {[] { return std::int64_t(0); }, [] {}}, false});
+    TutorApp app({random, silent, noHelp, {[] { return std::int64_t(0); }, [] {}}, false});
     app.InitInstance();
     seen.AddWindow(*app.MainWindow());
-    app.MainWindow()->Dispatch(CM_PROBLEMS);
+    app.MainWindow()->Action(Command::Problems)->trigger();
     seen.AddWindow(*app.MainWindow());
     return seen;
 }

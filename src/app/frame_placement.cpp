@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/frame_placement.h"
+
+#include "platform/pane.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+QScreen* ScreenOf(const QWidget& window)
+{
+    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+QRect FramePlacement::Placement(const QRect& screen, int needed)
+{
+    int x = screen.width() / 9;
+    int width = 7 * x;
+    if (width < needed) {
+        width = std::min(needed, screen.width());
+        x = std::min(x, screen.width() - width);
+    }
+    return {screen.x() + x, screen.y(), width, screen.height()};
+}
+
+bool FramePlacement::Place()
+{
+    const QSize decorations = frame_.frameGeometry().size() - frame_.size();
+    const QRect screen = ScreenOf(frame_)->geometry();
+    const QRect target = Placement(screen, WidthForPanes(Placement(screen, 0).width(), decorations));
+    placedDecorations_ = decorations;
+    if (frame_.frameGeometry() == target)
+        return true;
+    frame_.move(target.topLeft());
+    frame_.resize(target.size() - decorations);
+    return false;
+}
+
+void FramePlacement::Moved(const QEvent& event)
+{
+    // The window manager frames the window after it is shown, which moves the client area:
+    // then the decorations are known and the frame is sized to hold them. Once it has been
+    // placed knowing them, the frame is the student's to move and resize, even where the
+    // window manager keeps it a few pixels off its place.
+    if (placing_ && (event.type() == QEvent::Move || event.type() == QEvent::Resize)
+        && frame_.frameGeometry() != frame_.geometry()) {
+        constexpr int MaxTries = 5;
+        const bool known = frame_.frameGeometry().size() - frame_.size() == placedDecorations_;
+        placing_ = false;
+        if (!known && !Place() && ++placingTries_ < MaxTries)
+            placing_ = true;
+    }
+}
+
+int FramePlacement::WidthForPanes(int enough, QSize decorations)
+{
+    // The widest picture of every pane has to fit: the longest balancing line and the widest
+    // chart. Most screens hold them with room to spare, which their bounds show without
+    // loading the panes' fonts; only where a bound might not fit is it measured as painted.
+    const int margins = TPane::NeededMargin + decorations.width();
+    int bound = 0;
+    for (const TPane* pane : panes_) {
+        Widths& widths = widths_[pane];
+        if (widths.atMost < 0)
+            widths.atMost = pane->WidestAtMost();
+        bound = std::max(bound, widths.atMost);
+    }
+    if (bound + margins <= enough)
+        return bound + margins;
+    int widest = 0;
+    for (const TPane* pane : panes_) {
+        Widths& widths = widths_[pane];
+        if (widths.widest < 0)
+            widths.widest = pane->Widest();
+        widest = std::max(widest, widths.widest);
+    }
+    return widest + margins;
+}
+
+void FramePlacement::WidenFor(const TPane* pane)
+{
+    widths_.erase(pane);
+    // A maximized frame has all the width there is.
+    if (frame_.isMaximized() || frame_.isFullScreen())
+        return;
+    const QRect frame = frame_.frameGeometry();
+    const QSize decorations = frame.size() - frame_.size();
+    const QRect available = ScreenOf(frame_)->availableGeometry();
+    const int width = std::min(WidthForPanes(frame.width(), decorations), available.width());
+    if (width <= frame.width())
+        return;
+    // Kept on the screen: moved left as far as the wider frame needs.
+    const int x = std::clamp(frame.x(), available.left(), available.left() + available.width() - width);
+    frame_.move(x, frame.y());
+    frame_.resize(width - decorations.width(), frame_.height());
+}
