@@ -36,7 +36,11 @@ bool FramePlacement::Place()
     const QRect screen = ScreenOf(frame_)->geometry();
     const QRect target = Placement(screen, WidthForPanes(Placement(screen, 0).width(), decorations));
     placedDecorations_ = decorations;
-    if (frame_.frameGeometry() == target)
+    // A window never placed has Qt's default geometry, 640x480 at the corner, which is the
+    // target itself on a 640x480 screen: it is placed all the same, or it would show at the
+    // size its layout suggests.
+    const bool placedBefore = frame_.testAttribute(Qt::WA_Moved) && frame_.testAttribute(Qt::WA_Resized);
+    if (placedBefore && frame_.frameGeometry() == target)
         return true;
     frame_.move(target.topLeft());
     frame_.resize(target.size() - decorations);

@@ -474,6 +474,37 @@ def check_placement(args):
     return failures
 
 
+# The screens of the bare row, without a window manager.
+BARE_SCREENS = [(640, 480), (800, 600), (1024, 768)]
+
+
+def check_bare(args):
+    """Without a window manager the frame stands where it asks to be: at the top, as tall as the
+    screen, at least seven ninths of it wide and inside it, with the main menu's four titles on
+    its bar."""
+    failures = []
+    for width, height in BARE_SCREENS:
+        name = f"{width}x{height} bare"
+        with Desktop(args.display, "none", width, height) as d:
+            tutor = Tutor(d, args.program)
+            try:
+                placed = tutor.frame_rect(tutor.frame)
+                x, y, w, h = placed
+                ok = (y == 0 and h == height and w >= 7 * (width // 9) and inside(placed, (0, 0, width, height))
+                      and x == expected_frame(width, height, w)[0])
+                titles = MousePicker(tutor).titles()
+                for label, good, detail in (("the frame stands at its place", ok, str(placed)),
+                                            ("the menu bar shows its four titles", len(titles) == 4, str(titles))):
+                    print(f"{'ok  ' if good else 'FAIL'} {name}: {label} {detail}", flush=True)
+                    if not good:
+                        failures.append(f"{name}: {label}")
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"bare-{width}x{height}.png"))
+            finally:
+                tutor.close()
+    return failures
+
+
 # Screens on which everything must be on show: the screen's size and the scale factor.
 SMALL_SCREENS = [("640x480", 640, 480, 1), ("1280x1024 at scale 2", 1280, 1024, 2)]
 
@@ -773,7 +804,7 @@ def check_teacher_file(args):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
-    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "calculator", "placement", "small",
+    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "calculator", "placement", "small", "bare",
                                           "screens", "tight", "quiet", "memcheck", "teacher-file"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
     parser.add_argument("--display", type=int, required=True)
@@ -793,7 +824,7 @@ def main():
             failures += check_teacher_file(args)
     else:
         failures = {"dialogs": check_dialogs, "calculator": check_calculator, "placement": check_placement,
-                    "small": check_small, "screens": check_screens, "tight": check_tight, "quiet": check_quiet,
+                    "small": check_small, "bare": check_bare, "screens": check_screens, "tight": check_tight, "quiet": check_quiet,
                     "teacher-file": check_teacher_file}[args.group](args)
     if failures:
         print(f"{len(failures)} failed: {failures}")
