@@ -3,6 +3,7 @@
 
 #include "balance/correct_dialog.h"
 #include "chart/entry_dialogs.h"
+#include "chart/stoich_pane.h"
 #include "platform/on_screen.h"
 #include "platform/sounds.h"
 
@@ -13,6 +14,14 @@
 namespace {
 // The set-up line of the stoichiometry panes ends above this pane y.
 constexpr int MessageTop = 410;
+
+// The calculator of the pane that asks for a value or an answer, which the student may use
+// beside the dialog; none for any other owner.
+TCalculator* CalculatorOf(QWidget* owner)
+{
+    auto* pane = qobject_cast<TStoichPane*>(owner);
+    return pane ? pane->Calc.get() : nullptr;
+}
 }  // namespace
 
 void QtPrompts::Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon)
@@ -44,7 +53,7 @@ int QtPrompts::CorrectDialog(QWidget* owner)
 
 bool QtPrompts::ValueDialog(QWidget* owner, std::string& buffer)
 {
-    return RunInputDialog(owner, buffer);
+    return RunInputDialog(owner, buffer, CalculatorOf(owner));
 }
 
 QString QtPrompts::ChooseReactionFile(QWidget* owner, const QString& folder)
@@ -55,5 +64,5 @@ QString QtPrompts::ChooseReactionFile(QWidget* owner, const QString& folder)
 
 bool QtPrompts::AnswerDialog(QWidget* owner, std::string& buffer)
 {
-    return RunAnswerDialog(owner, buffer);
+    return RunAnswerDialog(owner, buffer, CalculatorOf(owner));
 }

@@ -237,23 +237,14 @@ void TCalculator::Reopen()
     }
 }
 
-bool TCalculator::ActivateShown()
+bool TCalculator::TakeKeyboard()
 {
-    TCalculator* calculator = Shown();
-    if (!calculator)
+    if (!presented_)
         return false;
-    calculator->Reopen();
-    calculator->raise();
-    calculator->activateWindow();
+    Reopen();
+    raise();
+    activateWindow();
     return true;
-}
-
-TCalculator* TCalculator::Shown()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->Presented())
-            return calculator;
-    return nullptr;
 }
 
 void TCalculator::ClearAll()

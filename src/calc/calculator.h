@@ -35,12 +35,10 @@ public:
     // Puts a wanted calculator that was closed or minimised back on show as it was.
     void Reopen();
 
-    // F6 in a dialog beside the calculator: the calculator wanted there, if any, takes the
-    // keyboard (true), back on show if it was closed. F6 in the calculator gives it back to
+    // F6 in a dialog beside the calculator: the calculator, where it is wanted there, takes
+    // the keyboard (true), back on show if it was closed. F6 in the calculator gives it back to
     // that dialog.
-    static bool ActivateShown();
-    // The calculator a pane wants on the screen, if any.
-    static TCalculator* Shown();
+    bool TakeKeyboard();
 
     // The C key, pressed by the pane each time it shows the calculator.
     void ClearAll();

@@ -261,8 +261,9 @@ TEST_F(CalculatorWindow, TheKeypadsDecimalKeyIsThePointAndACommaIsRefusedInWords
         QTest::keyClick(&calc, Qt::Key_5);
         EXPECT_EQ(calc.DisplayText(), row.display);
         ASSERT_EQ(int(prompts.messages.size()), row.messages);
-        if (row.messages)
+        if (row.messages) {
             EXPECT_EQ(prompts.messages[0].text, "Use a decimal point, as in 2.5");
+        }
     }
     EXPECT_TRUE(prompts.beeps.empty());
 }
@@ -352,17 +353,17 @@ TEST(CalculatorShown, TakesTheKeyboardFromTheDialogBesideItWhileWantedThereAndCo
     EXPECT_TRUE(calc.windowFlags() & Qt::WindowTitleHint);
     EXPECT_TRUE(calc.windowFlags() & Qt::CustomizeWindowHint);
 
-    EXPECT_FALSE(TCalculator::ActivateShown());
+    EXPECT_FALSE(calc.TakeKeyboard());
     calc.Present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc));
-    EXPECT_TRUE(TCalculator::ActivateShown());
+    EXPECT_TRUE(calc.TakeKeyboard());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
 
     // Closed by the window manager while wanted: F6 puts it back on show as it was left.
     QTest::mouseClick(calc.Button(CalcKey::Digit7), Qt::LeftButton);
     ASSERT_TRUE(calc.close());
     ASSERT_FALSE(calc.isVisible());
-    EXPECT_TRUE(TCalculator::ActivateShown());
+    EXPECT_TRUE(calc.TakeKeyboard());
     EXPECT_TRUE(calc.isVisible());
     EXPECT_EQ(calc.DisplayText(), "7");
     EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
@@ -370,7 +371,7 @@ TEST(CalculatorShown, TakesTheKeyboardFromTheDialogBesideItWhileWantedThereAndCo
     // Put away by its pane, it stays away.
     calc.PutAway();
     EXPECT_FALSE(calc.isVisible());
-    EXPECT_FALSE(TCalculator::ActivateShown());
+    EXPECT_FALSE(calc.TakeKeyboard());
     calc.Reopen();
     EXPECT_FALSE(calc.isVisible());
 }

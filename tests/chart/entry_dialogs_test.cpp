@@ -228,7 +228,7 @@ TEST(EntryDialogKeys, F6MovesTheKeyboardToTheCalculatorBesideItAndBackAndBringsI
     QWidget owner;
     owner.show();
     TCalculator calc(prompts);
-    TAnswerDialog dialog(&owner);
+    TAnswerDialog dialog(&owner, &calc);
     dialog.open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     // No calculator on show: F6 leaves the keyboard where it is.

@@ -503,7 +503,7 @@ TEST_F(Language, TheAnswerDialogEndsLeftOfTheCalculatorOnShow)
     calc.move(left + natural - 20, corner.y());
     calc.Present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc));
-    TAnswerDialog dialog(&owner);
+    TAnswerDialog dialog(&owner, &calc);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_LE(dialog.frameGeometry().right(), calc.frameGeometry().left());
