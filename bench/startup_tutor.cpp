@@ -22,8 +22,8 @@ int main(int argc, char** argv)
     ClockRandom random;
     CanberraSounds sounds(TAVIK_APP_ID);
     QtPrompts prompts(sounds);
-    HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
-                      {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
+    HelpWindows help({{"help-book", QStringLiteral("qrc:/res/help/index.html")},
+                      {"using-help", QStringLiteral("qrc:/res/help/using-help.html")}});
     TutorApp app({random, prompts, help, TitleClock::System(), /*showTitle=*/false});
     FirstPaintProbe probe([&app]() -> QWidget* { return app.MainWindow() ? app.MainWindow()->BlankPane : nullptr; });
     qt.installEventFilter(&probe);

@@ -12,9 +12,6 @@
 class MainWindow;
 class QAction;
 
-// The pane the frame has on show.
-enum class PaneOnShow { Welcome, Balancing, Chart, Problems };
-
 // Every action is a child of the frame and is added to it, so that its key works whichever
 // menu is on show (the Hint's F4 on the balancing pane, whose menu has no Hint item); the
 // key of an item whose text names it ("... F2") shows once, in the text. Assigning a menu to

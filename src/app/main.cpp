@@ -30,8 +30,8 @@ int main(int argc, char** argv)
     ClockRandom random;
     CanberraSounds sounds(TAVIK_APP_ID);
     QtPrompts prompts(sounds);
-    HelpWindows help({{"tavik.hlp", HelpPage(language, QStringLiteral("index.html"))},
-                      {"WINHELP.HLP", HelpPage(language, QStringLiteral("using-help.html"))}});
+    HelpWindows help({{"help-book", HelpPage(language, QStringLiteral("index.html"))},
+                      {"using-help", HelpPage(language, QStringLiteral("using-help.html"))}});
     TutorApp app({random, prompts, help, TitleClock::System()});
     QtReactionSetting setting;
     const std::optional<std::string>& reactions = commandLine.reactionsFile;

@@ -151,6 +151,59 @@ void MainWindow::CmQuitReactions()
     SetClientWindow(BlankPane);
 }
 
+void MainWindow::CmExit()
+{
+    emit ExitProgram();
+}
+
+void MainWindow::CmReactions(TReactionChoice choice)
+{
+    sets_.Choose(choice);
+}
+
+void MainWindow::CmReactionsFromFile()
+{
+    sets_.ChooseFile();
+}
+
+void MainWindow::CmNextReaction()
+{
+    if (OnShow() == PaneOnShow::Chart)
+        ChartPane->CmNextReaction();
+    else
+        ProblemPane->CmNextReaction();
+}
+
+void MainWindow::CmHint()
+{
+    switch (OnShow()) {
+    case PaneOnShow::Balancing: BalancePane->CmHint(); break;
+    case PaneOnShow::Chart: ChartPane->CmHint(); break;
+    case PaneOnShow::Problems: ProblemPane->CmHint(); break;
+    case PaneOnShow::Welcome: break;
+    }
+}
+
+void MainWindow::CmRandomValue()
+{
+    ChartPane->CmRandomValue();
+}
+
+void MainWindow::CmNewMass()
+{
+    ChartPane->CmNewMass();
+}
+
+void MainWindow::CmNewMoles()
+{
+    ChartPane->CmNewMoles();
+}
+
+void MainWindow::CmNewVolume()
+{
+    ChartPane->CmNewVolume();
+}
+
 void MainWindow::EndBalancing()
 {
     if (ClientWindow() == BalancePane)

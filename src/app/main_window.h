@@ -25,8 +25,8 @@ class TProblemWindow;
 class TTavikWindow;
 class WorkWindow;
 
-inline constexpr const char* HelpBook = "tavik.hlp";
-inline constexpr const char* HelpOnHelp = "WINHELP.HLP";
+inline constexpr const char* HelpBook = "help-book";
+inline constexpr const char* HelpOnHelp = "using-help";
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -43,20 +43,32 @@ public:
     QAction* Action(Command command) const { return actions_.Action(command); }
 
     // The commands' handlers, which the frame runs only in the panes where its table of
-    // commands lets them work; EndBalancing goes back to the welcome pane once the balancing
-    // pane has completed its cycle.
-    void EndBalancing();
-    void CmQuitReactions();
-    void CmBalancing();
-    void CmStoichiometry();
-    void CmAuto();
-    void CmManual();
-    void CmHelpIndex();
-    void CmUsingHelp();
+    // commands lets them work (virtual: commands.h says why).
+    virtual void CmBalancing();
+    virtual void CmStoichiometry();
+    virtual void CmQuitReactions();
+    virtual void CmExit();
+    virtual void CmAuto();
+    virtual void CmManual();
+    // The Reactions menu's items.
+    virtual void CmReactions(TReactionChoice choice);
+    virtual void CmReactionsFromFile();
+    virtual void CmHelpIndex();
+    virtual void CmUsingHelp();
     // F1: the help book at the page of the pane on show.
-    void CmHelpTopic();
+    virtual void CmHelpTopic();
     // Opens the Work window, or brings it to the front.
-    void CmWork();
+    virtual void CmWork();
+    // The exercise on show moves on, or gives a hint.
+    virtual void CmNextReaction();
+    virtual void CmHint();
+    // The chart's commands.
+    virtual void CmRandomValue();
+    virtual void CmNewMass();
+    virtual void CmNewMoles();
+    virtual void CmNewVolume();
+    // Goes back to the welcome pane once the balancing pane has completed its cycle.
+    void EndBalancing();
     // Asked before the frame closes: closes the help books that were opened.
     bool CanClose();
 

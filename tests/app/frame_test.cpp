@@ -461,8 +461,8 @@ TEST_F(Frame, F1OpensThePageOfThePaneOnShowAndF4AsksForAHint)
     frame->ChartPane->ValueKind = UnitKind::Grams;
     frame->ChartPane->BeginAssign();
     QTest::keyClick(frame, Qt::Key_F1);
-    EXPECT_EQ(help.topics, (std::vector<std::string>{"tavik.hlp index.html", "tavik.hlp balancing.html", "tavik.hlp auto.html",
-                                                      "tavik.hlp manual.html", "tavik.hlp manual.html"}));
+    EXPECT_EQ(help.topics, (std::vector<std::string>{"help-book index.html", "help-book balancing.html", "help-book auto.html",
+                                                      "help-book manual.html", "help-book manual.html"}));
     EXPECT_TRUE(frame->HelpOpened) << "closed with the frame";
 }
 
@@ -560,14 +560,14 @@ TEST_F(Frame, EveryWindowCarriesTheProgramsIcon)
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(32).toImage(), QIcon(QStringLiteral(":/res/rxn.png")).pixmap(32).toImage());
-    HelpWindows books({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")}});
-    books.WinHelp("tavik.hlp", HelpCommand::Index);
+    HelpWindows books({{"help-book", QStringLiteral("qrc:/res/help/index.html")}});
+    books.WinHelp("help-book", HelpCommand::Index);
     QMessageBox box;
     const std::pair<const char*, QWidget*> windows[] = {
         {"the frame", frame},
         {"the chart's calculator", frame->ChartPane->Calc.get()},
         {"the word problems' calculator", frame->ProblemPane->Calc.get()},
-        {"a help window", books.Window("tavik.hlp")},
+        {"a help window", books.Window("help-book")},
         {"a message box", &box},
     };
     for (const auto& [name, window] : windows) {
@@ -582,7 +582,7 @@ TEST_F(Frame, ClosingQuitsOnlyTheHelpBooksThatWereOpened)
     frame->Action(Command::HelpIndex)->trigger();
     frame->close();
     using Call = std::pair<std::string, HelpCommand>;
-    EXPECT_EQ(help.calls, (std::vector<Call>{{"tavik.hlp", HelpCommand::Index}, {"tavik.hlp", HelpCommand::Quit}}));
+    EXPECT_EQ(help.calls, (std::vector<Call>{{"help-book", HelpCommand::Index}, {"help-book", HelpCommand::Quit}}));
 }
 
 TEST_F(Frame, ClosingWithBothBooksOpenQuitsBoth)
@@ -593,10 +593,10 @@ TEST_F(Frame, ClosingWithBothBooksOpenQuitsBoth)
     frame->Action(Command::Problems)->trigger();  // the close button works on the chart pane too
     frame->close();
     using Call = std::pair<std::string, HelpCommand>;
-    EXPECT_EQ(help.calls, (std::vector<Call>{{"WINHELP.HLP", HelpCommand::Index},
-                                             {"tavik.hlp", HelpCommand::Index},
-                                             {"tavik.hlp", HelpCommand::Quit},
-                                             {"WINHELP.HLP", HelpCommand::Quit}}));
+    EXPECT_EQ(help.calls, (std::vector<Call>{{"using-help", HelpCommand::Index},
+                                             {"help-book", HelpCommand::Index},
+                                             {"help-book", HelpCommand::Quit},
+                                             {"using-help", HelpCommand::Quit}}));
 }
 
 TEST_F(Frame, ClosingWithoutHelpCallsNoHelp)
@@ -627,22 +627,22 @@ TEST(WelcomePane, ShowsItsTwoLinesInTheDefaultFont)
 
 TEST(HelpWindows, OpenAtTheIndexAndCloseOnQuit)
 {
-    HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
-                      {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
-    help.WinHelp("tavik.hlp", HelpCommand::Index);
-    ASSERT_NE(help.Window("tavik.hlp"), nullptr);
-    EXPECT_TRUE(help.Window("tavik.hlp")->isVisible());
-    EXPECT_TRUE(help.Window("tavik.hlp")->Browser()->toPlainText().contains("Balancing reactions"));
-    const QString indexTitle = help.Window("tavik.hlp")->windowTitle();
+    HelpWindows help({{"help-book", QStringLiteral("qrc:/res/help/index.html")},
+                      {"using-help", QStringLiteral("qrc:/res/help/using-help.html")}});
+    help.WinHelp("help-book", HelpCommand::Index);
+    ASSERT_NE(help.Window("help-book"), nullptr);
+    EXPECT_TRUE(help.Window("help-book")->isVisible());
+    EXPECT_TRUE(help.Window("help-book")->Browser()->toPlainText().contains("Balancing reactions"));
+    const QString indexTitle = help.Window("help-book")->windowTitle();
     EXPECT_FALSE(indexTitle.isEmpty());
-    help.Window("tavik.hlp")->Browser()->setSource(QUrl(QStringLiteral("qrc:/res/help/calculator.html")));
-    EXPECT_NE(help.Window("tavik.hlp")->windowTitle(), indexTitle) << "the title follows the page";
-    EXPECT_EQ(help.Window("WINHELP.HLP"), nullptr);
-    help.WinHelp("WINHELP.HLP", HelpCommand::Index);
-    EXPECT_TRUE(help.Window("WINHELP.HLP")->Browser()->toPlainText().contains("help window"));
-    help.WinHelp("tavik.hlp", HelpCommand::Quit);
-    EXPECT_EQ(help.Window("tavik.hlp"), nullptr);
-    EXPECT_NE(help.Window("WINHELP.HLP"), nullptr);
+    help.Window("help-book")->Browser()->setSource(QUrl(QStringLiteral("qrc:/res/help/calculator.html")));
+    EXPECT_NE(help.Window("help-book")->windowTitle(), indexTitle) << "the title follows the page";
+    EXPECT_EQ(help.Window("using-help"), nullptr);
+    help.WinHelp("using-help", HelpCommand::Index);
+    EXPECT_TRUE(help.Window("using-help")->Browser()->toPlainText().contains("help window"));
+    help.WinHelp("help-book", HelpCommand::Quit);
+    EXPECT_EQ(help.Window("help-book"), nullptr);
+    EXPECT_NE(help.Window("using-help"), nullptr);
 }
 
 TEST_F(Frame, ValueButtonsRunOnCtrlKeysNamedInTheirToolTips)
