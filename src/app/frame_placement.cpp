@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -34,7 +36,7 @@ bool FramePlacement::Place()
 {
     const QSize decorations = frame_.frameGeometry().size() - frame_.size();
     const QRect screen = ScreenOf(frame_)->geometry();
-    const QRect target = Placement(screen, WidthForPanes(Placement(screen, 0).width(), decorations));
+    const QRect target = Placement(screen, WidthForPanes(Placement(screen, 0).width(), screen.width(), decorations));
     placedDecorations_ = decorations;
     // A window never placed has Qt's default geometry, 640x480 at the corner, which is the
     // target itself on a 640x480 screen: it is placed all the same, or it would show at the
@@ -63,29 +65,37 @@ void FramePlacement::Moved(const QEvent& event)
     }
 }
 
-int FramePlacement::WidthForPanes(int enough, QSize decorations)
+int FramePlacement::WidthForPanes(int enough, int most, QSize decorations)
 {
     // The widest picture of every pane has to fit: the longest balancing line and the widest
     // chart. Most screens hold them with room to spare, which their bounds show without
-    // loading the panes' fonts; only where a bound might not fit is it measured as painted.
+    // loading the panes' fonts; only where a bound might not fit is it measured as painted, a
+    // pane at a time from the widest bound down, and only as long as the result can still
+    // change: while some pane's bound is wider than the widest measured, and the frame is not
+    // yet as wide as it may be.
     const int margins = TPane::NeededMargin + decorations.width();
+    std::vector<std::pair<int, const TPane*>> bounds;
     int bound = 0;
     for (const TPane* pane : panes_) {
         Widths& widths = widths_[pane];
         if (widths.atMost < 0)
             widths.atMost = pane->WidestAtMost();
         bound = std::max(bound, widths.atMost);
+        bounds.emplace_back(widths.atMost, pane);
     }
     if (bound + margins <= enough)
         return bound + margins;
+    std::ranges::stable_sort(bounds, std::greater<>(), &std::pair<int, const TPane*>::first);
     int widest = 0;
-    for (const TPane* pane : panes_) {
+    for (const auto& [atMost, pane] : bounds) {
+        if (atMost <= widest || widest + margins >= most)
+            break;
         Widths& widths = widths_[pane];
         if (widths.widest < 0)
             widths.widest = pane->Widest();
         widest = std::max(widest, widths.widest);
     }
-    return widest + margins;
+    return std::min(widest + margins, most);
 }
 
 void FramePlacement::WidenFor(const TPane* pane)
@@ -97,7 +107,7 @@ void FramePlacement::WidenFor(const TPane* pane)
     const QRect frame = frame_.frameGeometry();
     const QSize decorations = frame.size() - frame_.size();
     const QRect available = ScreenOf(frame_)->availableGeometry();
-    const int width = std::min(WidthForPanes(frame.width(), decorations), available.width());
+    const int width = WidthForPanes(frame.width(), available.width(), decorations);
     if (width <= frame.width())
         return;
     // Kept on the screen: moved left as far as the wider frame needs.

@@ -41,10 +41,11 @@ public:
 
 private:
     // The frame's width, decorations included, that the widest picture of every pane needs
-    // with the reactions it holds now. Where a bound from the faces' design stays within
-    // `enough`, that bound: the panes are measured as painted only where it may not fit.
-    // Each pane's set is measured once, and bounded once, until it takes another.
-    int WidthForPanes(int enough, QSize decorations);
+    // with the reactions it holds now, and at most `most`. Where a bound from the faces' design
+    // stays within `enough`, that bound: the panes are measured as painted only where it may
+    // not fit. Each pane's set is bounded once, and measured at most once, until it takes
+    // another.
+    int WidthForPanes(int enough, int most, QSize decorations);
 
     // A pane's widths as far as they have been found for its set (-1 while not yet).
     struct Widths {
