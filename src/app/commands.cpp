@@ -23,7 +23,8 @@ constexpr const char* Help = QT_TRANSLATE_NOOP("Menus", "&Help");
 // items stand on the bar itself and are enabled in both exercises, though Random Value does
 // nothing in the word problems; the value buttons work on the chart only. F2 on the balancing
 // pane leaves its reaction on show. Work opens the record from every pane. A hint is asked of
-// the exercise on show. A new command is one more row here, with its name in commands.h and its handler in the frame.
+// the exercise on show. A new command is one more row here, with its name in commands.h and
+// its handler in the frame.
 constexpr CommandRow Rows[] = {
     {.command = Command::Balancing, .popup = Stoichiometry,
      .text = QT_TRANSLATE_NOOP("Menus", "&Balancing reactions ... F2"), .key = "F2", .keyInText = true,

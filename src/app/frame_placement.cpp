@@ -85,8 +85,11 @@ int FramePlacement::WidthForPanes(int enough, int most, QSize decorations)
     }
     if (bound + margins <= enough)
         return bound + margins;
-    std::ranges::stable_sort(bounds, std::greater<>(), &std::pair<int, const TPane*>::first);
+    // The widths measured before cost nothing: they come first.
     int widest = 0;
+    for (const auto& [atMost, pane] : bounds)
+        widest = std::max(widest, widths_[pane].widest);
+    std::ranges::stable_sort(bounds, std::greater<>(), &std::pair<int, const TPane*>::first);
     for (const auto& [atMost, pane] : bounds) {
         if (atMost <= widest || widest + margins >= most)
             break;

@@ -4,6 +4,7 @@
 #include "chart/chart_access.h"
 #include "chart/chart_targets.h"
 #include "app/commands.h"
+#include "app/frame_placement.h"
 #include "platform/help.h"
 #include "app/commands.h"
 #include "app/tutor_app.h"
@@ -277,6 +278,64 @@ TEST(FramePlacement, SevenNinthsOfTheScreenOrWhatTheWidestChartNeeds)
         SCOPED_TRACE(row.screen);
         EXPECT_EQ(MainWindow::Placement(row.geometry, row.needed), row.placed);
     }
+}
+
+namespace {
+
+// A pane whose widest line is as wide as it is told, as bounded and as painted, counting how
+// often its lines are laid out.
+class LinePane : public TPane {
+public:
+    explicit LinePane(int widest) : TPane(nullptr), widest_(widest) {}
+    void SetWidest(int widest) { widest_ = widest; }
+    mutable int layouts = 0;
+
+protected:
+    int WidestOn(MeasuringCanvas&) const override
+    {
+        ++layouts;
+        return widest_;
+    }
+
+private:
+    int widest_;
+};
+
+}  // namespace
+
+// Each pane's lines are bounded once per set and measured once at most, and only where the
+// widest can still change the frame's width: not below a width already measured, nor beyond
+// the screen's width once a measured pane needs all of it.
+TEST(FramePlacement, MeasuresEachSetOnceAndOnlyWhereTheWidthCanChange)
+{
+    const int screen = QGuiApplication::primaryScreen()->geometry().width();
+    ASSERT_EQ(screen, 800);
+    QWidget frame;
+    LinePane narrow(300), middle(700), wide(600);
+    FramePlacement placement(frame);
+    placement.HoldPanes({&narrow, &middle, &wide});
+    // A bound, then the widest bound measured (least and most), and the narrower ones not.
+    placement.Place();
+    EXPECT_EQ(frame.width(), 700 + TPane::NeededMargin);
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 1}));
+    placement.Place();
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 1}))
+        << "the same sets are not laid out again";
+
+    // A wider set on one pane: that pane alone is laid out again, and measured.
+    wide.SetWidest(760);
+    placement.WidenFor(&wide);
+    EXPECT_EQ(frame.width(), 760 + TPane::NeededMargin);
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 4}));
+
+    // Wider than the screen: the frame takes the screen's width, and a pane that takes a new
+    // set later is bounded but not measured, as nothing it measures could widen the frame.
+    wide.SetWidest(2000);
+    placement.WidenFor(&wide);
+    EXPECT_EQ(frame.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    middle.SetWidest(1500);
+    placement.WidenFor(&middle);
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 4, 7}));
 }
 
 TEST_F(Frame, WidestChartHoldsEveryReactionLine)
