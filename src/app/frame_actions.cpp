@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QStyleOptionMenuItem>
 
-#include <set>
 #include <string_view>
 
 namespace {
@@ -20,29 +19,21 @@ unsigned SetOf(PaneOnShow pane)
     return 1u << unsigned(pane);
 }
 
-// A pop-up whose items may name their key in their own text ("... F2"): those show the key
-// once, in the text, where a menu would add it again at the item's right edge.
+// A pop-up whose items may name their key in their own text ("... F2"). Such an item's text
+// ends with a tab and nothing after it, which tells the menu that it shows its key itself: the
+// menu then neither adds the key at the item's right edge nor widens its column of keys for it.
+// The pop-up draws the text without that tab.
 class FramePopup : public QMenu {
 public:
     using QMenu::QMenu;
-
-    void AddItem(QAction* action, bool keyInText)
-    {
-        addAction(action);
-        if (keyInText)
-            keyInText_.insert(action);
-    }
 
 protected:
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
     {
         QMenu::initStyleOption(option, action);
-        if (keyInText_.contains(action))
-            option->text = action->text();
+        if (option->text.endsWith(u'\t'))
+            option->text.chop(1);
     }
-
-private:
-    std::set<const QAction*> keyInText_;
 };
 
 }  // namespace
@@ -54,7 +45,10 @@ FrameActions::FrameActions(MainWindow& frame)
     auto* reactions = new QActionGroup(&frame);
     reactions->setExclusive(true);
     for (const CommandRow& row : CommandRows()) {
-        auto* action = new QAction(row.text ? QCoreApplication::translate(row.context, row.text) : QString(), &frame);
+        QString text = row.text ? QCoreApplication::translate(row.context, row.text) : QString();
+        if (row.keyInText)
+            text += u'\t';
+        auto* action = new QAction(text, &frame);
         if (row.key) {
             action->setShortcut(QKeySequence(QString::fromLatin1(row.key), QKeySequence::PortableText));
             action->setShortcutContext(row.keyWorks);
@@ -80,7 +74,7 @@ FrameActions::FrameActions(MainWindow& frame)
             main_.append(popup->menuAction());
         }
         if (item.text)
-            popup->AddItem(Action(item.command), RowOf(item.command).keyInText);
+            popup->addAction(Action(item.command));
         else
             popup->addSeparator();
     }

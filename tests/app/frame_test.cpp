@@ -570,7 +570,7 @@ TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)
         popups.emplace_back(action->menu());
     }
     QAction* problems = popups[0]->actions()[1];
-    ASSERT_EQ(problems->text(), "Stoichiometry &Problems ... F3");
+    ASSERT_EQ(ShownText(*popups[0], *problems), "Stoichiometry &Problems ... F3");
     problems->trigger();
     ASSERT_EQ(Current(), Pane::Problems);
     for (const QPointer<QMenu>& popup : popups)
