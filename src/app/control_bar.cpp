@@ -117,7 +117,8 @@ QToolBar* BuildControlBar(MainWindow* frame)
         first = false;
         QAction* action = frame->Action(button.command);
         action->setIcon(GlyphOf(button, QCoreApplication::translate("ControlBarGlyph", button.label)));
-        // The key runs the button's command while the button is enabled, as a click would.
+        // The tool tip names the key, which runs the button's command while the button is
+        // enabled, as a click would.
         action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(),
                                                          action->shortcut().toString(QKeySequence::NativeText)));
         bar->addAction(action);
