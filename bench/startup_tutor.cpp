@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tutor's start-up as the program runs it, without the title picture's three-second
 // wait, ending right after the first paint of the welcome pane.
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "first_paint.h"
 #include "platform/help.h"
 #include "i18n/language.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "app/work_window.h"
 #include "balance/balance_window.h"
 #include "chart/tavik_window.h"
@@ -32,7 +32,7 @@ MainWindow::MainWindow(const QString& title, Random& random, Prompts& prompts, H
     client_ = new QStackedWidget(scroller);
     scroller->setWidget(client_);
     setCentralWidget(scroller);
-    BlankPane = new TBlankWindow(client_);
+    BlankPane = new WelcomePane(client_);
     BalancePane = new TBalanceWindow(client_, random, prompts);
     ChartPane = new TTavikWindow(client_, random, prompts);
     ProblemPane = new TProblemWindow(client_, random, prompts);

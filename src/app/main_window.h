@@ -19,7 +19,7 @@ class QStackedWidget;
 class QToolBar;
 class Random;
 class TBalanceWindow;
-class TBlankWindow;
+class WelcomePane;
 class TPane;
 class TProblemWindow;
 class TTavikWindow;
@@ -94,7 +94,7 @@ public:
     TProblemWindow* ProblemPane;
     bool AutoMode = true;
     TBalanceWindow* BalancePane;
-    TBlankWindow* BlankPane;
+    WelcomePane* BlankPane;
     bool HelpOpened = false;
     bool HelpOnHelpOpened = false;
 

@@ -3,7 +3,7 @@
 // the current pane's state once the frame has switched to it, and the caption and text of the
 // message boxes and the congratulation dialog, which keep Qt's own accessible texts.
 #include "balance/balance_window.h"
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "app/commands.h"
 #include "support/frame_fakes.h"
 #include "platform/help.h"
@@ -50,7 +50,7 @@ void ReadModalAndClose(QString& name, QString& value, QStringList& labels)
 
 TEST(WelcomePane, IsNamedAndDescribedByItsTwoLines)
 {
-    TBlankWindow pane(nullptr);
+    WelcomePane pane(nullptr);
     EXPECT_EQ(AccessibleText(&pane, QAccessible::Name), "Welcome");
     EXPECT_EQ(AccessibleText(&pane, QAccessible::Description),
               "Press F2 to balance chemical equations.\nPress F3 to do stoichiometry problems.");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance/balance_window.h"
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "chart/chart_access.h"
 #include "chart/chart_targets.h"
 #include "app/commands.h"
@@ -668,7 +668,7 @@ TEST_F(Frame, ClosingWithoutHelpCallsNoHelp)
 
 TEST(WelcomePane, ShowsItsTwoLinesInTheDefaultFont)
 {
-    TBlankWindow pane(nullptr);
+    WelcomePane pane(nullptr);
     RecordingCanvas dc;
     const QFont font = dc.Font();
     pane.Paint(dc);

@@ -4,7 +4,7 @@
 // every pane, dialog and menu in German and in Spanish, compared word by word with the same
 // run in English, and its questions read as whole sentences.
 #include "balance/balance_window.h"
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "calc/calculator.h"
 #include "chart/chart_layout.h"
 #include "app/commands.h"
@@ -170,7 +170,7 @@ Seen StudentRun(const QString& language)
     Seen seen;
     ScriptedPrompts prompts;
 
-    TBlankWindow welcome(nullptr);
+    WelcomePane welcome(nullptr);
     seen.AddPane(welcome);
 
     {

@@ -2,7 +2,7 @@
 // Drives the real frame with long random runs of what a student can do, while the prompts
 // answer at random, and checks after every event that the program is still in one piece.
 #include "balance/balance_window.h"
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "app/commands.h"
 #include "support/frame_fakes.h"
 #include "platform/help.h"

@@ -2,7 +2,7 @@
 // The word-problem pane: what it paints, which clicks it takes, a cancelled and a repeated
 // answer, a chart answered to the end, the cycle through the reactions, and the pane inside
 // the real frame.
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "calc/calculator.h"
 #include "app/commands.h"
 #include "support/frame_fakes.h"
