@@ -4,11 +4,11 @@
 #include "app/welcome_pane.h"
 #include "app/work_window.h"
 #include "balance/balance_window.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 #include "platform/help.h"
 #include "platform/pane.h"
 #include "platform/random.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +34,8 @@ MainWindow::MainWindow(const QString& title, Random& random, Prompts& prompts, H
     setCentralWidget(scroller);
     BlankPane = new WelcomePane(client_);
     BalancePane = new TBalanceWindow(client_, random, prompts);
-    ChartPane = new TTavikWindow(client_, random, prompts);
-    ProblemPane = new TProblemWindow(client_, random, prompts);
+    ChartPane = new ::ChartPane(client_, random, prompts);
+    ProblemPane = new WordProblemPane(client_, random, prompts);
     for (TPane* pane : {static_cast<TPane*>(BlankPane), static_cast<TPane*>(BalancePane),
                         static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane)}) {
         pane->hide();
@@ -129,7 +129,7 @@ void MainWindow::CmStoichiometry()
             AssignMenu(FrameMenu::Exercise);
             ProblemPane->PoseQuestion();
         }
-    } else if (sets_.Refresh(*ChartPane), ChartPane->NextReaction() == 1) {
+    } else if (sets_.Refresh(*ChartPane), ChartPane->NextReaction()) {
         leaving->hide();
         SetClientWindow(ChartPane);
         AssignMenu(FrameMenu::Exercise);
@@ -142,10 +142,10 @@ void MainWindow::CmQuitReactions()
     TPane* current = ClientWindow();
     if (current == ChartPane) {
         ChartPane->hide();
-        ClearUsed(ChartPane->Reactions);
+        ChartPane->Exercise().ClearUsedReactions();
     } else if (current == ProblemPane) {
         ProblemPane->hide();
-        ClearUsed(ProblemPane->Reactions);
+        ProblemPane->Exercise().ClearUsedReactions();
     }
     AssignMenu(FrameMenu::Main);
     SetClientWindow(BlankPane);

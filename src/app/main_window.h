@@ -21,8 +21,8 @@ class Random;
 class TBalanceWindow;
 class WelcomePane;
 class TPane;
-class TProblemWindow;
-class TTavikWindow;
+class WordProblemPane;
+class ChartPane;
 class WorkWindow;
 
 inline constexpr const char* HelpBook = "help-book";
@@ -90,8 +90,8 @@ public:
     void AssignMenu(FrameMenu menu);
     FrameMenu AssignedMenu() const { return menu_; }
 
-    TTavikWindow* ChartPane;
-    TProblemWindow* ProblemPane;
+    ::ChartPane* ChartPane;
+    WordProblemPane* ProblemPane;
     bool AutoMode = true;
     TBalanceWindow* BalancePane;
     WelcomePane* BlankPane;

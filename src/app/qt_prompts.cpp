@@ -3,7 +3,7 @@
 
 #include "balance/correct_dialog.h"
 #include "chart/entry_dialogs.h"
-#include "chart/stoich_pane.h"
+#include "chart/stoichiometry_pane.h"
 #include "platform/dialog_units.h"
 #include "platform/on_screen.h"
 #include "platform/sounds.h"
@@ -21,7 +21,7 @@ constexpr int MessageTop = 410;
 // beside the dialog; none for any other owner.
 TCalculator* CalculatorOf(QWidget* owner)
 {
-    auto* pane = qobject_cast<TStoichPane*>(owner);
+    auto* pane = qobject_cast<StoichiometryPane*>(owner);
     return pane ? pane->Calc.get() : nullptr;
 }
 }  // namespace

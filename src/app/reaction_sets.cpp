@@ -3,7 +3,8 @@
 
 #include "app/reaction_setting.h"
 #include "balance/balance_window.h"
-#include "chart/stoich_pane.h"
+#include "chart/stoichiometry_pane.h"
+#include "chart/stoichiometry_exercise.h"
 #include "chem/reaction_file.h"
 #include "platform/prompts.h"
 #include "platform/translation.h"
@@ -148,13 +149,13 @@ void ReactionSets::Refresh(TBalanceWindow& pane)
     Report(built);
 }
 
-void ReactionSets::Refresh(TStoichPane& pane)
+void ReactionSets::Refresh(StoichiometryPane& pane)
 {
     if (!TakesNewSet(pane))
         return;
     const bool said = stoichiometryReported_ == generation_;
     stoichiometryReported_ = generation_;
-    const TCatalogue built = pane.UseReactions(source_);
+    const TCatalogue built = pane.Exercise().UseReactions(source_);
     emit PaneTookNewSet(&pane);
     if (!said)
         Report(built);

@@ -16,7 +16,7 @@ class QWidget;
 class ReactionSetting;
 class TBalanceWindow;
 class TPane;
-class TStoichPane;
+class StoichiometryPane;
 
 class ReactionSets : public QObject {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     // since; a set with reactions too wide for the exercise says so, once (the two
     // stoichiometry panes build the same catalogue).
     void Refresh(TBalanceWindow& pane);
-    void Refresh(TStoichPane& pane);
+    void Refresh(StoichiometryPane& pane);
 
 signals:
     // The choice is another now (or stays, where a file could not be taken): its menu item

@@ -6,11 +6,11 @@
 #include "app/commands.h"
 #include "platform/help.h"
 #include "app/tutor_app.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "app/main_window.h"
 #include "app/reaction_setting.h"
 #include "support/scripted.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <QFile>
 #include <QScreen>
@@ -110,9 +110,9 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
     frame->Action(Command::Balancing)->trigger();
     EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(2).size()));
     ASSERT_NE(frame->BalancePane->Current, nullptr);
-    EXPECT_EQ(int(frame->ChartPane->Reactions.size()), 2);  // the stoichiometry panes at their F3
+    EXPECT_EQ(int(frame->ChartPane->Exercise().Reactions().size()), 2);  // the stoichiometry panes at their F3
     frame->Action(Command::Problems)->trigger();
-    EXPECT_EQ(int(frame->ProblemPane->Reactions.size()), int(BankLines(2).size()));
+    EXPECT_EQ(int(frame->ProblemPane->Exercise().Reactions().size()), int(BankLines(2).size()));
     EXPECT_EQ(frame->ProblemPane->Current()->Chemicals[0]->MassText.isEmpty(), false);
     frame->Action(Command::QuitReactions)->trigger();
 
@@ -293,7 +293,7 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
     frame->BalancePane->NextReaction();
     prompts.messages.clear();
     frame->Action(Command::Problems)->trigger();
-    EXPECT_EQ(int(frame->ProblemPane->Reactions.size()), 2);
+    EXPECT_EQ(int(frame->ProblemPane->Exercise().Reactions().size()), 2);
     frame->Action(Command::QuitReactions)->trigger();
     frame->Action(Command::Balancing)->trigger();
     EXPECT_TRUE(prompts.messages.empty());
