@@ -13,11 +13,11 @@
 #include <optional>
 #include <vector>
 
-enum class ExerciseKind { Balancing, Chart, WordProblem };
+enum class ExerciseKind { Balancing, Chart, WordProblem, LimitingReactant };
 
 // What the summary counts by; every step that can go wrong or that helps belongs to one.
-enum class Skill { Balancing, MolarMass, MoleRatio, MolarVolume, SignificantFigures };
-inline constexpr int SkillCount = 5;
+enum class Skill { Balancing, MolarMass, MoleRatio, MolarVolume, SignificantFigures, LimitingReactant, Yield };
+inline constexpr int SkillCount = 7;
 
 enum class StepKind { ValueGiven, Start, Goal, Question, Card, Answer, Coefficients, Cancelled, Hint, Explanation };
 

@@ -20,6 +20,8 @@ constexpr const char* SkillNames[SkillCount] = {
     QT_TRANSLATE_NOOP("Work", "Mole ratio"),
     QT_TRANSLATE_NOOP("Work", "Molar volume"),
     QT_TRANSLATE_NOOP("Work", "Significant figures"),
+    QT_TRANSLATE_NOOP("Work", "Limiting reactant"),
+    QT_TRANSLATE_NOOP("Work", "Yield"),
 };
 
 QString KindName(ExerciseKind kind)
@@ -28,6 +30,7 @@ QString KindName(ExerciseKind kind)
     case ExerciseKind::Balancing: return QCoreApplication::translate("Work", "Balancing");
     case ExerciseKind::Chart: return QCoreApplication::translate("Work", "Stoichiometry, Manual");
     case ExerciseKind::WordProblem: return QCoreApplication::translate("Work", "Stoichiometry, Auto (word problem)");
+    case ExerciseKind::LimitingReactant: return QCoreApplication::translate("Work", "Limiting reactant");
     }
     return {};
 }
