@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The small widgets of the limiting-reactant pane, each drawn as the chart draws its part and
+// each an accessible object of its own: a line of text with formulas, a substance of the
+// reaction line, a card, the set-up line.
+#pragma once
+
+#include "chart/formula_drawing.h"
+#include "chart/formula_text.h"
+#include "chart/setup_layout.h"
+#include "chem/formula.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/qt_canvas.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+#include <vector>
+
+namespace LimitingView {
+
+// The reaction line's font, the chart's; every other text is in ChartTextFont.
+inline constexpr int FormulaCellHeight = 20;
+inline const QFont& FormulaFont()
+{
+    static const QFont font = Fonts::WithCellHeight(FormulaCellHeight);
+    return font;
+}
+
+// The keyboard's focus frame, inside a widget that has the focus.
+inline void DrawFocusFrame(QWidget& widget, QPainter& painter, const QRect& frame)
+{
+    if (!widget.hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.rect = frame;
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+}
+
+// One line of text with its formulas' counts lowered, in the chart's text font: the problem,
+// a result, the prompt, the goal sentence, the feedback line. A screen reader hears it with
+// its formulas spelt out.
+class RunLabel : public QLabel {
+public:
+    RunLabel(QWidget* parent, const QColor& color) : QLabel(parent), color_(color)
+    {
+        setFont(ChartTextFont());
+        setTextFormat(Qt::PlainText);
+    }
+    void SetPhrase(const TPhrase& phrase)
+    {
+        setText(phrase.Shown);
+        setAccessibleName(phrase.Spoken);
+        resize(std::max(1, ChartTextWidth(phrase.Shown) + 2), Fonts::CellHeight(ChartTextFont()) + SubscriptDrop);
+        setVisible(!phrase.Shown.isEmpty());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QtCanvas dc(painter);
+        dc.SelectFont(ChartTextFont());
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SetTextColor(color_);
+        int x = 0;
+        DrawRun(dc, x, 0, text());
+    }
+
+private:
+    QColor color_;
+};
+
+// A substance of the reaction line as the chart draws it, blue, with its coefficient: the
+// limiting reactant is chosen by clicking it.
+class FormulaButton : public QAbstractButton {
+public:
+    FormulaButton(QWidget* parent, const TChemical& substance) : QAbstractButton(parent), substance_(substance)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        QString spoken = SpokenFormula(substance.Formula);
+        if (substance.Coefficient != 1)
+            spoken = QString::number(substance.Coefficient) + ' ' + spoken;
+        setAccessibleName(spoken);
+        MeasuringCanvas dc;
+        dc.SelectFont(FormulaFont());
+        int x = 0;
+        DrawSubstance(dc, x, 0, substance);
+        resize(x + 2, Fonts::CellHeight(FormulaFont()) + SubscriptDrop);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QtCanvas dc(painter);
+        dc.SelectFont(FormulaFont());
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SetTextColor(Colors::Blue);
+        int x = 0;
+        DrawSubstance(dc, x, 0, substance_);
+        DrawFocusFrame(*this, painter, rect());
+    }
+
+private:
+    const TChemical& substance_;
+};
+
+// A conversion-factor card as the chart draws it: its box, numerator, line and denominator.
+class CardButton : public QAbstractButton {
+public:
+    // Stands `drop` pixels lower than the chart's card.
+    CardButton(QWidget* parent, const PlacedCard& placed, int drop) : QAbstractButton(parent), placed_(placed)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(CardWords(*placed.Card));
+        const QRect box = CardBox(placed);
+        setGeometry(box.left(), box.top() + drop, box.width() + 1, box.height() + 1);
+    }
+    const TConvert* Card() const { return placed_.Card; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect box = CardBox(placed_);
+        painter.translate(-box.left(), -box.top());
+        QtCanvas dc(painter);
+        dc.SelectFont(ChartTextFont());
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SelectPen(QPen(Colors::Blue, 1, Qt::SolidLine));
+        dc.SetTextColor(Colors::Blue);
+        DrawCard(dc, placed_);
+        painter.resetTransform();
+        DrawFocusFrame(*this, painter, rect().adjusted(2, 2, -2, -2));
+    }
+
+private:
+    PlacedCard placed_;
+};
+
+// The set-up line as the chart draws it, magenta, read out item by item.
+class SetupLineView : public QLabel {
+public:
+    explicit SetupLineView(QWidget* parent) : QLabel(parent) { setFont(ChartTextFont()); }
+    // The items as laid out for the chart's set-up line at SetupLineY, and the line in words.
+    void SetItems(std::vector<PlacedItem> items, const QString& words)
+    {
+        items_ = std::move(items);
+        setText(words);
+        setAccessibleName(words);
+        int right = 1;
+        for (const PlacedItem& item : items_)
+            right = std::max(right, int(item.Right) + 2);
+        resize(right, 50);
+        setVisible(!items_.empty());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.translate(0, -SetupLineY);
+        QtCanvas dc(painter);
+        dc.SelectFont(ChartTextFont());
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SetTextColor(Colors::Magenta);
+        for (const PlacedItem& item : items_)
+            DrawSetupItem(dc, item);
+    }
+
+private:
+    std::vector<PlacedItem> items_;
+};
+
+}  // namespace LimitingView
