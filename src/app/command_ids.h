@@ -4,6 +4,7 @@
 
 inline constexpr int CM_BALANCING = 101;
 inline constexpr int CM_PROBLEMS = 102;
+inline constexpr int CM_LIMITING = 103;
 inline constexpr int CM_NEWMASS = 201;
 inline constexpr int CM_NEWMOLES = 202;
 inline constexpr int CM_NEWVOLUME = 203;

@@ -16,6 +16,7 @@ namespace {
 constexpr MenuItem MainMenu[] = {
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "&Balancing reactions ... F2"), CM_BALANCING},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "Stoichiometry &Problems ... F3"), CM_PROBLEMS},
+    {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "&Limiting Reactant Problems ... F5"), CM_LIMITING},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "&Work..."), CM_WORK, WorkKey},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), nullptr, 0},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "E&xit ... Alt-X"), CM_EXITPROGRAM},

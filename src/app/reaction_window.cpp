@@ -13,6 +13,7 @@
 #include "platform/translation.h"
 #include "platform/prompts.h"
 #include "chart/tavik_window.h"
+#include "limiting/limiting_pane.h"
 #include "app/work_window.h"
 
 #include <QAction>
@@ -37,9 +38,9 @@ namespace {
 using Frame = TReactionWindow;
 
 // Sets of panes.
-enum : unsigned { OnWelcome = 1, OnBalancing = 2, OnChart = 4, OnProblems = 8 };
+enum : unsigned { OnWelcome = 1, OnBalancing = 2, OnChart = 4, OnProblems = 8, OnLimiting = 16 };
 constexpr unsigned OutsideExercises = OnWelcome | OnBalancing;
-constexpr unsigned InExercise = OnChart | OnProblems;
+constexpr unsigned InExercise = OnChart | OnProblems | OnLimiting;
 constexpr unsigned Everywhere = OutsideExercises | InExercise;
 
 struct CommandRule {
@@ -60,6 +61,7 @@ struct CommandRule {
 constexpr CommandRule CommandRules[] = {
     {CM_BALANCING, OutsideExercises, OnWelcome, [](Frame& f) { f.CmBalancing(); }},
     {CM_PROBLEMS, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmStoichiometry(); }},
+    {CM_LIMITING, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmLimiting(); }},
     {CM_EXITPROGRAM, OutsideExercises, OutsideExercises, [](Frame& f) { emit f.ExitProgram(); }},
     {CM_AUTO, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmAuto(); }},
     {CM_MANUAL, OutsideExercises, OutsideExercises, [](Frame& f) { f.CmManual(); }},
@@ -75,6 +77,7 @@ constexpr CommandRule CommandRules[] = {
     {CM_NEWVOLUME, OnChart, OnChart, [](Frame& f) { f.ChartPane->CmNewVolume(); }},
     {CM_NEXTREACTION, InExercise, OnChart, [](Frame& f) { f.ChartPane->CmNextReaction(); }},
     {CM_NEXTREACTION, InExercise, OnProblems, [](Frame& f) { f.ProblemPane->CmNextReaction(); }},
+    {CM_NEXTREACTION, InExercise, OnLimiting, [](Frame& f) { f.LimitingProblems->NextReaction(); }},
     {CM_QUITREACTIONS, InExercise, InExercise, [](Frame& f) { f.CmQuitReactions(); }},
     {CM_RANDOMVALUE, InExercise, OnChart, [](Frame& f) { f.ChartPane->CmRandomValue(); }},
     {CM_WORK, Everywhere, Everywhere, [](Frame& f) { f.CmWork(); }},
@@ -82,6 +85,7 @@ constexpr CommandRule CommandRules[] = {
     {CM_HINT, InExercise | OnBalancing, OnBalancing, [](Frame& f) { f.BalancePane->CmHint(); }},
     {CM_HINT, InExercise | OnBalancing, OnChart, [](Frame& f) { f.ChartPane->CmHint(); }},
     {CM_HINT, InExercise | OnBalancing, OnProblems, [](Frame& f) { f.ProblemPane->CmHint(); }},
+    {CM_HINT, InExercise | OnBalancing, OnLimiting, [](Frame& f) { f.LimitingProblems->CmHint(); }},
 };
 
 }  // namespace
@@ -107,8 +111,10 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     BalancePane = new TBalanceWindow(client_, random, prompts);
     ChartPane = new TTavikWindow(client_, random, prompts);
     ProblemPane = new TProblemWindow(client_, random, prompts);
+    LimitingProblems = new LimitingPane(client_, random, prompts);
     for (TPane* pane : {static_cast<TPane*>(BlankPane), static_cast<TPane*>(BalancePane),
-                        static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane)}) {
+                        static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane),
+                        static_cast<TPane*>(LimitingProblems)}) {
         pane->hide();
         pane->SetRecord(&record_);
         // The help a pane gives goes into the record, counted under the step at hand.
@@ -127,6 +133,7 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     connect(BalancePane, &TPane::CycleCompleted, this, &TReactionWindow::EndBalancing);
     connect(ChartPane, &TPane::CycleCompleted, this, &TReactionWindow::CmQuitReactions);
     connect(ProblemPane, &TPane::CycleCompleted, this, &TReactionWindow::CmQuitReactions);
+    connect(LimitingProblems, &TPane::CycleCompleted, this, &TReactionWindow::CmQuitReactions);
     for (QAction* action : menus_.Items())
         Connect(action);
     EnableCommands();
@@ -240,6 +247,7 @@ void TReactionWindow::LoadAccelerators()
     const std::pair<QKeySequence, int> accelerators[] = {
         {QKeySequence(Qt::Key_F2), CM_BALANCING},
         {QKeySequence(Qt::Key_F3), CM_PROBLEMS},
+        {QKeySequence(Qt::Key_F5), CM_LIMITING},
         {QKeySequence(Qt::Key_F4), CM_HINT},
         {QKeySequence(Qt::ALT | Qt::Key_X), CM_EXITPROGRAM},
         {QKeySequence(QString::fromLatin1(WorkKey)), CM_WORK},
@@ -295,6 +303,8 @@ unsigned TReactionWindow::CurrentPane() const
         return OnChart;
     if (current == ProblemPane)
         return OnProblems;
+    if (current == LimitingProblems)
+        return OnLimiting;
     return OnWelcome;
 }
 
@@ -343,10 +353,33 @@ void TReactionWindow::CmStoichiometry()
     }
 }
 
+void TReactionWindow::CmLimiting()
+{
+    TPane* leaving = ClientWindow() == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
+    record_.Abandon();
+    if (limitingGeneration_ != generation_) {
+        const bool said = chartGeneration_ == generation_ || problemGeneration_ == generation_;
+        limitingGeneration_ = generation_;
+        const TCatalogue built = LimitingProblems->UseReactions(source_);
+        if (!said)
+            ReportCatalogue(built);
+    }
+    LimitingProblems->Exercise().SetAuto(AutoMode == 1);
+    if (LimitingProblems->NextReaction()) {
+        leaving->hide();
+        SetClientWindow(LimitingProblems);
+        AssignMenu(MENU_EXERCISE);
+    }
+}
+
 void TReactionWindow::CmQuitReactions()
 {
     record_.Abandon();
     TPane* current = ClientWindow();
+    if (current == LimitingProblems) {
+        LimitingProblems->hide();
+        ClearUsed(LimitingProblems->Exercise().Reactions());
+    }
     if (current == ChartPane) {
         ChartPane->hide();
         ClearUsed(ChartPane->Reactions);
@@ -397,6 +430,7 @@ void TReactionWindow::CmHelpTopic()
     const char* page = pane == BalancePane ? "balancing.html"
                        : pane == ChartPane ? "manual.html"
                        : pane == ProblemPane ? "auto.html"
+                       : pane == LimitingProblems ? "limiting.html"
                                              : "index.html";
     help_.ShowTopic(HelpBook, page);
     HelpOpened = 1;

@@ -21,6 +21,7 @@ class QToolBar;
 class Random;
 class TBalanceWindow;
 class TBlankWindow;
+class LimitingPane;
 class TPane;
 class TProblemWindow;
 class TStoichPane;
@@ -55,6 +56,8 @@ public:
     void CmQuitReactions();
     void CmBalancing();
     void CmStoichiometry();
+    // F5: the limiting-reactant problems, in the mode of the Mode menu.
+    void CmLimiting();
     void CmAuto();
     void CmManual();
     // The Reactions menu. The choice is the pane's from its next reaction on (F2, F3), and is
@@ -106,6 +109,7 @@ public:
     std::int16_t AutoMode;
     TBalanceWindow* BalancePane;
     TBlankWindow* BlankPane;
+    LimitingPane* LimitingProblems;
     std::int16_t HelpOpened;
     std::int16_t HelpOnHelpOpened;
 
@@ -153,6 +157,7 @@ private:
     ReactionSetting* setting_ = nullptr;
     int generation_ = 0;  // counts the choices made
     int balanceGeneration_ = 0, chartGeneration_ = 0, problemGeneration_ = 0;
+    int limitingGeneration_ = -1;  // the limiting-reactant pane builds its catalogue when first wanted
     // Before the panes, which report to it from their construction on.
     SessionRecord record_;
     WorkWindow* work_ = nullptr;

@@ -60,6 +60,15 @@ int LimitingExercise::PosableCount(const TReactionList& reactions)
                              [](const auto& reaction) { return ReactantsOf(*reaction).size() >= 2; }));
 }
 
+void LimitingExercise::ClearProblem()
+{
+    problem_ = {};
+    set_.clear();
+    next_ = 0;
+    setup_.SetReaction(nullptr);
+    SetStage(Stage::NoProblem);
+}
+
 bool LimitingExercise::NextReaction()
 {
     // Reactions with fewer than two reactants have no limiting reactant: they count as posed.
@@ -68,10 +77,7 @@ bool LimitingExercise::NextReaction()
             reaction->Used = true;
     if (!FirstPending(reactions_)) {
         ClearUsed(reactions_);
-        problem_ = {};
-        set_.clear();
-        setup_.SetReaction(nullptr);
-        SetStage(Stage::NoProblem);
+        ClearProblem();
         emit CycleCompleted();
         return false;
     }
@@ -223,7 +229,7 @@ TPhrase LimitingExercise::Prompt() const
         return Tr("Type the percent yield to 3 significant figures.");
     case Stage::Done:
         //: A problem is solved.
-        return Tr("Solved! Choose Next Problem for the next one.");
+        return Tr("Solved! Press Next problem for the next one.");
     }
     return {};
 }

@@ -98,6 +98,8 @@ public:
     // Of a list, the reactions with two or more reactants.
     static int PosableCount(const TReactionList& reactions);
 
+    // Leaves the problem on show, before its reactions are replaced.
+    void ClearProblem();
     // The next reaction not yet posed in this cycle with a new set of problems, its first
     // problem on show; false (and CycleCompleted) when none is left, which starts the next cycle.
     bool NextReaction();

@@ -125,6 +125,12 @@ void LimitingPane::Build()
     answer_->setMaxLength(EntryLimit);
     answer_->hide();
     connect(answer_, &QLineEdit::returnPressed, this, &LimitingPane::AnswerEntered);
+    //: The button that poses the next problem once one is solved.
+    next_ = new QPushButton(QCoreApplication::translate("Limiting", "&Next problem"), this);
+    next_->setFont(ChartTextFont());
+    next_->adjustSize();
+    next_->hide();
+    connect(next_, &QPushButton::clicked, this, &LimitingPane::CmNextProblem);
     goal_ = new RunLabel(this, Colors::Black);
     goal_->move(GoalX, GoalY + SetupOffset);
     setupLine_ = new SetupLineView(this);
@@ -174,6 +180,13 @@ void LimitingPane::CmNextProblem()
 {
     Build();
     exercise_.NextProblem();
+}
+
+TCatalogue LimitingPane::UseReactions(const TReactionSource& source)
+{
+    exercise_.ClearProblem();
+    exercise_.Reactions().clear();
+    return BuildCatalogue(source, TExercise::Stoichiometry, exercise_.Reactions());
 }
 
 void LimitingPane::CmHint()
@@ -356,6 +369,11 @@ void LimitingPane::ShowStage()
         }
     } else if (calc_->Presented()) {
         calc_->PutAway();
+    }
+    next_->setVisible(stage == Stage::Done);
+    if (stage == Stage::Done) {
+        next_->move(prompt_->x() + prompt_->width() + 10, PromptY - 4);
+        next_->setFocus();
     }
     ShowGoalChoices();
     ShowSetup();

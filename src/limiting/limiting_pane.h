@@ -37,8 +37,11 @@ public:
     // The next reaction with a new set of problems; false when the cycle is over (the pane
     // has said so and emitted CycleCompleted).
     bool NextReaction();
-    // Next problem of the set, from the exercise menu.
+    // The next problem of the set, and past its last one the next reaction.
     void CmNextProblem();
+    // The reactions of a choice in place of the pane's, before the next reaction is posed:
+    // a new cycle begins.
+    TCatalogue UseReactions(const TReactionSource& source);
     // F4: what the step must do, then where it is.
     void CmHint();
 
@@ -58,6 +61,7 @@ public:
     QTableWidget* Table() const { return table_; }
     std::vector<LimitingView::CardButton*> Cards() const;
     QLineEdit* AnswerBox() const { return answer_; }
+    QPushButton* NextProblemButton() const { return next_; }
     const QString& FeedbackText() const;
     std::vector<QPushButton*> GoalButtons() const { return goalButtons_; }
     // The calculator, beside the pane while an answer is asked for.
@@ -97,6 +101,7 @@ private:
     std::vector<LimitingView::RunLabel*> results_;
     LimitingView::RunLabel* prompt_ = nullptr;
     QLineEdit* answer_ = nullptr;
+    QPushButton* next_ = nullptr;
     std::vector<QPushButton*> goalButtons_;
     std::vector<std::unique_ptr<LimitingView::CardButton>> cards_;
     LimitingView::RunLabel* goal_ = nullptr;

@@ -348,19 +348,20 @@ TEST_F(Frame, FollowsItsStateTable)
 
 // Every item and button is enabled exactly where the student may use it: the main menu's
 // outside the exercises, the Reactions pop-up among them (F2's item on the balancing pane too, though it leaves the reaction
-// on show), the exercise menu's in both exercises (Random Value in the word problems too,
-// though it does nothing there), the value buttons on the chart alone, Work everywhere.
+// on show), the exercise menu's in every exercise (Random Value in the word problems and the
+// limiting-reactant problems too, though it does nothing there), the value buttons on the chart
+// alone, Work everywhere.
 TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
 {
-    constexpr unsigned W = 1, B = 2, C = 4, P = 8;
+    constexpr unsigned W = 1, B = 2, C = 4, P = 8, L = 16;
     const std::map<int, unsigned> enabledIn = {
-        {CM_BALANCING, W | B}, {CM_PROBLEMS, W | B}, {CM_EXITPROGRAM, W | B}, {CM_AUTO, W | B},
+        {CM_BALANCING, W | B}, {CM_PROBLEMS, W | B}, {CM_LIMITING, W | B}, {CM_EXITPROGRAM, W | B}, {CM_AUTO, W | B},
         {CM_MANUAL, W | B}, {CM_HELPINDEX, W | B}, {CM_USINGHELP, W | B},
         {CM_REACTIONS_BUILTIN, W | B}, {CM_REACTIONS_LEVEL1, W | B}, {CM_REACTIONS_LEVEL2, W | B},
         {CM_REACTIONS_LEVEL3, W | B}, {CM_REACTIONS_FILE, W | B},
         {CM_NEWMASS, C}, {CM_NEWMOLES, C}, {CM_NEWVOLUME, C},
-        {CM_NEXTREACTION, C | P}, {CM_QUITREACTIONS, C | P}, {CM_RANDOMVALUE, C | P},
-        {CM_WORK, W | B | C | P}, {CM_HINT, B | C | P},
+        {CM_NEXTREACTION, C | P | L}, {CM_QUITREACTIONS, C | P | L}, {CM_RANDOMVALUE, C | P | L},
+        {CM_WORK, W | B | C | P | L}, {CM_HINT, B | C | P | L},
     };
     std::set<int> commands;
     for (const int menu : {MENU_1, MENU_EXERCISE})
@@ -373,7 +374,8 @@ TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
     ASSERT_EQ(commands.size(), enabledIn.size());
 
     const std::pair<int, unsigned> walk[] = {
-        {0, W}, {CM_BALANCING, B}, {CM_PROBLEMS, P}, {CM_QUITREACTIONS, W}, {CM_MANUAL, W}, {CM_PROBLEMS, C},
+        {0, W}, {CM_BALANCING, B}, {CM_PROBLEMS, P}, {CM_QUITREACTIONS, W}, {CM_LIMITING, L}, {CM_QUITREACTIONS, W},
+        {CM_MANUAL, W}, {CM_PROBLEMS, C},
     };
     for (const auto& [command, pane] : walk) {
         if (command)
@@ -472,7 +474,8 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
         bar.push_back(entry);
     }
     EXPECT_EQ(bar, (std::vector<std::string>{
-                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 &Work...\tF8 | E&xit ... Alt-X",
+                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 &Limiting Reactant Problems ... F5 "
+                       "&Work...\tF8 | E&xit ... Alt-X",
                        "&Mode: &Auto &Manual",
                        "&Reactions: &Built-in Level &1 Level &2 Level &3 &From file...",
                        "&Help: &Index Using help",
