@@ -162,22 +162,31 @@ TPhrase LimitingExercise::GivenWords(int given) const
     return Amount(g.value, g.unit, Substance(g.substance));
 }
 
-TPhrase LimitingExercise::ProblemText() const
+std::vector<TPhrase> LimitingExercise::ProblemLines() const
 {
     if (!HasProblem())
         return {};
     const TChemical& product = Substance(problem_.product);
-    //: The problem: %1 and %2 the two given quantities ("10.0 grams of Na(s)"), %3 the unit
-    //: of the yield asked, %4 the product's formula.
-    TPhrase text = FilledPhrase(
-        QCoreApplication::translate("Limiting", "%1 react with %2. How many %3 of %4 can form, and how much of the reactant in excess is left over?"),
-        {GivenWords(0), GivenWords(1), TPhrase(UnitWord(problem_.yieldUnit)), FormulaOf(product)});
-    if (problem_.actualYield) {
+    std::vector<TPhrase> lines;
+    //: The givens of a problem: %1 and %2 the two quantities ("10.0 grams of Na(s)").
+    lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "%1 react with %2."), {GivenWords(0), GivenWords(1)}));
+    //: The question of a problem: %1 the unit of the yield asked, %2 the product's formula.
+    lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "How many %1 of %2 can form, and how much of the reactant in excess is left over?"),
+                                 {TPhrase(UnitWord(problem_.yieldUnit)), FormulaOf(product)}));
+    if (problem_.actualYield)
         //: The actual yield of a problem: %1 the quantity of the product ("4.10 grams of NaOH(aq)").
-        const TPhrase collected = FilledPhrase(QCoreApplication::translate("Limiting", "%1 were collected: what is the percent yield?"),
-                                               {Amount(*problem_.actualYield, problem_.yieldUnit, product)});
-        text.Shown += ' ' + collected.Shown;
-        text.Spoken += ' ' + collected.Spoken;
+        lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "%1 were collected: what is the percent yield?"),
+                                     {Amount(*problem_.actualYield, problem_.yieldUnit, product)}));
+    return lines;
+}
+
+TPhrase LimitingExercise::ProblemText() const
+{
+    TPhrase text;
+    for (const TPhrase& line : ProblemLines()) {
+        const QString gap = text.isEmpty() ? QString() : QStringLiteral(" ");
+        text.Shown += gap + line.Shown;
+        text.Spoken += gap + line.Spoken;
     }
     return text;
 }

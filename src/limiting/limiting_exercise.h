@@ -131,7 +131,8 @@ public:
     const TPhrase& Feedback() const { return feedback_; }
     // What the stage asks the student to do, in one sentence.
     TPhrase Prompt() const;
-    // The problem in words: the givens, and what is asked.
+    // The problem in words: the givens, and what is asked; in lines, and as one text.
+    std::vector<TPhrase> ProblemLines() const;
     TPhrase ProblemText() const;
     // A given as written: "10.0 grams of Na(s)".
     TPhrase GivenWords(int given) const;

@@ -36,14 +36,17 @@ using Stage = LimitingExercise::Stage;
 namespace {
 
 // Where the parts stand, in pane pixels.
-constexpr int ProblemY = 5;
+constexpr int ProblemY = 3;
+constexpr int ProblemLineStep = 15;
 constexpr int TableX = 5;
-constexpr int TableY = 75;
+constexpr int ReactionY = 52;
+constexpr int TableY = 82;
 constexpr int TableHeight = 95;
-constexpr int ResultsY = 175;
+constexpr int ResultsY = 182;
 constexpr int ResultStep = 15;
-constexpr int PromptY = 210;
+constexpr int PromptY = 232;
 constexpr int AnswerWidth = 110;
+constexpr int GivenColumnWidth = 170;
 constexpr int GoalChoicesGap = 15;
 constexpr int GoalChoiceStep = 20;
 constexpr int CalculatorTop = 50;
@@ -90,8 +93,12 @@ void LimitingPane::Build()
         return;
     built_ = true;
     setFont(ChartTextFont());
-    problem_ = new RunLabel(this, Colors::Black);
-    problem_->move(5, ProblemY);
+    for (int line = 0; line < 3; ++line) {
+        auto* label = new RunLabel(this, Colors::Black);
+        label->move(5, ProblemY + line * ProblemLineStep);
+        label->hide();
+        problem_.push_back(label);
+    }
 
     table_ = new QTableWidget(LimitingExercise::TableRows, 4, this);
     table_->setFont(ChartTextFont());
@@ -106,8 +113,9 @@ void LimitingPane::Build()
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->setDefaultSectionSize(22);
-    table_->horizontalHeader()->setDefaultSectionSize(110);
-    table_->setGeometry(TableX, TableY, 110 * 4 + 90, TableHeight);
+    table_->horizontalHeader()->setDefaultSectionSize(100);
+    table_->horizontalHeader()->resizeSection(0, GivenColumnWidth);
+    table_->setGeometry(TableX, TableY, GivenColumnWidth + 100 * 3 + 90, TableHeight);
     table_->verticalHeader()->setFixedWidth(88);
     table_->show();
     connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) { TableActivated(row); });
@@ -201,7 +209,9 @@ void LimitingPane::CmHint()
 
 void LimitingPane::ShowReaction()
 {
-    problem_->SetPhrase(exercise_.ProblemText());
+    const std::vector<TPhrase> lines = exercise_.ProblemLines();
+    for (std::size_t line = 0; line < problem_.size(); ++line)
+        problem_[line]->SetPhrase(line < lines.size() ? lines[line] : TPhrase());
     TEquation* reaction = exercise_.Current();
     if (reaction != shownReaction_) {
         shownReaction_ = reaction;
@@ -215,11 +225,11 @@ void LimitingPane::ShowReaction()
             dc.SelectFont(FormulaFont());
             std::vector<LineSpan> spans(reaction->Chemicals.size());
             int x = ChartLayout::ReactionLineX;
-            DrawReactionLine(dc, x, ChartLayout::ReactionLineY, *reaction, DrawSubstance, spans);
+            DrawReactionLine(dc, x, ReactionY, *reaction, DrawSubstance, spans);
             for (std::size_t i = 0; i < reaction->Chemicals.size(); ++i) {
                 const TChemical& substance = *reaction->Chemicals[i];
                 auto* button = new FormulaButton(this, substance);
-                button->move(spans[i].left + dc.TextWidth(QStringLiteral("  ")), ChartLayout::ReactionLineY);
+                button->move(spans[i].left + dc.TextWidth(QStringLiteral("  ")), ReactionY);
                 const int place = int(i);
                 connect(button, &QAbstractButton::clicked, this, [this, place] {
                     for (int given = 0; given < 2; ++given)
@@ -230,13 +240,12 @@ void LimitingPane::ShowReaction()
                 formulas_.push_back(button);
                 const QString separator = SeparatorAfter(*reaction, int(i)).trimmed();
                 if (!separator.isEmpty()) {
-                    auto* label = new RunLabel(this, Colors::Blue);
-                    label->setFont(FormulaFont());
+                    auto* label = new RunLabel(this, Colors::Blue, FormulaFont());
+                    //: The arrow of a reaction, as a screen reader says it.
                     label->SetPhrase(separator == QLatin1String("->")
                                          ? TPhrase(separator, QCoreApplication::translate("Limiting", "yields"))
                                          : TPhrase(separator));
-                    label->resize(dc.TextWidth(separator) + 2, Fonts::CellHeight(FormulaFont()));
-                    label->move(spans[i].right + dc.TextWidth(QStringLiteral("  ")), ChartLayout::ReactionLineY);
+                    label->move(spans[i].right + dc.TextWidth(QStringLiteral("  ")), ReactionY);
                     separators_.push_back(label);
                 }
             }

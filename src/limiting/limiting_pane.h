@@ -53,7 +53,7 @@ public:
 
     // Where the pane puts its parts; the set-up's cards and line stand where the chart's do,
     // this much lower.
-    static constexpr int SetupOffset = 45;
+    static constexpr int SetupOffset = 60;
 
     // The widgets, for the tests and the screen reader: the formula of each substance, the
     // table, the cards on show, the answer box, the feedback line and the goal choices.
@@ -94,7 +94,7 @@ private:
     bool built_ = false;
     TEquation* shownReaction_ = nullptr;
 
-    LimitingView::RunLabel* problem_ = nullptr;
+    std::vector<LimitingView::RunLabel*> problem_;  // its lines
     std::vector<LimitingView::FormulaButton*> formulas_;
     std::vector<LimitingView::RunLabel*> separators_;
     QTableWidget* table_ = nullptr;

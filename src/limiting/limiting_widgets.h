@@ -47,16 +47,21 @@ inline void DrawFocusFrame(QWidget& widget, QPainter& painter, const QRect& fram
 // its formulas spelt out.
 class RunLabel : public QLabel {
 public:
-    RunLabel(QWidget* parent, const QColor& color) : QLabel(parent), color_(color)
+    RunLabel(QWidget* parent, const QColor& color, const QFont& font = ChartTextFont()) : QLabel(parent), color_(color)
     {
-        setFont(ChartTextFont());
+        setFont(font);
         setTextFormat(Qt::PlainText);
     }
     void SetPhrase(const TPhrase& phrase)
     {
         setText(phrase.Shown);
         setAccessibleName(phrase.Spoken);
-        resize(std::max(1, ChartTextWidth(phrase.Shown) + 2), Fonts::CellHeight(ChartTextFont()) + SubscriptDrop);
+        // As wide as the text drawn a character at a time.
+        MeasuringCanvas dc;
+        dc.SelectFont(font());
+        int right = 0;
+        DrawRun(dc, right, 0, phrase.Shown);
+        resize(std::max(1, right + 2), Fonts::CellHeight(font()) + SubscriptDrop);
         setVisible(!phrase.Shown.isEmpty());
         update();
     }
@@ -66,7 +71,7 @@ protected:
     {
         QPainter painter(this);
         QtCanvas dc(painter);
-        dc.SelectFont(ChartTextFont());
+        dc.SelectFont(font());
         dc.SetBkMode(BkMode::Transparent);
         dc.SetTextColor(color_);
         int x = 0;
