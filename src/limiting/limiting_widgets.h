@@ -38,7 +38,10 @@ inline void DrawFocusFrame(QWidget& widget, QPainter& painter, const QRect& fram
         return;
     QStyleOptionFocusRect option;
     option.initFrom(&widget);
+    // As the chart's frame: styles draw it only where the keyboard has moved the focus.
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
     option.rect = frame;
+    option.backgroundColor = widget.palette().color(QPalette::Window);
     widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
 }
 
