@@ -14,6 +14,7 @@
 #include "platform/prompts.h"
 #include "chart/tavik_window.h"
 #include "limiting/limiting_pane.h"
+#include "limiting/limiting_record.h"
 #include "app/work_window.h"
 
 #include <QAction>
@@ -134,6 +135,7 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     connect(ChartPane, &TPane::CycleCompleted, this, &TReactionWindow::CmQuitReactions);
     connect(ProblemPane, &TPane::CycleCompleted, this, &TReactionWindow::CmQuitReactions);
     connect(LimitingProblems, &TPane::CycleCompleted, this, &TReactionWindow::CmQuitReactions);
+    FollowInRecord(LimitingProblems->Exercise(), record_);
     for (QAction* action : menus_.Items())
         Connect(action);
     EnableCommands();

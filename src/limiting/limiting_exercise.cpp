@@ -29,14 +29,17 @@ TPhrase FormulaOf(const TChemical& substance)
     return FormulaPhrase(substance.Formula);
 }
 
-// "10.0 grams of Na(s)": a measured quantity, its unit in the plural form its number takes.
-TPhrase Amount(float value, UnitKind unit, const TChemical& substance)
+}  // namespace
+
+TPhrase AmountWords(float value, UnitKind unit, const TChemical& substance)
 {
     const QString number = MeasuredText(value);
     //: A quantity of a substance: %1 the number, %2 its unit, %3 the formula.
     return FilledPhrase(QCoreApplication::translate("Limiting", "%1 %2 of %3"),
                         {TPhrase(number), TPhrase(UnitWordAfter(number, unit)), FormulaOf(substance)});
 }
+
+namespace {
 
 Skill SkillOf(FactorKind kind)
 {
@@ -149,17 +152,12 @@ QString LimitingExercise::RecordedReaction() const
     return problem_.reaction ? WrittenEquation(*problem_.reaction, Coefficients(*problem_.reaction)) : QString();
 }
 
-QString LimitingExercise::QuantityText(float value, UnitKind unit, int substance) const
-{
-    return Amount(value, unit, Substance(substance)).Shown;
-}
-
 TPhrase LimitingExercise::GivenWords(int given) const
 {
     if (!HasProblem())
         return {};
     const LimitingGiven& g = problem_.given[std::size_t(given)];
-    return Amount(g.value, g.unit, Substance(g.substance));
+    return AmountWords(g.value, g.unit, Substance(g.substance));
 }
 
 std::vector<TPhrase> LimitingExercise::ProblemLines() const
@@ -176,7 +174,7 @@ std::vector<TPhrase> LimitingExercise::ProblemLines() const
     if (problem_.actualYield)
         //: The actual yield of a problem: %1 the quantity of the product ("4.10 grams of NaOH(aq)").
         lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "%1 were collected: what is the percent yield?"),
-                                     {Amount(*problem_.actualYield, problem_.yieldUnit, product)}));
+                                     {AmountWords(*problem_.actualYield, problem_.yieldUnit, product)}));
     return lines;
 }
 
@@ -263,12 +261,24 @@ void LimitingExercise::Explain(Slip slip, const TPhrase& text)
     Say(text);
     emit Diagnosed(slip);
     if (!text.isEmpty())
-        Record(StepKind::Explanation, text.Shown);
+        Record(StepKind::Explanation, text.Shown, Outcome::None, StageSkill());
 }
 
 void LimitingExercise::Record(StepKind kind, const QString& text, Outcome outcome, std::optional<Skill> skill)
 {
     emit StepTaken({kind, text, outcome, skill});
+}
+
+std::optional<Skill> LimitingExercise::StageSkill() const
+{
+    switch (stage_) {
+    case Stage::TypeSetupAnswer: return Skill::SignificantFigures;
+    case Stage::ChooseLimiting: return Skill::LimitingReactant;
+    case Stage::TypeYield:
+    case Stage::TypeLeftover:
+    case Stage::TypePercent: return Skill::Yield;
+    default: return std::nullopt;
+    }
 }
 
 void LimitingExercise::BeginPart(Part part)
@@ -427,10 +437,7 @@ std::optional<float> LimitingExercise::ReadTyped(const QString& text, bool zero)
 void LimitingExercise::Refuse(const QString& text, Slip slip, const TPhrase& why)
 {
     const Outcome outcome = slip == Slip::NotANumber ? Outcome::NotANumber : Outcome::Wrong;
-    std::optional<Skill> skill = Skill::SignificantFigures;
-    if (stage_ == Stage::TypeYield || stage_ == Stage::TypeLeftover || stage_ == Stage::TypePercent)
-        skill = Skill::Yield;
-    Record(StepKind::Answer, text, outcome, skill);
+    Record(StepKind::Answer, text, outcome, StageSkill());
     Explain(slip, why);
     emit AnswerRefused(text);
 }
@@ -670,7 +677,7 @@ void LimitingExercise::AskHint()
     }
     ++hints_;
     Say(text);
-    Record(StepKind::Hint, text.Shown);
+    Record(StepKind::Hint, text.Shown, Outcome::None, StageSkill());
     // The first hint says what the step must do; the next one shows where.
     if (hintLevel_ >= 2 && target.kind != HintTarget::Kind::None)
         emit HintPointsAt(target);

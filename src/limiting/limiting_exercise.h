@@ -21,6 +21,10 @@
 
 class Random;
 
+// "10.0 grams of Na(s)": a measured quantity of a substance, its unit in the plural form its
+// number takes, as drawn and as spoken.
+TPhrase AmountWords(float value, UnitKind unit, const TChemical& substance);
+
 class LimitingExercise : public QObject {
     Q_OBJECT
 public:
@@ -185,6 +189,8 @@ private:
     void Say(const TPhrase& text);
     void Explain(Slip slip, const TPhrase& text);
     void Record(StepKind kind, const QString& text, Outcome outcome = Outcome::None, std::optional<Skill> skill = {});
+    // The skill the stage trains; none while cards are picked, whose skills are the cards'.
+    std::optional<Skill> StageSkill() const;
     // Begins the set-up of a part: Auto sets its start and goal, Manual asks for them.
     void BeginPart(Part part);
     void StartSetup(int given);
@@ -197,7 +203,6 @@ private:
     void Take(const QString& text, Skill skill);
     void FillTable();
     QString RecordedReaction() const;
-    QString QuantityText(float value, UnitKind unit, int substance) const;
     const TChemical& Substance(int place) const;
     // The given substance, by its place.
     int GivenSubstance(int given) const { return problem_.given[std::size_t(given)].substance; }

@@ -203,8 +203,8 @@ void LimitingPane::CmHint()
         prompts_.Beep(Sound::Hand);
         return;
     }
+    // The exercise tells the record; the pane only passes the key on.
     exercise_.AskHint();
-    TellHint(exercise_.Feedback().Shown);
 }
 
 void LimitingPane::ShowReaction()

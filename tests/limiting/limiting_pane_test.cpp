@@ -159,7 +159,7 @@ TEST_F(LimitingPaneTest, ASecondHintTakesTheKeyboardToTheCardItSpeaksOf)
     EXPECT_FALSE(pane.FeedbackText().isEmpty());
     pane.CmHint();
     EXPECT_EQ(QApplication::focusWidget(), ExpectedCard());
-    EXPECT_EQ(pane.HintsTaken, 2);
+    EXPECT_EQ(pane.Exercise().HintsTaken(), 2);
 }
 
 TEST_F(LimitingPaneTest, AScreenReaderHearsFormulasElementByElementAndEveryCell)
