@@ -20,6 +20,7 @@ inline constexpr int CM_NEXTREACTION = 350;
 inline constexpr int CM_QUITREACTIONS = 351;
 inline constexpr int CM_RANDOMVALUE = 352;
 inline constexpr int CM_HINT = 353;
+inline constexpr int CM_SHOWME = 354;
 inline constexpr int CM_WORK = 360;
 inline constexpr int CM_HELPINDEX = 901;
 inline constexpr int CM_USINGHELP = 902;

@@ -37,6 +37,7 @@ constexpr MenuItem ExerciseMenu[] = {
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Random Value"), CM_RANDOMVALUE},
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Work..."), CM_WORK},
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Hint"), CM_HINT},
+    {nullptr, QT_TRANSLATE_NOOP("Menus", "&Show me"), CM_SHOWME},
 };
 
 }  // namespace

@@ -87,6 +87,8 @@ constexpr CommandRule CommandRules[] = {
     {CM_HINT, InExercise | OnBalancing, OnChart, [](Frame& f) { f.ChartPane->CmHint(); }},
     {CM_HINT, InExercise | OnBalancing, OnProblems, [](Frame& f) { f.ProblemPane->CmHint(); }},
     {CM_HINT, InExercise | OnBalancing, OnLimiting, [](Frame& f) { f.LimitingProblems->CmHint(); }},
+    // The tutor works the limiting-reactant problem on show.
+    {CM_SHOWME, OnLimiting, OnLimiting, [](Frame& f) { f.LimitingProblems->CmShowMe(); }},
 };
 
 }  // namespace

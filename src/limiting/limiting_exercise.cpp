@@ -101,11 +101,121 @@ void LimitingExercise::NextProblem()
         NextReaction();
         return;
     }
+    if (!exampleShown_) {
+        PoseExample(set_[next_++]);
+        return;
+    }
     Pose(set_[next_++]);
+}
+
+void LimitingExercise::PoseExample(const LimitingProblem& problem)
+{
+    exampleShown_ = true;
+    PoseAs(problem, true);
+    //: The tutor begins a worked example.
+    Say(Tr("Watch how this one is worked: press Next step for each step."));
+}
+
+void LimitingExercise::ShowMe()
+{
+    if (HasProblem())
+        PoseExample(problem_);
+}
+
+void LimitingExercise::ExampleStep()
+{
+    if (!example_)
+        return;
+    if (stage_ == Stage::Done) {
+        Pose(ProblemLike(problem_, random_));
+        //: The worked example is over: the student's problem follows.
+        Say(Tr("Now you: this problem has the same shape."));
+        return;
+    }
+    tutorActing_ = true;
+    const TPhrase said = TutorActs();
+    tutorActing_ = false;
+    Say(said);
+}
+
+TPhrase LimitingExercise::TutorActs()
+{
+    switch (stage_) {
+    case Stage::ChooseStart: {
+        const int given = part_ == Part::Used ? start_ : (productFrom_[0] ? 1 : 0);
+        ChooseStart(given);
+        //: The worked example: a set-up begins; %1 the given quantity.
+        return FilledPhrase(QCoreApplication::translate("Limiting", "A set-up starts from %1."), {GivenWords(given)});
+    }
+    case Stage::ChooseGoal: {
+        if (part_ == Part::Used) {
+            const LimitingGiven& other = problem_.given[std::size_t(OtherGiven(start_))];
+            ChooseGoal(other.substance, other.unit);
+        } else {
+            ChooseGoal(problem_.product, problem_.yieldUnit);
+        }
+        //: The worked example: %1 the goal of the set-up ("grams of NaOH").
+        return FilledPhrase(QCoreApplication::translate("Limiting", "It ends in %1."),
+                            {QuantityWords({setup_.GoalUnit(), setup_.GoalChem()})});
+    }
+    case Stage::PickCards: {
+        const TPhrase what = NextCardHint(setup_);
+        ChooseCard(setup_.ExpectedPath()[std::size_t(setup_.Step())]);
+        return what;
+    }
+    case Stage::TypeSetupAnswer: {
+        // Said of the set-up as it stands before the answer moves the problem on.
+        //: The worked example: %1 the answer of a set-up ("17.4 grams of NaOH(aq)").
+        const TPhrase said = FilledPhrase(QCoreApplication::translate("Limiting", "On the calculator the set-up gives %1."),
+                                          {AmountWords(setup_.Answer(), setup_.GoalUnit(), *setup_.GoalChem())});
+        TypeAnswer(MeasuredText(setup_.Answer()));
+        return said;
+    }
+    case Stage::ChooseLimiting: {
+        const int limiting = expected_.limiting.value_or(0);
+        ChooseLimiting(limiting);
+        if (!expected_.limiting)
+            return Tr("Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.");
+        //: The worked example: %1 the formula of the limiting reactant.
+        return FilledPhrase(QCoreApplication::translate("Limiting", "%1 makes less product: it runs out first and is the limiting reactant."),
+                            {FormulaPhrase(Substance(GivenSubstance(limiting)).Formula)});
+    }
+    case Stage::TypeYield:
+        TypeAnswer(MeasuredText(expected_.yield));
+        //: The worked example: %1 the theoretical yield ("17.4 grams of NaOH(aq)").
+        return FilledPhrase(QCoreApplication::translate("Limiting", "The theoretical yield is what the limiting reactant makes: %1."),
+                            {AmountWords(expected_.yield, problem_.yieldUnit, Substance(problem_.product))});
+    case Stage::TypeLeftover: {
+        const LimitingGiven& other = problem_.given[std::size_t(OtherGiven(start_))];
+        const float left = expected_.left[std::size_t(start_)];
+        TypeAnswer(left == 0.0f ? QStringLiteral("0") : MeasuredText(left));
+        //: The worked example: %1 the amount given, %2 the amount used, %3 what is left (each "10.0 grams of H2O(l)").
+        return FilledPhrase(QCoreApplication::translate("Limiting", "%1 less %2 used leaves %3."),
+                            {GivenWords(OtherGiven(start_)), AmountWords(expected_.used[std::size_t(start_)], other.unit, Substance(other.substance)),
+                             AmountWords(left, other.unit, Substance(other.substance))});
+    }
+    case Stage::TypePercent: {
+        const float percent = expected_.percent.value_or(0.0f);
+        TypeAnswer(MeasuredText(percent));
+        //: The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).
+        return FilledPhrase(QCoreApplication::translate("Limiting", "%1 over %2, times 100, is a percent yield of %3 %."),
+                            {AmountWords(*problem_.actualYield, problem_.yieldUnit, Substance(problem_.product)),
+                             AmountWords(expected_.yield, problem_.yieldUnit, Substance(problem_.product)), TPhrase(MeasuredText(percent))});
+    }
+    case Stage::NoProblem:
+    case Stage::Done: break;
+    }
+    return {};
 }
 
 void LimitingExercise::Pose(const LimitingProblem& problem)
 {
+    PoseAs(problem, false);
+}
+
+void LimitingExercise::PoseAs(const LimitingProblem& problem, bool example)
+{
+    example_ = example;
     problem_ = problem;
     expected_ = WorkOut(problem_);
     setup_.SetReaction(problem_.reaction);
@@ -122,12 +232,14 @@ void LimitingExercise::Pose(const LimitingProblem& problem)
     hints_ = 0;
     feedback_ = {};
     emit FeedbackChanged({}, {});
-    emit ExerciseBegun(RecordedReaction());
+    if (!example_)
+        emit ExerciseBegun(RecordedReaction());
     for (int given = 0; given < 2; ++given)
         Record(StepKind::ValueGiven, GivenWords(given).Shown);
     Record(StepKind::Question, ProblemText().Shown);
     emit TableChanged();
     BeginPart(Part::FirstGiven);
+    emit ProblemPosed();
 }
 
 const TChemical& LimitingExercise::Substance(int place) const
@@ -259,6 +371,8 @@ void LimitingExercise::Say(const TPhrase& text)
 void LimitingExercise::Explain(Slip slip, const TPhrase& text)
 {
     Say(text);
+    if (example_)
+        return;
     emit Diagnosed(slip);
     if (!text.isEmpty())
         Record(StepKind::Explanation, text.Shown, Outcome::None, StageSkill());
@@ -266,7 +380,9 @@ void LimitingExercise::Explain(Slip slip, const TPhrase& text)
 
 void LimitingExercise::Record(StepKind kind, const QString& text, Outcome outcome, std::optional<Skill> skill)
 {
-    emit StepTaken({kind, text, outcome, skill});
+    // What the tutor does in a worked example is no step of the student's.
+    if (!example_)
+        emit StepTaken({kind, text, outcome, skill});
 }
 
 std::optional<Skill> LimitingExercise::StageSkill() const
@@ -327,13 +443,16 @@ void LimitingExercise::SetGoal(int substance, UnitKind unit)
     std::vector<Skill> skills;
     for (const TConvert* card : setup_.ExpectedPath())
         skills.push_back(SkillOf(card->Kind));
-    emit CardsExpected(skills);
+    if (!example_)
+        emit CardsExpected(skills);
     emit SetupChanged();
     SetStage(Stage::PickCards);
 }
 
 void LimitingExercise::ChooseStart(int given)
 {
+    if (!StudentMayAct())
+        return;
     if (stage_ != Stage::ChooseStart || (given != 0 && given != 1))
         return;
     if (part_ == Part::Used && given != start_) {
@@ -352,6 +471,8 @@ void LimitingExercise::ChooseStart(int given)
 
 void LimitingExercise::ChooseGoal(int substance, UnitKind unit)
 {
+    if (!StudentMayAct())
+        return;
     if (stage_ != Stage::ChooseGoal || !HasProblem() || substance < 0 || substance >= int(problem_.reaction->Chemicals.size()))
         return;
     const TChemical& goal = Substance(substance);
@@ -390,13 +511,16 @@ void LimitingExercise::ChooseGoal(int substance, UnitKind unit)
 
 void LimitingExercise::ChooseCard(const TConvert* card)
 {
+    if (!StudentMayAct())
+        return;
     if (stage_ != Stage::PickCards || !card)
         return;
     const int step = setup_.Step();
     if (step >= int(setup_.ExpectedPath().size()))
         return;
     const bool right = setup_.ExpectedPath()[std::size_t(step)] == card;
-    emit CardTaken(*card, right);
+    if (!example_)
+        emit CardTaken(*card, right);
     if (!right) {
         Explain(Slip::WrongCard, WhyCardIsWrong(setup_, *card));
         return;
@@ -446,12 +570,15 @@ void LimitingExercise::Take(const QString& text, Skill skill)
 {
     Record(StepKind::Answer, text, Outcome::Right, skill);
     Say({});
-    emit Diagnosed(Slip::None);
+    if (!example_)
+        emit Diagnosed(Slip::None);
     emit AnswerTaken(text);
 }
 
 void LimitingExercise::TypeAnswer(const QString& text)
 {
+    if (!StudentMayAct())
+        return;
     switch (stage_) {
     case Stage::TypeSetupAnswer: {
         const std::optional<float> value = ReadTyped(text, false);
@@ -507,7 +634,8 @@ void LimitingExercise::TypeAnswer(const QString& text)
             return;
         }
         SetStage(Stage::Done);
-        emit ProblemSolved();
+        if (!example_)
+            emit ProblemSolved();
         return;
     }
     case Stage::TypePercent: {
@@ -526,7 +654,8 @@ void LimitingExercise::TypeAnswer(const QString& text)
         percent_ = *value;
         Take(text, Skill::Yield);
         SetStage(Stage::Done);
-        emit ProblemSolved();
+        if (!example_)
+            emit ProblemSolved();
         return;
     }
     default: return;
@@ -559,6 +688,8 @@ void LimitingExercise::SetupAnswered()
 
 void LimitingExercise::ChooseLimiting(int given)
 {
+    if (!StudentMayAct())
+        return;
     if (stage_ != Stage::ChooseLimiting || (given != 0 && given != 1))
         return;
     const QString chosen = Substance(GivenSubstance(given)).Formula;
@@ -622,6 +753,8 @@ void LimitingExercise::FillTable()
 
 void LimitingExercise::AskHint()
 {
+    if (!StudentMayAct())
+        return;
     if (!HasProblem() || stage_ == Stage::Done || stage_ == Stage::NoProblem)
         return;
     ++hintLevel_;

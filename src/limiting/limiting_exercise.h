@@ -109,6 +109,12 @@ public:
     bool NextReaction();
     // Puts one problem on show, from its first step.
     void Pose(const LimitingProblem& problem);
+    // Puts a problem on show for the tutor to work, step by step (ExampleStep), as the student
+    // would; after its last step comes a problem of the same shape for the student. The first
+    // problem of a session is worked so.
+    void PoseExample(const LimitingProblem& problem);
+    // The tutor is working the problem on show: the student's acts wait.
+    bool InExample() const { return example_; }
 
     Stage CurrentStage() const { return stage_; }
     Part CurrentPart() const { return part_; }
@@ -159,6 +165,11 @@ public slots:
     void AskHint();
     // The next problem of the set; past the last one, the next reaction.
     void NextProblem();
+    // "Show me": the problem on show, worked by the tutor from its start.
+    void ShowMe();
+    // The tutor's next step of the worked example, drawn and said in one sentence; after the
+    // last one, a problem of the same shape for the student.
+    void ExampleStep();
 
 signals:
     void StageChanged(LimitingExercise::Stage stage);
@@ -173,6 +184,8 @@ signals:
     // The answer asked for is taken; or refused, its text kept for the student to mend.
     void AnswerTaken(const QString& text);
     void AnswerRefused(const QString& text);
+    // A problem is on show, from its first step, worked by the student or by the tutor.
+    void ProblemPosed();
     // A new exercise for the record begins, with its reaction as written; then its steps.
     void ExerciseBegun(const QString& reaction);
     void StepTaken(const LimitingExercise::Step& step);
@@ -185,6 +198,7 @@ signals:
     void CycleCompleted();
 
 private:
+    void PoseAs(const LimitingProblem& problem, bool example);
     void SetStage(Stage stage);
     void Say(const TPhrase& text);
     void Explain(Slip slip, const TPhrase& text);
@@ -202,6 +216,10 @@ private:
     void Refuse(const QString& text, Slip slip, const TPhrase& why);
     void Take(const QString& text, Skill skill);
     void FillTable();
+    // The student's acts are taken unless the tutor is working an example itself.
+    bool StudentMayAct() const { return !example_ || tutorActing_; }
+    // The tutor's act of the step at hand in the worked example, and what it says of it.
+    TPhrase TutorActs();
     QString RecordedReaction() const;
     const TChemical& Substance(int place) const;
     // The given substance, by its place.
@@ -229,6 +247,9 @@ private:
     std::optional<std::pair<int, UnitKind>> productGoal_;
     std::array<TableRow, TableRows> table_{};
     TPhrase feedback_;
+    bool example_ = false;
+    bool tutorActing_ = false;
+    bool exampleShown_ = false;  // the session's first problem was worked by the tutor
     int hints_ = 0;
     int hintLevel_ = 0;  // hints on the step at hand
 };

@@ -133,12 +133,15 @@ void LimitingPane::Build()
     answer_->setMaxLength(EntryLimit);
     answer_->hide();
     connect(answer_, &QLineEdit::returnPressed, this, &LimitingPane::AnswerEntered);
-    //: The button that poses the next problem once one is solved.
-    next_ = new QPushButton(QCoreApplication::translate("Limiting", "&Next problem"), this);
+    next_ = new QPushButton(this);
     next_->setFont(ChartTextFont());
-    next_->adjustSize();
     next_->hide();
-    connect(next_, &QPushButton::clicked, this, &LimitingPane::CmNextProblem);
+    connect(next_, &QPushButton::clicked, this, [this] {
+        if (exercise_.InExample())
+            exercise_.ExampleStep();
+        else
+            CmNextProblem();
+    });
     goal_ = new RunLabel(this, Colors::Black);
     goal_->move(GoalX, GoalY + SetupOffset);
     setupLine_ = new SetupLineView(this);
@@ -148,7 +151,7 @@ void LimitingPane::Build()
     feedback_->move(SetupLineX, ChartLayout::FeedbackY + SetupOffset);
     feedback_->hide();
 
-    connect(&exercise_, &LimitingExercise::ExerciseBegun, this, [this] { ShowReaction(); });
+    connect(&exercise_, &LimitingExercise::ProblemPosed, this, [this] { ShowReaction(); });
     connect(&exercise_, &LimitingExercise::StageChanged, this, [this] { ShowStage(); });
     connect(&exercise_, &LimitingExercise::SetupChanged, this, [this] { ShowSetup(); });
     connect(&exercise_, &LimitingExercise::TableChanged, this, [this] { ShowTable(); });
@@ -195,6 +198,11 @@ TCatalogue LimitingPane::UseReactions(const TReactionSource& source)
     exercise_.ClearProblem();
     exercise_.Reactions().clear();
     return BuildCatalogue(source, TExercise::Stoichiometry, exercise_.Reactions());
+}
+
+void LimitingPane::CmShowMe()
+{
+    exercise_.ShowMe();
 }
 
 void LimitingPane::CmHint()
@@ -364,7 +372,8 @@ void LimitingPane::ShowStage()
         return;
     const Stage stage = exercise_.CurrentStage();
     prompt_->SetPhrase(exercise_.Prompt());
-    const bool asks = AsksForAnswer(stage);
+    const bool example = exercise_.InExample();
+    const bool asks = AsksForAnswer(stage) && !example;
     answer_->setVisible(asks);
     if (asks) {
         answer_->setAccessibleName(prompt_->accessibleName());
@@ -379,21 +388,30 @@ void LimitingPane::ShowStage()
     } else if (calc_->Presented()) {
         calc_->PutAway();
     }
-    next_->setVisible(stage == Stage::Done);
-    if (stage == Stage::Done) {
+    next_->setVisible(stage == Stage::Done || example);
+    if (next_->isVisible()) {
+        //: The button that takes the worked example a step on.
+        const QString step = QCoreApplication::translate("Limiting", "Next &step");
+        //: The button that poses the next problem once one is solved.
+        const QString problem = QCoreApplication::translate("Limiting", "&Next problem");
+        next_->setText(example ? step : problem);
+        next_->adjustSize();
         next_->move(prompt_->x() + prompt_->width() + 10, PromptY - 4);
         next_->setFocus();
     }
     ShowGoalChoices();
     ShowSetup();
-    if (stage == Stage::PickCards && !cards_.empty())
-        cards_.front()->setFocus();
-    else if (stage == Stage::ChooseLimiting && !formulas_.empty())
-        Formula(exercise_.Problem().given[0].substance)->setFocus();
-    else if (stage == Stage::ChooseStart)
-        table_->setFocus();
-    else if (stage == Stage::ChooseGoal && !goalButtons_.empty())
-        goalButtons_.front()->setFocus();
+    // The keyboard goes where the step is taken; in a worked example it stays on Next step.
+    if (!example) {
+        if (stage == Stage::PickCards && !cards_.empty())
+            cards_.front()->setFocus();
+        else if (stage == Stage::ChooseLimiting && !formulas_.empty())
+            Formula(exercise_.Problem().given[0].substance)->setFocus();
+        else if (stage == Stage::ChooseStart)
+            table_->setFocus();
+        else if (stage == Stage::ChooseGoal && !goalButtons_.empty())
+            goalButtons_.front()->setFocus();
+    }
     updateGeometry();
 }
 

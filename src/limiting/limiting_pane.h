@@ -44,6 +44,8 @@ public:
     TCatalogue UseReactions(const TReactionSource& source);
     // F4: what the step must do, then where it is.
     void CmHint();
+    // "Show me": the tutor works the problem on show.
+    void CmShowMe();
 
     // The part of the pane the student's eye and the answer are on: the set-up line and the
     // answer box.
@@ -61,7 +63,8 @@ public:
     QTableWidget* Table() const { return table_; }
     std::vector<LimitingView::CardButton*> Cards() const;
     QLineEdit* AnswerBox() const { return answer_; }
-    QPushButton* NextProblemButton() const { return next_; }
+    // "Next problem" once one is solved, "Next step" while the tutor works an example.
+    QPushButton* NextButton() const { return next_; }
     const QString& FeedbackText() const;
     std::vector<QPushButton*> GoalButtons() const { return goalButtons_; }
     // The calculator, beside the pane while an answer is asked for.

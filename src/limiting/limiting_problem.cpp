@@ -77,6 +77,28 @@ bool Fits(const LimitingProblem& problem, Shape shape)
 }
 
 // Draws a problem of the shape, its yield asked in grams when `inGrams`, else in grams or moles.
+// The second given from the first: the coefficients' ratio, stretched past the margin one way
+// or the other unless the shape is the exact ratio.
+void DrawSecondGiven(LimitingProblem& problem, Shape shape, Random& random)
+{
+    TEquation& reaction = *problem.reaction;
+    const TChemical& a = *reaction.Chemicals[std::size_t(problem.given[0].substance)];
+    const TChemical& b = *reaction.Chemicals[std::size_t(problem.given[1].substance)];
+    double stretch = 1.0;
+    if (shape == Shape::FirstLimits)
+        stretch = 1.3 + double(random.Below(8)) / 10.0;
+    else if (shape == Shape::SecondLimits)
+        stretch = 0.5 + double(random.Below(3)) / 10.0;
+    const double molesA = SetupResult(reaction, problem.given[0].substance, problem.given[0].unit, problem.given[0].value,
+                                      problem.given[0].substance, UnitKind::Moles);
+    double valueB = molesA / a.Coefficient * b.Coefficient * stretch;
+    if (problem.given[1].unit == UnitKind::Grams)
+        valueB *= MolarMassShown(b);
+    else if (problem.given[1].unit == UnitKind::Liters)
+        valueB *= MolarVolume;
+    problem.given[1].value = RoundSig(float(valueB), SignificantFigures);
+}
+
 LimitingProblem DrawProblem(TEquation& reaction, const std::vector<int>& reactants, Shape shape, bool inGrams,
                             Random& random)
 {
@@ -92,10 +114,8 @@ LimitingProblem DrawProblem(TEquation& reaction, const std::vector<int>& reactan
         int second = first;
         while (second == first)
             second = reactants[std::size_t(random.Below(int(reactants.size())))];
-        const TChemical& a = *reaction.Chemicals[std::size_t(first)];
-        const TChemical& b = *reaction.Chemicals[std::size_t(second)];
-        const std::vector<UnitKind> unitsA = UnitsFor(a);
-        const std::vector<UnitKind> unitsB = UnitsFor(b);
+        const std::vector<UnitKind> unitsA = UnitsFor(*reaction.Chemicals[std::size_t(first)]);
+        const std::vector<UnitKind> unitsB = UnitsFor(*reaction.Chemicals[std::size_t(second)]);
         problem.given[0].substance = first;
         problem.given[0].unit = unitsA[std::size_t(random.Below(int(unitsA.size())))];
         problem.given[0].value = DrawValue(problem.given[0].unit, random);
@@ -103,27 +123,19 @@ LimitingProblem DrawProblem(TEquation& reaction, const std::vector<int>& reactan
         problem.given[1].unit = unitsB[std::size_t(random.Below(int(unitsB.size())))];
         problem.product = products.empty() ? first : products[std::size_t(random.Below(int(products.size())))];
         problem.yieldUnit = inGrams || random.Below(2) == 1 ? UnitKind::Grams : UnitKind::Moles;
-
-        // The second given from the first: the coefficients' ratio, stretched past the margin
-        // one way or the other unless the shape is the exact ratio.
-        double stretch = 1.0;
-        if (shape == Shape::FirstLimits)
-            stretch = 1.3 + double(random.Below(8)) / 10.0;
-        else if (shape == Shape::SecondLimits)
-            stretch = 0.5 + double(random.Below(3)) / 10.0;
-        const double molesA =
-            SetupResult(reaction, first, problem.given[0].unit, problem.given[0].value, first, UnitKind::Moles);
-        const double molesB = molesA / a.Coefficient * b.Coefficient * stretch;
-        double valueB = molesB;
-        if (problem.given[1].unit == UnitKind::Grams)
-            valueB *= MolarMassShown(b);
-        else if (problem.given[1].unit == UnitKind::Liters)
-            valueB *= MolarVolume;
-        problem.given[1].value = RoundSig(float(valueB), SignificantFigures);
+        DrawSecondGiven(problem, shape, random);
         if (Fits(problem, shape))
             break;
     }
     return problem;
+}
+
+// A yield collected is weighed: 60 to 95 % of what could form, in grams.
+void DrawActualYield(LimitingProblem& problem, Random& random)
+{
+    const float yield = WorkOut(problem).yield;
+    if (yield > 0.0f)
+        problem.actualYield = RoundSig(float(double(yield) * double(60 + random.Below(36)) / 100.0), SignificantFigures);
 }
 
 }  // namespace
@@ -200,12 +212,26 @@ std::vector<LimitingProblem> MakeProblemSet(TEquation& reaction, Random& random,
     const int withYield = actualYields ? random.Below(int(shapes.size())) : -1;
     std::vector<LimitingProblem> set;
     for (int i = 0; i < int(shapes.size()); ++i) {
-        // A yield collected is weighed: in grams, 60 to 95 % of what could form.
         LimitingProblem problem = DrawProblem(reaction, reactants, shapes[std::size_t(i)], i == withYield, random);
-        const float yield = WorkOut(problem).yield;
-        if (i == withYield && yield > 0.0f)
-            problem.actualYield = RoundSig(float(double(yield) * double(60 + random.Below(36)) / 100.0), SignificantFigures);
+        if (i == withYield)
+            DrawActualYield(problem, random);
         set.push_back(std::move(problem));
     }
     return set;
+}
+
+LimitingProblem ProblemLike(const LimitingProblem& example, Random& random)
+{
+    const Shape shape = ShapeOf(WorkOut(example));
+    LimitingProblem problem = example;
+    problem.actualYield.reset();
+    for (int attempt = 0; attempt < ShapeTries; ++attempt) {
+        problem.given[0].value = DrawValue(problem.given[0].unit, random);
+        DrawSecondGiven(problem, shape, random);
+        if (problem.given != example.given && Fits(problem, shape))
+            break;
+    }
+    if (example.actualYield)
+        DrawActualYield(problem, random);
+    return problem;
 }

@@ -20,6 +20,7 @@ struct LimitingGiven {
     int substance = 0;
     UnitKind unit = UnitKind::Grams;
     float value = 0.0f;
+    friend bool operator==(const LimitingGiven&, const LimitingGiven&) = default;
 };
 
 struct LimitingProblem {
@@ -67,3 +68,7 @@ std::vector<int> ReactantsOf(const TEquation& reaction);
 // one problem of the set gives an actual yield (and asks its yield in grams). Every draw comes
 // from `random`, so a scripted generator replays a set.
 std::vector<LimitingProblem> MakeProblemSet(TEquation& reaction, Random& random, bool actualYields);
+
+// A problem of the same shape as another: its reaction, substances, units and yield asked, the
+// same reactant limiting (or the exact ratio), an actual yield if it had one; new figures.
+LimitingProblem ProblemLike(const LimitingProblem& example, Random& random);

@@ -361,7 +361,7 @@ TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
         {CM_REACTIONS_LEVEL3, W | B}, {CM_REACTIONS_FILE, W | B},
         {CM_NEWMASS, C}, {CM_NEWMOLES, C}, {CM_NEWVOLUME, C},
         {CM_NEXTREACTION, C | P | L}, {CM_QUITREACTIONS, C | P | L}, {CM_RANDOMVALUE, C | P | L},
-        {CM_WORK, W | B | C | P | L}, {CM_HINT, B | C | P | L},
+        {CM_WORK, W | B | C | P | L}, {CM_HINT, B | C | P | L}, {CM_SHOWME, L},
     };
     std::set<int> commands;
     for (const int menu : {MENU_1, MENU_EXERCISE})
@@ -484,7 +484,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     bar.clear();
     for (QAction* action : frame->menuBar()->actions())
         bar.push_back(action->text().toStdString());
-    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work...", "&Hint"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work...", "&Hint", "&Show me"}));
 }
 
 TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)

@@ -324,3 +324,65 @@ TEST_F(LimitingExerciseTest, EveryStepGoesToTheRecordWithItsSkill)
 }
 
 }  // namespace
+
+namespace {
+
+// The session's first problem is worked by the tutor, a sentence a step, and the record hears
+// none of it; then comes a problem of the same shape for the student.
+TEST_F(LimitingExerciseTest, TheFirstProblemIsAWorkedExampleThenOneOfTheSameShape)
+{
+    BuildStoichiometryCatalogue(exercise.Reactions());
+    std::vector<LimitingExercise::Step> steps;
+    QObject::connect(&exercise, &LimitingExercise::StepTaken, [&](const LimitingExercise::Step& step) { steps.push_back(step); });
+    std::vector<Stage> stages;
+    QObject::connect(&exercise, &LimitingExercise::StageChanged, [&](Stage stage) { stages.push_back(stage); });
+    for (bool autoMode : {true, false}) {
+        SCOPED_TRACE(autoMode);
+        exercise.SetAuto(autoMode);
+        ASSERT_TRUE(exercise.NextReaction());
+        if (autoMode)
+            ASSERT_TRUE(exercise.InExample());
+        else
+            exercise.ShowMe();  // on demand: the problem on show, from its start
+        steps.clear();
+        ASSERT_TRUE(exercise.InExample());
+        const LimitingProblem example = exercise.Problem();
+        const LimitingAnswers worked = exercise.Expected();
+
+        // The student's acts wait while the tutor works.
+        const Stage before = exercise.CurrentStage();
+        if (before == Stage::PickCards)
+            exercise.ChooseCard(exercise.Setup().ExpectedPath()[0]);
+        exercise.ChooseStart(0);
+        EXPECT_EQ(exercise.CurrentStage(), before);
+        EXPECT_EQ(exercise.Setup().Step(), 0);
+
+        stages.clear();
+        for (int step = 0; step < 100 && exercise.CurrentStage() != Stage::Done; ++step) {
+            exercise.ExampleStep();
+            EXPECT_FALSE(exercise.Feedback().isEmpty()) << "each step said in a sentence";
+        }
+        ASSERT_EQ(exercise.CurrentStage(), Stage::Done);
+        for (Stage stage : {Stage::PickCards, Stage::TypeSetupAnswer, Stage::ChooseLimiting, Stage::TypeYield, Stage::TypeLeftover})
+            EXPECT_NE(std::find(stages.begin(), stages.end(), stage), stages.end());
+        EXPECT_EQ(steps.size(), 0u);
+
+        exercise.ExampleStep();
+        EXPECT_FALSE(exercise.InExample());
+        const LimitingProblem& posed = exercise.Problem();
+        EXPECT_EQ(posed.reaction, example.reaction);
+        EXPECT_EQ(posed.product, example.product);
+        EXPECT_EQ(posed.yieldUnit, example.yieldUnit);
+        EXPECT_EQ(posed.actualYield.has_value(), example.actualYield.has_value());
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(posed.given[k].substance, example.given[k].substance);
+            EXPECT_EQ(posed.given[k].unit, example.given[k].unit);
+        }
+        EXPECT_NE(posed.given, example.given);
+        EXPECT_EQ(exercise.Expected().limiting, worked.limiting);
+        EXPECT_FALSE(steps.empty()) << "the student's own problem is recorded";
+        steps.clear();
+    }
+}
+
+}  // namespace

@@ -175,6 +175,26 @@ TEST_F(LimitingPaneTest, AScreenReaderHearsFormulasElementByElementAndEveryCell)
     EXPECT_TRUE(blank.contains("blank")) << blank.toStdString();
 }
 
+TEST_F(LimitingPaneTest, TheWorkedExampleGoesOnAStepAtAKeyThenPosesTheStudentsProblem)
+{
+    BuildStoichiometryCatalogue(pane.Exercise().Reactions());
+    ASSERT_TRUE(pane.NextReaction());
+    ASSERT_TRUE(pane.Exercise().InExample());
+    QPushButton* next = pane.NextButton();
+    for (int step = 0; step < 100 && pane.Exercise().InExample(); ++step) {
+        ASSERT_TRUE(next->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), next);
+        EXPECT_FALSE(pane.AnswerBox()->isVisible()) << "the tutor types its own answers";
+        QTest::keyClick(next, Qt::Key_Space);
+        EXPECT_FALSE(pane.FeedbackText().isEmpty());
+    }
+    EXPECT_FALSE(pane.Exercise().InExample());
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::PickCards);
+    ASSERT_FALSE(pane.Cards().empty());
+    EXPECT_EQ(QApplication::focusWidget(), pane.Cards().front()) << "the keyboard on the first card, for the student";
+}
+
 TEST_F(LimitingPaneTest, APaneNeverShownBuildsNothing)
 {
     LimitingPane hidden(nullptr, random, prompts);

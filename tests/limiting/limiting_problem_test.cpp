@@ -85,3 +85,26 @@ TEST(LimitingProblemTest, WhatIsLeftIsTheSubtractionAsTheCalculatorShowsIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LimitingProblemTest, AProblemLikeAnotherKeepsItsShapeWithNewFigures)
+{
+    for (int level = 1; level <= BankLevels; ++level) {
+        TReactionList reactions;
+        AppendReactions(BankReactions(level), TExercise::Stoichiometry, reactions);
+        ClockRandom random{std::uint32_t(level)};
+        for (auto& reaction : reactions)
+            for (const LimitingProblem& example : MakeProblemSet(*reaction, random, true)) {
+                const LimitingProblem like = ProblemLike(example, random);
+                SCOPED_TRACE(WrittenEquation(*reaction, Coefficients(*reaction)).toStdString());
+                EXPECT_EQ(WorkOut(like).limiting, WorkOut(example).limiting);
+                EXPECT_NE(like.given, example.given);
+                EXPECT_EQ(like.actualYield.has_value(), example.actualYield.has_value());
+                for (const LimitingGiven& given : like.given)
+                    EXPECT_EQ(RoundSig(given.value, SignificantFigures), given.value);
+            }
+    }
+}
+
+}  // namespace
