@@ -378,7 +378,6 @@ void LimitingPane::ShowStage()
     if (asks) {
         answer_->setAccessibleName(prompt_->accessibleName());
         answer_->setGeometry(prompt_->x() + prompt_->width() + 10, PromptY - 3, AnswerWidth, answer_->sizeHint().height());
-        answer_->setFocus();
         // Beside the pane's right half, as the chart puts it.
         if (!calc_->Presented()) {
             PlaceBeside(calc_.get(), this, {width() / 2, CalculatorTop});
@@ -388,8 +387,10 @@ void LimitingPane::ShowStage()
     } else if (calc_->Presented()) {
         calc_->PutAway();
     }
-    next_->setVisible(stage == Stage::Done || example);
-    if (next_->isVisible()) {
+    // Decided on the stage, not on isVisible(): the pane may still be hidden behind the frame.
+    const bool next = stage == Stage::Done || example;
+    next_->setVisible(next);
+    if (next) {
         //: The button that takes the worked example a step on.
         const QString step = QCoreApplication::translate("Limiting", "Next &step");
         //: The button that poses the next problem once one is solved.
@@ -397,22 +398,32 @@ void LimitingPane::ShowStage()
         next_->setText(example ? step : problem);
         next_->adjustSize();
         next_->move(prompt_->x() + prompt_->width() + 10, PromptY - 4);
-        next_->setFocus();
     }
     ShowGoalChoices();
     ShowSetup();
-    // The keyboard goes where the step is taken; in a worked example it stays on Next step.
-    if (!example) {
-        if (stage == Stage::PickCards && !cards_.empty())
-            cards_.front()->setFocus();
-        else if (stage == Stage::ChooseLimiting && !formulas_.empty())
-            Formula(exercise_.Problem().given[0].substance)->setFocus();
-        else if (stage == Stage::ChooseStart)
-            table_->setFocus();
-        else if (stage == Stage::ChooseGoal && !goalButtons_.empty())
-            goalButtons_.front()->setFocus();
-    }
+    FocusStep();
     updateGeometry();
+}
+
+void LimitingPane::FocusStep()
+{
+    // The keyboard goes where the step is taken; in a worked example it stays on Next step.
+    const Stage stage = exercise_.CurrentStage();
+    QWidget* target = nullptr;
+    if (exercise_.InExample() || stage == Stage::Done)
+        target = next_;
+    else if (AsksForAnswer(stage))
+        target = answer_;
+    else if (stage == Stage::PickCards && !cards_.empty())
+        target = cards_.front().get();
+    else if (stage == Stage::ChooseLimiting && !formulas_.empty())
+        target = Formula(exercise_.Problem().given[0].substance);
+    else if (stage == Stage::ChooseStart)
+        target = table_;
+    else if (stage == Stage::ChooseGoal && !goalButtons_.empty())
+        target = goalButtons_.front();
+    if (target)
+        target->setFocus();
 }
 
 void LimitingPane::TableActivated(int row)
@@ -511,6 +522,16 @@ void LimitingPane::showEvent(QShowEvent* event)
     // Built hidden when the pane first comes on show, as the chart's is.
     calc_.get();
     TPane::showEvent(event);
+    // The problem was posed while the pane was hidden, where nothing takes the keyboard.
+    if (exercise_.HasProblem())
+        FocusStep();
+}
+
+void LimitingPane::focusInEvent(QFocusEvent* event)
+{
+    TPane::focusInEvent(event);
+    if (built_ && exercise_.HasProblem())
+        FocusStep();
 }
 
 void LimitingPane::hideEvent(QHideEvent* event)

@@ -75,6 +75,8 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The keyboard given to the pane goes on to the part where the step is taken.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Builds the widgets the first time the pane is wanted, so that a pane never shown builds
@@ -85,6 +87,8 @@ private:
     void ShowSetup();
     void ShowStage();
     void ShowGoalChoices();
+    // The keyboard to the part where the step at hand is taken.
+    void FocusStep();
     void PointAt(const LimitingExercise::HintTarget& target);
     void AnswerEntered();
     void TableActivated(int row);
