@@ -295,18 +295,29 @@ void LimitingPane::ShowSetup()
 {
     if (!built_)
         return;
-    cards_.clear();
     const TSetup& setup = exercise_.Setup();
     layout_.LayOut(setup);
     const bool picking = exercise_.CurrentStage() == Stage::PickCards;
-    if (picking) {
+    // The cards stay the same widgets while they are picked, so that the keyboard stays on them;
+    // a card is known by what it says and where, since a new card may take an old one's memory.
+    QStringList wanted;
+    if (picking)
         for (const std::vector<PlacedCard>* row : {&layout_.CardsA(), &layout_.CardsB()})
+            for (const PlacedCard& placed : *row)
+                wanted << CardButton::Identity(placed);
+    if (wanted != cardsShown_) {
+        cardsShown_ = wanted;
+        cards_.clear();
+        for (const std::vector<PlacedCard>* row : {&layout_.CardsA(), &layout_.CardsB()}) {
+            if (!picking)
+                break;
             for (const PlacedCard& placed : *row) {
                 auto card = std::make_unique<CardButton>(this, placed, SetupOffset);
                 connect(card.get(), &QAbstractButton::clicked, this, [this, c = placed.Card] { exercise_.ChooseCard(c); });
                 card->show();
                 cards_.push_back(std::move(card));
             }
+        }
         // Left to right, the upper card of a pair before the lower one.
         std::sort(cards_.begin(), cards_.end(), [](const auto& a, const auto& b) {
             return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());

@@ -9,6 +9,8 @@
 #include "limiting/limiting_exercise.h"
 #include "platform/pane.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -111,6 +113,7 @@ private:
     QPushButton* next_ = nullptr;
     std::vector<QPushButton*> goalButtons_;
     std::vector<std::unique_ptr<LimitingView::CardButton>> cards_;
+    QStringList cardsShown_;  // what each card of cards_ says and where it stands
     LimitingView::RunLabel* goal_ = nullptr;
     LimitingView::SetupLineView* setupLine_ = nullptr;
     LimitingView::RunLabel* feedback_ = nullptr;

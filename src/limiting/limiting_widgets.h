@@ -132,6 +132,16 @@ public:
         setGeometry(box.left(), box.top() + drop, box.width() + 1, box.height() + 1);
     }
     const TConvert* Card() const { return placed_.Card; }
+    // What a card says and where it stands, with the card it shows.
+    static QString Identity(const PlacedCard& placed)
+    {
+        return QStringLiteral("%1 %2 %3 %4|%5|%6")
+            .arg(quintptr(placed.Card))
+            .arg(placed.Left)
+            .arg(placed.Top)
+            .arg(placed.Right)
+            .arg(placed.NumText, placed.DenText);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

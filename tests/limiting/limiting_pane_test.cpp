@@ -73,6 +73,9 @@ protected:
             LimitingView::CardButton* card = ExpectedCard();
             ASSERT_TRUE(TabTo(card));
             QTest::keyClick(card, Qt::Key_Space);
+            if (pane.Exercise().CurrentStage() == Stage::PickCards) {
+                EXPECT_EQ(QApplication::focusWidget(), card) << "the keyboard stays on the card taken";
+            }
         }
         Type(answer);
     }
