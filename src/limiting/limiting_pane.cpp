@@ -147,7 +147,9 @@ void LimitingPane::Build()
     setupLine_ = new SetupLineView(this);
     setupLine_->move(0, SetupLineY + SetupOffset);
     setupLine_->hide();
-    feedback_ = new RunLabel(this, Colors::Black);
+    static const bool accessibleInstalled = (QAccessible::installFactory(LimitingAccessible), true);
+    (void)accessibleInstalled;
+    feedback_ = new NotificationLabel(this, Colors::Black);
     feedback_->move(SetupLineX, ChartLayout::FeedbackY + SetupOffset);
     feedback_->hide();
 
@@ -156,11 +158,7 @@ void LimitingPane::Build()
     connect(&exercise_, &LimitingExercise::SetupChanged, this, [this] { ShowSetup(); });
     connect(&exercise_, &LimitingExercise::TableChanged, this, [this] { ShowTable(); });
     connect(&exercise_, &LimitingExercise::FeedbackChanged, this, [this](const QString& shown, const QString& spoken) {
-        feedback_->SetPhrase({shown, spoken});
-        if (!shown.isEmpty() && QAccessible::isActive()) {
-            QAccessibleEvent event(feedback_, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-        }
+        feedback_->Announce({shown, spoken});
     });
     connect(&exercise_, &LimitingExercise::HintPointsAt, this, &LimitingPane::PointAt);
     connect(&exercise_, &LimitingExercise::AnswerRefused, this, [this] {

@@ -24,6 +24,7 @@ namespace LimitingView {
 class FormulaButton;
 class CardButton;
 class RunLabel;
+class NotificationLabel;
 class SetupLineView;
 }  // namespace LimitingView
 
@@ -116,6 +117,6 @@ private:
     QStringList cardsShown_;  // what each card of cards_ says and where it stands
     LimitingView::RunLabel* goal_ = nullptr;
     LimitingView::SetupLineView* setupLine_ = nullptr;
-    LimitingView::RunLabel* feedback_ = nullptr;
+    LimitingView::NotificationLabel* feedback_ = nullptr;
     SetupLayout layout_;
 };

@@ -13,6 +13,8 @@
 #include "platform/qt_canvas.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -84,6 +86,39 @@ protected:
 private:
     QColor color_;
 };
+
+// The feedback line: a line of text that a screen reader announces whenever it says something
+// new, as a notification (a changed name alone is not spoken).
+class NotificationLabel : public RunLabel {
+public:
+    using RunLabel::RunLabel;
+    void Announce(const TPhrase& phrase)
+    {
+        SetPhrase(phrase);
+        if (!phrase.isEmpty() && QAccessible::isActive()) {
+            QAccessibleEvent event(this, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+};
+
+// What a screen reader finds of a NotificationLabel.
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(kind);
+    }
+};
+
+// Qt asks with each class name up the object's hierarchy; the type decides, not the name.
+inline QAccessibleInterface* LimitingAccessible(const QString& /*key*/, QObject* object)
+{
+    if (auto* label = dynamic_cast<NotificationLabel*>(object))
+        return new NotificationAccessible(label);
+    return nullptr;
+}
 
 // A substance of the reaction line as the chart draws it, blue, with its coefficient: the
 // limiting reactant is chosen by clicking it.

@@ -176,6 +176,17 @@ TEST_F(LimitingPaneTest, AScreenReaderHearsFormulasElementByElementAndEveryCell)
     EXPECT_TRUE(cell.contains("10.0 grams")) << cell.toStdString();
     const QString blank = pane.Table()->item(2, 3)->data(Qt::AccessibleTextRole).toString();
     EXPECT_TRUE(blank.contains("blank")) << blank.toStdString();
+    // The feedback line is announced as a notification.
+    pane.CmHint();
+    std::vector<LimitingView::NotificationLabel*> labels;
+    for (QLabel* label : pane.findChildren<QLabel*>())
+        if (auto* notification = dynamic_cast<LimitingView::NotificationLabel*>(label))
+            labels.push_back(notification);
+    ASSERT_EQ(labels.size(), 1u);
+    QAccessibleInterface* feedback = QAccessible::queryAccessibleInterface(labels.front());
+    ASSERT_TRUE(feedback);
+    EXPECT_EQ(feedback->role(), QAccessible::Notification);
+    EXPECT_TRUE(feedback->text(QAccessible::Name).startsWith("Start from grams of Na: the molar mass")) << feedback->text(QAccessible::Name).toStdString();
 }
 
 TEST_F(LimitingPaneTest, TheWorkedExampleGoesOnAStepAtAKeyThenPosesTheStudentsProblem)
