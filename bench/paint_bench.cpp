@@ -2,7 +2,8 @@
 // The cost of painting each pane in its fullest state into an image the size of a screen, at
 // scale 1 and 2, beside the cost of drawing the same texts whole (one call per run of text
 // instead of one per character); prints Google Benchmark's table and then the medians with
-// their ratios.
+// their ratios. The limiting-reactant pane, made of widgets, is rendered whole, and its first
+// paint is measured from the pane's construction on.
 #include "balance/balance_window.h"
 #include "platform/canvas.h"
 #include "problems/problem_window.h"
@@ -12,6 +13,7 @@
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "chart/tavik_window.h"
+#include "limiting/limiting_pane.h"
 
 #include <benchmark/benchmark.h>
 
@@ -279,6 +281,54 @@ void PaintOps(benchmark::State& state, const std::vector<Op>* ops, int scale)
     }
 }
 
+// The limiting-reactant pane on N2 + 3 H2 -> 2 NH3, liters of nitrogen and grams of hydrogen
+// given, grams of ammonia asked: the first set-up answered, the second one's cards all picked
+// (four card pairs, seven items), as it stands when its answer is asked for.
+std::unique_ptr<LimitingPane> FullLimiting(Random& random, Prompts& prompts)
+{
+    auto pane = std::make_unique<LimitingPane>(nullptr, random, prompts);
+    pane->resize(1280, 1024);
+    pane->show();
+    BuildStoichiometryCatalogue(pane->Exercise().Reactions());
+    TEquation* nitrogen = pane->Exercise().Reactions()[1].get();
+    LimitingExercise& exercise = pane->Exercise();
+    exercise.Pose({nitrogen, {LimitingGiven{0, UnitKind::Liters, 11.2f}, LimitingGiven{1, UnitKind::Grams, 5.0f}}, 2,
+                   UnitKind::Grams, {}});
+    const auto pickAll = [&exercise] {
+        while (exercise.CurrentStage() == LimitingExercise::Stage::PickCards)
+            exercise.ChooseCard(exercise.Setup().ExpectedPath()[std::size_t(exercise.Setup().Step())]);
+    };
+    pickAll();
+    exercise.TypeAnswer(QStringLiteral("17.0"));
+    pickAll();
+    const TSetup& setup = exercise.Setup();
+    if (exercise.CurrentStage() != LimitingExercise::Stage::TypeSetupAnswer || setup.CardsA().size() != 4 ||
+        setup.SetupItems().size() != 7)
+        Fail("the limiting-reactant set-up is not four card pairs and seven items");
+    return pane;
+}
+
+void RenderWidget(benchmark::State& state, QWidget* pane, int scale)
+{
+    QImage image = ScreenImage(scale);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        pane->render(&painter);
+    }
+}
+
+// From nothing to the first picture: the pane built, the problem posed, its widgets laid out
+// and rendered.
+void FirstLimitingPaint(benchmark::State& state, Random* random, Prompts* prompts)
+{
+    QImage image = ScreenImage(1);
+    for (auto _ : state) {
+        const auto pane = FullLimiting(*random, *prompts);
+        QPainter painter(&image);
+        pane->render(&painter);
+    }
+}
+
 // Keeps the median of every benchmark, by name, besides printing the usual table.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
@@ -346,6 +396,20 @@ int main(int argc, char** argv)
         }
     }
 
+    const auto limiting = FullLimiting(random, prompts);
+    const std::string limitingScene = "limiting reactant, 4 pairs, 7 items, a set-up answered";
+    for (const int scale : {1, 2})
+        benchmark::RegisterBenchmark(("widgets rendered: " + limitingScene + " @" + std::to_string(scale) + "x").c_str(),
+                                     [pane = limiting.get(), scale](benchmark::State& s) { RenderWidget(s, pane, scale); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(7)
+            ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("first paint: " + limitingScene + " @1x").c_str(),
+                                 [r = &random, p = &prompts](benchmark::State& s) { FirstLimitingPaint(s, r, p); })
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(7)
+        ->ReportAggregatesOnly(true);
+
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -358,6 +422,13 @@ int main(int argc, char** argv)
         const double whole = reporter.medianUs[row.whole];
         std::printf("| %s | %d | %.0f us | %.0f us | %.0f us | %.2f | %d / %d |\n", row.scene.c_str(), row.scale, paint,
                     perCharacter, whole, whole > 0 ? paint / whole : 0.0, row.perCharacterCalls, row.wholeCalls);
+    }
+    std::printf("\n| Limiting-reactant pane (widgets) | Scale | Rendered | First paint, from its construction |\n|---|---:|---:|---:|\n");
+    for (const int scale : {1, 2}) {
+        const std::string tag = limitingScene + " @" + std::to_string(scale) + "x";
+        const double first = scale == 1 ? reporter.medianUs["first paint: " + tag] : 0.0;
+        std::printf("| %s | %d | %.0f us | %s |\n", limitingScene.c_str(), scale, reporter.medianUs["widgets rendered: " + tag],
+                    scale == 1 ? (std::to_string(int(first)) + " us").c_str() : "");
     }
     benchmark::Shutdown();
     return 0;

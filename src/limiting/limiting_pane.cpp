@@ -73,7 +73,7 @@ bool AsksForAnswer(Stage stage)
 }  // namespace
 
 LimitingPane::LimitingPane(QWidget* parent, Random& random, Prompts& prompts)
-    : TPane(parent), random_(random), prompts_(prompts), exercise_(random), calc_(prompts)
+    : TPane(parent), prompts_(prompts), exercise_(random), calc_(prompts)
 {
     //: The accessible name of the limiting-reactant pane.
     setAccessibleName(QCoreApplication::translate("Limiting", "Limiting reactant"));
@@ -182,6 +182,12 @@ void LimitingPane::Build()
 bool LimitingPane::NextReaction()
 {
     Build();
+    if (LimitingExercise::PosableCount(exercise_.Reactions()) == 0) {
+        //: The reactions chosen on the Reactions menu have none with two reactants.
+        prompts_.Message(this, QCoreApplication::translate("Limiting", "None of the reactions chosen has two reactants. Choose others on the Reactions menu."),
+                         QCoreApplication::translate("Limiting", "Information"), MsgIcon::Exclamation);
+        return false;
+    }
     return exercise_.NextReaction();
 }
 

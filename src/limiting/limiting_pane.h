@@ -38,7 +38,8 @@ public:
     const LimitingExercise& Exercise() const { return exercise_; }
 
     // The next reaction with a new set of problems; false when the cycle is over (the pane
-    // has said so and emitted CycleCompleted).
+    // has said so and emitted CycleCompleted) or when no reaction of the set has two
+    // reactants (the pane has said that).
     bool NextReaction();
     // The next problem of the set, and past its last one the next reaction.
     void CmNextProblem();
@@ -97,7 +98,6 @@ private:
     void TableActivated(int row);
     void PlaceParts();
 
-    Random& random_;
     Prompts& prompts_;
     LimitingExercise exercise_;
     TCalculatorOnDemand calc_;

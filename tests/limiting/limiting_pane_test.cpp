@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -214,6 +215,26 @@ TEST_F(LimitingPaneTest, APaneNeverShownBuildsNothing)
     LimitingPane hidden(nullptr, random, prompts);
     EXPECT_TRUE(hidden.findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(hidden.Table(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LimitingPaneTest, ASetWithoutTwoReactantsIsSaidAndPosesNothing)
+{
+    // A decomposition alone: one reactant.
+    auto reaction = std::make_unique<TEquation>();
+    reaction->Chemicals.push_back(std::make_unique<TChemical>(2, Side::Reactant, "H2O(l)"));
+    reaction->Chemicals.push_back(std::make_unique<TChemical>(2, Side::Product, "H2(g)"));
+    reaction->Chemicals.push_back(std::make_unique<TChemical>(1, Side::Product, "O2(g)"));
+    pane.Exercise().Reactions().push_back(std::move(reaction));
+    QSignalSpy ended(&pane, &TPane::CycleCompleted);
+    EXPECT_FALSE(pane.NextReaction());
+    EXPECT_FALSE(pane.Exercise().HasProblem());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains("two reactants"));
+    EXPECT_EQ(ended.count(), 0);
 }
 
 }  // namespace
