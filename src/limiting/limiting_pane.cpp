@@ -545,8 +545,9 @@ void LimitingPane::showEvent(QShowEvent* event)
 void LimitingPane::focusInEvent(QFocusEvent* event)
 {
     TPane::focusInEvent(event);
+    // Once the pane's own focus is told: a screen reader then hears the part that has it last.
     if (built_ && exercise_.HasProblem())
-        FocusStep();
+        QMetaObject::invokeMethod(this, &LimitingPane::FocusStep, Qt::QueuedConnection);
 }
 
 void LimitingPane::hideEvent(QHideEvent* event)
