@@ -19,11 +19,6 @@
 
 namespace {
 
-TPhrase Tr(const char* text)
-{
-    return TPhrase(QCoreApplication::translate("Limiting", text));
-}
-
 TPhrase FormulaOf(const TChemical& substance)
 {
     return FormulaPhrase(substance.Formula);
@@ -113,7 +108,7 @@ void LimitingExercise::PoseExample(const LimitingProblem& problem)
     exampleShown_ = true;
     PoseAs(problem, true);
     //: The tutor begins a worked example.
-    Say(Tr("Watch how this one is worked: press Next step for each step."));
+    Say(TPhrase(QCoreApplication::translate("Limiting", "Watch how this one is worked: press Next step for each step.")));
 }
 
 void LimitingExercise::ShowMe()
@@ -129,7 +124,7 @@ void LimitingExercise::ExampleStep()
     if (stage_ == Stage::Done) {
         Pose(ProblemLike(problem_, random_));
         //: The worked example is over: the student's problem follows.
-        Say(Tr("Now you: this problem has the same shape."));
+        Say(TPhrase(QCoreApplication::translate("Limiting", "Now you: this problem has the same shape.")));
         return;
     }
     tutorActing_ = true;
@@ -175,7 +170,7 @@ TPhrase LimitingExercise::TutorActs()
         const int limiting = expected_.limiting.value_or(0);
         ChooseLimiting(limiting);
         if (!expected_.limiting)
-            return Tr("Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.");
+            return TPhrase(QCoreApplication::translate("Limiting", "Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over."));
         //: The worked example: %1 the formula of the limiting reactant.
         return FilledPhrase(QCoreApplication::translate("Limiting", "%1 makes less product: it runs out first and is the limiting reactant."),
                             {FormulaPhrase(Substance(GivenSubstance(limiting)).Formula)});
@@ -280,9 +275,14 @@ std::vector<TPhrase> LimitingExercise::ProblemLines() const
     std::vector<TPhrase> lines;
     //: The givens of a problem: %1 and %2 the two quantities ("10.0 grams of Na(s)").
     lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "%1 react with %2."), {GivenWords(0), GivenWords(1)}));
-    //: The question of a problem: %1 the unit of the yield asked, %2 the product's formula.
-    lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "How many %1 of %2 can form, and how much of the reactant in excess is left over?"),
-                                 {TPhrase(UnitWord(problem_.yieldUnit)), FormulaOf(product)}));
+    if (auto_)
+        //: The question of a problem: %1 the unit of the yield asked, %2 the product's formula.
+        lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "How many %1 of %2 can form, and how much of the reactant in excess is left over?"),
+                                     {TPhrase(UnitWord(problem_.yieldUnit)), FormulaOf(product)}));
+    else
+        //: The question of a problem in Manual mode, where the student's goal cells give the unit: %1 the product's formula.
+        lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "How much %1 can form, and how much of the reactant in excess is left over?"),
+                                     {FormulaOf(product)}));
     if (problem_.actualYield)
         //: The actual yield of a problem: %1 the quantity of the product ("4.10 grams of NaOH(aq)").
         lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "%1 were collected: what is the percent yield?"),
@@ -308,9 +308,9 @@ TPhrase LimitingExercise::Prompt() const
     case Stage::ChooseStart:
         if (part_ == Part::Used)
             //: Manual mode, the third set-up.
-            return Tr("Start the next set-up from the given quantity of the limiting reactant.");
+            return TPhrase(QCoreApplication::translate("Limiting", "Start the next set-up from the given quantity of the limiting reactant."));
         //: Manual mode: the student clicks one of the two given quantities.
-        return Tr("Choose a given quantity to start a set-up from.");
+        return TPhrase(QCoreApplication::translate("Limiting", "Choose a given quantity to start a set-up from."));
     case Stage::ChooseGoal:
         if (part_ == Part::Used) {
             const LimitingGiven& other = problem_.given[std::size_t(OtherGiven(start_))];
@@ -322,17 +322,18 @@ TPhrase LimitingExercise::Prompt() const
             //: Manual mode, the second set-up: %1 the goal of the first ("moles of NaOH").
             return FilledPhrase(QCoreApplication::translate("Limiting", "Choose the same goal as the first set-up: %1."),
                                 {QuantityWords({productGoal_->second, &Substance(productGoal_->first)})});
-        //: Manual mode: the goal cell of the first set-up.
-        return Tr("Choose the goal: the moles or grams of a product.");
+        //: Manual mode: the goal of the first set-up; %1 the product's formula.
+        return FilledPhrase(QCoreApplication::translate("Limiting", "Choose the goal: the moles or grams of %1."),
+                            {FormulaOf(Substance(problem_.product))});
     case Stage::PickCards:
         //: While the cards of a set-up are picked.
-        return Tr("Pick the conversion factors.");
+        return TPhrase(QCoreApplication::translate("Limiting", "Pick the conversion factors."));
     case Stage::TypeSetupAnswer:
         //: After the last card of a set-up.
-        return Tr("Use the calculator and type the answer to 3 significant figures.");
+        return TPhrase(QCoreApplication::translate("Limiting", "Use the calculator and type the answer to 3 significant figures."));
     case Stage::ChooseLimiting:
         //: Both set-ups are worked.
-        return Tr("Which reactant runs out first? Choose the limiting reactant.");
+        return TPhrase(QCoreApplication::translate("Limiting", "Which reactant runs out first? Choose the limiting reactant."));
     case Stage::TypeYield:
         //: %1 the unit, %2 the product's formula.
         return FilledPhrase(QCoreApplication::translate("Limiting", "Type the theoretical yield: how many %1 of %2 can form?"),
@@ -345,10 +346,10 @@ TPhrase LimitingExercise::Prompt() const
     }
     case Stage::TypePercent:
         //: The last step of a problem with an actual yield.
-        return Tr("Type the percent yield to 3 significant figures.");
+        return TPhrase(QCoreApplication::translate("Limiting", "Type the percent yield to 3 significant figures."));
     case Stage::Done:
         //: A problem is solved.
-        return Tr("Solved! Press Next problem for the next one.");
+        return TPhrase(QCoreApplication::translate("Limiting", "Solved! Press Next problem for the next one."));
     }
     return {};
 }
@@ -457,12 +458,12 @@ void LimitingExercise::ChooseStart(int given)
         return;
     if (part_ == Part::Used && given != start_) {
         //: Manual mode, the third set-up started from the excess reactant.
-        Explain(Slip::NotAllowed, Tr("The amount used is worked from the limiting reactant: start from its given quantity."));
+        Explain(Slip::NotAllowed, TPhrase(QCoreApplication::translate("Limiting", "The amount used is worked from the limiting reactant: start from its given quantity.")));
         return;
     }
     if (part_ != Part::Used && productFrom_[std::size_t(given)]) {
         //: Manual mode: a given whose set-up is worked already.
-        Explain(Slip::NotAllowed, Tr("This quantity is worked already: start from the other one."));
+        Explain(Slip::NotAllowed, TPhrase(QCoreApplication::translate("Limiting", "This quantity is worked already: start from the other one.")));
         return;
     }
     Say({});
@@ -491,16 +492,16 @@ void LimitingExercise::ChooseGoal(int substance, UnitKind unit)
                                                    {QuantityWords({productGoal_->second, &Substance(productGoal_->first)})}));
             return;
         }
-    } else if (goal.IsReactant || unit == UnitKind::None || (unit == UnitKind::Liters && !HasVolumeCell(goal))) {
-        //: Manual mode: a goal that is no product, or liters of what is no gas.
-        Explain(Slip::NotAllowed, Tr("The goal is an amount of a product: its moles or its grams."));
+    } else if (substance != problem_.product || unit == UnitKind::None || (unit == UnitKind::Liters && !HasVolumeCell(goal))) {
+        //: Manual mode: a goal that is not the product asked (%1), or liters of what is no gas.
+        Explain(Slip::NotAllowed, FilledPhrase(QCoreApplication::translate("Limiting", "The goal is an amount of %1, the product asked for."),
+                                               {FormulaOf(Substance(problem_.product))}));
         return;
     }
-    if (part_ == Part::FirstGiven || (part_ == Part::SecondGiven && !productGoal_)) {
+    if (!productGoal_) {
         productGoal_ = {substance, unit};
         // The problem asks its yield in the unit the student's set-ups end in.
-        if (problem_.product != substance || problem_.yieldUnit != unit) {
-            problem_.product = substance;
+        if (problem_.yieldUnit != unit) {
             problem_.yieldUnit = unit;
             expected_ = WorkOut(problem_);
         }
@@ -540,19 +541,19 @@ std::optional<float> LimitingExercise::ReadTyped(const QString& text, bool zero)
     const TypedFault fault = FaultOfTyped(typed);
     if (fault == TypedFault::DecimalComma) {
         //: A typed answer with a decimal comma.
-        Refuse(text, Slip::NotANumber, Tr("Type the number with a decimal point, not a comma."));
+        Refuse(text, Slip::NotANumber, TPhrase(QCoreApplication::translate("Limiting", "Type the number with a decimal point, not a comma.")));
         return std::nullopt;
     }
     if (fault != TypedFault::None) {
         //: A typed answer with a unit or other text after its number.
-        Refuse(text, Slip::NotANumber, Tr("Type the number alone, without a unit."));
+        Refuse(text, Slip::NotANumber, TPhrase(QCoreApplication::translate("Limiting", "Type the number alone, without a unit.")));
         return std::nullopt;
     }
     const float value = TextToValue(typed);
     const bool isZero = DecimalEnd(typed) > 0 && value == 0.0f;
     if (value < 0.0f || (value == 0.0f && !(zero && isZero))) {
         //: A typed answer that is no number.
-        Refuse(text, Slip::NotANumber, Tr("You must enter a number."));
+        Refuse(text, Slip::NotANumber, TPhrase(QCoreApplication::translate("Limiting", "You must enter a number.")));
         return std::nullopt;
     }
     return value;
@@ -600,10 +601,10 @@ void LimitingExercise::TypeAnswer(const QString& text)
             const float larger = std::max(expected_.product[0], expected_.product[1]);
             if (expected_.limiting && *value == larger)
                 //: The theoretical yield typed is what the excess reactant could make.
-                Refuse(text, Slip::YieldFromExcess, Tr("That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes."));
+                Refuse(text, Slip::YieldFromExcess, TPhrase(QCoreApplication::translate("Limiting", "That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes.")));
             else
                 //: Another wrong theoretical yield.
-                Refuse(text, Slip::YieldWrong, Tr("The theoretical yield is one of the two amounts of product your set-ups gave."));
+                Refuse(text, Slip::YieldWrong, TPhrase(QCoreApplication::translate("Limiting", "The theoretical yield is one of the two amounts of product your set-ups gave.")));
             return;
         }
         yield_ = *value;
@@ -620,10 +621,10 @@ void LimitingExercise::TypeAnswer(const QString& text)
         if (*value != expected) {
             if (*value == expected_.used[std::size_t(start_)])
                 //: What is left over was asked, and the amount used was typed.
-                Refuse(text, Slip::UsedForLeft, Tr("That is the amount the reaction uses. What is left is what was given less what was used."));
+                Refuse(text, Slip::UsedForLeft, TPhrase(QCoreApplication::translate("Limiting", "That is the amount the reaction uses. What is left is what was given less what was used.")));
             else
                 //: Another wrong figure for what is left over.
-                Refuse(text, Slip::LeftNotWorked, Tr("Subtract the amount used from the amount given, and round to 3 significant figures."));
+                Refuse(text, Slip::LeftNotWorked, TPhrase(QCoreApplication::translate("Limiting", "Subtract the amount used from the amount given, and round to 3 significant figures.")));
             return;
         }
         left_ = *value;
@@ -645,10 +646,10 @@ void LimitingExercise::TypeAnswer(const QString& text)
         if (*value != *expected_.percent) {
             if (*value > 100.0f)
                 //: A percent yield over 100.
-                Refuse(text, Slip::PercentTurnedOver, Tr("A yield cannot pass 100 %: divide the actual yield by the theoretical yield."));
+                Refuse(text, Slip::PercentTurnedOver, TPhrase(QCoreApplication::translate("Limiting", "A yield cannot pass 100 %: divide the actual yield by the theoretical yield.")));
             else
                 //: Another wrong percent yield.
-                Refuse(text, Slip::PercentWrong, Tr("Divide the actual yield by the theoretical yield and multiply by 100."));
+                Refuse(text, Slip::PercentWrong, TPhrase(QCoreApplication::translate("Limiting", "Divide the actual yield by the theoretical yield and multiply by 100.")));
             return;
         }
         percent_ = *value;
@@ -703,20 +704,20 @@ void LimitingExercise::ChooseLimiting(int given)
                                             problem_.given[std::size_t(other)].value, GivenSubstance(other), UnitKind::Grams);
         if (massChosen < massOther)
             //: The reactant of the smaller mass was taken as limiting.
-            Explain(Slip::SmallerMass, Tr("The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs."));
+            Explain(Slip::SmallerMass, TPhrase(QCoreApplication::translate("Limiting", "The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs.")));
         else if (expected_.givenMoles[std::size_t(given)] < expected_.givenMoles[std::size_t(other)])
             //: The reactant of fewer moles was taken as limiting, without the coefficients.
-            Explain(Slip::SmallerMoles, Tr("Fewer moles is not enough: the coefficients say how many moles of each the reaction takes."));
+            Explain(Slip::SmallerMoles, TPhrase(QCoreApplication::translate("Limiting", "Fewer moles is not enough: the coefficients say how many moles of each the reaction takes.")));
         else
             //: The reactant that makes more product was taken as limiting.
-            Explain(Slip::MoreProduct, Tr("This reactant makes the larger amount of product: the limiting one makes less."));
+            Explain(Slip::MoreProduct, TPhrase(QCoreApplication::translate("Limiting", "This reactant makes the larger amount of product: the limiting one makes less.")));
         return;
     }
     chosen_ = given;
     Record(StepKind::Answer, chosen, Outcome::Right, Skill::LimitingReactant);
     if (!expected_.limiting)
         //: The two givens are in the exact ratio of the equation.
-        Explain(Slip::None, Tr("Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over."));
+        Explain(Slip::None, TPhrase(QCoreApplication::translate("Limiting", "Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.")));
     else
         Say({});
     emit Diagnosed(Slip::None);
@@ -763,13 +764,13 @@ void LimitingExercise::AskHint()
     switch (stage_) {
     case Stage::ChooseStart:
         //: Hint, Manual mode.
-        text = part_ == Part::Used ? Tr("The amount used of the other reactant follows from the limiting reactant.")
-                                   : Tr("Each given quantity gets a set-up of its own, to the same amount of product.");
+        text = part_ == Part::Used ? TPhrase(QCoreApplication::translate("Limiting", "The amount used of the other reactant follows from the limiting reactant."))
+                                   : TPhrase(QCoreApplication::translate("Limiting", "Each given quantity gets a set-up of its own, to the same amount of product."));
         target = {HintTarget::Kind::Given, part_ == Part::Used ? start_ : (productFrom_[0] ? 1 : 0), nullptr};
         break;
     case Stage::ChooseGoal:
         //: Hint, Manual mode.
-        text = Tr("A set-up ends in the quantity the step asks for: choose its cell in the chart.");
+        text = TPhrase(QCoreApplication::translate("Limiting", "A set-up ends in the quantity the step asks for: choose its cell in the chart."));
         if (part_ == Part::Used)
             target = {HintTarget::Kind::OtherReactantCell, OtherGiven(start_), nullptr};
         else
@@ -782,27 +783,27 @@ void LimitingExercise::AskHint()
         break;
     case Stage::TypeSetupAnswer:
         //: Hint on a set-up's answer.
-        text = Tr("Multiply by every number above a line and divide by every number below it, then round to 3 significant figures.");
+        text = TPhrase(QCoreApplication::translate("Limiting", "Multiply by every number above a line and divide by every number below it, then round to 3 significant figures."));
         target = {HintTarget::Kind::AnswerBox, -1, nullptr};
         break;
     case Stage::ChooseLimiting:
         //: Hint on the choice of the limiting reactant.
-        text = Tr("The reactant that makes less product runs out first: compare the answers of your two set-ups.");
+        text = TPhrase(QCoreApplication::translate("Limiting", "The reactant that makes less product runs out first: compare the answers of your two set-ups."));
         target = {HintTarget::Kind::Result, 0, nullptr};
         break;
     case Stage::TypeYield:
         //: Hint on the theoretical yield.
-        text = Tr("The theoretical yield is what the limiting reactant can make.");
+        text = TPhrase(QCoreApplication::translate("Limiting", "The theoretical yield is what the limiting reactant can make."));
         target = {HintTarget::Kind::Result, chosen_.value_or(0), nullptr};
         break;
     case Stage::TypeLeftover:
         //: Hint on what is left over.
-        text = Tr("What is left is the amount given less the amount used.");
+        text = TPhrase(QCoreApplication::translate("Limiting", "What is left is the amount given less the amount used."));
         target = {HintTarget::Kind::Given, OtherGiven(start_), nullptr};
         break;
     case Stage::TypePercent:
         //: Hint on the percent yield.
-        text = Tr("Percent yield is the actual yield divided by the theoretical yield, times 100.");
+        text = TPhrase(QCoreApplication::translate("Limiting", "Percent yield is the actual yield divided by the theoretical yield, times 100."));
         target = {HintTarget::Kind::ActualYield, -1, nullptr};
         break;
     case Stage::NoProblem:
