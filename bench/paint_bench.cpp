@@ -281,19 +281,29 @@ void PaintOps(benchmark::State& state, const std::vector<Op>* ops, int scale)
     }
 }
 
-// The limiting-reactant pane on N2 + 3 H2 -> 2 NH3, liters of nitrogen and grams of hydrogen
-// given, grams of ammonia asked: the first set-up answered, the second one's cards all picked
-// (four card pairs, seven items), as it stands when its answer is asked for.
-std::unique_ptr<LimitingPane> FullLimiting(Random& random, Prompts& prompts)
+// The limiting-reactant pane as a problem is posed on N2 + 3 H2 -> 2 NH3, liters of nitrogen
+// and grams of hydrogen given, grams of ammonia asked: the first set-up's four card pairs and
+// its start on show.
+std::unique_ptr<LimitingPane> PosedLimiting(Random& random, Prompts& prompts)
 {
     auto pane = std::make_unique<LimitingPane>(nullptr, random, prompts);
     pane->resize(1280, 1024);
     pane->show();
     BuildStoichiometryCatalogue(pane->Exercise().Reactions());
     TEquation* nitrogen = pane->Exercise().Reactions()[1].get();
+    pane->Exercise().Pose({nitrogen, {LimitingGiven{0, UnitKind::Liters, 11.2f}, LimitingGiven{1, UnitKind::Grams, 5.0f}}, 2,
+                           UnitKind::Grams, {}});
+    if (pane->Exercise().Setup().CardsA().size() != 4)
+        Fail("the limiting-reactant problem is not posed with four card pairs");
+    return pane;
+}
+
+// The same problem further on: the first set-up answered, the second one's cards all picked
+// (four card pairs, seven items), as it stands when its answer is asked for.
+std::unique_ptr<LimitingPane> FullLimiting(Random& random, Prompts& prompts)
+{
+    auto pane = PosedLimiting(random, prompts);
     LimitingExercise& exercise = pane->Exercise();
-    exercise.Pose({nitrogen, {LimitingGiven{0, UnitKind::Liters, 11.2f}, LimitingGiven{1, UnitKind::Grams, 5.0f}}, 2,
-                   UnitKind::Grams, {}});
     const auto pickAll = [&exercise] {
         while (exercise.CurrentStage() == LimitingExercise::Stage::PickCards)
             exercise.ChooseCard(exercise.Setup().ExpectedPath()[std::size_t(exercise.Setup().Step())]);
@@ -323,7 +333,7 @@ void FirstLimitingPaint(benchmark::State& state, Random* random, Prompts* prompt
 {
     QImage image = ScreenImage(1);
     for (auto _ : state) {
-        const auto pane = FullLimiting(*random, *prompts);
+        const auto pane = PosedLimiting(*random, *prompts);
         QPainter painter(&image);
         pane->render(&painter);
     }
@@ -396,15 +406,18 @@ int main(int argc, char** argv)
         }
     }
 
+    const auto posed = PosedLimiting(random, prompts);
     const auto limiting = FullLimiting(random, prompts);
+    const std::string posedScene = "limiting reactant posed, 4 pairs, its start";
     const std::string limitingScene = "limiting reactant, 4 pairs, 7 items, a set-up answered";
-    for (const int scale : {1, 2})
-        benchmark::RegisterBenchmark(("widgets rendered: " + limitingScene + " @" + std::to_string(scale) + "x").c_str(),
-                                     [pane = limiting.get(), scale](benchmark::State& s) { RenderWidget(s, pane, scale); })
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(7)
-            ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(("first paint: " + limitingScene + " @1x").c_str(),
+    for (const auto& [scene, pane] : {std::pair{posedScene, posed.get()}, std::pair{limitingScene, limiting.get()}})
+        for (const int scale : {1, 2})
+            benchmark::RegisterBenchmark(("widgets rendered: " + scene + " @" + std::to_string(scale) + "x").c_str(),
+                                         [pane = pane, scale](benchmark::State& s) { RenderWidget(s, pane, scale); })
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(7)
+                ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("first paint: " + posedScene + " @1x").c_str(),
                                  [r = &random, p = &prompts](benchmark::State& s) { FirstLimitingPaint(s, r, p); })
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(7)
@@ -423,13 +436,14 @@ int main(int argc, char** argv)
         std::printf("| %s | %d | %.0f us | %.0f us | %.0f us | %.2f | %d / %d |\n", row.scene.c_str(), row.scale, paint,
                     perCharacter, whole, whole > 0 ? paint / whole : 0.0, row.perCharacterCalls, row.wholeCalls);
     }
-    std::printf("\n| Limiting-reactant pane (widgets) | Scale | Rendered | First paint, from its construction |\n|---|---:|---:|---:|\n");
-    for (const int scale : {1, 2}) {
-        const std::string tag = limitingScene + " @" + std::to_string(scale) + "x";
-        const double first = scale == 1 ? reporter.medianUs["first paint: " + tag] : 0.0;
-        std::printf("| %s | %d | %.0f us | %s |\n", limitingScene.c_str(), scale, reporter.medianUs["widgets rendered: " + tag],
-                    scale == 1 ? (std::to_string(int(first)) + " us").c_str() : "");
-    }
+    std::printf("\n| Limiting-reactant pane (widgets) | Scale | Rendered | From its construction to its first picture |\n|---|---:|---:|---:|\n");
+    for (const std::string& scene : {posedScene, limitingScene})
+        for (const int scale : {1, 2}) {
+            const std::string tag = scene + " @" + std::to_string(scale) + "x";
+            const auto first = reporter.medianUs.find("first paint: " + tag);
+            std::printf("| %s | %d | %.0f us | %s |\n", scene.c_str(), scale, reporter.medianUs["widgets rendered: " + tag],
+                        first != reporter.medianUs.end() ? (std::to_string(int(first->second)) + " us").c_str() : "");
+        }
     benchmark::Shutdown();
     return 0;
 }

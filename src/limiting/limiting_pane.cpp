@@ -110,6 +110,7 @@ void LimitingPane::Build()
     //: The accessible name of the table of moles.
     table_->setAccessibleName(QCoreApplication::translate("Limiting", "Moles before, change and after"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setItemDelegate(new TableTextDelegate(table_));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->setDefaultSectionSize(22);
@@ -301,7 +302,8 @@ void LimitingPane::ShowSetup()
         return;
     const TSetup& setup = exercise_.Setup();
     layout_.LayOut(setup);
-    const bool picking = exercise_.CurrentStage() == Stage::PickCards;
+    // The cards stay on show while the set-up's answer is asked for, as on the chart.
+    const bool picking = exercise_.CurrentStage() == Stage::PickCards || exercise_.CurrentStage() == Stage::TypeSetupAnswer;
     // The cards stay the same widgets while they are picked, so that the keyboard stays on them;
     // a card is known by what it says and where, since a new card may take an old one's memory.
     QStringList wanted;

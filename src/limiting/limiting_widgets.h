@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QStyledItemDelegate>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
@@ -119,6 +121,36 @@ inline QAccessibleInterface* LimitingAccessible(const QString& /*key*/, QObject*
         return new NotificationAccessible(label);
     return nullptr;
 }
+
+// The table's cells drawn as the chart draws its values: one line of text in the item's colour,
+// the selection and the keyboard's frame where the style puts them. The style's own item
+// painting lays every text out anew and takes most of the table's paint.
+class TableTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(selected || !foreground.isValid() ? option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text)
+                                                           : foreground.value<QBrush>().color());
+        painter->setFont(option.font);
+        painter->drawText(option.rect.adjusted(CellMargin, 0, -CellMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(option);
+            frame.state |= QStyle::State_KeyboardFocusChange;
+            frame.rect = option.rect.adjusted(1, 1, -1, -1);
+            QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter);
+        }
+    }
+
+private:
+    static constexpr int CellMargin = 3;
+};
 
 // A substance of the reaction line as the chart draws it, blue, with its coefficient: the
 // limiting reactant is chosen by clicking it.
