@@ -419,6 +419,7 @@ void LimitingPane::ShowStage()
     ShowGoalChoices();
     ShowSetup();
     FocusStep();
+    UpdateAccessibleText();
     updateGeometry();
 }
 

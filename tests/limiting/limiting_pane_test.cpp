@@ -169,6 +169,10 @@ TEST_F(LimitingPaneTest, ASecondHintTakesTheKeyboardToTheCardItSpeaksOf)
 TEST_F(LimitingPaneTest, AScreenReaderHearsFormulasElementByElementAndEveryCell)
 {
     PoseSodium();
+    // The pane tells the problem, the reaction and the step in words.
+    EXPECT_TRUE(pane.accessibleDescription().contains("10.0 grams of Na solid react with 10.0 grams of H 2 O liquid"))
+        << pane.accessibleDescription().toStdString();
+    EXPECT_TRUE(pane.accessibleDescription().contains("Pick the conversion factors."));
     EXPECT_EQ(pane.Formula(1)->accessibleName(), "2 H 2 O liquid");
     for (auto* card : pane.Cards())
         EXPECT_FALSE(card->accessibleName().isEmpty());
