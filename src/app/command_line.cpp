@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
-#include <QString>
+#include "i18n/language.h"
 
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,12 +40,15 @@ struct Option {
     std::string_view shortName = {};
 };
 
+// The argument of --reactions, in the options' list and in the usage lines.
+constexpr const char* kFile = QT_TRANSLATE_NOOP("CommandLine", "FILE");
+
 // Every option the program understands. Qt's are those that QGuiApplication, QApplication and the
 // xcb platform plugin take out of the arguments; Qt reads each of them with one dash or two.
 constexpr Option Options[] = {
-    {"--help", Meaning::Help, Option::Alone, {}, "print this help and exit", "-h"},
-    {"--version", Meaning::Version, Option::Alone, {}, "print the version and exit"},
-    {"--reactions", Meaning::Reactions, Option::WithArgument, "FILE", "take this run's reactions from FILE"},
+    {"--help", Meaning::Help, Option::Alone, {}, QT_TRANSLATE_NOOP("CommandLine", "print this help and exit"), "-h"},
+    {"--version", Meaning::Version, Option::Alone, {}, QT_TRANSLATE_NOOP("CommandLine", "print the version and exit")},
+    {"--reactions", Meaning::Reactions, Option::WithArgument, kFile, QT_TRANSLATE_NOOP("CommandLine", "take this run's reactions from %1")},
     {"-platform", Meaning::Qt, Option::WithArgument},
     {"-platformpluginpath", Meaning::Qt, Option::WithArgument},
     {"-platformtheme", Meaning::Qt, Option::WithArgument},
@@ -65,17 +75,16 @@ constexpr Option Options[] = {
     {"-dograb", Meaning::Qt},
 };
 
-constexpr std::string_view kHelpIntroduction =
-    "Usage: tavik [--reactions FILE]\n"
+// The usage lines name the argument as the options' list does (%1).
+constexpr const char* kHelpIntroduction = QT_TRANSLATE_NOOP("CommandLine",
+    "Usage: tavik [--reactions %1]\n"
     "       tavik --help | --version\n"
-    "A tutor for balancing chemical equations and for stoichiometry with conversion factors.\n"
-    "\n";
+    "A tutor for balancing chemical equations and for stoichiometry with conversion factors.\n");
 
-constexpr std::string_view kHelpClosing =
-    "\n"
+constexpr const char* kHelpClosing = QT_TRANSLATE_NOOP("CommandLine",
     "Without --help or --version it opens its window on the desktop's display; the standard Qt\n"
     "options, such as -platform NAME, are understood. The keys are listed in tavik(1) and\n"
-    "in the help book (Help > Index).\n";
+    "in the help book (Help > Index).\n");
 
 constexpr std::string_view kLicence =
     "Copyright (C) 2026 the Tavik developers\n"
@@ -163,31 +172,72 @@ Match Find(std::string_view typed)
     return {};
 }
 
-void PrintHelp(std::ostream& out)
+// The command line's texts in the student's language, loaded only when one is needed: the
+// program has no application yet to install a translation in, and a start that asks for nothing
+// reads none.
+class Texts {
+public:
+    explicit Texts(const std::function<QStringList()>& uiLanguages) : uiLanguages_(uiLanguages) {}
+
+    QString operator()(std::string_view source)
+    {
+        const std::string text(source);
+        if (!loaded_) {
+            if (uiLanguages_)
+                translation_ = LoadTranslation(uiLanguages_());
+            loaded_ = true;
+        }
+        const QString translated = translation_ ? translation_->translate("CommandLine", text.c_str()) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    }
+
+private:
+    const std::function<QStringList()>& uiLanguages_;
+    bool loaded_ = false;
+    std::unique_ptr<QTranslator> translation_;
+};
+
+void PrintHelp(std::ostream& out, Texts& texts)
 {
-    constexpr std::size_t Column = 22;  // where the options' descriptions start
-    out << kHelpIntroduction;
+    // The options with their arguments, and where their descriptions start: column 22, or two
+    // past the widest where a language's name of the argument is longer.
+    std::vector<std::pair<QString, QString>> rows;
+    qsizetype column = 22;
     for (const Option& o : Options) {
         if (o.help.empty())
             continue;
-        std::string left = o.shortName.empty() ? "    " : std::string(o.shortName) + ", ";
-        left += o.name;
-        if (!o.argument.empty())
-            left += " " + std::string(o.argument);
-        out << "  " << left << std::string(left.size() < Column ? Column - left.size() : 1, ' ') << o.help << "\n";
+        QString left = o.shortName.empty() ? QStringLiteral("    ") : QString::fromUtf8(o.shortName) + QStringLiteral(", ");
+        left += QString::fromUtf8(o.name);
+        QString description = texts(o.help);
+        if (!o.argument.empty()) {
+            left += QLatin1Char(' ') + texts(o.argument);
+            description = description.arg(texts(o.argument));
+        }
+        column = std::max(column, left.size() + 2);
+        rows.emplace_back(left, description);
     }
-    out << kHelpClosing;
+    QString help = texts(kHelpIntroduction).arg(texts(kFile)) + QLatin1Char('\n');
+    for (const auto& [left, description] : rows)
+        help += QStringLiteral("  ") + left.leftJustified(column) + description + QLatin1Char('\n');
+    help += QLatin1Char('\n') + texts(kHelpClosing);
+    out << help.toStdString();
 }
 
 } // namespace
 
-CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out, std::ostream& err)
+CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out, std::ostream& err,
+                             const std::function<QStringList()>& uiLanguages)
 {
     CommandLine line;
+    Texts texts(uiLanguages);
     if (!arguments.empty())
         line.qtArguments.push_back(arguments.front());
-    const auto refuse = [&line, &err](const std::string& why) {
-        err << "tavik: " << why << "\nTry 'tavik --help' for more information.\n";
+    // The typed argument goes into the sentence as it was typed, bytes for bytes.
+    const auto refuse = [&line, &err, &texts](const char* why, std::string_view typed) {
+        const QString sentence = texts(why);
+        const qsizetype at = sentence.indexOf(QStringLiteral("%1"));
+        err << "tavik: " << sentence.left(at).toStdString() << typed << sentence.mid(at + 2).toStdString() << "\n"
+            << texts(QT_TRANSLATE_NOOP("CommandLine", "Try 'tavik --help' for more information.")).toStdString() << "\n";
         line.exitStatus = CommandLineRefused;
     };
     for (std::size_t i = 1; i < arguments.size() && !line.exitStatus; ++i) {
@@ -195,7 +245,9 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out
         const auto [option, joined] = Find(typed);
         if (!option) {
             const bool isOption = typed.size() > 1 && typed.starts_with('-');
-            refuse((isOption ? "unknown option '" : "unexpected argument '") + std::string(typed) + "'");
+            refuse(isOption ? QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'")
+                            : QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"),
+                   typed);
             break;
         }
         const std::size_t first = i;
@@ -203,12 +255,12 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out
         if (option->form == Option::WithArgument && !joined && i + 1 < arguments.size())
             argument = arguments[++i];
         if (option->form != Option::Alone && (!argument || argument->empty())) {
-            refuse("option '" + std::string(typed.substr(0, typed.find('='))) + "' requires an argument");
+            refuse(QT_TRANSLATE_NOOP("CommandLine", "option '%1' requires an argument"), typed.substr(0, typed.find('=')));
             break;
         }
         switch (option->meaning) {
         case Meaning::Help:
-            PrintHelp(out);
+            PrintHelp(out, texts);
             line.exitStatus = 0;
             break;
         case Meaning::Version:

@@ -4,8 +4,10 @@
 // instead of an abort when no display can be opened.
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -29,8 +31,11 @@ struct CommandLine {
 };
 
 // Reads the arguments (the program's name first) in their order; the help text and the version
-// go to out, a refusal to err. The first of them that ends the program decides.
-CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out, std::ostream& err);
+// go to out, a refusal to err, in UTF-8 and in the first of the student's languages that the
+// program speaks (uiLanguages gives them in QLocale::uiLanguages' order, asked only when there is
+// something to say; none for the source texts). The first of them that ends the program decides.
+CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out, std::ostream& err,
+                             const std::function<QStringList()>& uiLanguages = {});
 
 // Holds back Qt's messages while the application connects to the display. When no platform can be
 // opened, Qt would end the process with a fatal message and abort(); instead one line saying why goes

@@ -16,7 +16,8 @@
 
 int main(int argc, char** argv)
 {
-    CommandLine commandLine = ParseCommandLine({argv, std::size_t(argc)}, std::cout, std::cerr);
+    CommandLine commandLine = ParseCommandLine({argv, std::size_t(argc)}, std::cout, std::cerr,
+                                               [] { return QLocale::system().uiLanguages(); });
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     // Qt reads only its own options, and keeps them for as long as it runs.

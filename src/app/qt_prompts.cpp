@@ -3,11 +3,13 @@
 
 #include "balance/correct_dialog.h"
 #include "chart/entry_dialogs.h"
+#include "platform/dialog_units.h"
 #include "platform/on_screen.h"
 #include "platform/sounds.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace {
@@ -21,6 +23,10 @@ void QtPrompts::Message(QWidget* owner, const QString& text, const QString& capt
                                     : icon == MsgIcon::Information ? QMessageBox::Information
                                                                    : QMessageBox::Warning;
     QMessageBox box(shown, caption, text, QMessageBox::Ok, owner);
+    // The window manager writes the caption in the title bar beside its buttons: a short
+    // message ("You are incorrect!!!") is made wide enough that its caption shows whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleBarRoom(caption, box.font()), 0), grid->rowCount(), 0, 1, grid->columnCount());
     if (owner) {
         // Below the set-up line, which a message such as "You are correct" asks the student to
         // copy, centred across the pane; moved aside from it and from the dialog it answers

@@ -37,34 +37,45 @@ void Remove(std::unique_ptr<QTranslator>& translator)
 
 }  // namespace
 
-QString InstallTranslation(const QStringList& uiLanguages)
+std::unique_ptr<QTranslator> LoadTranslation(const QStringList& uiLanguages, QString* code)
 {
-    Remove(Current().own);
-    Remove(Current().qt);
     std::optional<QStringList> built;  // listed once a language other than English asks
     for (const QString& name : uiLanguages) {
         const QLocale::Language language = QLocale(name).language();
         if (language == QLocale::English || language == QLocale::C)
-            return {};
-        const QString code = QLocale::languageToCode(language);
+            return nullptr;
+        const QString languageCode = QLocale::languageToCode(language);
         if (!built)
             built = TranslatedLanguages();
-        if (!built->contains(code))
+        if (!built->contains(languageCode))
             continue;
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(Prefix + code, Folder))
+        if (!translator->load(Prefix + languageCode, Folder))
             continue;
-        QCoreApplication::installTranslator(translator.get());
-        Current().own = std::move(translator);
-        // Without Qt's translations installed, Qt's few texts stay English.
-        auto qt = std::make_unique<QTranslator>();
-        if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(qt.get());
-            Current().qt = std::move(qt);
-        }
-        return code;
+        if (code)
+            *code = languageCode;
+        return translator;
     }
-    return {};
+    return nullptr;
+}
+
+QString InstallTranslation(const QStringList& uiLanguages)
+{
+    Remove(Current().own);
+    Remove(Current().qt);
+    QString code;
+    auto translator = LoadTranslation(uiLanguages, &code);
+    if (!translator)
+        return {};
+    QCoreApplication::installTranslator(translator.get());
+    Current().own = std::move(translator);
+    // Without Qt's translations installed, Qt's few texts stay English.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        Current().qt = std::move(qt);
+    }
+    return code;
 }
 
 QStringList TranslatedLanguages()

@@ -6,12 +6,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTranslator;
+
 // Installs the translation of the first language in `uiLanguages` (as QLocale::uiLanguages
 // gives them, most wanted first: "de-DE", "es", "C") that is English or has a translation,
 // in place of the one installed before. English comes with the source texts, so an English
 // language or the untranslated "C", or none with a translation, installs nothing. Returns the language installed
 // ("de", "es"), or an empty text for the source texts.
 QString InstallTranslation(const QStringList& uiLanguages);
+
+// The program's translation for the first language of `uiLanguages` that is English or has one,
+// chosen as InstallTranslation chooses it, loaded but not installed: for what the program says
+// before it has an application to install it in (its command line). Null for the source texts.
+std::unique_ptr<QTranslator> LoadTranslation(const QStringList& uiLanguages, QString* code = nullptr);
 
 // The languages built in besides English, as "de", "es".
 QStringList TranslatedLanguages();

@@ -355,6 +355,62 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>take this run&apos;s reactions from %1</source>
+        <translation>die Reaktionen dieses Laufs aus %1 nehmen</translation>
+    </message>
+    <message>
+        <source>Usage: tavik [--reactions %1]
+       tavik --help | --version
+A tutor for balancing chemical equations and for stoichiometry with conversion factors.
+</source>
+        <translation>Aufruf: tavik [--reactions %1]
+        tavik --help | --version
+Ein Trainer zum Ausgleichen von Reaktionsgleichungen und für die Stöchiometrie mit
+Umrechnungsfaktoren.
+</translation>
+    </message>
+    <message>
+        <source>Without --help or --version it opens its window on the desktop&apos;s display; the standard Qt
+options, such as -platform NAME, are understood. The keys are listed in tavik(1) and
+in the help book (Help &gt; Index).
+</source>
+        <translation>Ohne --help oder --version öffnet es sein Fenster auf dem Bildschirm des Desktops; die
+üblichen Qt-Optionen wie -platform NAME werden verstanden. Die Tasten stehen in tavik(1)
+und im Hilfebuch (Hilfe &gt; Inhalt).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavik --help&apos; for more information.</source>
+        <translation>„tavik --help“ gibt weitere Auskunft.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>Option „%1“ verlangt ein Argument</translation>
+    </message>
+</context>
+<context>
     <name>Congratulation</name>
     <message>
         <source>Ta Da !!!!!</source>
@@ -396,7 +452,7 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Neue mol</translation>
+        <translation>Neue Menge</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -609,7 +665,7 @@
     </message>
     <message>
         <source>%1 at character %2 of &quot;%3&quot;</source>
-        <translation>%1 bei Zeichen %2 von &quot;%3&quot;</translation>
+        <translation>%1 bei Zeichen %2 von „%3“</translation>
     </message>
     <message>
         <source>open bracket</source>
@@ -757,7 +813,7 @@
     </message>
     <message>
         <source>&amp;Work...</source>
-        <translation>Arbei&amp;t...</translation>
+        <translation>Arb&amp;eit...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -828,7 +884,7 @@
     </message>
     <message>
         <source>You have completed the chart for this reaction. Be sure to copy it and select Next Reaction or Quit Reactions to quit.</source>
-        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle dann »Nächste Reaktion« oder, um aufzuhören, »Reaktionen beenden«.</translation>
+        <translation>Du hast die Tabelle für diese Reaktion vollständig ausgefüllt. Schreib sie unbedingt ab und wähle dann „Nächste Reaktion“ oder, um aufzuhören, „Reaktionen beenden“.</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F3.</source>
@@ -978,7 +1034,7 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     </message>
     <message>
         <source>moles</source>
-        <translation>mol</translation>
+        <translation>Mol</translation>
     </message>
     <message>
         <source>liters</source>

@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Moles:</source>
-        <translation>Moles:</translation>
+        <translation>Moles (mol):</translation>
     </message>
     <message>
         <source>Your goal is moles of %1</source>
@@ -355,6 +355,62 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>muestra la versión y termina</translation>
+    </message>
+    <message>
+        <source>take this run&apos;s reactions from %1</source>
+        <translation>toma las reacciones de esta sesión de %1</translation>
+    </message>
+    <message>
+        <source>Usage: tavik [--reactions %1]
+       tavik --help | --version
+A tutor for balancing chemical equations and for stoichiometry with conversion factors.
+</source>
+        <translation>Uso: tavik [--reactions %1]
+     tavik --help | --version
+Un tutor para ajustar ecuaciones químicas y para la estequiometría con factores de
+conversión.
+</translation>
+    </message>
+    <message>
+        <source>Without --help or --version it opens its window on the desktop&apos;s display; the standard Qt
+options, such as -platform NAME, are understood. The keys are listed in tavik(1) and
+in the help book (Help &gt; Index).
+</source>
+        <translation>Sin --help ni --version abre su ventana en la pantalla del escritorio; entiende las opciones
+habituales de Qt, como -platform NOMBRE. Las teclas se describen en tavik(1) y en el
+libro de ayuda (Ayuda &gt; Índice).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavik --help&apos; for more information.</source>
+        <translation>Pruebe «tavik --help» para más información.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>la opción «%1» necesita un argumento</translation>
+    </message>
+</context>
+<context>
     <name>Congratulation</name>
     <message>
         <source>Ta Da !!!!!</source>
@@ -396,7 +452,7 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Nuevo mol</translation>
+        <translation>Nuevos moles</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -609,7 +665,7 @@
     </message>
     <message>
         <source>%1 at character %2 of &quot;%3&quot;</source>
-        <translation>%1 en el carácter %2 de &quot;%3&quot;</translation>
+        <translation>%1 en el carácter %2 de «%3»</translation>
     </message>
     <message>
         <source>open bracket</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Hint (F4)</source>
-        <translation>Indice (F4)</translation>
+        <translation>Coup de pouce (F4)</translation>
     </message>
     <message>
         <source>Balanced, but not in lowest terms: divide every coefficient by %1</source>
@@ -355,6 +355,62 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>affiche cette aide et quitte</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>affiche la version et quitte</translation>
+    </message>
+    <message>
+        <source>take this run&apos;s reactions from %1</source>
+        <translation>prend les réactions de cette séance dans %1</translation>
+    </message>
+    <message>
+        <source>Usage: tavik [--reactions %1]
+       tavik --help | --version
+A tutor for balancing chemical equations and for stoichiometry with conversion factors.
+</source>
+        <translation>Usage : tavik [--reactions %1]
+        tavik --help | --version
+Un exerciseur pour équilibrer des équations chimiques et pour la stœchiométrie avec des
+facteurs de conversion.
+</translation>
+    </message>
+    <message>
+        <source>Without --help or --version it opens its window on the desktop&apos;s display; the standard Qt
+options, such as -platform NAME, are understood. The keys are listed in tavik(1) and
+in the help book (Help &gt; Index).
+</source>
+        <translation>Sans --help ni --version, il ouvre sa fenêtre sur l&apos;écran du bureau ; les options
+habituelles de Qt, comme -platform NOM, sont comprises. Les touches sont décrites dans
+tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavik --help&apos; for more information.</source>
+        <translation>Essayez « tavik --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>l&apos;option « %1 » demande un argument</translation>
+    </message>
+</context>
+<context>
     <name>Congratulation</name>
     <message>
         <source>Ta Da !!!!!</source>
@@ -396,7 +452,7 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Nouv. mol</translation>
+        <translation>Nouv. qté</translation>
     </message>
     <message>
         <source>New Vol.</source>
@@ -761,7 +817,7 @@
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation>&amp;Indice</translation>
+        <translation>&amp;Coup de pouce</translation>
     </message>
 </context>
 <context>
@@ -967,7 +1023,7 @@ Les réactions restent inchangées.</translation>
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
-        <translation>Exerciseur de stœchiométrie</translation>
+        <translation>Stœchiométrie guidée</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1236,7 @@ Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation>Indice&#xa0;:</translation>
+        <translation>Coup de pouce&#xa0;:</translation>
     </message>
     <message>
         <source>Explanation:</source>
@@ -1220,7 +1276,7 @@ Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation>Indices</translation>
+        <translation>Coups de pouce</translation>
     </message>
     <message>
         <source>%1. %2: %3</source>

@@ -355,6 +355,62 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>показать версию и выйти</translation>
+    </message>
+    <message>
+        <source>take this run&apos;s reactions from %1</source>
+        <translation>взять реакции для этого запуска из файла %1</translation>
+    </message>
+    <message>
+        <source>Usage: tavik [--reactions %1]
+       tavik --help | --version
+A tutor for balancing chemical equations and for stoichiometry with conversion factors.
+</source>
+        <translation>Запуск: tavik [--reactions %1]
+        tavik --help | --version
+Тренажёр по расстановке коэффициентов в уравнениях реакций и по стехиометрии
+с переводными множителями.
+</translation>
+    </message>
+    <message>
+        <source>Without --help or --version it opens its window on the desktop&apos;s display; the standard Qt
+options, such as -platform NAME, are understood. The keys are listed in tavik(1) and
+in the help book (Help &gt; Index).
+</source>
+        <translation>Без --help и --version программа открывает окно на экране рабочего стола; обычные
+параметры Qt, например -platform ИМЯ, понимаются. Клавиши описаны в tavik(1) и в
+справке (Справка &gt; Содержание).
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavik --help&apos; for more information.</source>
+        <translation>Подробнее: «tavik --help».</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неожиданный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>параметру «%1» нужен аргумент</translation>
+    </message>
+</context>
+<context>
     <name>Congratulation</name>
     <message>
         <source>Ta Da !!!!!</source>
@@ -396,11 +452,11 @@
     </message>
     <message>
         <source>New Moles</source>
-        <translation>Новое n</translation>
+        <translation>Новое кол-во</translation>
     </message>
     <message>
         <source>New Vol.</source>
-        <translation>Новый V</translation>
+        <translation>Новый объём</translation>
     </message>
 </context>
 <context>
@@ -439,7 +495,7 @@
     </message>
     <message>
         <source>Correct Setup !!!</source>
-        <translation>Решение составлено верно!!!</translation>
+        <translation>Решение верно!!!</translation>
     </message>
 </context>
 <context>
@@ -967,7 +1023,7 @@ The reactions stay as they were.</source>
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
-        <translation>Тренажёр по стехиометрии</translation>
+        <translation>Учимся стехиометрии</translation>
     </message>
 </context>
 <context>

@@ -56,3 +56,13 @@ QLabel* NewDialogText(const QString& text, int leastWidth, QWidget* parent)
     label->setMinimumWidth(std::max(leastWidth, std::min(label->fontMetrics().horizontalAdvance(text), most)));
     return label;
 }
+
+int TitleBarRoom(const QString& caption, const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // The icon and three buttons (minimize, maximize, close) take about a square of a line and
+    // a half each; the margins another two.
+    return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+}

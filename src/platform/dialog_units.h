@@ -33,3 +33,7 @@ void FixAtLeast(QWidget& window, QSize least);
 // A static text of a dialog, centred as the tables have them: on one line as wide as it needs,
 // at least `leastWidth`, and wrapped only where it would take more than half the screen.
 QLabel* NewDialogText(const QString& text, int leastWidth, QWidget* parent);
+
+// The width a window needs for the window manager to write its caption whole in the title bar,
+// in a bold face of the window's font, beside the window's icon and its buttons.
+int TitleBarRoom(const QString& caption, const QFont& font);

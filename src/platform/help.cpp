@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/help.h"
 
+#include "platform/on_screen.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -166,6 +170,12 @@ QString HelpPage(const QString& language, const QString& page)
     return QStringLiteral("qrc:/res/help/") + page;
 }
 
+QSize HelpWindowSize(const QSize& available)
+{
+    constexpr QSize Preferred(640, 560);
+    return Preferred.boundedTo(available * 9 / 10);
+}
+
 HelpWindow::HelpWindow(QString home) : home_(std::move(home)), browser_(new HelpBrowser(this))
 {
     static const bool accessibleInstalled = (QAccessible::installFactory(HelpAccessible), true);
@@ -174,7 +184,8 @@ HelpWindow::HelpWindow(QString home) : home_(std::move(home)), browser_(new Help
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     setCentralWidget(browser_);
-    resize(640, 560);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(HelpWindowSize(screen ? screen->availableGeometry().size() : QSize(1024, 768)));
 
     QToolBar* bar = addToolBar(QCoreApplication::translate("Help", "Navigation"));
     bar->setMovable(false);
@@ -237,9 +248,12 @@ HelpWindow* HelpWindows::Open(std::string_view file)
     if (book == books_.end())
         return nullptr;
     auto& window = windows_[name];
-    if (!window)
+    const bool made = !window;
+    if (made)
         window = std::make_unique<HelpWindow>(book->second);
     window->show();
+    if (made)
+        KeepOnScreen(window.get());
     window->raise();
     window->activateWindow();
     return window.get();

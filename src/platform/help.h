@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <map>
@@ -19,6 +20,11 @@ enum class HelpCommand { Index, Quit };
 // student's language ("de" reads :/res/help/de/index.html) where the book has it in that
 // language, the English page otherwise.
 QString HelpPage(const QString& language, const QString& page);
+
+// The help window's size on a screen with this much room: a page's width and a little more
+// height, on a small screen (640x480, or a large scale factor) what leaves room for the window
+// manager's decorations.
+QSize HelpWindowSize(const QSize& available);
 
 class HelpEngine {
 public:

@@ -3,6 +3,9 @@
 // once (help, version, refusals) and what it starts with (the reactions' file, Qt's options).
 #include "app/command_line.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,14 +21,14 @@ struct Parsed {
     std::vector<std::string> qt;  // the arguments for QApplication, as texts
 };
 
-Parsed Parse(std::vector<std::string> arguments)
+Parsed Parse(std::vector<std::string> arguments, const QStringList& languages = {})
 {
     arguments.insert(arguments.begin(), "tavik");
     std::vector<char*> argv;
     for (std::string& a : arguments)
         argv.push_back(a.data());
     std::ostringstream out, err;
-    Parsed parsed{ParseCommandLine(argv, out, err), out.str(), err.str(), {}};
+    Parsed parsed{ParseCommandLine(argv, out, err, [&languages] { return languages; }), out.str(), err.str(), {}};
     for (char* a : parsed.line.qtArguments)
         parsed.qt.emplace_back(a);
     return parsed;
@@ -118,4 +121,78 @@ TEST(CommandLine, AStartKeepsTheReactionsFileAndPassesQtItsOptionsAlone)
         EXPECT_EQ(parsed.qt, row.qt);
         EXPECT_EQ(parsed.out + parsed.err, "");
     }
+}
+
+// The help and the refusals in the student's language: the usage line and the options' lines
+// with the language's name of the argument, the descriptions in one column however long that
+// name is, and a refusal naming what was typed byte for byte (a name that is no UTF-8 too).
+TEST(CommandLine, SpeaksTheStudentsLanguage)
+{
+    struct Row {
+        const char* language;
+        const char* usage;
+        const char* reactionsOption;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"de-DE", "Aufruf: tavik [--reactions DATEI]\n", "--reactions DATEI", "tavik: unbekannte Option \u201e-\xe9\u201c\n"},
+        {"es", "Uso: tavik [--reactions ARCHIVO]\n", "--reactions ARCHIVO", "tavik: opci\u00f3n desconocida \u00ab-\xe9\u00bb\n"},
+        {"fr", "Usage : tavik [--reactions FICHIER]\n", "--reactions FICHIER", "tavik: option inconnue \u00ab -\xe9 \u00bb\n"},
+        {"ru", "\u0417\u0430\u043f\u0443\u0441\u043a: tavik [--reactions \u0424\u0410\u0419\u041b]\n",
+         "--reactions \u0424\u0410\u0419\u041b", "tavik: \u043d\u0435\u0438\u0437\u0432\u0435\u0441\u0442\u043d\u044b\u0439 \u043f\u0430\u0440\u0430\u043c\u0435\u0442\u0440 \u00ab-\xe9\u00bb\n"},
+        {"en-GB", "Usage: tavik [--reactions FILE]\n", "--reactions FILE", "tavik: unknown option '-\xe9'\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        const QStringList languages{QString::fromLatin1(row.language), QStringLiteral("en")};
+        const Parsed help = Parse({"--help"}, languages);
+        EXPECT_EQ(help.line.exitStatus, std::optional<int>(0));
+        EXPECT_TRUE(help.out.starts_with(row.usage)) << help.out;
+        // Where each option's description starts, counted in characters.
+        std::vector<qsizetype> columns;
+        for (const QString& line : QString::fromStdString(help.out).split(QLatin1Char('\n'))) {
+            for (const char* option : {"--help ", "--version ", row.reactionsOption}) {
+                const qsizetype at = line.indexOf(QString::fromUtf8(option));
+                if (line.startsWith(QStringLiteral("  ")) && at >= 0 && at <= 6) {
+                    const qsizetype end = at + qsizetype(QString::fromUtf8(option).trimmed().size());
+                    qsizetype start = end;
+                    while (start < line.size() && line[start] == QLatin1Char(' '))
+                        ++start;
+                    EXPECT_GE(start - end, 2) << line.toStdString();
+                    columns.push_back(start);
+                }
+            }
+        }
+        ASSERT_EQ(columns.size(), 3u) << help.out;
+        EXPECT_EQ(columns[0], columns[1]);
+        EXPECT_EQ(columns[0], columns[2]);
+
+        // "-é" as a Latin-1 terminal types it: one byte that is no UTF-8.
+        const Parsed refused = Parse({"-\xe9"}, languages);
+        EXPECT_EQ(refused.line.exitStatus, std::optional<int>(CommandLineRefused));
+        EXPECT_TRUE(refused.err.starts_with(row.refusal)) << refused.err;
+        EXPECT_NE(refused.err.find("tavik --help"), std::string::npos);
+    }
+}
+
+
+// A start that has nothing to say asks for no language, so that it loads no translation.
+TEST(CommandLine, AStartAsksForNoLanguage)
+{
+    std::string a0 = "tavik", a1 = "--reactions", a2 = "bank.txt", a3 = "-platform", a4 = "offscreen";
+    std::vector<char*> argv{a0.data(), a1.data(), a2.data(), a3.data(), a4.data()};
+    std::ostringstream out, err;
+    int asked = 0;
+    const auto german = [&asked] {
+        ++asked;
+        return QStringList{QStringLiteral("de")};
+    };
+    const CommandLine line = ParseCommandLine(argv, out, err, german);
+    EXPECT_FALSE(line.exitStatus);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(line.reactionsFile, std::optional<std::string>("bank.txt"));
+    // A refusal asks once for its two lines.
+    std::vector<char*> refused{a0.data(), a4.data()};
+    ParseCommandLine(refused, out, err, german);
+    EXPECT_EQ(asked, 1);
 }

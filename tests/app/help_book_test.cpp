@@ -29,11 +29,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -276,6 +278,42 @@ TEST_P(HelpBook, EveryMessageOfTheProgramIsQuotedInTheBook)
     }
 }
 
+// The messages about a teacher's file and about the Work page that the book quotes: their words
+// as the program shows them, each part between two of its places (a file's name, a count, a
+// reason) found in the book, where the book writes the places as words of its own.
+TEST_P(HelpBook, QuotesTheMessagesAboutFilesAndTheWorkAsTheProgramShowsThem)
+{
+    struct Quoted {
+        const char* context;
+        const char* text;
+    };
+    const Quoted quoted[] = {
+        {"Reactions", "%1 holds no reaction that can be used. The reactions stay as they were."},
+        {"Reactions", "These lines of %1 cannot be used; its other lines are posed:"},
+        {"Reactions", "... and %1 more lines (all of them on standard error)"},
+        {"Reactions", "The reactions cannot be read from %1\nThe reactions stay as they were."},
+        {"Reactions", "The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read."},
+        {"Reactions", "None of the chosen reactions fits this exercise, so it uses the built-in reactions."},
+        {"Reactions", "Left out of this exercise as too wide for it (more than %2 substances, or for balancing a "
+                      "coefficient over %3): %1 of the chosen reactions."},
+        {"Work", "The work could not be saved as %1: %2"},
+        {"Work", "Nothing is lost: the work is still here. Choose another folder or free some space, and try again."},
+        {"Work", "The work could not be printed on %1."},
+    };
+    static const QRegularExpression place(QStringLiteral("%\\d|\\n"));
+    const QString book = BookText();
+    for (const Quoted& message : quoted) {
+        const QString shown = QCoreApplication::translate(message.context, message.text);
+        SCOPED_TRACE(shown.toStdString());
+        ASSERT_NE(shown, QString()) << message.text;
+        for (const QString& part : shown.split(place, Qt::SkipEmptyParts)) {
+            const QString words = part.simplified();
+            if (words.size() > 3)
+                EXPECT_TRUE(book.contains(words)) << "not in the book: " << words.toStdString();
+        }
+    }
+}
+
 // Every menu path the book names in bold ("Mode > Manual") is a pop-up of the main menu and one
 // of its items, as the menu shows them in the book's language.
 TEST_P(HelpBook, EveryMenuPathItNamesIsInTheMenus)
@@ -301,6 +339,62 @@ TEST_P(HelpBook, EveryMenuPathItNamesIsInTheMenus)
         }
     }
     EXPECT_GE(paths, 5);
+}
+
+// A page's build as its HTML gives it, in order: each heading with its place name, each table,
+// row and cell (with the rows or columns it spans), each item of a list and each link, so that a
+// translated page that lacks a row, a section or a link of the English one differs from it.
+std::vector<QString> OutlineOf(const QString& resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression comment(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption);
+    html.remove(comment);
+    static const QRegularExpression part(QStringLiteral(R"re(<(h[1-6]|table|/table|tr|td|th|li)\b([^>]*)>|href="([^"]*)")re"));
+    static const QRegularExpression id(QStringLiteral(R"re(\bid="([^"]*)")re"));
+    static const QRegularExpression span(QStringLiteral(R"re(\b(rowspan|colspan)="(\d+)")re"));
+    std::vector<QString> outline;
+    for (const QRegularExpressionMatch& match : part.globalMatch(html)) {
+        if (match.captured(0).startsWith(QStringLiteral("href"))) {
+            outline.push_back(QStringLiteral("link ") + match.captured(3));
+            continue;
+        }
+        const QString tag = match.captured(1);
+        const QString attributes = match.captured(2);
+        QString entry = tag;
+        if (const QRegularExpressionMatch name = id.match(attributes); name.hasMatch())
+            entry += QLatin1Char('#') + name.captured(1);
+        if (const QRegularExpressionMatch spans = span.match(attributes); spans.hasMatch())
+            entry += QLatin1Char(' ') + spans.captured(0);
+        outline.push_back(entry);
+    }
+    return outline;
+}
+
+// Every page of a translated book is built as its English page is: the same sections, table
+// rows and cells, list items and links in the same order. A page changed in English alone (a row
+// or a section added) fails here until every language has it.
+TEST(TranslatedHelpBooks, HaveTheSectionsRowsAndLinksOfTheEnglishPages)
+{
+    for (const Book& book : std::span(Books).subspan(1)) {
+        for (const QString& english : BookPages(HelpFolder)) {
+            const QString name = QFileInfo(english).fileName();
+            const QString translated = FolderOf(book) + QLatin1Char('/') + name;
+            SCOPED_TRACE(translated.toStdString());
+            ASSERT_TRUE(QFileInfo::exists(translated)) << "the page is missing";
+            const std::vector<QString> want = OutlineOf(english);
+            const std::vector<QString> have = OutlineOf(translated);
+            ASSERT_GT(want.size(), 1u);
+            const auto [w, h] = std::mismatch(want.begin(), want.end(), have.begin(), have.end());
+            if (w != want.end() || h != have.end())
+                ADD_FAILURE() << "differs from the English page at part " << (w - want.begin()) << ": English "
+                              << (w != want.end() ? w->toStdString() : "(ends)") << ", translated "
+                              << (h != have.end() ? h->toStdString() : "(ends)") << " (English " << want.size()
+                              << " parts, translated " << have.size() << ")";
+        }
+    }
 }
 
 TEST(EnglishHelpBook, SaysWhereEachFactHoldsAndWhatIsHeardAndSeen)

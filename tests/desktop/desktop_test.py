@@ -568,6 +568,15 @@ def check_small(args):
                 row("the frame lies inside the screen", inside(tutor.frame_rect(tutor.frame), screen),
                     str(tutor.frame_rect(tutor.frame)))
                 tutor.activate(tutor.frame)
+                tutor.keys("F1")
+                help_window = tutor.window(HELP_TITLES["Index"])
+                time.sleep(0.5)
+                rect = tutor.frame_rect(help_window)
+                row("the help window lies inside the screen", inside(rect, screen), str(rect))
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"small-{width}x{height}@{scale}-help.png"))
+                close_extra_windows(tutor)
+                tutor.activate(tutor.frame)
                 tutor.keys("alt+m", "m")
                 tutor.keys("alt+s", "p")
                 # The reaction with four substances, found with Next Reaction.

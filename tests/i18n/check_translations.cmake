@@ -2,6 +2,16 @@
 # Runs lupdate over the sources into copies of the translation files and fails when a copy
 # differs from its file: a text marked, changed or dropped in the source and not yet brought
 # into the translations (cmake --build build --target update_translations, then translate).
+# A text not translated yet is no failure (the program shows it in English): each language's
+# unfinished texts are listed.
+if(NOT TS_FILES OR NOT SOURCES)
+  message(FATAL_ERROR "no translation files or no sources given (TS_FILES '${TS_FILES}', SOURCES '${SOURCES}')")
+endif()
+foreach(file IN LISTS TS_FILES SOURCES)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} does not exist")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(copies)
@@ -20,11 +30,34 @@ execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -locations none -tr-func
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed (${status})")
 endif()
+set(stale)
 foreach(ts IN LISTS TS_FILES)
   get_filename_component(name ${ts} NAME)
+  # One list entry a message (a semicolon of a text would split the list: it is kept as a comma).
+  file(READ ${ts} content)
+  string(REPLACE ";" "," content "${content}")
+  string(REPLACE "[" "(" content "${content}")
+  string(REPLACE "]" ")" content "${content}")
+  string(REPLACE "</message>" ";" messages "${content}")
+  set(unfinished)
+  foreach(message IN LISTS messages)
+    if(message MATCHES "type=\"unfinished\"" AND message MATCHES "<source>([^<]*)</source>")
+      list(APPEND unfinished "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  list(LENGTH unfinished count)
+  if(count GREATER 0)
+    message(STATUS "${name}: ${count} text(s) not translated yet, shown in English:")
+    foreach(text IN LISTS unfinished)
+      message(STATUS "  ${text}")
+    endforeach()
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ts} ${WORK}/${name} RESULT_VARIABLE different)
   if(different)
-    message(FATAL_ERROR "${name} is not up to date with the source's texts: run the update_translations target "
-                        "and translate what it marks unfinished")
+    list(APPEND stale ${name})
   endif()
 endforeach()
+if(stale)
+  message(FATAL_ERROR "${stale}: not up to date with the source's texts (a text marked, changed or dropped): run "
+                      "the update_translations target and translate what it marks unfinished")
+endif()

@@ -17,11 +17,13 @@
 #include "platform/help.h"
 #include "i18n/language.h"
 #include "platform/messages.h"
+#include "app/menus.h"
 #include "app/my_app.h"
 #include "chart/numbers.h"
 #include "problems/problem_window.h"
 #include "app/qt_prompts.h"
 #include "app/reaction_window.h"
+#include "app/title_picture.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "platform/sounds.h"
@@ -46,8 +48,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -453,6 +457,12 @@ TEST_F(Language, EveryDialogAndMessageShowsItsTextsWhole)
         QStringList seen;
         const auto check = [&seen](QWidget& window) {
             seen << window.windowTitle();
+            // The title bar writes the caption in bold beside the window's icon and buttons,
+            // which take a hundred pixels and more.
+            QFont bold = window.font();
+            bold.setBold(true);
+            EXPECT_GE(window.width(), QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 100)
+                << "the title is cut: " << window.windowTitle().toStdString();
             for (const QString& cut : CutTexts(window))
                 ADD_FAILURE() << window.windowTitle().toStdString() << ": " << cut.toStdString();
         };
@@ -656,8 +666,96 @@ TEST(DesktopLanguage, ComesFromLanguageOrLang)
     }
 }
 
-// The translation files: every entry finished, none vanished or obsolete, every place and
-// every mnemonic mark of the source kept.
+// How tall the title picture's words under the flask are drawn: the rows of their band that
+// carry a good part of the ink, which leaves out the few pixels of accents and descenders.
+int WordsHeight(const QPixmap& picture)
+{
+    const QImage image = picture.toImage();
+    std::vector<int> ink;
+    for (int y = 164; y < 190; ++y) {
+        int dark = 0;
+        for (int x = 14; x < 186; ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        ink.push_back(dark);
+    }
+    const int most = *std::max_element(ink.begin(), ink.end());
+    const auto heavy = [most](int dark) { return most > 0 && dark * 4 >= most; };
+    const auto first = std::find_if(ink.begin(), ink.end(), heavy);
+    const auto last = std::find_if(ink.rbegin(), ink.rend(), heavy);
+    return first == ink.end() ? 0 : int(ink.rend() - last) - int(first - ink.begin());
+}
+
+// The words under the flask are as tall in every language as the picture's own English ones:
+// a translation too long for the band would be drawn smaller.
+TEST_F(Language, TheTitlePicturesWordsKeepTheirSizeInEveryLanguage)
+{
+    ASSERT_EQ(InstallTranslation({QStringLiteral("C")}), QString());
+    const int english = WordsHeight(TitlePicture(1.0));
+    ASSERT_GT(english, 5);
+    for (const QString& language : TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_EQ(InstallTranslation({language}), language);
+        EXPECT_GE(WordsHeight(TitlePicture(1.0)), english - 1)
+            << QCoreApplication::translate("Title", "Stoichiometry tutor").toStdString();
+    }
+}
+
+// The letter a menu title or item is chosen by with Alt (the one after a single &), folded to
+// one case; none where the text has no mark.
+std::optional<QChar> MnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toCaseFolded();
+        ++i;
+    }
+    return std::nullopt;
+}
+
+// In every language no two titles of the menu bar, no two items of one pop-up and no two items
+// of the exercise's menu bar are chosen by one letter: the first would take the key and the
+// second could not be reached by it.
+TEST_F(Language, NoMenuHasTwoItemsOnOneLetter)
+{
+    QStringList languages = TranslatedLanguages();
+    languages.prepend(QString());
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.isEmpty() ? std::string("English") : language.toStdString());
+        ASSERT_EQ(InstallTranslation({language.isEmpty() ? QStringLiteral("C") : language}), language);
+        // One group of texts a menu bar or pop-up: the letters must differ within each.
+        std::map<QString, QStringList> groups;
+        for (const int menu : {MENU_1, MENU_EXERCISE}) {
+            QStringList titles;
+            for (const MenuItem& item : MenuTable(menu)) {
+                const QString popup = item.popup ? QCoreApplication::translate("Menus", item.popup) : QString();
+                if (item.popup && !titles.contains(popup))
+                    titles << popup;
+                if (item.text)
+                    groups[item.popup ? popup : QStringLiteral("exercise bar")] << QCoreApplication::translate("Menus", item.text);
+            }
+            if (!titles.isEmpty())
+                groups[QStringLiteral("menu bar")] = titles;
+        }
+        ASSERT_EQ(groups.size(), 6u) << "the menu bar, its four pop-ups and the exercise bar";
+        for (const auto& [group, texts] : groups) {
+            std::map<QChar, QString> taken;
+            for (const QString& text : texts) {
+                const std::optional<QChar> letter = MnemonicOf(text);
+                if (!letter)
+                    continue;
+                const auto [at, fresh] = taken.emplace(*letter, text);
+                EXPECT_TRUE(fresh) << group.toStdString() << ": \"" << text.toStdString() << "\" and \""
+                                   << at->second.toStdString() << "\" both take Alt+" << QString(*letter).toStdString();
+            }
+        }
+    }
+}
+
+// The translation files: none vanished or obsolete, every place and every mnemonic mark of the
+// source kept in each finished translation. A text not translated yet is shown in English, and
+// the check of the files against the sources lists it.
 TEST(TranslationFiles, AreCompleteAndKeepEveryPlace)
 {
     const QStringList files = QDir(QStringLiteral(TAVIK_TS_DIR)).entryList({QStringLiteral("tavik_*.ts")}, QDir::Files);
@@ -688,8 +786,12 @@ TEST(TranslationFiles, AreCompleteAndKeepEveryPlace)
             } else if (ts.name() == QLatin1String("translation")) {
                 ++messages;
                 SCOPED_TRACE((context + QStringLiteral(": ") + source).toStdString());
-                EXPECT_TRUE(ts.attributes().value(QLatin1String("type")).isEmpty())
-                    << ts.attributes().value(QLatin1String("type")).toString().toStdString();
+                const QStringView type = ts.attributes().value(QLatin1String("type"));
+                EXPECT_TRUE(type.isEmpty() || type == QLatin1String("unfinished")) << type.toString().toStdString();
+                if (!type.isEmpty()) {
+                    ts.skipCurrentElement();
+                    continue;
+                }
                 // A text with plural forms holds one translation per form of the language.
                 QStringList forms;
                 QString text;

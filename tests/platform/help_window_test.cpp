@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -113,6 +114,27 @@ TEST_F(HelpWindowTest, ATopicOpensItsPageBesideTheIndexAndBackReturns)
     EXPECT_EQ(window->Browser()->source(), Page("index.html"));
     help.ShowTopic("no-such.hlp", "b.html");
     EXPECT_EQ(help.Window("no-such.hlp"), nullptr);
+}
+
+// The window keeps its size where the screen has room and fits a small screen (640x480, and
+// 1280x1024 at scale 2, 640x512) with room for its decorations; it opens inside the screen.
+TEST_F(HelpWindowTest, FitsTheAvailableScreen)
+{
+    struct Row {
+        QSize available, size;
+    };
+    const Row rows[] = {
+        {{1280, 1024}, {640, 560}}, {{800, 600}, {640, 540}}, {{640, 480}, {576, 432}},
+        {{640, 512}, {576, 461}},   {{640, 457}, {576, 411}},
+    };
+    for (const Row& row : rows) {
+        const QSize size = HelpWindowSize(row.available);
+        EXPECT_EQ(size, row.size) << row.available.width() << "x" << row.available.height();
+        EXPECT_LE(size.height() + 30, row.available.height()) << "room for a title bar";
+    }
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_EQ(window->size(), HelpWindowSize(available.size()));
+    EXPECT_TRUE(available.contains(window->frameGeometry()));
 }
 
 TEST_F(HelpWindowTest, AssistiveTechnologyReadsAWindowAndPlainText)
