@@ -16,7 +16,7 @@ namespace {
 constexpr MenuItem MainMenu[] = {
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "&Balancing reactions ... F2"), CM_BALANCING},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "Stoichiometry &Problems ... F3"), CM_PROBLEMS},
-    {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "&Limiting Reactant Problems ... F5"), CM_LIMITING},
+    {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "L&imiting Reactant Problems ... F5"), CM_LIMITING},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "&Work..."), CM_WORK, WorkKey},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), nullptr, 0},
     {QT_TRANSLATE_NOOP("Menus", "&Stoichiometry"), QT_TRANSLATE_NOOP("Menus", "E&xit ... Alt-X"), CM_EXITPROGRAM},
@@ -37,7 +37,7 @@ constexpr MenuItem ExerciseMenu[] = {
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Random Value"), CM_RANDOMVALUE},
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Work..."), CM_WORK},
     {nullptr, QT_TRANSLATE_NOOP("Menus", "&Hint"), CM_HINT},
-    {nullptr, QT_TRANSLATE_NOOP("Menus", "&Show me"), CM_SHOWME},
+    {nullptr, QT_TRANSLATE_NOOP("Menus", "Show &me"), CM_SHOWME},
 };
 
 }  // namespace

@@ -474,7 +474,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
         bar.push_back(entry);
     }
     EXPECT_EQ(bar, (std::vector<std::string>{
-                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 &Limiting Reactant Problems ... F5 "
+                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 L&imiting Reactant Problems ... F5 "
                        "&Work...\tF8 | E&xit ... Alt-X",
                        "&Mode: &Auto &Manual",
                        "&Reactions: &Built-in Level &1 Level &2 Level &3 &From file...",
@@ -484,7 +484,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     bar.clear();
     for (QAction* action : frame->menuBar()->actions())
         bar.push_back(action->text().toStdString());
-    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work...", "&Hint", "&Show me"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work...", "&Hint", "Show &me"}));
 }
 
 TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)

@@ -56,7 +56,7 @@ def pane_state(tutor, scale=1):
 KEYS = {
     "Balancing": ["alt+s", "b"],
     "Problems": ["alt+s", "p"],
-    "Limiting": ["alt+s", "l"],
+    "Limiting": ["alt+s", "i"],
     "Exit": ["alt+s", "x"],
     "Auto": ["alt+m", "a"],
     "Manual": ["alt+m", "m"],
@@ -73,7 +73,7 @@ KEYS = {
     "Work": ["alt+s", "w"],
     "Work bar": ["alt+w"],
     "Hint": ["alt+h"],
-    "Show me": ["alt+s"],
+    "Show me": ["alt+m"],
 }
 # Where each item stands: its menu-bar title (by position) and its row in the pop-up.
 PLACES = {
