@@ -54,14 +54,15 @@ QString AnswersOf(const LimitingExercise& exercise)
     const auto amount = [&reaction](float value, UnitKind unit, int substance) {
         return AmountWords(value, unit, *reaction.Chemicals[std::size_t(substance)]).Shown;
     };
-    //: The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.
-    QString text = QCoreApplication::translate("Limiting", "theoretical yield %1; left over %2")
-                       .arg(amount(exercise.TakenYield().value_or(0.0f), problem.yieldUnit, problem.product),
-                            amount(exercise.TakenLeftover().value_or(0.0f), other.unit, other.substance));
+    const QString yield = amount(exercise.TakenYield().value_or(0.0f), problem.yieldUnit, problem.product);
+    const QString left = amount(exercise.TakenLeftover().value_or(0.0f), other.unit, other.substance);
     if (exercise.TakenPercent())
-        //: The percent yield after the other answers on the Work page: %1 the number.
-        text += QCoreApplication::translate("Limiting", "; percent yield %1 %").arg(MeasuredText(*exercise.TakenPercent()));
-    return text;
+        //: The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of
+        //: the other reactant, %3 the percent yield (a number).
+        return QCoreApplication::translate("Limiting", "theoretical yield %1; left over %2; percent yield %3 %")
+            .arg(yield, left, MeasuredText(*exercise.TakenPercent()));
+    //: The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.
+    return QCoreApplication::translate("Limiting", "theoretical yield %1; left over %2").arg(yield, left);
 }
 
 }  // namespace
