@@ -62,10 +62,25 @@ Shape ShapeOf(const LimitingAnswers& answers)
     return *answers.limiting == 0 ? Shape::FirstLimits : Shape::SecondLimits;
 }
 
+bool FitsIn(const LimitingProblem& problem, Shape shape);
+
+// The shape holds for the yield asked, and for moles and grams alike: in Manual mode the
+// student's goal cell decides which unit the yield is worked in.
 bool Fits(const LimitingProblem& problem, Shape shape)
 {
     if (problem.given[1].value < 0.01f || problem.given[1].value >= 9999.0f)
         return false;
+    LimitingProblem other = problem;
+    for (const UnitKind unit : {UnitKind::Moles, UnitKind::Grams}) {
+        other.yieldUnit = unit;
+        if (!FitsIn(other, shape))
+            return false;
+    }
+    return FitsIn(problem, shape);
+}
+
+bool FitsIn(const LimitingProblem& problem, Shape shape)
+{
     const LimitingAnswers answers = WorkOut(problem);
     if (ShapeOf(answers) != shape)
         return false;

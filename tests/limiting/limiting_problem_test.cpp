@@ -38,6 +38,12 @@ void CheckSets(TReactionList& reactions, bool actualYields)
                 }
                 EXPECT_FALSE(reaction->Chemicals[std::size_t(problem.product)]->IsReactant);
                 EXPECT_GT(answers.yield, 0.0f);
+                // The same reactant limits whichever unit a Manual student works the yield in.
+                for (UnitKind unit : {UnitKind::Moles, UnitKind::Grams}) {
+                    LimitingProblem inUnit = problem;
+                    inUnit.yieldUnit = unit;
+                    EXPECT_EQ(WorkOut(inUnit).limiting, answers.limiting);
+                }
                 if (!answers.limiting) {
                     EXPECT_EQ(answers.left[0], 0.0f);
                     EXPECT_EQ(answers.left[1], 0.0f);
