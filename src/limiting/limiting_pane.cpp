@@ -454,6 +454,12 @@ void LimitingPane::TableActivated(int row)
         exercise_.ChooseLimiting(row);
 }
 
+void LimitingPane::EvChar(int key)
+{
+    if (key == '1' || key == '2')
+        TableActivated(key - '1');
+}
+
 void LimitingPane::AnswerEntered()
 {
     exercise_.TypeAnswer(answer_->text());

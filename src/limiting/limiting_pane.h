@@ -81,6 +81,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
     // The keyboard given to the pane goes on to the part where the step is taken.
     void focusInEvent(QFocusEvent* event) override;
+    // 1 and 2, wherever the keyboard is, choose the first or the second given quantity: as the
+    // start of a set-up, or as the limiting reactant.
+    void EvChar(int key) override;
 
 private:
     // Builds the widgets the first time the pane is wanted, so that a pane never shown builds

@@ -151,6 +151,11 @@ TEST_F(LimitingPaneTest, TheKeyboardAloneWorksAProblemInManualMode)
     QTest::keyClick(goal, Qt::Key_Space);
     WorkSetupByKeyboard("17.4");
     ASSERT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseLimiting);
+    // A digit chooses a given quantity by its place, wherever the keyboard is.
+    ASSERT_TRUE(pane.FeedbackText().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseLimiting) << "water, the excess reactant";
+    EXPECT_FALSE(pane.FeedbackText().isEmpty()) << "the slip behind choosing water is told";
     ASSERT_TRUE(TabTo(pane.Formula(0)));
     QTest::keyClick(pane.Formula(0), Qt::Key_Space);
     EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::TypeYield);
