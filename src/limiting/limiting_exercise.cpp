@@ -242,11 +242,6 @@ const TChemical& LimitingExercise::Substance(int place) const
     return *problem_.reaction->Chemicals[std::size_t(place)];
 }
 
-int LimitingExercise::PartStart() const
-{
-    return start_;
-}
-
 int LimitingExercise::RowSubstance(int row) const
 {
     if (!HasProblem())

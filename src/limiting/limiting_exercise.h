@@ -94,7 +94,6 @@ public:
     // Auto poses each set-up and, one problem in three, an actual yield; Manual lets the
     // student choose each start and goal. Takes effect from the next problem set.
     void SetAuto(bool autoMode) { auto_ = autoMode; }
-    bool Auto() const { return auto_; }
 
     // The reactions the exercise draws from (a pane's own copy of the catalogue); only those
     // with two or more reactants are posed. Replacing them begins a new cycle.
@@ -125,16 +124,12 @@ public:
     const TSetup& Setup() const { return setup_; }
     // The set-up of a part once its answer was taken, as the Work page and the pane show it.
     const std::vector<TAns>& DoneSetup(Part part) const { return done_[std::size_t(part)]; }
-    // The answer taken for each given's set-up, once taken.
-    std::optional<float> ProductFrom(int given) const { return productFrom_[std::size_t(given)]; }
     // The given taken as limiting, once chosen.
     std::optional<int> ChosenLimiting() const { return chosen_; }
     std::optional<float> TakenYield() const { return yield_; }
     std::optional<float> TakenLeftover() const { return left_; }
     std::optional<float> TakenPercent() const { return percent_; }
     const TableRow& Table(int row) const { return table_[std::size_t(row)]; }
-    // Which given a set-up starts from in this part (the limiting one for the amount used).
-    int PartStart() const;
     // The substance, by its place, of table row `row`.
     int RowSubstance(int row) const;
 
