@@ -318,13 +318,19 @@ std::unique_ptr<LimitingPane> FullLimiting(Random& random, Prompts& prompts)
     return pane;
 }
 
+// The pane's widgets rendered into the image, without the white fill of the pane's own
+// background, which the other panes' paint leaves out as well.
+void RenderChildren(QWidget& pane, QImage& image)
+{
+    QPainter painter(&image);
+    pane.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
 void RenderWidget(benchmark::State& state, QWidget* pane, int scale)
 {
     QImage image = ScreenImage(scale);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        pane->render(&painter);
-    }
+    for (auto _ : state)
+        RenderChildren(*pane, image);
 }
 
 // From nothing to the first picture: the pane built, the problem posed, its widgets laid out
@@ -334,8 +340,7 @@ void FirstLimitingPaint(benchmark::State& state, Random* random, Prompts* prompt
     QImage image = ScreenImage(1);
     for (auto _ : state) {
         const auto pane = PosedLimiting(*random, *prompts);
-        QPainter painter(&image);
-        pane->render(&painter);
+        RenderChildren(*pane, image);
     }
 }
 
