@@ -23,9 +23,9 @@ class TBalanceWindow;
 class TBlankWindow;
 class LimitingPane;
 class TPane;
-class TProblemWindow;
-class TStoichPane;
-class TTavikWindow;
+class WordProblemPane;
+class StoichiometryPane;
+class ChartPane;
 class WorkWindow;
 
 inline constexpr const char* HelpBook = "tavik.hlp";
@@ -104,8 +104,8 @@ public:
     // Whether the item that sends this command carries a check mark (shown or not).
     bool IsMenuItemChecked(int command) const;
 
-    TTavikWindow* ChartPane;
-    TProblemWindow* ProblemPane;
+    ::ChartPane* ChartPane;
+    WordProblemPane* ProblemPane;
     std::int16_t AutoMode;
     TBalanceWindow* BalancePane;
     TBlankWindow* BlankPane;
@@ -148,7 +148,7 @@ private:
     // Before a pane poses its next reaction: its catalogue from the choice, when that changed
     // since; a set with reactions too wide for the exercise says so, once.
     void Refresh(TBalanceWindow& pane);
-    void Refresh(TStoichPane& pane, int& generation);
+    void Refresh(StoichiometryPane& pane, int& generation);
     void ReportCatalogue(const TCatalogue& built);
 
     HelpEngine& help_;

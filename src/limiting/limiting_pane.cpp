@@ -308,18 +308,18 @@ void LimitingPane::ShowSetup()
     // a card is known by what it says and where, since a new card may take an old one's memory.
     QStringList wanted;
     if (picking)
-        for (const std::vector<PlacedCard>* row : {&layout_.CardsA(), &layout_.CardsB()})
-            for (const PlacedCard& placed : *row)
+        for (const std::vector<Card>* row : {&layout_.CardsA(), &layout_.CardsB()})
+            for (const Card& placed : *row)
                 wanted << CardButton::Identity(placed);
     if (wanted != cardsShown_) {
         cardsShown_ = wanted;
         cards_.clear();
-        for (const std::vector<PlacedCard>* row : {&layout_.CardsA(), &layout_.CardsB()}) {
+        for (const std::vector<Card>* row : {&layout_.CardsA(), &layout_.CardsB()}) {
             if (!picking)
                 break;
-            for (const PlacedCard& placed : *row) {
+            for (const Card& placed : *row) {
                 auto card = std::make_unique<CardButton>(this, placed, SetupOffset);
-                connect(card.get(), &QAbstractButton::clicked, this, [this, c = placed.Card] { exercise_.ChooseCard(c); });
+                connect(card.get(), &QAbstractButton::clicked, this, [this, c = placed.Factor] { exercise_.ChooseCard(c); });
                 card->show();
                 cards_.push_back(std::move(card));
             }
@@ -335,7 +335,7 @@ void LimitingPane::ShowSetup()
     QString words = QCoreApplication::translate("Limiting", "Set-up line:");
     for (const TAns& item : setup.SetupItems())
         words += ' ' + SetupItemWords(item);
-    setupLine_->SetItems(setup.SetupItems().empty() ? std::vector<PlacedItem>{} : layout_.Items(), words);
+    setupLine_->SetItems(setup.SetupItems().empty() ? std::vector<SetupItem>{} : layout_.Items(), words);
 
     // The answers of the set-ups worked so far, each under the table.
     for (int part = 0; part < 3; ++part) {
@@ -471,7 +471,7 @@ void LimitingPane::PointAt(const LimitingExercise::HintTarget& target)
     switch (target.kind) {
     case Kind::Card:
         for (const auto& card : cards_)
-            if (card->Card() == target.card)
+            if (card->Factor() == target.card)
                 card->setFocus();
         break;
     case Kind::Given:

@@ -5,7 +5,7 @@
 // shows what became of them. It judges nothing: the exercise does.
 #pragma once
 
-#include "chart/stoich_pane.h"
+#include "chart/stoichiometry_pane.h"
 #include "limiting/limiting_exercise.h"
 #include "platform/pane.h"
 

@@ -191,19 +191,19 @@ private:
 class CardButton : public QAbstractButton {
 public:
     // Stands `drop` pixels lower than the chart's card.
-    CardButton(QWidget* parent, const PlacedCard& placed, int drop) : QAbstractButton(parent), placed_(placed)
+    CardButton(QWidget* parent, const Card& placed, int drop) : QAbstractButton(parent), placed_(placed)
     {
         setFocusPolicy(Qt::StrongFocus);
-        setAccessibleName(CardWords(*placed.Card));
+        setAccessibleName(CardWords(*placed.Factor));
         const QRect box = CardBox(placed);
         setGeometry(box.left(), box.top() + drop, box.width() + 1, box.height() + 1);
     }
-    const TConvert* Card() const { return placed_.Card; }
+    const TConvert* Factor() const { return placed_.Factor; }
     // What a card says and where it stands, with the card it shows.
-    static QString Identity(const PlacedCard& placed)
+    static QString Identity(const Card& placed)
     {
         return QStringLiteral("%1 %2 %3 %4|%5|%6")
-            .arg(quintptr(placed.Card))
+            .arg(quintptr(placed.Factor))
             .arg(placed.Left)
             .arg(placed.Top)
             .arg(placed.Right)
@@ -227,7 +227,7 @@ protected:
     }
 
 private:
-    PlacedCard placed_;
+    Card placed_;
 };
 
 // The set-up line as the chart draws it, magenta, read out item by item.
@@ -235,13 +235,13 @@ class SetupLineView : public QLabel {
 public:
     explicit SetupLineView(QWidget* parent) : QLabel(parent) { setFont(ChartTextFont()); }
     // The items as laid out for the chart's set-up line at SetupLineY, and the line in words.
-    void SetItems(std::vector<PlacedItem> items, const QString& words)
+    void SetItems(std::vector<SetupItem> items, const QString& words)
     {
         items_ = std::move(items);
         setText(words);
         setAccessibleName(words);
         int right = 1;
-        for (const PlacedItem& item : items_)
+        for (const SetupItem& item : items_)
             right = std::max(right, int(item.Right) + 2);
         resize(right, 50);
         setVisible(!items_.empty());
@@ -257,12 +257,12 @@ protected:
         dc.SelectFont(ChartTextFont());
         dc.SetBkMode(BkMode::Transparent);
         dc.SetTextColor(Colors::Magenta);
-        for (const PlacedItem& item : items_)
+        for (const SetupItem& item : items_)
             DrawSetupItem(dc, item);
     }
 
 private:
-    std::vector<PlacedItem> items_;
+    std::vector<SetupItem> items_;
 };
 
 }  // namespace LimitingView

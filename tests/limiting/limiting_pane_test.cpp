@@ -45,7 +45,7 @@ protected:
         const TSetup& setup = pane.Exercise().Setup();
         const TConvert* expected = setup.ExpectedPath()[std::size_t(setup.Step())];
         for (auto* card : pane.Cards())
-            if (card->Card() == expected)
+            if (card->Factor() == expected)
                 return card;
         return nullptr;
     }
