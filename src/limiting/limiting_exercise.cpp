@@ -73,16 +73,15 @@ bool LimitingExercise::NextReaction()
     for (auto& reaction : reactions_)
         if (ReactantsOf(*reaction).size() < 2)
             reaction->Used = true;
-    if (!FirstPending(reactions_)) {
+    // One pending reaction, drawn as every pane draws its next one.
+    const int drawn = DrawPending(random_, int(reactions_.size()), [this](int i) { return IsPending(reactions_[std::size_t(i)].get()); });
+    if (drawn < 0) {
         ClearUsed(reactions_);
         ClearProblem();
         emit CycleCompleted();
         return false;
     }
-    // One pending reaction, drawn as every pane draws its next one.
-    TEquation* reaction = nullptr;
-    while (!reaction || reaction->Used)
-        reaction = reactions_[std::size_t(random_.Below(int(reactions_.size())))].get();
+    TEquation* reaction = reactions_[std::size_t(drawn)].get();
     reaction->Used = true;
     set_ = MakeProblemSet(*reaction, random_, auto_);
     next_ = 0;

@@ -159,7 +159,7 @@ float SetupResult(TEquation& reaction, int start, UnitKind startUnit, float star
 {
     // The set-up model files its cards in pairs drawn at random; which row a card stands in
     // changes nothing of the answer, so a generator of its own keeps the program's draws.
-    ClockRandom rows;
+    ClassicRandEngine rows;
     TSetup setup(rows);
     setup.SetReaction(&reaction);
     setup.SetStart(*reaction.Chemicals[std::size_t(start)], startUnit, startValue);

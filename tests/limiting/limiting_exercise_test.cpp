@@ -57,7 +57,7 @@ protected:
     Slip LastSlip() const { return slips.empty() ? Slip::None : slips.back(); }
 
     TReactionList reactions;
-    ClockRandom random{11};
+    ClassicRandEngine random{11};
     LimitingExercise exercise{random};
     std::vector<Slip> slips;
 };

@@ -17,12 +17,12 @@ void CheckSets(TReactionList& reactions, bool actualYields)
 {
     for (auto& reaction : reactions) {
         if (ReactantsOf(*reaction).size() < 2) {
-            EXPECT_TRUE(MakeProblemSet(*reaction, *std::make_unique<ClockRandom>(1), actualYields).empty());
+            EXPECT_TRUE(MakeProblemSet(*reaction, *std::make_unique<ClassicRandEngine>(1), actualYields).empty());
             continue;
         }
         for (std::uint32_t seed : {1u, 2u, 3u}) {
             SCOPED_TRACE(WrittenEquation(*reaction, Coefficients(*reaction)).toStdString() + " seed " + std::to_string(seed));
-            ClockRandom random(seed);
+            ClassicRandEngine random(seed);
             const std::vector<LimitingProblem> set = MakeProblemSet(*reaction, random, actualYields);
             ASSERT_EQ(set.size(), 3u);
             std::set<int> limiting;
@@ -99,7 +99,7 @@ TEST(LimitingProblemTest, AProblemLikeAnotherKeepsItsShapeWithNewFigures)
     for (int level = 1; level <= BankLevels; ++level) {
         TReactionList reactions;
         AppendReactions(BankReactions(level), TExercise::Stoichiometry, reactions);
-        ClockRandom random{std::uint32_t(level)};
+        ClassicRandEngine random{std::uint32_t(level)};
         for (auto& reaction : reactions)
             for (const LimitingProblem& example : MakeProblemSet(*reaction, random, true)) {
                 const LimitingProblem like = ProblemLike(example, random);

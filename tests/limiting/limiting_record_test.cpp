@@ -42,7 +42,7 @@ protected:
     }
 
     TReactionList reactions;
-    ClockRandom random{3};
+    ClassicRandEngine random{3};
     LimitingExercise exercise{random};
     qint64 now = 0;
     SessionRecord record{[this] { return now += 1000; }};
