@@ -471,8 +471,16 @@ void LimitingPane::PointAt(const LimitingExercise::HintTarget& target)
     switch (target.kind) {
     case Kind::Card:
         for (const auto& card : cards_)
-            if (card->Factor() == target.card)
+            if (card->Factor() == target.card) {
+                const bool had = card->hasFocus();
                 card->setFocus();
+                // A screen reader names a part when the focus comes to it; on the card it was on
+                // already, it is told again, so that the hint is heard to point there.
+                if (had && QAccessible::isActive()) {
+                    QAccessibleEvent event(card.get(), QAccessible::Focus);
+                    QAccessible::updateAccessibility(&event);
+                }
+            }
         break;
     case Kind::Given:
     case Kind::Result:
