@@ -158,6 +158,9 @@ void StoichiometryExercise::GiveAnswer(const std::string& typed)
         if (record_)
             record_->AnswerTyped(QString::fromStdString(typed), outcome);
     };
+    // Each answer is explained anew: the line under the set-up never speaks of an answer
+    // before this one, also when this one is refused for its form.
+    ClearFeedbackNow();
     if (RefuseCutShort(typed)) {
         recordAnswer(Outcome::NotANumber);
         return;
@@ -175,9 +178,14 @@ void StoichiometryExercise::GiveAnswer(const std::string& typed)
         prompts_.Show(owner_, MessageId::AnswerIncorrect);
         return;
     }
-    recordAnswer(Outcome::Right);
-    ClearFeedback();
+    // The value is taken however many figures it is written with ("2" for 2.00), and a
+    // number written with other figures than asked is a slip the student is told of.
+    const WrittenFigures figures = FiguresWritten(typed);
+    const bool asAsked = figures.fewest <= SignificantFigures && SignificantFigures <= figures.most;
+    recordAnswer(asAsked ? Outcome::Right : Outcome::FiguresSlip);
     setup_.AddResultItem(values_);
+    if (!asAsked)
+        Explain(FilledPhrase(Translated("Feedback", "Right; with three significant figures it is %1"), {MeasuredText(setup_.Answer())}));
     if (record_) {
         std::vector<SetupPart> line;
         for (const TAns& item : setup_.SetupItems())
@@ -241,6 +249,14 @@ void StoichiometryExercise::ClearFeedback()
     emit Changed();
 }
 
+void StoichiometryExercise::ClearFeedbackNow()
+{
+    if (feedback_.Shown.isEmpty())
+        return;
+    ClearFeedback();
+    emit ShownNow();
+}
+
 void StoichiometryExercise::BeginExercise()
 {
     ClearFeedback();
@@ -292,7 +308,7 @@ QString StoichiometryExercise::RecordedReaction() const
 
 QString StoichiometryExercise::QuantityWords(float value, UnitKind unit, const TChemical& substance)
 {
-    QString words = ThreeDigitText(value) + ' ' + UnitWord(unit) + ' ';
+    QString words = MeasuredText(value) + ' ' + UnitWord(unit) + ' ';
     AppendFullFormula(words, substance);
     return words;
 }

@@ -146,12 +146,14 @@ protected:
     void ShowFeedback(const TPhrase& text);
     void Explain(const TPhrase& text);
     void ClearFeedback();
+    // Empties the feedback line and puts that on the screen at once, before a message box.
+    void ClearFeedbackNow();
     void BeginExercise();
 
     // What the exercise tells the session's record. The reaction on show as written, with its
-    // coefficients; a quantity as the set-up line writes it, with the substance's state
-    // ("5 grams Na(s)"); the start chosen, a new exercise of `kind` opened first unless one
-    // is open; the goal or question, with the skills of the cards it expects.
+    // coefficients; a quantity as the chart shows it, with its measured figures and the
+    // substance's state ("5.00 grams Na(s)"); the start chosen, a new exercise of `kind` opened
+    // first unless one is open; the goal or question, with the skills of the cards it expects.
     QString RecordedReaction() const;
     static QString QuantityWords(float value, UnitKind unit, const TChemical& substance);
     void RecordStart(ExerciseKind kind);

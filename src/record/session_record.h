@@ -21,7 +21,9 @@ inline constexpr int SkillCount = 5;
 
 enum class StepKind { ValueGiven, Start, Goal, Question, Card, Answer, Coefficients, Cancelled, Hint, Explanation };
 
-enum class Outcome { None, Right, Wrong, NotANumber };
+// FiguresSlip: the right value, taken, but written with other significant figures than asked
+// ("2" for 2.00): a slip of significant figures, though no wrong answer.
+enum class Outcome { None, Right, Wrong, NotANumber, FiguresSlip };
 
 // One part of a set-up line or a card as the pane draws it: a fraction, numerator over
 // denominator, or a text on the line (" X ", " = 0.217 grams H2").

@@ -53,6 +53,7 @@ QString OutcomeWord(Outcome outcome)
     case Outcome::Right: return QCoreApplication::translate("Work", "right");
     case Outcome::Wrong: return QCoreApplication::translate("Work", "wrong");
     case Outcome::NotANumber: return QCoreApplication::translate("Work", "not a number");
+    case Outcome::FiguresSlip: return QCoreApplication::translate("Work", "right, but not to three significant figures");
     case Outcome::None: break;
     }
     return {};

@@ -27,28 +27,30 @@ const QString IncorrectText = "You are incorrect!!!!!  Try again";
 const QString CorrectText =
     "You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK";
 
+// Sodium on show, 46 grams of Na given, the mass of Na as the start and the moles of H2 (a gas:
+// three card pairs) as the goal: 1.00 mole.
+void PoseSodiumToHydrogen(ScriptedRandom& random, ScriptedPrompts& prompts, ChartExercise& exercise)
+{
+    random.PushIndex(Sodium, int(exercise.Reactions().size()));
+    ASSERT_TRUE(exercise.NextReaction());
+    prompts.QueueText("46");
+    exercise.EnterValue(UnitKind::Grams);
+    ASSERT_EQ(exercise.CurrentStage(), Stage::AssigningValue);
+    exercise.GiveValueTo(0);
+    ASSERT_EQ(exercise.CurrentStage(), Stage::Idle);
+    random.Push({0});
+    exercise.ChooseStart(0, {UnitKind::Grams});
+    ASSERT_EQ(exercise.CurrentStage(), Stage::StartPicked);
+    random.Push({32767, 32767, 32767});
+    exercise.ChooseGoal(3, UnitKind::Moles);
+    ASSERT_EQ(exercise.CurrentStage(), Stage::PickingFactors);
+}
+
 class ChartExerciseTest : public ::testing::Test {
 protected:
     void TearDown() override { ExpectScriptsUsedUp(random, prompts); }
 
-    // Sodium on show, 46 grams of Na given, the mass of Na as the start and the moles of H2
-    // (a gas: three card pairs) as the goal.
-    void PoseSodiumToHydrogen()
-    {
-        random.PushIndex(Sodium, int(exercise.Reactions().size()));
-        ASSERT_TRUE(exercise.NextReaction());
-        prompts.QueueText("46");
-        exercise.EnterValue(UnitKind::Grams);
-        ASSERT_EQ(exercise.CurrentStage(), Stage::AssigningValue);
-        exercise.GiveValueTo(0);
-        ASSERT_EQ(exercise.CurrentStage(), Stage::Idle);
-        random.Push({0});
-        exercise.ChooseStart(0, {UnitKind::Grams});
-        ASSERT_EQ(exercise.CurrentStage(), Stage::StartPicked);
-        random.Push({32767, 32767, 32767});
-        exercise.ChooseGoal(3, UnitKind::Moles);
-        ASSERT_EQ(exercise.CurrentStage(), Stage::PickingFactors);
-    }
+    void PoseSodiumToHydrogen() { ::PoseSodiumToHydrogen(random, prompts, exercise); }
 
     // The first card of the expected path's pair that is not the expected one.
     const TConvert* WrongCard() const
@@ -79,7 +81,7 @@ TEST_F(ChartExerciseTest, AWholeExerciseFromTheTypedValueToTheTakenAnswer)
     QSignalSpy asked(&exercise, &StoichiometryExercise::AnswerAsked);
     QSignalSpy closed(&exercise, &StoichiometryExercise::AnswerClosed);
     QSignalSpy stages(&exercise, &StoichiometryExercise::StageChanged);
-    const std::string answer = ThreeDigitText(exercise.Setup().Answer()).toStdString();
+    const std::string answer = MeasuredText(exercise.Setup().Answer()).toStdString();
     // A text that is no number, then a wrong number, then the answer: the dialog opens three
     // times and shows the text typed last.
     prompts.QueueText("abc");
@@ -104,6 +106,82 @@ TEST_F(ChartExerciseTest, AWholeExerciseFromTheTypedValueToTheTakenAnswer)
     EXPECT_TRUE(exercise.Feedback().Shown.isEmpty()) << "the explanation of the wrong answer went with it";
     ASSERT_FALSE(record.Exercises().empty());
     EXPECT_TRUE(record.Exercises().back().done);
+}
+
+// An answer refused for its form after a wrong one: the explanation of the wrong one is gone
+// before the message about the form opens.
+TEST_F(ChartExerciseTest, EveryAnswerReplacesOrClearsTheExplanationOfTheOneBefore)
+{
+    PoseSodiumToHydrogen();
+    const char* const refused[] = {"8.93 L", "1,5", "", "abc"};
+    for (const char* text : refused) {
+        prompts.QueueText("2");
+        prompts.QueueText(text);
+    }
+    prompts.QueueText("1.00");
+    // The feedback line as it stands when each message opens.
+    std::vector<std::pair<std::size_t, QString>> changes;
+    QObject::connect(&exercise, &StoichiometryExercise::FeedbackChanged,
+                     [&](const TPhrase& feedback) { changes.emplace_back(prompts.messages.size(), feedback.Shown); });
+    for (const TConvert* card : std::vector<const TConvert*>(exercise.Setup().ExpectedPath()))
+        exercise.ChooseCard(*card);
+
+    ASSERT_EQ(prompts.messages.size(), 2 * std::size(refused) + 1);
+    for (std::size_t m = 0; m + 1 < prompts.messages.size(); ++m) {
+        QString line;
+        for (const auto& [shownBefore, text] : changes)
+            if (shownBefore <= m)
+                line = text;
+        if (m % 2 == 0)
+            EXPECT_FALSE(line.isEmpty()) << "a wrong answer is explained";
+        else
+            EXPECT_TRUE(line.isEmpty()) << refused[m / 2] << ": " << line.toStdString();
+    }
+    EXPECT_TRUE(exercise.Feedback().Shown.isEmpty());
+}
+
+// The right value is taken with any figures ("1" for 1.00); written with other figures than
+// three, the feedback line says so, and the record keeps what was typed and counts a slip of
+// significant figures.
+TEST(ChartAnswerFigures, AreTakenAndToldAndCountedAsASlip)
+{
+    struct Row {
+        const char* typed;
+        bool asAsked;
+    };
+    const Row rows[] = {
+        {"1", false}, {"1.0", false}, {"1.000", false}, {"1e0", false}, {"1.00", true}, {"1.00e0", true}, {" 1.00 ", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        ScriptedRandom random;
+        ScriptedPrompts prompts;
+        ChartExercise exercise{random, prompts};
+        SessionRecord record;
+        exercise.SetRecord(&record);
+        PoseSodiumToHydrogen(random, prompts, exercise);
+        ASSERT_EQ(exercise.Setup().Answer(), 1.0f);
+        prompts.QueueText(row.typed);
+        for (const TConvert* card : std::vector<const TConvert*>(exercise.Setup().ExpectedPath()))
+            exercise.ChooseCard(*card);
+        ExpectScriptsUsedUp(random, prompts);
+
+        EXPECT_EQ(exercise.Values().MoleValues[3], 1.0f) << "taken";
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
+        EXPECT_EQ(exercise.Feedback().Shown,
+                  row.asAsked ? QString() : QString("Right; with three significant figures it is 1.00"));
+        ASSERT_EQ(record.Exercises().size(), 1u);
+        const RecordedExercise& done = record.Exercises()[0];
+        const auto answer = std::find_if(done.steps.begin(), done.steps.end(),
+                                         [](const RecordStep& step) { return step.kind == StepKind::Answer; });
+        ASSERT_NE(answer, done.steps.end());
+        EXPECT_EQ(answer->text, QString::fromLatin1(row.typed));
+        EXPECT_EQ(answer->outcome, row.asAsked ? Outcome::Right : Outcome::FiguresSlip);
+        EXPECT_EQ(done.answer, "1.00 moles H2(g)");
+        EXPECT_EQ(done.RightAtFirstTry(Skill::SignificantFigures), row.asAsked);
+        EXPECT_TRUE(done.RightAtFirstTry(Skill::MolarMass)) << "the cards were all right";
+        EXPECT_EQ(done.steps[0].text, "46.0 grams Na(s)") << "the given value as the chart shows it";
+    }
 }
 
 TEST_F(ChartExerciseTest, AWrongCardIsExplainedAndRefused)
