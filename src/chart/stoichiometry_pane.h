@@ -79,7 +79,8 @@ public:
     // A left click on a card picks it.
     void EvLButtonDown(QPoint point) override;
     // The chart's rows, mass, moles and volume: each row's label ("Mass(grams):"), and a cell
-    // as told: "Na(s) 5", "Na(s) blank" or "Na(s) not a gas". Only with a reaction on show.
+    // as told: "Na(s) 5", "Na(s) blank", "Na(s) not a gas", or "H2O(g) not a gas at 0 °C and
+    // 1 atm" for a substance written as a gas that is none then. Only with a reaction on show.
     static QString RowLabel(int row);
     QString CellWords(int row, int column) const;
     // "Set-up line:" and each item of the set-up line in words.

@@ -15,6 +15,8 @@
 #include "support/scripted.h"
 #include "chart/chart_pane.h"
 #include "support/text_print.h"
+#include "chem/reaction_choice.h"
+#include "chem/reaction_text.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -1022,6 +1024,38 @@ TEST_F(ChartPaneTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
 {
     Pose(Nitrogen);
     EXPECT_FALSE(Contains(Paint()->AllText(), "XXXX"));
+}
+
+// The water of a flame is written as a gas but condenses at 0 °C: its volume cell says why it
+// has no volume, inside the cell's outline and its column, drawn and told; a liquid keeps XXXX.
+TEST_F(ChartPaneTest, TheVolumeCellOfAGasThatCondensesAtZeroSaysSo)
+{
+    TReactionSource source;
+    source.Choice = TReactionChoice::File;
+    source.FileName = "class.txt";
+    source.FileReactions = {ParseReactionLine(u"CH4(g) + 2 O2(g) -> CO2(g) + 2 H2O(g)")};
+    pane.Exercise().UseReactions(source);
+    ASSERT_EQ(pane.Exercise().Reactions().size(), 1u);
+    Pose(0);
+    ASSERT_TRUE(Substance(3).CondensesAtZero);
+
+    const auto dc = Paint();
+    EXPECT_FALSE(Contains(dc->AllText(), "XXXX"));
+    const ChartLayout::Band cell = ChartLayout::RowOf(UnitKind::Liters).outline;
+    QString note;
+    for (const DrawCall& call : dc->Texts()) {
+        if (call.x != pane.ColLeft[3] || !cell.Holds(call.y) || call.text == "Volume(liters):")
+            continue;
+        EXPECT_EQ(call.color, Colors::Red);
+        // Both lines stand inside the outline.
+        EXPECT_LE(call.y + Fonts::CellHeight(call.font), cell.bottom) << call.text.toStdString();
+        note += (note.isEmpty() ? "" : " ") + call.text;
+    }
+    EXPECT_EQ(note, "not a gas at 0 °C and 1 atm");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(dc->TextsAt(pane.ColLeft[i], 140).empty()) << "a gas's volume cell is blank";
+    EXPECT_EQ(pane.CellWords(2, 3), "H 2 O gas not a gas at 0 °C and 1 atm");
+    EXPECT_EQ(pane.CellWords(2, 2), "C O 2 gas blank");
 }
 
 TEST_F(ChartPaneTest, PaintsValuesWithThreeFiguresInTheirRowColours)
