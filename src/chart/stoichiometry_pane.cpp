@@ -46,13 +46,16 @@ const QFont& NoteFont()
 }
 
 // The text in two lines, broken at the blank that leaves the wider line narrowest; one line
-// where the text has no blank.
+// where the text has no blank. A number keeps its unit ("0 °C", "1 atm") on its line.
 std::pair<QString, QString> TwoLines(const QString& text, const QFont& font)
 {
     std::pair<QString, QString> best{text, {}};
     int narrowest = Fonts::TextWidth(font, text);
     for (qsizetype at = text.indexOf(' '); at >= 0; at = text.indexOf(' ', at + 1)) {
         const QString first = text.left(at);
+        const QString lastWord = first.mid(first.lastIndexOf(' ') + 1);
+        if (!lastWord.isEmpty() && std::all_of(lastWord.begin(), lastWord.end(), [](QChar c) { return c.isDigit(); }))
+            continue;
         const QString second = text.mid(at + 1);
         const int wider = std::max(Fonts::TextWidth(font, first), Fonts::TextWidth(font, second));
         if (wider < narrowest) {
