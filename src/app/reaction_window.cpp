@@ -116,6 +116,12 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
         connect(pane, &TPane::ExplanationShown, &record_, &SessionRecord::ExplanationShown);
         client_->addWidget(pane);
     }
+    // F1 in the answer dialog, which keeps the frame's own F1 from it.
+    for (StoichiometryPane* pane : {static_cast<StoichiometryPane*>(ChartPane), static_cast<StoichiometryPane*>(ProblemPane)})
+        connect(pane, &StoichiometryPane::HelpPageAsked, this, [this](const QString& page) {
+            help_.ShowTopic(HelpBook, page.toStdString());
+            HelpOpened = 1;
+        });
 
     Place();
 

@@ -229,6 +229,20 @@ TInputDialog::TInputDialog(QWidget* owner) : TEntryDialog(owner, InputLayout) {}
 
 TAnswerDialog::TAnswerDialog(QWidget* owner) : TEntryDialog(owner, AnswerLayout) {}
 
+void TAnswerDialog::keyPressEvent(QKeyEvent* event)
+{
+    auto* help = dynamic_cast<AnswerHelp*>(parentWidget());
+    if (help && event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        help->AnswerHelpAsked();
+        return;
+    }
+    if (help && event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) {
+        help->AnswerHintAsked();
+        return;
+    }
+    TEntryDialog::keyPressEvent(event);
+}
+
 bool RunInputDialog(QWidget* owner, std::string& buffer)
 {
     TInputDialog dialog(owner);

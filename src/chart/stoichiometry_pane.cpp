@@ -379,6 +379,11 @@ std::vector<QRect> StoichiometryPane::KeepClear() const
     return parts;
 }
 
+void StoichiometryPane::AnswerHelpAsked()
+{
+    emit HelpPageAsked(QStringLiteral("answers.html"));
+}
+
 void StoichiometryPane::showEvent(QShowEvent* event)
 {
     TPane::showEvent(event);

@@ -9,6 +9,7 @@
 #include "chem/chemistry.h"
 #include "platform/pane.h"
 #include "chart/stoichiometry_exercise.h"
+#include "chart/entry_dialogs.h"
 #include "chart/setup_layout.h"
 
 #include <QFont>
@@ -41,7 +42,7 @@ private:
 // the stage) and is the window around it: it paints the exercise, lays out where the set-up's
 // cards and items stand (Layout), tells assistive technology in words what it shows, and turns
 // clicks and keys into the exercise's acts. It judges nothing.
-class StoichiometryPane : public TPane {
+class StoichiometryPane : public TPane, public AnswerHelp {
     Q_OBJECT
 public:
     StoichiometryPane(QWidget* parent, std::unique_ptr<StoichiometryExercise> exercise, Prompts& prompts);
@@ -99,6 +100,10 @@ public:
     void SetRecord(SessionRecord* record) override;
     // F4 or "&Hint".
     void CmHint() { exercise_->AskHint(); }
+    // F1 and F4 in the answer dialog: the help page on answering (HelpPageAsked), a hint on
+    // the answer.
+    void AnswerHelpAsked() override;
+    void AnswerHintAsked() override { exercise_->AskHint(); }
 
     TCalculatorOnDemand Calc;
     QFont FormulaFont;  // the reaction line
@@ -106,6 +111,10 @@ public:
     QPen FactorPen;  // the cards' boxes and lines
     std::int16_t ColLeft[MaxSubstances] = {};   // left x of each substance's column, from the last paint
     std::int16_t ColRight[MaxSubstances] = {};  // right x of each substance's column
+
+signals:
+    // The student asks for a page of the help book, by its file name ("answers.html").
+    void HelpPageAsked(const QString& page);
 
 protected:
     // Builds the calculator the first time the pane comes on show, hidden: built only when the

@@ -461,6 +461,15 @@ TEST_F(Frame, F1OpensThePageOfThePaneOnShowAndF4AsksForAHint)
     EXPECT_EQ(frame->HelpOpened, 1) << "closed with the frame";
 }
 
+// F1 in the answer dialog of either stoichiometry pane opens the help on answering.
+TEST_F(Frame, HelpAskedInTheAnswerDialogOpensThePageOnAnswering)
+{
+    frame->ChartPane->AnswerHelpAsked();
+    frame->ProblemPane->AnswerHelpAsked();
+    EXPECT_EQ(help.topics, (std::vector<std::string>{"tavik.hlp answers.html", "tavik.hlp answers.html"}));
+    EXPECT_EQ(frame->HelpOpened, 1);
+}
+
 TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
 {
     std::vector<std::string> bar;

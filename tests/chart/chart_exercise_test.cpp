@@ -184,6 +184,65 @@ TEST(ChartAnswerFigures, AreTakenAndToldAndCountedAsASlip)
     }
 }
 
+// Hints while the answer is asked for: what the set-up asks the calculator to do, then the keys,
+// one hint at a time, each counted; never the number.
+TEST(ChartAnswerHints, SayTheCalculatorsWorkThenItsKeysAndNeverTheNumber)
+{
+    struct Row {
+        UnitKind goal;
+        const char* work;
+        const char* keys;
+        const char* spokenKeys;
+    };
+    const Row rows[] = {
+        {UnitKind::Moles, "Divide 46.0 by 23 and 2.", "The keys, in order: 4 6 . 0 / 2 3 / 2 =",
+         "The keys, in order: 4 6 decimal point 0 divided by 2 3 divided by 2 equals"},
+        {UnitKind::Grams, "Multiply 46.0 by 2, then divide by 23 and 2.", "The keys, in order: 4 6 . 0 x 2 / 2 3 / 2 =",
+         "The keys, in order: 4 6 decimal point 0 times 2 divided by 2 3 divided by 2 equals"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.work);
+        ScriptedRandom random;
+        WatchedPrompts prompts;
+        ChartExercise exercise{random, prompts};
+        SessionRecord record;
+        exercise.SetRecord(&record);
+        random.PushIndex(Sodium, int(exercise.Reactions().size()));
+        ASSERT_TRUE(exercise.NextReaction());
+        prompts.QueueText("46");
+        exercise.EnterValue(UnitKind::Grams);
+        exercise.GiveValueTo(0);
+        random.Push({0});
+        exercise.ChooseStart(0, {UnitKind::Grams});
+        random.Push({32767, 32767, 32767});
+        exercise.ChooseGoal(3, row.goal);
+        ASSERT_EQ(exercise.CurrentStage(), Stage::PickingFactors);
+
+        std::vector<TPhrase> hints;
+        prompts.onAnswer = [&] {
+            for (int k = 0; k < 3; ++k) {
+                exercise.AskHint();
+                hints.push_back(exercise.Feedback());
+            }
+        };
+        prompts.QueueText(MeasuredText(exercise.Setup().Answer()).toStdString());
+        for (const TConvert* card : std::vector<const TConvert*>(exercise.Setup().ExpectedPath()))
+            exercise.ChooseCard(*card);
+        ExpectScriptsUsedUp(random, prompts);
+
+        ASSERT_EQ(hints.size(), 3u);
+        EXPECT_EQ(hints[0].Shown, row.work);
+        EXPECT_EQ(hints[1].Shown, row.keys);
+        EXPECT_EQ(hints[1].Spoken, row.spokenKeys);
+        EXPECT_EQ(hints[2], hints[1]) << "the keys again";
+        for (const TPhrase& hint : hints)
+            EXPECT_FALSE(hint.Shown.contains(MeasuredText(exercise.Setup().Answer()))) << hint.Shown.toStdString();
+        EXPECT_EQ(exercise.HintsTaken(), 3);
+        ASSERT_EQ(record.Exercises().size(), 1u);
+        EXPECT_TRUE(record.Exercises()[0].done);
+    }
+}
+
 TEST_F(ChartExerciseTest, AWrongCardIsExplainedAndRefused)
 {
     PoseSodiumToHydrogen();
