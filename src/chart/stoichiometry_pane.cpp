@@ -370,10 +370,41 @@ QRect StoichiometryPane::GoalCellRect() const
     return {};
 }
 
+QRect StoichiometryPane::FeedbackRect() const
+{
+    const QString& feedback = exercise_->Feedback().Shown;
+    if (!Current() || feedback.isEmpty())
+        return {};
+    MeasuringCanvas dc;
+    dc.SelectFont(TextFont);
+    int x = SetupLineX;
+    DrawRun(dc, x, ChartLayout::FeedbackY, feedback);
+    return dc.Drawn();
+}
+
+QRect StoichiometryPane::ReactionLineRect() const
+{
+    const int n = SubstanceCount();
+    if (n == 0)
+        return {};
+    return QRect(QPoint(ColLeft[0], ChartLayout::Formulas.top), QPoint(ColRight[n - 1], ChartLayout::Formulas.bottom));
+}
+
+QRect StoichiometryPane::CardsRect() const
+{
+    QRect cards;
+    if (!SetupOnShow())
+        return cards;
+    for (const auto* row : {&Layout().CardsA(), &Layout().CardsB()})
+        for (const Card& card : *row)
+            cards |= CardBox(card);
+    return cards;
+}
+
 std::vector<QRect> StoichiometryPane::KeepClear() const
 {
     std::vector<QRect> parts;
-    for (const QRect& part : {SetupLineRect(), GoalCellRect()})
+    for (const QRect& part : {SetupLineRect(), GoalCellRect(), FeedbackRect(), ReactionLineRect(), CardsRect()})
         if (!part.isEmpty())
             parts.push_back(part);
     return parts;

@@ -91,7 +91,14 @@ public:
     // a goal; empty otherwise. In pane pixels.
     QRect SetupLineRect() const;
     QRect GoalCellRect() const;
-    // The set-up line first, then the goal's cell: what the answer and its messages are about.
+    // Where the feedback line is drawn while it says something, the reaction line while a
+    // reaction is on show, and the cards while the set-up is; empty otherwise.
+    QRect FeedbackRect() const;
+    QRect ReactionLineRect() const;
+    QRect CardsRect() const;
+    // The set-up line first, then the goal's cell: what the answer and its messages are about;
+    // then the feedback line, the reaction line and the cards, which the student reads beside
+    // them.
     std::vector<QRect> KeepClear() const override;
 
     // The keyboard focus and what assistive technology finds of the pane.

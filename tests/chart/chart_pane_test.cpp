@@ -64,19 +64,26 @@ bool Contains(const QString& text, const QString& part)
     return text.contains(part);
 }
 
-// The calculator beside the answer dialog: at half the pane's width, from y = 50 of the screen
-// down no further than it takes to leave the goal's cell and the set-up line in view.
+// The calculator beside the answer dialog, inside the screen: from half the pane's width and
+// y = 50 of the screen, moved as far as it takes to leave the goal's cell, the set-up line, the
+// feedback line, the reaction line and the cards in view.
 void ExpectCalculatorBeside(const StoichiometryPane& pane, const QWidget& calculator)
 {
-    const QPoint at = calculator.pos();
-    EXPECT_EQ(at.x(), pane.width() / 2);
-    const QRect window(at, calculator.frameGeometry().size());
-    const QRect cell(pane.mapToGlobal(pane.GoalCellRect().topLeft()), pane.GoalCellRect().size());
-    const QRect setup(pane.mapToGlobal(pane.SetupLineRect().topLeft()), pane.SetupLineRect().size());
-    ASSERT_FALSE(cell.isEmpty());
-    EXPECT_FALSE(window.intersects(cell)) << "it covers the goal's cell";
-    EXPECT_FALSE(window.intersects(setup)) << "it covers the set-up line";
-    EXPECT_TRUE(at.y() == 50 || at.y() == cell.bottom() + 1) << at.y();
+    const QRect window(calculator.pos(), calculator.frameGeometry().size());
+    EXPECT_TRUE(calculator.screen()->availableGeometry().contains(window)) << "off the screen";
+    const auto onScreen = [&pane](const QRect& part) { return QRect(pane.mapToGlobal(part.topLeft()), part.size()); };
+    ASSERT_FALSE(pane.GoalCellRect().isEmpty());
+    ASSERT_FALSE(pane.CardsRect().isEmpty());
+    const struct {
+        const char* name;
+        QRect part;
+    } parts[] = {
+        {"the goal's cell", pane.GoalCellRect()}, {"the set-up line", pane.SetupLineRect()},
+        {"the feedback line", pane.FeedbackRect()}, {"the reaction line", pane.ReactionLineRect()},
+        {"the cards", pane.CardsRect()},
+    };
+    for (const auto& [name, part] : parts)
+        EXPECT_FALSE(window.intersects(onScreen(part))) << "it covers " << name;
 }
 
 class ChartPaneTest : public ::testing::Test {
@@ -220,8 +227,8 @@ TEST_F(ChartPaneTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     ASSERT_EQ(pane.Setup().ExpectedPath().size(), 3u);
     EXPECT_EQ(pane.Setup().Answer(), 0.217f);
 
-    // While the answer is asked for, the calculator stands emptied at half the pane's width
-    // and y = 50 of the screen, or below the goal's cell where it would cover that.
+    // While the answer is asked for, the calculator stands emptied beside the set-up, clear of
+    // what the student reads there.
     pane.resize(800, 600);
     pane.Calc->move(3, 7);
     QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
