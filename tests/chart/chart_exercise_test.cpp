@@ -5,6 +5,8 @@
 #include "chart/chart_exercise.h"
 
 #include "chart/numbers.h"
+#include "chem/reaction_choice.h"
+#include "chem/reaction_text.h"
 #include "record/session_record.h"
 #include "support/reactions.h"
 #include "support/scripted.h"
@@ -349,6 +351,37 @@ TEST_F(ChartExerciseTest, AVolumeForASubstanceThatIsNoGasIsRefusedAndDropped)
     EXPECT_EQ(prompts.MessageTexts().size(), 1u);
     EXPECT_EQ(exercise.CurrentStage(), Stage::Idle);
     EXPECT_TRUE(exercise.Values().Empty());
+    EXPECT_TRUE(exercise.Feedback().Shown.isEmpty()) << "a solid is written as no gas";
+}
+
+// The water of a flame is written (g) but condenses at 0 °C: its volume is refused with the
+// message, and the line under the chart names it and the conditions.
+TEST(ChartValues, AVolumeForAGasThatCondensesAtZeroIsRefusedAndExplained)
+{
+    ScriptedRandom random;
+    ScriptedPrompts prompts;
+    ChartExercise exercise{random, prompts};
+    TReactionSource source;
+    source.Choice = TReactionChoice::File;
+    source.FileName = "class.txt";
+    source.FileReactions = {ParseReactionLine(u"CH4(g) + 2 O2(g) -> CO2(g) + 2 H2O(g)")};
+    exercise.UseReactions(source);
+    random.PushIndex(0, 1);
+    ASSERT_TRUE(exercise.NextReaction());
+    prompts.QueueText("10");
+    exercise.EnterValue(UnitKind::Liters);
+    exercise.GiveValueTo(3);
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"This substance is not a gas!!!!"});
+    EXPECT_TRUE(exercise.Values().Empty());
+    EXPECT_EQ(exercise.Feedback().Shown, "H2O is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.");
+    EXPECT_EQ(exercise.Feedback().Spoken,
+              "H 2 O is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.");
+    // A gas that stays one takes its volume.
+    prompts.QueueText("10");
+    exercise.EnterValue(UnitKind::Liters);
+    exercise.GiveValueTo(2);
+    EXPECT_EQ(exercise.Values().VolumeValues[2], 10.0f);
+    ExpectScriptsUsedUp(random, prompts);
 }
 
 TEST_F(ChartExerciseTest, AClickOnTheLineTwoRowsShareChoosesInEachAndStopsAtABlankOne)
