@@ -118,6 +118,18 @@
         <source>Atoms on the left and on the right: %1.</source>
         <translation>Atome links und rechts: %1.</translation>
     </message>
+    <message>
+        <source>Every coefficient of this reaction is 1: leave the blanks empty and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the atoms of every element as many on the left as on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/welcome_pane.h"
 #include "chart/chart_access.h"
 #include "chart/chart_targets.h"
@@ -153,7 +153,7 @@ TEST_F(Frame, LongestBalancingLineHoldsEveryEquationAndInstruction)
     EXPECT_GE(frame->BalancePane->WidestAtMost(), widest);
     frame->Action(Command::Balancing)->trigger();
     int reached = 0;
-    for (int i = 0; i < int(frame->BalancePane->Reactions.size()); ++i) {
+    for (int i = 0; i < int(frame->BalancePane->Exercise().Reactions().size()); ++i) {
         ASSERT_EQ(Current(), Pane::Balancing);
         RecordingCanvas dc;
         frame->BalancePane->Paint(dc);
@@ -229,12 +229,12 @@ TEST_F(Frame, WhatTheKeyboardMarksIsScrolledIntoView)
     };
 
     frame->Action(Command::Balancing)->trigger();
-    TBalanceWindow* balance = frame->BalancePane;
+    BalancePane* balance = frame->BalancePane;
     QTest::qWait(50);
-    const int blanks = int(balance->Current->Chemicals.size());
+    const int blanks = int(balance->Exercise().Current()->Chemicals.size());
     for (int i = 0; i < blanks + 1; ++i) {
         QTest::keyClick(balance, Qt::Key_Tab);
-        EXPECT_TRUE(inView(balance, balance->BlankRect(balance->CurrentBlank))) << "blank " << balance->CurrentBlank;
+        EXPECT_TRUE(inView(balance, balance->BlankRect(balance->Exercise().MarkedBlank()))) << "blank " << balance->Exercise().MarkedBlank();
     }
     EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0) << "the line is wider than the frame";
 

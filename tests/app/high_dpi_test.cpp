@@ -2,7 +2,7 @@
 // The panes at a device pixel ratio of 2: every pane, in a full state, draws an image of
 // twice the size whose ink lands where the ink of the same pane at ratio 1 lands, doubled;
 // so the layout is the same and nothing is drawn at the wrong scale.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/welcome_pane.h"
 #include "support/frame_fakes.h"
 #include "problems/word_problem_pane.h"
@@ -111,7 +111,7 @@ TEST_F(HighDpi, TheWelcomePaneKeepsItsLayout)
 
 TEST_F(HighDpi, TheBalancingPaneKeepsItsLayoutWithDigitsTyped)
 {
-    TBalanceWindow pane(nullptr, random, prompts);
+    BalancePane pane(nullptr, random, prompts);
     ASSERT_TRUE(pane.NextReaction());
     for (const char key : {'2', '\t', '3', '\t', '4'})
         QTest::keyClick(&pane, key == '\t' ? Qt::Key_Tab : Qt::Key(key));

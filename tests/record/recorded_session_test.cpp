@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted session in the real frame, one exercise kind after the other: what the panes
 // report to the session's record, step by step, and the summary it makes of them.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/commands.h"
 #include "support/frame_fakes.h"
 #include "app/tutor_app.h"
@@ -52,9 +52,9 @@ protected:
     // Types the coefficients of the reaction on show, blank by blank, and checks them.
     void TypeCoefficients(bool right)
     {
-        TBalanceWindow& pane = *frame->BalancePane;
-        for (int i = 0; i < int(pane.Current->Chemicals.size()); ++i) {
-            const int coefficient = right ? pane.Current->Chemicals[i]->Coefficient : 3;
+        BalancePane& pane = *frame->BalancePane;
+        for (int i = 0; i < int(pane.Exercise().Current()->Chemicals.size()); ++i) {
+            const int coefficient = right ? pane.Exercise().Current()->Chemicals[i]->Coefficient : 3;
             QTest::keyClick(&pane, char('0' + coefficient));
             QTest::keyClick(&pane, Qt::Key_Tab);
         }
@@ -96,7 +96,7 @@ protected:
 TEST_F(RecordedSession, BalancingIsRecordedCheckByCheck)
 {
     frame->Action(Command::Balancing)->trigger();
-    const QString reaction = WrittenEquation(*frame->BalancePane->Current, {});
+    const QString reaction = WrittenEquation(*frame->BalancePane->Exercise().Current(), {});
     TypeCoefficients(false);
     prompts.QueueCorrect(IDCANCEL);
     TypeCoefficients(true);
