@@ -85,11 +85,11 @@ void Replay(Canvas& dc, const std::vector<Op>& ops)
     for (const Op& op : ops) {
         dc.SelectFont(op.font);
         dc.SetTextColor(op.color);
-        dc.SetBkMode(op.mode);
+        dc.SetBackgroundMode(op.mode);
         dc.SelectPen(op.pen);
         switch (op.kind) {
         case Op::Kind::Text:
-            dc.TextOut(op.x, op.y, op.text);
+            dc.DrawTextAt(op.x, op.y, op.text);
             break;
         case Op::Kind::Rectangle:
             dc.Rectangle(op.x, op.y, op.x2, op.y2);
@@ -238,8 +238,8 @@ void FullChart(ChosenRandom& random, AskedPrompts& prompts, const std::function<
     // A paint lays out the columns that the clicks find.
     MeasuringCanvas layout;
     pane.Paint(layout);
-    pane.EvLButtonDown(QPoint(pane.ColLeft[gas] + 5, 140));
-    pane.EvRButtonDown(QPoint(pane.ColLeft[goal] + 5, 80));
+    pane.LeftClick(QPoint(pane.ColLeft[gas] + 5, 140));
+    pane.RightClick(QPoint(pane.ColLeft[goal] + 5, 80));
     PickWholePath(pane, prompts, "the chart's set-up is not four card pairs and seven items", [&] { then(pane); });
 }
 

@@ -286,7 +286,7 @@ void MainWindow::ShowReactionChoice(TReactionChoice choice)
 
 void MainWindow::CmHelpIndex()
 {
-    help_.WinHelp(HelpBook, HelpCommand::Index);
+    help_.Command(HelpBook, HelpCommand::Index);
     HelpOpened = true;
 }
 
@@ -308,7 +308,7 @@ void MainWindow::CmHelpTopic()
 
 void MainWindow::CmUsingHelp()
 {
-    help_.WinHelp(HelpOnHelp, HelpCommand::Index);
+    help_.Command(HelpOnHelp, HelpCommand::Index);
     HelpOnHelpOpened = true;
 }
 
@@ -324,9 +324,9 @@ void MainWindow::CmWork()
 bool MainWindow::CanClose()
 {
     if (HelpOpened)
-        help_.WinHelp(HelpBook, HelpCommand::Quit);
+        help_.Command(HelpBook, HelpCommand::Quit);
     if (HelpOnHelpOpened)
-        help_.WinHelp(HelpOnHelp, HelpCommand::Quit);
+        help_.Command(HelpOnHelp, HelpCommand::Quit);
     return true;
 }
 

@@ -173,7 +173,7 @@ void BalanceExercise::Check()
         SetStage(Stage::Solved);
         SetFeedback({});
         emit AboutToAsk();
-        if (prompts_.CorrectDialog(owner_) == IDOK)
+        if (prompts_.CorrectDialog(owner_))
             NextReaction();
     } else {
         const TPhrase atoms = AtomsAfterCheck();

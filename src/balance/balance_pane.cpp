@@ -120,20 +120,20 @@ public:
     {
         if (pane_->Exercise().MarkedBlank() != index_)
             return;
-        dc.SetBkMode(BkMode::Transparent);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SelectFont(pane_->BigFont);
         dc.SetTextColor(Colors::Red);
-        dc.TextOut(pane_->BlankX[index_], EquationY, pane_->MarkerText());
+        dc.DrawTextAt(pane_->BlankX[index_], EquationY, pane_->MarkerText());
     }
     void DrawDigit(Canvas& dc) const
     {
         const QString written = pane_->Exercise().Written(index_);
         if (written.isEmpty())
             return;
-        dc.SetBkMode(BkMode::Transparent);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SelectFont(pane_->BigFont);
         dc.SetTextColor(Colors::Magenta);
-        dc.TextOut(pane_->BlankX[index_] + DigitOffset, EquationY, written);
+        dc.DrawTextAt(pane_->BlankX[index_] + DigitOffset, EquationY, written);
     }
     void Draw(Canvas& dc) const override
     {
@@ -241,11 +241,11 @@ void BalancePane::DrawFormula(Canvas& dc, int& x, int y, const QString& formula)
         const QString character(formula[i]);
         if (IsCountDigit(formula, i)) {
             dc.SelectFont(SmallFont);
-            dc.TextOut(x, y + CountDrop, character);
+            dc.DrawTextAt(x, y + CountDrop, character);
             x += dc.TextWidth(character);
             dc.SelectFont(BigFont);
         } else {
-            dc.TextOut(x, y, character);
+            dc.DrawTextAt(x, y, character);
             x += dc.TextWidth(character);
         }
     }
@@ -274,31 +274,31 @@ int BalancePane::DrawEquation(Canvas& dc, const TEquation& equation, LineSpan (&
 void BalancePane::DrawSubstance(Canvas& dc, int i) const
 {
     const TEquation& equation = *exercise_.Current();
-    dc.SetBkMode(BkMode::Transparent);
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColor(Colors::Black);
     dc.SelectFont(BigFont);
     int x = formulaX_[i];
     DrawFormula(dc, x, EquationY, equation.Chemicals[std::size_t(i)]->Formula);
     if (const QString separator = SeparatorAfter(equation, i); !separator.isEmpty())
-        dc.TextOut(separatorX_[i], EquationY, separator);
+        dc.DrawTextAt(separatorX_[i], EquationY, separator);
 }
 
 void BalancePane::DrawInstruction(Canvas& dc, int i) const
 {
-    dc.SetBkMode(BkMode::Transparent);
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColor(Colors::Blue);
     dc.SelectFont(SmallFont);
-    dc.TextOut(InstructionX, Instructions[i].y, Translated("Balancing", Instructions[i].text));
+    dc.DrawTextAt(InstructionX, Instructions[i].y, Translated("Balancing", Instructions[i].text));
 }
 
 void BalancePane::DrawFeedback(Canvas& dc) const
 {
     if (exercise_.Feedback().isEmpty())
         return;
-    dc.SetBkMode(BkMode::Transparent);
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColor(Colors::Black);
     dc.SelectFont(SmallFont);
-    dc.TextOut(InstructionX, FeedbackY, exercise_.Feedback().Shown);
+    dc.DrawTextAt(InstructionX, FeedbackY, exercise_.Feedback().Shown);
 }
 
 bool BalancePane::HoldsFocus() const
@@ -454,13 +454,13 @@ void BalancePane::DrawAtoms(Canvas& dc) const
     // The symbols stand just left of the longest bar.
     const int labelX = std::max(AtomLabelX, arrowX_ - BarGap - most * perAtom - AtomLabelWidth);
     const QPen before = dc.Pen();
-    dc.SetBkMode(BkMode::Transparent);
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SelectFont(*atomFont_);
     for (std::size_t i = 0; i < atoms.size(); ++i) {
         const TAtomTally& t = atoms[i];
         const int y = AtomsTop + int(i) * pitch;
         dc.SetTextColor(Colors::Black);
-        dc.TextOut(labelX, y, t.Symbol);
+        dc.DrawTextAt(labelX, y, t.Symbol);
         const int middle = y + AtomLabelCell / 2;
         dc.SelectPen(QPen(t.Balanced() ? Colors::Blue : Colors::Red, BarThickness, Qt::SolidLine, Qt::FlatCap));
         dc.MoveTo(arrowX_ - BarGap - t.Left * perAtom, middle);

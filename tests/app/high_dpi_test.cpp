@@ -127,12 +127,12 @@ TEST_F(HighDpi, TheChartKeepsItsLayoutWithCardsAndSetupLine)
     const auto column = [&](int i, int y) { return QPoint((pane.ColLeft[i] + pane.ColRight[i]) / 2, y); };
     prompts.QueueText("5");
     pane.CmNewMass();
-    pane.EvLButtonDown(column(0, 50));
-    pane.EvLButtonDown(column(0, 85));
-    pane.EvRButtonDown(column(int(pane.Current()->Chemicals.size()) - 1, 85));
+    pane.LeftClick(column(0, 50));
+    pane.LeftClick(column(0, 85));
+    pane.RightClick(column(int(pane.Current()->Chemicals.size()) - 1, 85));
     ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
     const Card& first = pane.Placed(*pane.Setup().ExpectedPath().front());
-    pane.EvLButtonDown({(first.Left + first.Right) / 2, first.Top + 22});
+    pane.LeftClick({(first.Left + first.Right) / 2, first.Top + 22});
     ASSERT_EQ(int(pane.Setup().SetupItems().size()), 3);
     ExpectSameLayoutAtRatioTwo(pane);
 }

@@ -38,7 +38,7 @@ int BalancingExercises(int level)
 }
 
 struct NoHelpBooks : HelpEngine {
-    void WinHelp(std::string_view, HelpCommand) override {}
+    void Command(std::string_view, HelpCommand) override {}
 };
 
 // Answers the file dialog with a scripted path.

@@ -75,7 +75,7 @@ TEST_F(BalanceExerciseTest, AWholeCycleFromTheFirstReactionToTheWelcomePane)
 
     // Right: the congratulation's OK poses the other reaction, its first blank marked.
     Type("2");
-    prompts.QueueCorrect(IDOK);
+    prompts.QueueCorrect(true);
     random.PushIndex(Sodium, 2);
     exercise.Check();
     EXPECT_TRUE(exercise.Feedback().isEmpty());
@@ -85,7 +85,7 @@ TEST_F(BalanceExerciseTest, AWholeCycleFromTheFirstReactionToTheWelcomePane)
     EXPECT_EQ(exercise.DoneCount(), 2);
 
     Type("2\t2\t2");
-    prompts.QueueCorrect(IDOK);
+    prompts.QueueCorrect(true);
     exercise.Check();
     EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{"You are incorrect!!!",
                                                             "You have completed all of the reactions. If you would like to do them again press F2."}));
@@ -111,7 +111,7 @@ TEST_F(BalanceExerciseTest, ASolvedReactionStaysUntilTheCongratulationIsConfirme
 {
     Pose(Carbonate);
     Type("\t2");
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     exercise.Check();
     EXPECT_EQ(exercise.CurrentStage(), Stage::Solved);
     EXPECT_EQ(exercise.Current(), exercise.Reactions()[Carbonate].get());
@@ -120,7 +120,7 @@ TEST_F(BalanceExerciseTest, ASolvedReactionStaysUntilTheCongratulationIsConfirme
     Type("3");
     EXPECT_EQ(exercise.CurrentStage(), Stage::Posing);
     Type("2");
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     exercise.Check();
     EXPECT_EQ(prompts.dialogs.size(), 2u);
     EXPECT_EQ(exercise.CurrentStage(), Stage::Solved);
@@ -139,7 +139,7 @@ TEST_F(BalanceExerciseTest, TellsItsViewBeforeEachPromptOpens)
     exercise.Check();
     EXPECT_EQ(askedBefore, std::vector<int>{1});
     Type("2\t2\t2");
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     exercise.Check();
     EXPECT_EQ(asking.count(), 2);
 }
@@ -261,7 +261,7 @@ TEST_F(BalanceExerciseTest, BlanksTakeTwoDigitsWhereACoefficientNeedsThem)
         EXPECT_EQ(written, row.written);
         EXPECT_EQ(int(prompts.beeps.size()) + int(prompts.messages.size()), row.beeps);
     }
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     exercise.UseReactions(TReactionSource{});
     Pose(Sodium);
     EXPECT_EQ(BalanceExercise::DigitsPerBlank(*exercise.Current()), 1);

@@ -126,12 +126,12 @@ ExpectedLine Place(const std::vector<Token>& tokens, const QFont& big, const QFo
             break;
         case Piece::Gap: x += Fonts::TextWidth(big, t.text); break;
         case Piece::Subscript:
-            line.texts.push_back({DrawCall::Kind::Text, x, 113, 0, 0, t.text, small, Colors::Black, BkMode::Transparent});
+            line.texts.push_back({DrawCall::Kind::Text, x, 113, 0, 0, t.text, small, Colors::Black, BackgroundMode::Transparent});
             x += Fonts::TextWidth(small, t.text);
             break;
         case Piece::Char:
         case Piece::Separator:
-            line.texts.push_back({DrawCall::Kind::Text, x, 100, 0, 0, t.text, big, Colors::Black, BkMode::Transparent});
+            line.texts.push_back({DrawCall::Kind::Text, x, 100, 0, 0, t.text, big, Colors::Black, BackgroundMode::Transparent});
             x += Fonts::TextWidth(big, t.text);
             break;
         }
@@ -201,7 +201,7 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
 
         // The red marker under the first blank, then (nothing typed) the three instructions.
         const std::size_t after = expected.texts.size();
-        ExpectSameText(texts[after], {DrawCall::Kind::Text, 5, 100, 0, 0, " _ ", pane.BigFont, Colors::Red, BkMode::Transparent},
+        ExpectSameText(texts[after], {DrawCall::Kind::Text, 5, 100, 0, 0, " _ ", pane.BigFont, Colors::Red, BackgroundMode::Transparent},
                        row.name);
         const char* instructions[] = {"Use the tab key to move from compound to compound.",
                                       "When completed press the enter key.",
@@ -210,7 +210,7 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
         for (int k = 0; k < 3; ++k)
             ExpectSameText(texts[after + 1 + std::size_t(k)],
                            {DrawCall::Kind::Text, 10, 250 + 30 * k, 0, 0, instructions[k], pane.SmallFont, Colors::Blue,
-                            BkMode::Transparent},
+                            BackgroundMode::Transparent},
                            row.name);
         EXPECT_EQ(dc.Font(), before) << row.name << ": the font is restored";
     }
@@ -238,7 +238,7 @@ TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
     for (int i = 0; i < 6; ++i)
         typed.push_back(pane.Exercise().Typed(i));
     EXPECT_EQ(typed, (std::vector<int>{1, 3, 5, 3, 5, 2}));
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     Type("\r");
     EXPECT_EQ(pane.Exercise().CurrentStage(), BalanceExercise::Stage::Solved);
     RecordingCanvas dc;
@@ -283,12 +283,12 @@ TEST_F(BalanceWindowTest, RepaintShowsTypedDigitsInMagentaAndTheMarkerAtTheCurre
             red.push_back(call);
     }
     ASSERT_EQ(red.size(), 1u);
-    ExpectSameText(red[0], {DrawCall::Kind::Text, pane.BlankX[3], 100, 0, 0, " _ ", pane.BigFont, Colors::Red, BkMode::Transparent},
+    ExpectSameText(red[0], {DrawCall::Kind::Text, pane.BlankX[3], 100, 0, 0, " _ ", pane.BigFont, Colors::Red, BackgroundMode::Transparent},
                    "marker");
     ASSERT_EQ(magenta.size(), 2u);
-    ExpectSameText(magenta[0], {DrawCall::Kind::Text, pane.BlankX[3] + 5, 100, 0, 0, "3", pane.BigFont, Colors::Magenta, BkMode::Transparent},
+    ExpectSameText(magenta[0], {DrawCall::Kind::Text, pane.BlankX[3] + 5, 100, 0, 0, "3", pane.BigFont, Colors::Magenta, BackgroundMode::Transparent},
                    "digit of blank 3");
-    ExpectSameText(magenta[1], {DrawCall::Kind::Text, pane.BlankX[4] + 5, 100, 0, 0, "7", pane.BigFont, Colors::Magenta, BkMode::Transparent},
+    ExpectSameText(magenta[1], {DrawCall::Kind::Text, pane.BlankX[4] + 5, 100, 0, 0, "7", pane.BigFont, Colors::Magenta, BackgroundMode::Transparent},
                    "digit of blank 4");
 }
 
@@ -416,7 +416,7 @@ TEST_F(BalanceWindowTest, BlanksOfTwoDigitsHoldThemClearOfTheFormulas)
         EXPECT_LE(pane.BlankRect(i).right(), start);
     }
     EXPECT_EQ(dc.TextsAt(pane.BlankX[3], 100), std::vector<QString>{" __ "});
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     Type("\r");
     EXPECT_EQ(pane.Exercise().CurrentStage(), BalanceExercise::Stage::Solved);
 }
@@ -465,7 +465,7 @@ TEST_F(BalanceWindowTest, EachCheckDrawsTheAtomsOfEachSideAsBars)
     // Typing redraws nothing of them; the next Enter does.
     Type("\b2\t2");
     EXPECT_EQ(bars()[2].leftLength, checked[2].leftLength);
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     Type("\r");
     checked = bars();
     ASSERT_EQ(checked.size(), 3u);
@@ -510,7 +510,7 @@ TEST_F(BalanceWindowTest, EnterChecksEveryCoefficientAnEmptyBlankCountingAsOne)
         Type(row.keys);
         const std::vector<int> typed = TypedEntries();
         if (row.right)
-            prompts.QueueCorrect(IDCANCEL);
+            prompts.QueueCorrect(false);
         Type("\r");
 
         EXPECT_EQ(pane.Exercise().CurrentStage() == BalanceExercise::Stage::Solved, row.right) << row.name;
@@ -533,13 +533,13 @@ TEST_F(BalanceWindowTest, ClosingTheCongratulationKeepsTheSolvedReactionAndEnter
 {
     Pose(Carbonate);
     Type("\t2");
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     Type("\r");
     EXPECT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[Carbonate].get());
     EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 2, 1, 1, 1}));
     EXPECT_EQ(pane.Exercise().MarkedBlank(), 1);
 
-    prompts.QueueCorrect(IDOK);
+    prompts.QueueCorrect(true);
     random.PushIndex(Sodium, 2);
     Type("\r");
     EXPECT_EQ(prompts.dialogs.size(), 2u);
@@ -551,7 +551,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
 {
     Pose(Carbonate);
     Type("\t2");
-    prompts.QueueCorrect(IDOK);
+    prompts.QueueCorrect(true);
     // The next pick first draws the carbonate reaction again, which is posed already.
     random.PushIndex(Carbonate, 2);
     random.PushIndex(Sodium, 2);
@@ -562,7 +562,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
     EXPECT_EQ(cycles.completed, 0);
 
     Type("2\t2\t2");
-    prompts.QueueCorrect(IDOK);
+    prompts.QueueCorrect(true);
     Type("\r");
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
@@ -678,7 +678,7 @@ TEST_F(BalanceWindowTest, HintsCountThenPointThenFill)
 
     pane.CmHint();
     EXPECT_EQ(prompts.beeps, std::vector<Sound>{Sound::Hand}) << "nothing left to hint";
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     Type("\r");
     EXPECT_TRUE(pane.Exercise().Feedback().isEmpty());
 }

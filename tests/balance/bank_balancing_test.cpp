@@ -84,7 +84,7 @@ TEST_P(BankBalancingTest, EveryReactionOfTheLevelIsBalancedInThePane)
         Type(Keys(*pane.Exercise().Current(), -1));
         prompts.messages.clear();
         prompts.dialogs.clear();
-        prompts.QueueCorrect(IDCANCEL);
+        prompts.QueueCorrect(false);
         QTest::keyClick(&pane, Qt::Key_Return);
         EXPECT_EQ(pane.Exercise().CurrentStage(), BalanceExercise::Stage::Solved) << name;
         EXPECT_EQ(prompts.dialogs.size(), 1u) << name;

@@ -47,7 +47,7 @@ public:
 
     void Message(QWidget*, const QString&, const QString&, MsgIcon) override { ++messages; }
     void Beep(Sound) override {}
-    int CorrectDialog(QWidget*) override { return random_.Below(4) == 0 ? IDCANCEL : IDOK; }
+    bool CorrectDialog(QWidget*) override { return random_.Below(4) != 0; }
     bool ValueDialog(QWidget*, std::string& buffer) override
     {
         if (random_.Below(5) == 0)

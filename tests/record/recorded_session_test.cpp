@@ -98,7 +98,7 @@ TEST_F(RecordedSession, BalancingIsRecordedCheckByCheck)
     frame->Action(Command::Balancing)->trigger();
     const QString reaction = WrittenEquation(*frame->BalancePane->Exercise().Current(), {});
     TypeCoefficients(false);
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     TypeCoefficients(true);
 
     ASSERT_EQ(Exercises().size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(RecordedSession, BalancingIsRecordedCheckByCheck)
     EXPECT_TRUE(exercise.answer.contains(QLatin1String("->")));
 
     // Enter again on the solved reaction adds nothing; the next F2 poses and records anew.
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     QTest::keyClick(frame->BalancePane, Qt::Key_Return);
     EXPECT_EQ(Exercises()[0].steps.size(), 3u);
 
@@ -212,9 +212,9 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
 
     prompts.QueueText("5");
     pane.CmNewMass();
-    pane.EvLButtonDown({middle(0), 50});  // the first substance's formula
-    pane.EvLButtonDown({middle(0), 85});  // its mass as the start
-    pane.EvRButtonDown({middle(1), 85});  // the second substance's mass as the goal
+    pane.LeftClick({middle(0), 50});  // the first substance's formula
+    pane.LeftClick({middle(0), 85});  // its mass as the start
+    pane.RightClick({middle(1), 85});  // the second substance's mass as the goal
     ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
     // The record names the goal's quantity after its own label, not the pane's sentence.
     const QString goal = pane.Setup().Goal().Text;
@@ -228,7 +228,7 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     prompts.QueueText(MeasuredText(pane.Setup().Answer()).toStdString());
     PickPath(pane);
     // A second exercise from the answer just entered, left for Next Reaction.
-    pane.EvLButtonDown({middle(1), 85});
+    pane.LeftClick({middle(1), 85});
     pane.CmNextReaction();
 
     ASSERT_EQ(Exercises().size(), 3u);
