@@ -133,9 +133,10 @@ bool ReactionSets::Take(const QString& path, bool remember, const QString& ifUnu
         std::fprintf(stderr, "%s\n", MarkedAsNotice(notice, file.Name).toLocal8Bit().constData());
 
     // A file taken at every start (the remembered one, a school's) is reported once for each
-    // version of it, so that a student is not shown the same warning at every start.
+    // version of it, so that a student is not shown the same warning at every start. A file none
+    // of whose lines can be used is always said: the reactions do not follow it.
     const QString stamp = FileStamp(path);
-    const bool reportedBefore = onceOnly && setting_ && setting_->Reported() == stamp;
+    const bool reportedBefore = onceOnly && !file.Reactions.empty() && setting_ && setting_->Reported() == stamp;
     if (!reportedBefore && (file.Reactions.empty() || !file.Problems.isEmpty() || !file.Notices.isEmpty())) {
         prompts_.Message(&owner_, ReportText(file, path, afterwards),
                          file.Reactions.empty() || !file.Problems.isEmpty() ? Translated("Messages", "Warning")

@@ -13,6 +13,8 @@
 #include "chart/chart_pane.h"
 
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,8 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -428,6 +433,63 @@ TEST_F(ReactionsMenu, ARememberedFilesReportIsShownOnceForEachVersionOfTheFile)
         Start(prompts.file, &setting);
         EXPECT_EQ(Messages().size(), 1u);
     }
+}
+
+// What the program writes on standard error while `act` runs.
+template <typename Act>
+std::string StandardError(const QString& file, Act act)
+{
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    std::FILE* capture = std::fopen(file.toLocal8Bit().constData(), "w+");
+    ::dup2(::fileno(capture), 2);
+    act();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::rewind(capture);
+    std::string text;
+    for (int c; (c = std::fgetc(capture)) != EOF;)
+        text += char(c);
+    std::fclose(capture);
+    return text;
+}
+
+// Standard error gets every refused line and every notice, the notices marked as such after
+// their place, so that a teacher reading it in a terminal tells them from the refusals.
+TEST_F(ReactionsMenu, StandardErrorListsTheRefusalsThenTheNoticesMarkedAsNotices)
+{
+    prompts.file = Write("class.txt", "H2 + Xx -> H2O\n2 H2(g) + O2(g) -> 2 H2O(g)\n");
+    const std::string name = prompts.file.toStdString();
+    EXPECT_EQ(StandardError(dir.filePath("err.txt"), [&] { frame->Action(Command::ReactionsFile)->trigger(); }),
+              name + ":1: unknown element Xx at character 1 of \"Xx\"\n" + name +
+                  ":2: notice: H2O(g) boils at 100 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no "
+                  "volume of it is asked\n");
+    prompts.file = Write("plain.txt", "N2 + H2 -> NH3\n");
+    EXPECT_EQ(StandardError(dir.filePath("err.txt"), [&] { frame->Action(Command::ReactionsFile)->trigger(); }),
+              prompts.file.toStdString() + ": notice: no substance is marked (g), so no volumes will be asked: write the "
+                                           "states to have them, as in H2(g)\n");
+}
+
+// The desktop's setting keeps the choice and the file last reported apart, from one start to the next.
+TEST(QtReactionSettingTest, KeepsTheChoiceAndTheReportedFileApart)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tavik/tavik.conf";
+    QFile::remove(file);
+    {
+        QtReactionSetting setting;
+        EXPECT_EQ(setting.Reported(), QString());
+        setting.Save("file:/home/ana/class.txt");
+        setting.SaveReported("120 1700000000000 /home/ana/class.txt");
+    }
+    QtReactionSetting later;
+    EXPECT_EQ(later.Load(), "file:/home/ana/class.txt");
+    EXPECT_EQ(later.Reported(), "120 1700000000000 /home/ana/class.txt");
+    later.Save("level-2");
+    EXPECT_EQ(later.Reported(), "120 1700000000000 /home/ana/class.txt");
+    EXPECT_TRUE(QFile::remove(file));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace
