@@ -49,6 +49,12 @@ MainWindow::MainWindow(const QString& title, Random& random, Prompts& prompts, H
         connect(pane, &TPane::ExplanationShown, &record_, &SessionRecord::ExplanationShown);
         client_->addWidget(pane);
     }
+    // F1 in the answer dialog, which keeps the frame's own F1 from it.
+    for (StoichiometryPane* pane : {static_cast<StoichiometryPane*>(ChartPane), static_cast<StoichiometryPane*>(ProblemPane)})
+        connect(pane, &StoichiometryPane::HelpPageAsked, this, [this](const QString& page) {
+            help_.ShowTopic(HelpBook, page.toStdString());
+            HelpOpened = true;
+        });
 
     placement_.HoldPanes({BalancePane, ChartPane, ProblemPane});
     placement_.Place();

@@ -15,6 +15,7 @@
 #include "platform/translation.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,37 @@ QString CardsHeading()
 
 // Where the calculator's top edge goes on the screen.
 constexpr int CalculatorTop = 50;
+
+// The volume cell of a substance written as a gas that is none at 0 °C and 1 atm says so in two
+// lines of a smaller text, inside the cell's outline.
+constexpr int NoteCellHeight = 12;
+constexpr int NoteTopMargin = 3;
+const QFont& NoteFont()
+{
+    static const QFont font = Fonts::WithCellHeight(NoteCellHeight);
+    return font;
+}
+
+// The text in two lines, broken at the blank that leaves the wider line narrowest; one line
+// where the text has no blank. A number keeps its unit ("0 °C", "1 atm") on its line.
+std::pair<QString, QString> TwoLines(const QString& text, const QFont& font)
+{
+    std::pair<QString, QString> best{text, {}};
+    int narrowest = Fonts::TextWidth(font, text);
+    for (qsizetype at = text.indexOf(' '); at >= 0; at = text.indexOf(' ', at + 1)) {
+        const QString first = text.left(at);
+        const QString lastWord = first.mid(first.lastIndexOf(' ') + 1);
+        if (!lastWord.isEmpty() && std::all_of(lastWord.begin(), lastWord.end(), [](QChar c) { return c.isDigit(); }))
+            continue;
+        const QString second = text.mid(at + 1);
+        const int wider = std::max(Fonts::TextWidth(font, first), Fonts::TextWidth(font, second));
+        if (wider < narrowest) {
+            narrowest = wider;
+            best = {first, second};
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -167,7 +199,16 @@ void StoichiometryPane::PaintChart(Canvas& dc)
         const TChartValues::Row& values = *exercise_->Values().ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
             if (texts.gasOnly && !HasVolumeCell(*Current()->Chemicals[i])) {
-                dc.TextOut(ColLeft[i], row.textY, NotAGasMark);
+                const QString note = NoVolumeCellText(*Current()->Chemicals[i]);
+                if (note.isEmpty()) {
+                    dc.TextOut(ColLeft[i], row.textY, NotAGasMark);
+                } else {
+                    const QFont previous = dc.SelectFont(NoteFont());
+                    const auto [first, second] = TwoLines(note, NoteFont());
+                    dc.TextOut(ColLeft[i], row.outline.top + NoteTopMargin, first);
+                    dc.TextOut(ColLeft[i], row.outline.top + NoteTopMargin + NoteCellHeight, second);
+                    dc.SelectFont(previous);
+                }
             } else if (const std::optional<float> value = values[std::size_t(i)]) {
                 DrawValue(dc, *value, ColLeft[i], row.textY);
                 valueOnShow = true;
@@ -244,8 +285,10 @@ QString StoichiometryPane::CellWords(int row, int column) const
 {
     QString words = SpokenFormula(Current()->Chemicals[column]->Formula) + ' ';
     const std::optional<float> value = exercise_->CellValue(row, column);
-    if (ChartRows[row].gasOnly && !HasVolumeCell(*Current()->Chemicals[column]))
-        words += Translated("Chart", "not a gas");
+    if (ChartRows[row].gasOnly && !HasVolumeCell(*Current()->Chemicals[column])) {
+        const QString note = NoVolumeCellText(*Current()->Chemicals[column]);
+        words += note.isEmpty() ? Translated("Chart", "not a gas") : note;
+    }
     else if (value)
         words += MeasuredText(*value);
     else
@@ -327,13 +370,49 @@ QRect StoichiometryPane::GoalCellRect() const
     return {};
 }
 
+QRect StoichiometryPane::FeedbackRect() const
+{
+    const QString& feedback = exercise_->Feedback().Shown;
+    if (!Current() || feedback.isEmpty())
+        return {};
+    MeasuringCanvas dc;
+    dc.SelectFont(TextFont);
+    int x = SetupLineX;
+    DrawRun(dc, x, ChartLayout::FeedbackY, feedback);
+    return dc.Drawn();
+}
+
+QRect StoichiometryPane::ReactionLineRect() const
+{
+    const int n = SubstanceCount();
+    if (n == 0)
+        return {};
+    return QRect(QPoint(ColLeft[0], ChartLayout::Formulas.top), QPoint(ColRight[n - 1], ChartLayout::Formulas.bottom));
+}
+
+QRect StoichiometryPane::CardsRect() const
+{
+    QRect cards;
+    if (!SetupOnShow())
+        return cards;
+    for (const auto* row : {&Layout().CardsA(), &Layout().CardsB()})
+        for (const Card& card : *row)
+            cards |= CardBox(card);
+    return cards;
+}
+
 std::vector<QRect> StoichiometryPane::KeepClear() const
 {
     std::vector<QRect> parts;
-    for (const QRect& part : {SetupLineRect(), GoalCellRect()})
+    for (const QRect& part : {SetupLineRect(), GoalCellRect(), FeedbackRect(), ReactionLineRect(), CardsRect()})
         if (!part.isEmpty())
             parts.push_back(part);
     return parts;
+}
+
+void StoichiometryPane::AnswerHelpAsked()
+{
+    emit HelpPageAsked(QStringLiteral("answers.html"));
 }
 
 void StoichiometryPane::showEvent(QShowEvent* event)

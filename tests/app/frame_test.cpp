@@ -539,6 +539,15 @@ std::string ShownText(const QMenu& menu, const QAction& item)
     return option.text.toStdString();
 }
 
+// F1 in the answer dialog of either stoichiometry pane opens the help on answering.
+TEST_F(Frame, HelpAskedInTheAnswerDialogOpensThePageOnAnswering)
+{
+    frame->ChartPane->AnswerHelpAsked();
+    frame->ProblemPane->AnswerHelpAsked();
+    EXPECT_EQ(help.topics, (std::vector<std::string>{"help-book answers.html", "help-book answers.html"}));
+    EXPECT_TRUE(frame->HelpOpened);
+}
+
 TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
 {
     std::vector<std::string> bar;

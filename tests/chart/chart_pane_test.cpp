@@ -15,6 +15,8 @@
 #include "support/scripted.h"
 #include "chart/chart_pane.h"
 #include "support/text_print.h"
+#include "chem/reaction_choice.h"
+#include "chem/reaction_text.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -62,19 +64,26 @@ bool Contains(const QString& text, const QString& part)
     return text.contains(part);
 }
 
-// The calculator beside the answer dialog: at half the pane's width, from y = 50 of the screen
-// down no further than it takes to leave the goal's cell and the set-up line in view.
+// The calculator beside the answer dialog, inside the screen: from half the pane's width and
+// y = 50 of the screen, moved as far as it takes to leave the goal's cell, the set-up line, the
+// feedback line, the reaction line and the cards in view.
 void ExpectCalculatorBeside(const StoichiometryPane& pane, const QWidget& calculator)
 {
-    const QPoint at = calculator.pos();
-    EXPECT_EQ(at.x(), pane.width() / 2);
-    const QRect window(at, calculator.frameGeometry().size());
-    const QRect cell(pane.mapToGlobal(pane.GoalCellRect().topLeft()), pane.GoalCellRect().size());
-    const QRect setup(pane.mapToGlobal(pane.SetupLineRect().topLeft()), pane.SetupLineRect().size());
-    ASSERT_FALSE(cell.isEmpty());
-    EXPECT_FALSE(window.intersects(cell)) << "it covers the goal's cell";
-    EXPECT_FALSE(window.intersects(setup)) << "it covers the set-up line";
-    EXPECT_TRUE(at.y() == 50 || at.y() == cell.bottom() + 1) << at.y();
+    const QRect window(calculator.pos(), calculator.frameGeometry().size());
+    EXPECT_TRUE(calculator.screen()->availableGeometry().contains(window)) << "off the screen";
+    const auto onScreen = [&pane](const QRect& part) { return QRect(pane.mapToGlobal(part.topLeft()), part.size()); };
+    ASSERT_FALSE(pane.GoalCellRect().isEmpty());
+    ASSERT_FALSE(pane.CardsRect().isEmpty());
+    const struct {
+        const char* name;
+        QRect part;
+    } parts[] = {
+        {"the goal's cell", pane.GoalCellRect()}, {"the set-up line", pane.SetupLineRect()},
+        {"the feedback line", pane.FeedbackRect()}, {"the reaction line", pane.ReactionLineRect()},
+        {"the cards", pane.CardsRect()},
+    };
+    for (const auto& [name, part] : parts)
+        EXPECT_FALSE(window.intersects(onScreen(part))) << "it covers " << name;
 }
 
 class ChartPaneTest : public ::testing::Test {
@@ -218,8 +227,8 @@ TEST_F(ChartPaneTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     ASSERT_EQ(pane.Setup().ExpectedPath().size(), 3u);
     EXPECT_EQ(pane.Setup().Answer(), 0.217f);
 
-    // While the answer is asked for, the calculator stands emptied at half the pane's width
-    // and y = 50 of the screen, or below the goal's cell where it would cover that.
+    // While the answer is asked for, the calculator stands emptied beside the set-up, clear of
+    // what the student reads there.
     pane.resize(800, 600);
     pane.Calc->move(3, 7);
     QTest::mouseClick(pane.Calc->Button(CalcKey::Digit7), Qt::LeftButton);
@@ -1022,6 +1031,39 @@ TEST_F(ChartPaneTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
 {
     Pose(Nitrogen);
     EXPECT_FALSE(Contains(Paint()->AllText(), "XXXX"));
+}
+
+// The water of a flame is written as a gas but condenses at 0 °C: its volume cell says why it
+// has no volume, inside the cell's outline and its column, drawn and told; a liquid keeps XXXX.
+TEST_F(ChartPaneTest, TheVolumeCellOfAGasThatCondensesAtZeroSaysSo)
+{
+    TReactionSource source;
+    source.Choice = TReactionChoice::File;
+    source.FileName = "class.txt";
+    source.FileReactions = {ParseReactionLine(u"CH4(g) + 2 O2(g) -> CO2(g) + 2 H2O(g)")};
+    pane.Exercise().UseReactions(source);
+    ASSERT_EQ(pane.Exercise().Reactions().size(), 1u);
+    Pose(0);
+    ASSERT_TRUE(Substance(3).CondensesAtZero);
+
+    const auto dc = Paint();
+    EXPECT_FALSE(Contains(dc->AllText(), "XXXX"));
+    const ChartLayout::Band cell = ChartLayout::RowOf(UnitKind::Liters).outline;
+    QString note;
+    for (const DrawCall& call : dc->Texts()) {
+        if (call.x != pane.ColLeft[3] || !cell.Holds(call.y) || call.text == "Volume(liters):")
+            continue;
+        EXPECT_EQ(call.color, Colors::Red);
+        // Both lines stand inside the outline.
+        EXPECT_LE(call.y + Fonts::CellHeight(call.font), cell.bottom) << call.text.toStdString();
+        note += (note.isEmpty() ? "" : " ") + call.text;
+    }
+    EXPECT_EQ(note, "not a gas at 0 °C and 1 atm");
+    EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], cell.top + 3), std::vector<QString>{"not a gas at"}) << "a number keeps its unit";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(dc->TextsAt(pane.ColLeft[i], 140).empty()) << "a gas's volume cell is blank";
+    EXPECT_EQ(pane.CellWords(2, 3), "H 2 O gas not a gas at 0 °C and 1 atm");
+    EXPECT_EQ(pane.CellWords(2, 2), "C O 2 gas blank");
 }
 
 TEST_F(ChartPaneTest, PaintsValuesWithThreeFiguresInTheirRowColours)

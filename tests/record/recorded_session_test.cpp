@@ -225,7 +225,7 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     prompts.QueueText("4.05 g");
     prompts.QueueText("abc");
     prompts.QueueText("7");
-    prompts.QueueText(ThreeDigitText(pane.Setup().Answer()).toStdString());
+    prompts.QueueText(MeasuredText(pane.Setup().Answer()).toStdString());
     PickPath(pane);
     // A second exercise from the answer just entered, left for Next Reaction.
     pane.EvLButtonDown({middle(1), 85});
@@ -236,7 +236,7 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     EXPECT_EQ(exercise.kind, ExerciseKind::Chart);
     ASSERT_GE(exercise.steps.size(), 4u);
     EXPECT_EQ(exercise.steps[0].kind, StepKind::ValueGiven);
-    EXPECT_TRUE(exercise.steps[0].text.startsWith(QLatin1String("5 grams ")));
+    EXPECT_TRUE(exercise.steps[0].text.startsWith(QLatin1String("5.00 grams ")));
     EXPECT_EQ(exercise.steps[1].kind, StepKind::Start);
     EXPECT_EQ(exercise.steps[2].kind, StepKind::Goal);
     EXPECT_EQ(exercise.steps[2].text, quantity);
