@@ -1114,6 +1114,26 @@ Die Reaktionen bleiben, wie sie waren.</translation>
         <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
         <translation>Das Menü Reaktionen steht wieder auf Eingebaut: Wähle die Datei mit Aus Datei... erneut, sobald sie sich lesen lässt.</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>The reactions of %1 are posed, with these notices:</source>
+        <translation>Die Reaktionen von %1 werden gestellt, mit diesen Hinweisen:</translation>
+    </message>
+    <message>
+        <source>Notices on lines that are posed:</source>
+        <translation>Hinweise zu Zeilen, die gestellt werden:</translation>
+    </message>
+    <message>
+        <source>... and %1 more notices (all of them on standard error)</source>
+        <translation>... und %1 weitere Hinweise (alle stehen in der Standardfehlerausgabe)</translation>
+    </message>
+    <message>
+        <source>... and %1 more reactions</source>
+        <translation>... und %1 weitere Reaktionen</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>

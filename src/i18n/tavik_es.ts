@@ -1114,6 +1114,26 @@ Las reacciones siguen como estaban.</translation>
         <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
         <translation>El menú Reacciones vuelve a Incluidas: elige el archivo de nuevo con Desde archivo... cuando se pueda leer.</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>The reactions of %1 are posed, with these notices:</source>
+        <translation>Se plantean las reacciones de %1, con estos avisos:</translation>
+    </message>
+    <message>
+        <source>Notices on lines that are posed:</source>
+        <translation>Avisos sobre líneas que se plantean:</translation>
+    </message>
+    <message>
+        <source>... and %1 more notices (all of them on standard error)</source>
+        <translation>... y %1 avisos más (todos en la salida de errores estándar)</translation>
+    </message>
+    <message>
+        <source>... and %1 more reactions</source>
+        <translation>... y %1 reacciones más</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>

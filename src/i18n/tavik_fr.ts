@@ -1114,6 +1114,26 @@ Les réactions restent inchangées.</translation>
         <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
         <translation>Le menu Réactions revient à Intégrées&#xa0;: choisissez de nouveau le fichier avec Depuis un fichier... dès qu&apos;il pourra être lu.</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>remarque</translation>
+    </message>
+    <message>
+        <source>The reactions of %1 are posed, with these notices:</source>
+        <translation>Les réactions de %1 seront proposées en exercice, avec ces remarques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Notices on lines that are posed:</source>
+        <translation>Remarques sur des lignes proposées en exercice&#xa0;:</translation>
+    </message>
+    <message>
+        <source>... and %1 more notices (all of them on standard error)</source>
+        <translation>... remarques non affichées ici&#xa0;: %1 (la liste complète est sur la sortie d&apos;erreur standard)</translation>
+    </message>
+    <message>
+        <source>... and %1 more reactions</source>
+        <translation>... réactions non affichées ici&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>

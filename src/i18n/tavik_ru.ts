@@ -1114,6 +1114,26 @@ The reactions stay as they were.</source>
         <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
         <translation>В меню «Реакции» снова выбрано «Встроенные»: выберите файл снова через «Из файла...», когда его можно будет прочитать.</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>примечание</translation>
+    </message>
+    <message>
+        <source>The reactions of %1 are posed, with these notices:</source>
+        <translation>Реакции файла %1 будут даны как задания, с такими примечаниями:</translation>
+    </message>
+    <message>
+        <source>Notices on lines that are posed:</source>
+        <translation>Примечания к строкам, которые даются как задания:</translation>
+    </message>
+    <message>
+        <source>... and %1 more notices (all of them on standard error)</source>
+        <translation>... и ещё примечаний: %1 (полный список — в стандартном потоке ошибок)</translation>
+    </message>
+    <message>
+        <source>... and %1 more reactions</source>
+        <translation>... и ещё реакций: %1</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
