@@ -7,7 +7,6 @@
 #include "chart/chart_values.h"
 #include "chart/formula_text.h"
 #include "chart/numbers.h"
-#include "platform/numeric_text.h"
 #include "platform/translation.h"
 
 #include <algorithm>
@@ -28,12 +27,6 @@ QString UnitWithBlank(UnitKind unit)
     case UnitKind::None: break;
     }
     return {};
-}
-
-// A number as the set-up line and the cards show it, and as the student keys it in.
-double Shown(float value)
-{
-    return ReadDecimal(ThreeDigitText(value).toStdString());
 }
 
 // A card's word for one mole: " 1 mole ", " 2 mole ".
