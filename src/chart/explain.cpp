@@ -111,26 +111,31 @@ TPhrase WhyCardIsWrong(const TSetup& setup, const TConvert& card)
 {
     const Quantity now = SetupGives(setup, setup.Step());
     if (!Matches(Below(card), now)) {
-        if (Matches(Above(card), now))
+        if (Matches(Above(card), now)) {
             //: %1: what the set-up has on top ("grams of Na").
             return FilledPhrase(Translated("Feedback", "The set-up has %1 on top already: this card would not cancel them."),
                                 {QuantityWords(now, QuantityPlace::Has)});
+        }
         //: %1: what the card has below its line ("moles of Na", or "liters" alone); %2: what the set-up gives ("grams of Na").
         return FilledPhrase(Translated("Feedback", "This card has %1 below the line, and the set-up gives %2: they would not cancel."),
                             {QuantityWords(Below(card), QuantityPlace::Has), QuantityWords(now, QuantityPlace::Gives)});
     }
     const Quantity result = Through(now, card);
-    if (result.unit == UnitKind::Liters && result.substance && !HasVolumeCell(*result.substance))
+    if (result.unit == UnitKind::Liters && result.substance && !HasVolumeCell(*result.substance)) {
+        //: %1: the formula of a substance that is not a gas ("Na").
         return FilledPhrase(Translated("Feedback", "%1 is not a gas: 22.4 liters per mole holds for gases only."), {FormulaOf(result.substance)});
+    }
     const Quantity goal{setup.GoalUnit(), setup.GoalChem()};
-    if (result.substance != goal.substance)
+    if (result.substance != goal.substance) {
         //: The card leads to another substance than the goal's. %1: what the card gives ("grams of Na"); %2: the goal's formula ("H2").
         return FilledPhrase(QCoreApplication::translate("Feedback", "This card gives %1, and the goal is %2.", "the goal a substance"),
                             {QuantityWords(result, QuantityPlace::Gives), FormulaOf(goal.substance)});
-    if (result.unit != goal.unit)
+    }
+    if (result.unit != goal.unit) {
         //: The card leads to the goal's substance in another unit. %1: what the card gives ("liters of H2"); %2: the goal ("grams of H2").
         return FilledPhrase(QCoreApplication::translate("Feedback", "This card gives %1, and the goal is %2.", "the goal a quantity"),
                             {QuantityWords(result, QuantityPlace::Gives), QuantityWords(goal, QuantityPlace::Goal)});
+    }
     return Translated("Feedback", "This card does not lead the set-up to its goal.");
 }
 

@@ -171,16 +171,6 @@ int UnitIndex(UnitKind unit)
     return -1;
 }
 
-// In the order of UnitIndex; each text takes the plural form of the number in %1.
-constexpr std::array<Text, 3> Amounts{{
-    //: An amount: the number (%1), the unit in the number's plural form, the formula (%2). "1 gram of Na", "10.0 grams of Na ". In a question's end ("... react with 10.0 grams of Na ?") and in the record of work ("Given: 1 gram of N2(g)").
-    QT_TRANSLATE_NOOP3("Quantities", "%1 grams of %2", "after a number"),
-    //: An amount: the number (%1), the unit in the number's plural form, the formula (%2). "1 mole of H2", "2.50 moles of H2". In a question's end and in the record of work.
-    QT_TRANSLATE_NOOP3("Quantities", "%1 moles of %2", "after a number"),
-    //: An amount: the number (%1), the unit in the number's plural form, the formula (%2). "1 liter of NH3(g)", "22.4 liters of NH3(g)". In a question's end and in the record of work.
-    QT_TRANSLATE_NOOP3("Quantities", "%1 liters of %2", "after a number"),
-}};
-
 }  // namespace
 
 TPhrase QuantityPhrase(UnitKind unit, QuantityPlace place, const TPhrase& formula)
@@ -199,12 +189,24 @@ TPhrase QuantityPhrase(UnitKind unit, QuantityPlace place, const TPhrase& formul
 
 TPhrase AmountPhrase(const QString& number, UnitKind unit, const TPhrase& formula)
 {
-    const int index = UnitIndex(unit);
-    if (index < 0)
-        return {};
-    const Text& text = Amounts[std::size_t(index)];
-    return FilledPhrase(QCoreApplication::translate("Quantities", text.source, text.disambiguation, PluralCount(number)),
-                        {number, formula});
+    const int n = PluralCount(number);
+    QString amount;
+    switch (unit) {
+    case UnitKind::Grams:
+        //: An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): "1 gram of Na", "10.0 grams of Na". At the end of a question ("... react with 10.0 grams of Na ?") and in the record of work.
+        amount = QCoreApplication::translate("Quantities", "%1 grams of %2", "after a number", n);
+        break;
+    case UnitKind::Moles:
+        //: An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): "1 mole of H2", "2.50 moles of H2". At the end of a question and in the record of work.
+        amount = QCoreApplication::translate("Quantities", "%1 moles of %2", "after a number", n);
+        break;
+    case UnitKind::Liters:
+        //: An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): "1 liter of NH3(g)", "22.4 liters of NH3(g)". At the end of a question and in the record of work.
+        amount = QCoreApplication::translate("Quantities", "%1 liters of %2", "after a number", n);
+        break;
+    case UnitKind::None: return {};
+    }
+    return FilledPhrase(amount, {number, formula});
 }
 
 TSetup::TSetup(Random& random) : random_(random) {}

@@ -28,8 +28,7 @@ inline constexpr std::size_t MaxTextLength = 99;
 // reads for it comes from UnitWord, in the student's language.
 enum class UnitKind { None, Grams, Moles, Liters };
 
-// The unit word of a kind as a question asks for it ("How many grams ..."), translated;
-// empty for None.
+// The unit word of a kind alone ("grams"), translated; empty for None.
 QString UnitWord(UnitKind kind);
 
 // The places of a sentence where a quantity of a substance stands. Each language gives the

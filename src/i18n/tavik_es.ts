@@ -501,48 +501,23 @@ libro de ayuda (Ayuda &gt; Índice).
 <context>
     <name>Feedback</name>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>The set-up has %1 on top already: this card would not cancel them.</source>
+        <extracomment>%1: what the set-up has on top (&quot;grams of Na&quot;).</extracomment>
         <translation>El planteamiento ya tiene %1 arriba: esta tarjeta no los simplificaría.</translation>
     </message>
     <message>
         <source>This card has %1 below the line, and the set-up gives %2: they would not cancel.</source>
-        <translation>Esta tarjeta tiene %1 debajo de la línea, y el planteamiento da %2: no se simplifican.</translation>
+        <extracomment>%1: what the card has below its line (&quot;moles of Na&quot;, or &quot;liters&quot; alone); %2: what the set-up gives (&quot;grams of Na&quot;).</extracomment>
+        <translation>Esta tarjeta tiene %1 debajo de la línea, y el planteamiento da %2: no se simplificarían.</translation>
     </message>
     <message>
         <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
+        <extracomment>%1: the formula of a substance that is not a gas (&quot;Na&quot;).</extracomment>
         <translation>%1 no es un gas: 22.4 litros por mol solo vale para gases.</translation>
-    </message>
-    <message>
-        <source>This card gives %1, and the goal is %2.</source>
-        <translation>Esta tarjeta da %1, y el objetivo es %2.</translation>
     </message>
     <message>
         <source>This card does not lead the set-up to its goal.</source>
         <translation>Esta tarjeta no lleva el planteamiento a su objetivo.</translation>
-    </message>
-    <message>
-        <source>the coefficients of the equation turn them into %1</source>
-        <translation>los coeficientes de la ecuación los convierten en %1</translation>
-    </message>
-    <message>
-        <source>22.4 liters per mole of a gas turns them into %1</source>
-        <translation>22.4 litros por mol de un gas los convierten en %1</translation>
-    </message>
-    <message>
-        <source>the molar mass of %1 turns them into %2</source>
-        <translation>la masa molar de %1 los convierte en %2</translation>
-    </message>
-    <message>
-        <source>Start from %1: %2.</source>
-        <translation>Empieza por %1: %2.</translation>
-    </message>
-    <message>
-        <source>The set-up gives %1: %2.</source>
-        <translation>El planteamiento da %1: %2.</translation>
     </message>
     <message>
         <source>Round to three significant figures.</source>
@@ -563,6 +538,48 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>Work the set-up again on the calculator.</source>
         <translation>Vuelve a hacer el planteamiento con la calculadora.</translation>
+    </message>
+    <message>
+        <source>Start from %1: the coefficients of the equation turn them into %2.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;grams of Na&quot;); %2: a quantity (&quot;moles of H2&quot;).</extracomment>
+        <translation>Empieza por %1: los coeficientes de la ecuación los convierten en %2.</translation>
+    </message>
+    <message>
+        <source>Start from %1: 22.4 liters per mole of a gas turns them into %2.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;liters of H2&quot;); %2: a unit (&quot;moles&quot;).</extracomment>
+        <translation>Empieza por %1: 22.4 litros por mol de un gas los convierten en %2.</translation>
+    </message>
+    <message>
+        <source>Start from %1: the molar mass of %2 turns them into %3.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;grams of Na&quot;); %2: a formula (&quot;Na&quot;); %3: a unit (&quot;moles&quot;).</extracomment>
+        <translation>Empieza por %1: la masa molar de %2 los convierte en %3.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: the coefficients of the equation turn them into %2.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of Na&quot;); %2: a quantity (&quot;moles of H2&quot;).</extracomment>
+        <translation>El planteamiento da %1: los coeficientes de la ecuación los convierten en %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: 22.4 liters per mole of a gas turns them into %2.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of NH3&quot;); %2: a unit (&quot;liters&quot;).</extracomment>
+        <translation>El planteamiento da %1: 22.4 litros por mol de un gas los convierten en %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: the molar mass of %2 turns them into %3.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of H2&quot;); %2: a formula (&quot;H2&quot;); %3: a unit (&quot;grams&quot;).</extracomment>
+        <translation>El planteamiento da %1: la masa molar de %2 los convierte en %3.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <comment>the goal a substance</comment>
+        <extracomment>The card leads to another substance than the goal&apos;s. %1: what the card gives (&quot;grams of Na&quot;); %2: the goal&apos;s formula (&quot;H2&quot;).</extracomment>
+        <translation>Esta tarjeta da %1, pero la sustancia buscada es %2.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <comment>the goal a quantity</comment>
+        <extracomment>The card leads to the goal&apos;s substance in another unit. %1: what the card gives (&quot;liters of H2&quot;); %2: the goal (&quot;grams of H2&quot;).</extracomment>
+        <translation>Esta tarjeta da %1, pero el objetivo es obtener %2.</translation>
     </message>
 </context>
 <context>
@@ -918,22 +935,200 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
 </context>
 <context>
+    <name>Quantities</name>
+    <message>
+        <source>grams of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many grams of N2(g) react with 10.0 grams of Na ?&quot;. %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many moles of H2 are needed to produce ...?&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many liters of NH3(g) can be made from ...?&quot;. %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has grams of Na on top already&quot;, &quot;This card has grams of Na below the line&quot;. %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has moles of H2 on top already&quot;, &quot;This card has moles of Na below the line&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has liters of H2 on top already&quot;, &quot;This card has liters of H2 below the line&quot;. %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has grams below the line&quot;.</extracomment>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has moles below the line&quot; (the 22.4-liter card).</extracomment>
+        <translation>moles</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has liters below the line&quot; (the 22.4-liter card).</extracomment>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives grams of Na&quot;, &quot;The set-up gives grams of Na: ...&quot;. %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives moles of Na&quot;, &quot;The set-up gives moles of Na: ...&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives liters of H2&quot;, &quot;The set-up gives liters of H2: ...&quot;. %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives liters of H2, and the goal is grams of H2.&quot; %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives grams of H2, and the goal is moles of H2.&quot; %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives grams of NH3, and the goal is liters of NH3.&quot; %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from grams of Na: the molar mass of Na turns them into moles.&quot; %1 is the formula.</extracomment>
+        <translation>los gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from moles of H2: the coefficients ... turn them into moles of NH3.&quot; %1 is the formula.</extracomment>
+        <translation>los moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from liters of H2: 22.4 liters per mole of a gas turns them into moles.&quot; %1 is the formula.</extracomment>
+        <translation>los litros de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into grams of H2&quot;. %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into moles of H2&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into liters of H2&quot;. %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the molar mass of H2 turns them into grams.&quot;</extracomment>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the molar mass of Na turns them into moles.&quot;</extracomment>
+        <translation>moles</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;22.4 liters per mole of a gas turns them into liters.&quot;</extracomment>
+        <translation>litros</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): &quot;1 gram of Na&quot;, &quot;10.0 grams of Na&quot;. At the end of a question (&quot;... react with 10.0 grams of Na ?&quot;) and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 gramo de %2</numerusform>
+            <numerusform>%1 gramos de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moles of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): &quot;1 mole of H2&quot;, &quot;2.50 moles of H2&quot;. At the end of a question and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 mol de %2</numerusform>
+            <numerusform>%1 moles de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 liters of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): &quot;1 liter of NH3(g)&quot;, &quot;22.4 liters of NH3(g)&quot;. At the end of a question and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 litro de %2</numerusform>
+            <numerusform>%1 litros de %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
-        <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
-        <translation>¿Cuántos %1 de %2 reaccionan con %3 %4 de %5?</translation>
+        <source>How many %1 react with %2 ?</source>
+        <extracomment>The goal and the start are both reactants. %1: &quot;grams of N2(g)&quot;; %2: &quot;10.0 grams of H2&quot;.</extracomment>
+        <translation>¿Cuántos %1 reaccionan con %2?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
-        <translation>¿Cuántos %1 de %2 se necesitan para producir %3 %4 de %5?</translation>
+        <source>How many %1 are needed to produce %2 ?</source>
+        <extracomment>The goal is a reactant, the start a product. %1: &quot;grams of N2(g)&quot;; %2: &quot;10.0 grams of NH3&quot;.</extracomment>
+        <translation>¿Cuántos %1 se necesitan para producir %2?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
-        <translation>¿Cuántos %1 de %2 se pueden obtener a partir de %3 %4 de %5?</translation>
+        <source>How many %1 can be made from %2 ?</source>
+        <extracomment>The goal is a product, the start a reactant. %1: &quot;liters of NH3(g)&quot;; %2: &quot;1 gram of N2&quot;.</extracomment>
+        <translation>¿Cuántos %1 se pueden obtener a partir de %2?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
-        <translation>¿Cuántos %1 de %2 se producen junto con %3 %4 de %5?</translation>
+        <source>How many %1 are produced along with %2 ?</source>
+        <extracomment>The goal and the start are both products. %1: &quot;moles of NaOH(aq)&quot;; %2: &quot;2.50 moles of H2&quot;.</extracomment>
+        <translation>¿Cuántos %1 se producen junto con %2?</translation>
     </message>
 </context>
 <context>
@@ -1039,30 +1234,6 @@ Las reacciones siguen como estaban.</translation>
     <message>
         <source>liters</source>
         <translation>litros</translation>
-    </message>
-    <message numerus="yes">
-        <source>grams</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>gramo</numerusform>
-            <numerusform>gramos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>moles</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>mol</numerusform>
-            <numerusform>moles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>liters</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>litro</numerusform>
-            <numerusform>litros</numerusform>
-        </translation>
     </message>
 </context>
 <context>
