@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a teacher's reaction file and as one formula: nothing may crash or hang,
 // every good line must come out balanced atom for atom with positive coefficients in lowest
-// terms, every bad one must be reported with its line, and a formula that parses must give a
+// terms and no substance twice, every bad one must be reported with its line, every notice
+// with its file, and a formula that parses must give a
 // composition of positive counts, parts that make up its body, and a body that parses to the
 // same composition again; a text that is no formula is said as it is written.
 #include "chem/formula.h"
@@ -38,6 +39,10 @@ void CheckBalanced(const TReactionLine& reaction)
         for (const TElementCount& e : term.Formula.Elements)
             atoms[e.Number] += (term.IsReactant ? 1LL : -1LL) * e.Count * term.Coefficient;
     }
+    for (std::size_t a = 0; a < reaction.Terms.size(); ++a)
+        for (std::size_t b = a + 1; b < reaction.Terms.size(); ++b)
+            if (reaction.Terms[a].Formula.Body == reaction.Terms[b].Formula.Body)
+                Fail("a good line with one substance twice", reaction.Terms[a].Formula.Body);
     if (!reactant || !product)
         Fail("a good line without both sides", reaction.Terms.front().Formula.Written());
     if (divisor != 1)
@@ -58,6 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& problem : file.Problems)
         if (!problem.startsWith(QStringLiteral("fuzz:")))
             Fail("a problem without its file and line", problem);
+    for (const QString& notice : file.Notices)
+        if (!notice.startsWith(QStringLiteral("fuzz:")))
+            Fail("a notice without its file", notice);
+    if (file.Reactions.empty() && !file.Notices.isEmpty())
+        Fail("a notice of a file with no good line", file.Notices.front());
 
     const QString text = QString::fromUtf8(bytes);
     const TFormula formula = ParseFormula(text);

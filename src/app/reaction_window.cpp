@@ -529,6 +529,8 @@ bool TReactionWindow::UseReactionFile(const QString& path, bool remember, const 
     }
     for (const QString& problem : file.Problems)
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    for (const QString& notice : file.Notices)
+        std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
     QString text;
     if (file.Reactions.empty())
         text = QCoreApplication::translate("Reactions", "%1 holds no reaction that can be used. The reactions stay as they were.")

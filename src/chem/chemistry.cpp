@@ -14,7 +14,14 @@ TChemical::TChemical(std::int16_t coefficient, Side side, QString formula)
 
 bool HasVolumeCell(const TChemical& substance)
 {
-    return substance.IsGas;
+    return substance.IsGas && !substance.CondensesAtZero;
+}
+
+QString NoVolumeCellText(const TChemical& substance)
+{
+    if (!substance.IsGas || !substance.CondensesAtZero)
+        return {};
+    return Translated("Chemistry", "not a gas at 0 °C and 1 atm");
 }
 
 QString SeparatorAfter(const TEquation& equation, int i)

@@ -21,7 +21,12 @@ public:
 
     std::int16_t Coefficient;
     float MolarMass = 0.0f;
+    // Written as a gas, "(g)".
     bool IsGas = false;
+    // Written as a gas, but published data show it boils above 0 °C: at 0 °C and 1 atm it is a
+    // liquid or a solid, so the molar volume does not hold for it (the water of a flame is a gas
+    // as it forms, and keeps its "(g)" in the equation).
+    bool CondensesAtZero = false;
     bool IsReactant;
     QString Formula;
     // The molar mass as the cards show it, where it is not the three-figure form of MolarMass:
@@ -47,9 +52,12 @@ using TReactionList = std::vector<std::unique_ptr<TEquation>>;
 // The largest reaction any pane handles; panes keep per-substance tables of this size.
 inline constexpr int MaxSubstances = 6;
 
-// Whether the chart has a volume (liters) cell for the substance: only a gas converts from
-// moles to liters at the molar volume.
+// Whether the chart has a volume (liters) cell for the substance: only a gas at 0 °C and 1 atm
+// converts from moles to liters at the molar volume of 22.4 L/mol.
 bool HasVolumeCell(const TChemical& substance);
+// What the place of the volume cell says for a substance written as a gas that is no gas at
+// 0 °C and 1 atm: "not a gas at 0 °C and 1 atm", in the student's language; empty for any other.
+QString NoVolumeCellText(const TChemical& substance);
 
 // The separators of the written equation.
 inline const QString PlusSeparator = QStringLiteral("  +  ");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 118 elements: symbols and standard atomic weights, compiled from the Blue Obelisk Data
-// Repository when the program is built.
+// The 118 elements: symbols, standard atomic weights and boiling points, compiled from the Blue
+// Obelisk Data Repository when the program is built.
 #pragma once
 
 #include <QString>
@@ -21,6 +21,7 @@ struct TElement {
     const char* OldName;        // the placeholder name the element had before it was named ("Uut"), or ""
     std::int64_t Weight;        // standard atomic weight in 10^-8 units
     bool MassNumberOnly;        // no standard weight: the mass number of its longest-lived isotope
+    double BoilingPoint;        // at 1 atm in kelvin, of the element as it stands (Cl2, S8); 0 when unknown
 };
 
 // The element of an atomic number 1..118, or null.

@@ -45,6 +45,33 @@ QString CharacterText(char32_t c)
     return QString::fromUcs4(&c, 1);
 }
 
+// The name of a character that does not show, or shows as a blank, as pasted text brings them;
+// empty for one that shows. Its code follows the name, so that it can be looked up.
+QString InvisibleCharacterName(char32_t c)
+{
+    const QString code = QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+    switch (c) {
+    case U'\u00A0': return QCoreApplication::translate("Formula", "a no-break space (%1)").arg(code);
+    case U'\u202F': return QCoreApplication::translate("Formula", "a narrow no-break space (%1)").arg(code);
+    case U'\u200B': return QCoreApplication::translate("Formula", "a zero-width space (%1)").arg(code);
+    case U'\uFEFF': return QCoreApplication::translate("Formula", "a zero-width no-break space (%1)").arg(code);
+    case U'\u00AD': return QCoreApplication::translate("Formula", "a soft hyphen (%1)").arg(code);
+    default: break;
+    }
+    const QChar::Category category = QChar::category(c);
+    if (QChar::isSpace(c) || category == QChar::Other_Format || category == QChar::Other_Control)
+        return QCoreApplication::translate("Formula", "an invisible character (%1)").arg(code);
+    return {};
+}
+
+// The fault of a character that has no place in a formula, naming one that does not show.
+QString UnexpectedCharacter(char32_t c)
+{
+    if (const QString invisible = InvisibleCharacterName(c); !invisible.isEmpty())
+        return QCoreApplication::translate("Formula", "%1, which does not show: delete it, or type a plain blank").arg(invisible);
+    return QCoreApplication::translate("Formula", "unexpected character %1").arg(CharacterText(c));
+}
+
 void AddAtoms(TComposition& into, int number, long long count, bool& tooMany)
 {
     for (TElementCount& e : into) {
@@ -87,7 +114,24 @@ private:
         }
         return false;
     }
-    bool StateStartsHere() const { return At(i) == U'(' && IsLower(At(i + 1)); }
+    // A state begins with a small letter; one in capitals is taken where it is the whole rest of
+    // the formula, as "(G)" or "(AQ)": no element is written G, L or AQ, and a group of sulfur
+    // alone at the end, "(S)", is no way to write a formula.
+    bool StateStartsHere() const
+    {
+        if (At(i) != U'(')
+            return false;
+        if (IsLower(At(i + 1)))
+            return true;
+        const std::ptrdiff_t left = std::ptrdiff_t(s.size()) - i;
+        if (left != 3 && left != 4)
+            return false;
+        QString rest;
+        for (std::ptrdiff_t k = i + 1; k < std::ptrdiff_t(s.size()); ++k)
+            rest += CharacterText(s[std::size_t(k)]);
+        rest = rest.toLower();
+        return rest == u"s)" || rest == u"l)" || rest == u"g)" || rest == u"aq)";
+    }
 
     bool Count(int& count);
     bool Unit(TComposition& out, bool first);
@@ -212,7 +256,7 @@ bool FormulaParser::Sequence(TComposition& out, char32_t closer, int depth)
         } else if (c == U' ' || c == U'\t') {
             return Fail(i, QCoreApplication::translate("Formula", "a blank inside the formula"));
         } else {
-            return Fail(i, QCoreApplication::translate("Formula", "unexpected character %1").arg(CharacterText(c)));
+            return Fail(i, UnexpectedCharacter(c));
         }
     }
     if (i == start) {
@@ -246,9 +290,9 @@ bool FormulaParser::State(QString& state)
 {
     const std::ptrdiff_t open = i++;
     const std::ptrdiff_t start = i;
-    while (IsLower(At(i)))
+    while (IsLower(At(i)) || IsUpper(At(i)))
         ++i;
-    state = QString::fromUcs4(s.data() + start, i - start);
+    state = QString::fromUcs4(s.data() + start, i - start).toLower();
     if (At(i) != U')')
         return Fail(open, QCoreApplication::translate("Formula", "unclosed parenthesis"));
     if (state != u"s" && state != u"l" && state != u"g" && state != u"aq")
@@ -280,7 +324,7 @@ TFormula FormulaParser::Parse()
     if (ok && StateStartsHere())
         ok = State(result.State);
     if (ok && !AtEnd())
-        ok = Fail(i, QCoreApplication::translate("Formula", "unexpected character %1").arg(CharacterText(At(i))));
+        ok = Fail(i, UnexpectedCharacter(At(i)));
     if (!ok) {
         result.Elements.clear();
         result.State.clear();

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the Blue Obelisk Data Repository's elements.xml into the compiled table of the elements:
-# atomic number, symbol and standard atomic weight as an exact decimal (in 10^-8 units).
+# atomic number, symbol, standard atomic weight as an exact decimal (in 10^-8 units) and the
+# boiling point in kelvin (0 where the repository gives none).
 #   cmake -DELEMENTS_XML=/usr/share/bodr/elements.xml -DOUTPUT=element_table.inc -P generate_elements.cmake
 # The table is keyed by atomic number, never by the atom's id: bodr 10 gives element 116 the id
 # "Fl" and the symbol "Lv". Its dummy atom "Xx" (number 0) is no element, and the four elements it
@@ -66,11 +67,15 @@ foreach(atom IN LISTS atoms)
   if(whole MATCHES "^0")
     message(FATAL_ERROR "element ${number} (${symbol}): a mass below 1")
   endif()
+  set(boiling 0)
+  if(atom MATCHES "dictRef=\"bo:boilingpoint\"[^>]*>([0-9]+(\\.[0-9]+)?)<")
+    set(boiling ${CMAKE_MATCH_1})
+  endif()
   if(symbol IN_LIST seen_symbols)
     message(FATAL_ERROR "element ${number}: symbol ${symbol} twice")
   endif()
   list(APPEND seen_symbols ${symbol})
-  string(APPEND rows "    {${number}, \"${symbol}\", \"${old_name}\", ${whole}'${fraction}LL, ${mass_number_only}},\n")
+  string(APPEND rows "    {${number}, \"${symbol}\", \"${old_name}\", ${whole}'${fraction}LL, ${mass_number_only}, ${boiling}},\n")
   math(EXPR count "${count} + 1")
   set(number_${number} 1)
 endforeach()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chem/reaction_bank.h"
 
+#include "chem/gas_state.h"
 #include "chem/molar_mass.h"
 
 #include <algorithm>
@@ -118,20 +119,27 @@ std::unique_ptr<TEquation> EquationFrom(const TReactionLine& reaction, TExercise
             chemical->MolarMass = mass.Rounded();
             chemical->MassText = mass.Text();
             chemical->IsGas = term.Formula.State == u"g";
+            chemical->CondensesAtZero = chemical->IsGas && !IsGasAtZeroCelsius(term.Formula);
         }
         equation->Chemicals.push_back(std::move(chemical));
     }
     return equation;
 }
 
-int AppendReactions(const std::vector<TReactionLine>& reactions, TExercise exercise, TReactionList& into)
+int AppendReactions(const std::vector<TReactionLine>& reactions, TExercise exercise, TReactionList& into,
+                    QStringList* leftOut)
 {
     int left = 0;
     for (const TReactionLine& reaction : reactions) {
-        if (FitsExercise(reaction, exercise))
+        if (FitsExercise(reaction, exercise)) {
             into.push_back(EquationFrom(reaction, exercise));
-        else
-            ++left;
+            continue;
+        }
+        ++left;
+        if (leftOut && reaction.Ok()) {
+            const auto equation = EquationFrom(reaction, TExercise::Stoichiometry);
+            leftOut->append(WrittenEquation(*equation, Coefficients(*equation)));
+        }
     }
     return left;
 }

@@ -6,6 +6,8 @@
 #include "chem/chemistry.h"
 #include "chem/reaction_text.h"
 
+#include <QStringList>
+
 #include <vector>
 
 // The exercises a catalogue is made for: balancing shows formulas without states and takes
@@ -32,5 +34,7 @@ bool FitsExercise(const TReactionLine& reaction, TExercise exercise);
 // without it for balancing.
 std::unique_ptr<TEquation> EquationFrom(const TReactionLine& reaction, TExercise exercise);
 
-// Appends every reaction of the list that fits the exercise; the count of those left out.
-int AppendReactions(const std::vector<TReactionLine>& reactions, TExercise exercise, TReactionList& into);
+// Appends every reaction of the list that fits the exercise; the count of those left out, whose
+// equations as written ("2 C8H18(l) + 25 O2(g) -> ...") go to `leftOut` where one is given.
+int AppendReactions(const std::vector<TReactionLine>& reactions, TExercise exercise, TReactionList& into,
+                    QStringList* leftOut = nullptr);

@@ -7,7 +7,7 @@ TCatalogue BuildCatalogue(const TReactionSource& source, TExercise exercise, TRe
     if (source.Choice != TReactionChoice::BuiltIn) {
         const int level = int(source.Choice) - int(TReactionChoice::Level1) + 1;
         built.LeftOut = AppendReactions(source.Choice == TReactionChoice::File ? source.FileReactions : BankReactions(level),
-                                        exercise, reactions);
+                                        exercise, reactions, &built.LeftOutNames);
         if (!reactions.empty())
             return built;
         built.BuiltInInstead = true;

@@ -7,6 +7,7 @@
 #include "chem/reaction_bank.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -20,6 +21,7 @@ struct TReactionSource {
 
 struct TCatalogue {
     int LeftOut = 0;          // reactions too wide for the exercise
+    QStringList LeftOutNames; // their equations as written, in the order of the set
     bool BuiltInInstead = false;  // none fitted, so the built-in reactions stand in
 };
 

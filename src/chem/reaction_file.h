@@ -19,12 +19,17 @@ struct TReactionFile {
     QString Name;                          // as the teacher gave it, for the messages
     std::vector<TReactionLine> Reactions;  // the good lines, in file order
     QStringList Problems;                  // "FILE:LINE: reason", one for each bad line
+    // What a teacher may want to know of lines that are used: "FILE:LINE: note" for a substance
+    // written (g) that is no gas at 0 °C and 1 atm, "FILE: note" once for a file that marks no
+    // state at all.
+    QStringList Notices;
     QString Error;                         // the file could not be read at all: why
 };
 
 // The reactions of a file's contents; `name` is what the messages call the file.
 TReactionFile ReadReactionText(const QString& name, const QByteArray& contents);
-// Reads the file at `path`.
+// Reads the file at `path`. Anything but a regular file (a folder, a named pipe, a device) is
+// refused before it is read, so that no read waits for a writer that never comes.
 TReactionFile LoadReactionFile(const QString& path);
 
 // Where a school puts its reactions for every student: the first of

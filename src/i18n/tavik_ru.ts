@@ -353,6 +353,10 @@
         <source>yields</source>
         <translation>даёт</translation>
     </message>
+    <message>
+        <source>not a gas at 0 °C and 1 atm</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -718,6 +722,34 @@ in the help book (Help &gt; Index).
         <source>aqueous</source>
         <comment>the state (aq), as a screen reader says it</comment>
         <translation>раствор</translation>
+    </message>
+    <message>
+        <source>a no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a narrow no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a soft hyphen (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which does not show: delete it, or type a plain blank</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1180,22 @@ in the help book (Help &gt; Index).
         <source>larger than %1 MB: no list of reactions</source>
         <translation>больше %1 МБ: это не список реакций</translation>
     </message>
+    <message>
+        <source>not a regular file (a named pipe, a device or a socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReactionLine</name>
@@ -1174,6 +1222,30 @@ in the help book (Help &gt; Index).
     <message>
         <source>more than %1 substances</source>
         <translation>веществ больше %1</translation>
+    </message>
+    <message>
+        <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is written twice on one side: write it once, with its coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a number alone: a number is no formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: did you mean %2, with the letter O?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

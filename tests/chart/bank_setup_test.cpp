@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every reaction of the bank through the set-up model: grams of the first substance to grams of
-// the last and to liters of a gas, with the cards, the expected path and the answer.
+// the last and to liters of a gas at 0 °C, with the cards, the expected path and the answer.
 #include "chart/numbers.h"
 #include "chem/reaction_bank.h"
 #include "support/scripted.h"
@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(setup.Answer(), TextToValue(ThreeDigitText(setup.Answer()).toStdString())) << name;
         // Every card on show is a pair of one face and its inverse.
         ASSERT_EQ(setup.CardsA().size(), setup.CardsB().size()) << name;
-        EXPECT_EQ(setup.CardsA().size(), s.IsGas || g.IsGas ? 4u : 3u) << name;
+        EXPECT_EQ(setup.CardsA().size(), HasVolumeCell(s) || HasVolumeCell(g) ? 4u : 3u) << name;
     }
 
     ClockRandom random{2024};
@@ -84,7 +84,7 @@ TEST_P(BankSetupTest, EveryReactionOfTheLevelGivesItsCardsPathAndAnswer)
         const std::string name = std::to_string(GetParam()) + "." + std::to_string(index + 1);
         Run(equation, 0, last, UnitKind::Grams, name + " grams to grams");
         for (int i = 1; i <= last; ++i)
-            if (equation.Chemicals[i]->IsGas) {
+            if (HasVolumeCell(*equation.Chemicals[i])) {
                 Run(equation, 0, i, UnitKind::Liters, name + " grams to liters");
                 break;
             }

@@ -249,6 +249,68 @@ TEST_F(SetupTest, TheSetupLineGrowsItemByItemAndEndsWithTheAnswer)
     EXPECT_TRUE(items[7].NumText.isEmpty() && items[7].DenText.isEmpty());
 }
 
+// The result item writes the answer with its three figures, a whole number among them.
+TEST_F(SetupTest, TheResultItemWritesTheAnswerWithThreeFigures)
+{
+    const struct {
+        int reaction, start;
+        UnitKind startUnit;
+        float value;
+        int goal;
+        UnitKind goalUnit;
+        const char* result;
+    } rows[] = {
+        {1, 1, UnitKind::Moles, 3.0f, 2, UnitKind::Grams, " = 34.0 grams NH3"},
+        {1, 0, UnitKind::Grams, 10.0f, 2, UnitKind::Liters, " = 16.0 liters NH3"},
+        {0, 3, UnitKind::Liters, 22.4f, 0, UnitKind::Grams, " = 46.0 grams Na"},
+        {0, 3, UnitKind::Grams, 4.0f, 3, UnitKind::Moles, " = 2.00 moles H2"},
+        {0, 0, UnitKind::Grams, 5.0f, 3, UnitKind::Grams, " = 0.217 grams H2"},
+    };
+    for (const auto& row : rows) {
+        ChooseStart(row.reaction, row.start, row.startUnit, row.value);
+        ChooseGoal(row.goal, row.goalUnit);
+        for (const TConvert* card : setup.ExpectedPath())
+            setup.AddFactorItems(*card);
+        TChartValues chart;
+        setup.AddResultItem(chart);
+        ASSERT_FALSE(setup.SetupItems().empty());
+        EXPECT_EQ(setup.SetupItems().back().Kind, TAns::ItemKind::Result);
+        EXPECT_EQ(setup.SetupItems().back().MidText, row.result);
+    }
+}
+
+// Cards that share one face are different cards: with a coefficient of 1, the ratio card
+// "1 mole H2 / 2 mole Na" has the numerator of the molar-mass card "1 mole H2 / 2 grams H2".
+TEST_F(SetupTest, CardsAreAlikeOnlyWhenBothFacesAre)
+{
+    ChooseStart(0, 3, UnitKind::Grams, 4.0f);
+    ChooseGoal(0, UnitKind::Grams);
+    const TConvert* molarMass = nullptr;
+    const TConvert* ratio = nullptr;
+    std::vector<const TConvert*> cards;
+    for (const auto* pile : {&setup.CardsA(), &setup.CardsB()})
+        for (const auto& card : *pile) {
+            cards.push_back(card.get());
+            if (Face(*card) == "1 mole H2 / 2 grams H2")
+                molarMass = card.get();
+            if (Face(*card) == "1 mole H2 / 2 mole Na")
+                ratio = card.get();
+        }
+    ASSERT_TRUE(molarMass && ratio) << "cards on show: " << ::testing::PrintToString(Faces(setup.CardsA()));
+    EXPECT_FALSE(SameFace(*molarMass, *ratio));
+    EXPECT_FALSE(SameFace(*ratio, *molarMass));
+    // A card is alike to itself with other padding, and to no other card on show.
+    for (const TConvert* card : cards) {
+        TConvert padded = *card;
+        padded.NumText = "  " + padded.NumText.trimmed() + "   ";
+        EXPECT_TRUE(SameFace(*card, padded)) << Face(*card).toStdString();
+        for (const TConvert* other : cards)
+            if (other != card) {
+                EXPECT_FALSE(SameFace(*card, *other)) << Face(*card).toStdString() << " and " << Face(*other).toStdString();
+            }
+    }
+}
+
 TEST_F(SetupTest, TheResultGoesIntoTheGoalsCellOfItsUnit)
 {
     for (const UnitKind unit : {UnitKind::Grams, UnitKind::Moles, UnitKind::Liters}) {

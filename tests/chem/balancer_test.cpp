@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chem/balancer.h"
+#include "chem/reaction_bank.h"
 #include "chem/reaction_text.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -64,9 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceRow{"NaCl -> Na", "cannot be balanced: Cl is only on the left"},
         BalanceRow{"NaCl -> Na2Cl", "cannot be balanced: no coefficients make every element balance"},
         BalanceRow{"H2O2 + O2 -> H2O", "cannot be balanced: O2 would have to be on the other side"},
-        BalanceRow{"H2 + H2O -> H2O", "cannot be balanced: H2 would take no part in it"},
+        BalanceRow{"H2 + NaOH -> H2O2 + Na", "cannot be balanced: H2 would take no part in it"},
+        BalanceRow{"H2 + H2O -> H2O",
+                   "H2O is on both sides of the arrow: a substance that only changes its state, or takes no part, is no "
+                   "reaction to balance"},
         // unreadable
-        BalanceRow{"H2 + O2 = H2O", "no arrow (-> or →) between the sides"},
+        BalanceRow{"H2 + O2 H2O", "no arrow (-> or →) between the sides"},
         BalanceRow{"H2 -> H2 -> H2", "more than one arrow"},
         BalanceRow{"H2 + -> H2", "a substance is missing beside a + or the arrow"},
         BalanceRow{"-> H2", "a substance is missing beside a + or the arrow"},
@@ -82,6 +88,21 @@ TEST(Balancing, ResultIsTheSmallestPositiveSolution)
     for (const TReactionTerm& term : reaction.Terms)
         coefficients.push_back(term.Coefficient);
     EXPECT_EQ(coefficients, (std::vector<int>{1, 3, 2, 3}));
+}
+
+// Every reaction of the bank, its coefficients taken away, balances again to the smallest whole
+// numbers, the bank's own: a balance left at a multiple of them ("4 Na + 4 H2O -> ...") would
+// not read as the bank's line.
+TEST(Balancing, TheBankBalancesAgainWithoutItsCoefficients)
+{
+    static const QRegularExpression coefficient(QStringLiteral("(^|[+>] *)[0-9]+ "));
+    for (int level = 1; level <= BankLevels; ++level) {
+        for (const char* written : BankLines(level)) {
+            const QString bare = QString::fromUtf8(written).replace(coefficient, QStringLiteral("\\1"));
+            ASSERT_FALSE(bare.contains(QRegularExpression(QStringLiteral("(^|[+>] *)[0-9]")))) << bare.toStdString();
+            EXPECT_EQ(Balanced(bare.toUtf8().constData()), written) << bare.toStdString();
+        }
+    }
 }
 
 TEST(Balancing, HugeCountsAreRefusedWithoutOverflow)

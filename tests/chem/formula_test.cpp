@@ -51,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodFormula{"CaSO4·H2O", "Ca:1 S:1 O:5 H:2", "CaSO4·H2O", ""},
                     GoodFormula{"H₂O(g)", "H:2 O:1", "H2O", "g"},
                     GoodFormula{"C₁₂H₂₂O₁₁", "C:12 H:22 O:11", "C12H22O11", ""},
+                    // every subscript digit, the first and the last of their run among them
+                    GoodFormula{"C₉H₂₀(l)", "C:9 H:20", "C9H20", "l"},
+                    GoodFormula{"C₃H₈", "C:3 H:8", "C3H8", ""},
+                    GoodFormula{"H₄₅₆C₇", "H:456 C:7", "H456C7", ""},
+                    GoodFormula{"CuSO₄·5H₂O(S)", "Cu:1 S:1 O:9 H:10", "CuSO4·5H2O", "s"},
+                    GoodFormula{"NH₃(G)", "N:1 H:3", "NH3", "g"},
+                    GoodFormula{"HCl(Aq)", "H:1 Cl:1", "HCl", "aq"},
                     GoodFormula{"(NH4)2SO4", "N:2 H:8 S:1 O:4", "(NH4)2SO4", ""},
                     GoodFormula{"Og", "Og:1", "Og", ""},
                     GoodFormula{"Lv2", "Lv:2", "Lv2", ""}));
@@ -97,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFormula{"Ca(SO4·H2O)", "a hydrate dot inside a group", 6},
         BadFormula{"H1000", "a count over 999", 1},
         BadFormula{"H₂O€", "unexpected character €", 3},
+        BadFormula{"H2\u00A0O", "a no-break space (U+00A0), which does not show: delete it, or type a plain blank", 2},
+        BadFormula{"H2O\u00AD", "a soft hyphen (U+00AD), which does not show: delete it, or type a plain blank", 3},
+        BadFormula{"H\u2009Cl", "an invisible character (U+2009), which does not show: delete it, or type a plain blank", 1},
+        BadFormula{"H2O(X)", "unknown element X", 4},  // no state: a group
         BadFormula{"😀H", "unexpected character 😀", 0},
         BadFormula{"H😀2", "unexpected character 😀", 1}));
 

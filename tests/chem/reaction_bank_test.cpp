@@ -77,8 +77,11 @@ TEST(ReactionBank, ReactionsTooWideForAnExerciseAreLeftOutAndCounted)
         ParseReactionLine(u"A + B -> C"),  // unreadable
     };
     TReactionList balancing, stoichiometry;
-    EXPECT_EQ(AppendReactions(reactions, TExercise::Balancing, balancing), 2);
+    QStringList names;
+    EXPECT_EQ(AppendReactions(reactions, TExercise::Balancing, balancing, &names), 2);
     EXPECT_EQ(int(balancing.size()), 1);
+    // The reaction that is too wide names itself; one that never read has no equation to name.
+    EXPECT_EQ(names, QStringList{"2 C8H18(l) + 25 O2(g) -> 16 CO2(g) + 18 H2O(g)"});
     EXPECT_EQ(AppendReactions(reactions, TExercise::Stoichiometry, stoichiometry), 1);
     EXPECT_EQ(int(stoichiometry.size()), 2);
     EXPECT_EQ(stoichiometry[0]->Chemicals[1]->Coefficient, 25);

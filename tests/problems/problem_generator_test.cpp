@@ -3,6 +3,7 @@
 // starts and goals, a simulated student over many seeds, and the proof that the
 // generator's open-ended loops always end.
 #include "problems/problem_generator.h"
+#include "chem/reaction_bank.h"
 #include "support/scripted.h"
 #include "support/text_print.h"
 
@@ -31,6 +32,14 @@ struct Draw {
 constexpr int SodiumWater = 0;
 constexpr int Ammonia = 1;
 constexpr int NoGas = 2;
+// Reaction 3, CH4(g) + 2 O2(g) -> CO2(g) + 2 H2O(g), as the bank writes it: its water is written
+// as a gas but condenses at 0 °C, so it has no volume.
+constexpr int Flame = 3;
+
+void AddFlameReaction(TReactionList& reactions)
+{
+    reactions.push_back(EquationFrom(ParseReactionLine(u"CH4(g) + 2 O2(g) -> CO2(g) + 2 H2O(g)"), TExercise::Stoichiometry));
+}
 
 void AddNoGasReaction(TReactionList& reactions)
 {
@@ -73,13 +82,13 @@ int KindOf(UnitKind unit)
     return -1;
 }
 
-// The chart cells of a reaction: grams and moles of every substance, liters of every gas.
+// The chart cells of a reaction: grams and moles of every substance, liters of every gas at 0 °C.
 std::vector<Cell> ChartCells(const TEquation& reaction)
 {
     std::vector<Cell> cells;
     for (int kind = 0; kind < 3; ++kind)
         for (int i = 0; i < int(reaction.Chemicals.size()); ++i)
-            if (kind != 2 || reaction.Chemicals[i]->IsGas)
+            if (kind != 2 || HasVolumeCell(*reaction.Chemicals[i]))
                 cells.push_back({kind, i});
     return cells;
 }
@@ -337,10 +346,11 @@ TEST_F(GeneratorTest, EveryReachableChartHasAStartAndEveryStartAGoal)
 TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswer)
 {
     AddNoGasReaction(reactions);
+    AddFlameReaction(reactions);
     std::set<std::string_view> connectives;
     std::set<int> startKinds, goalKinds, givenKinds;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-        for (int reaction : {SodiumWater, Ammonia, NoGas}) {
+        for (int reaction : {SodiumWater, Ammonia, NoGas, Flame}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", reaction " + std::to_string(reaction));
             // Seeds spread over the whole range: neighbouring small seeds start alike.
             ClockRandom random(seed * 2654435761u);
@@ -349,7 +359,7 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
             TProblemGenerator generator(setup, chart, random);
             setup.SetReaction(reactions[reaction].get());
             generator.GenerateGivenQuantity();
-            auto isGas = [&](int i) { return setup.Current()->Chemicals[i]->IsGas != 0; };
+            auto isGas = [&](int i) { return HasVolumeCell(*setup.Current()->Chemicals[i]); };
 
             // The given quantity: whole grams 1..100, tenths of a mole 0.1..5.0, whole
             // liters 1..50 of a gas.
@@ -390,6 +400,10 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
                 if (goalKind == 2) {
                     EXPECT_TRUE(isGas(goal));
                 }
+                if (reaction == Flame) {
+                    EXPECT_FALSE(startKind == 2 && start == 3) << "a start in liters of water";
+                    EXPECT_FALSE(goalKind == 2 && goal == 3) << "a question in liters of water";
+                }
                 startKinds.insert(startKind);
                 goalKinds.insert(goalKind);
                 for (std::string_view words :
@@ -407,8 +421,11 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
                 ASSERT_EQ(FilledCells(chart), known);
             }
             EXPECT_EQ(answers, int(cellCount) - 1);
-            if (reaction != NoGas) {
+            if (reaction == SodiumWater || reaction == Ammonia) {
                 EXPECT_EQ(answers, 8);
+            }
+            if (reaction == Flame) {
+                EXPECT_EQ(answers, 10) << "grams and moles of four substances, liters of three";
             }
         }
     }

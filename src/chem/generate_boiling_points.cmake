@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Turns boiling_points.tsv into the compiled table of the compounds' boiling points at 1 atm:
+# formula, kelvin and whether it stands for its composition or only for the formula as written,
+# one row a compound. Each row must name its substance, its CAS number and one of the sources the
+# file's head describes, so that every number can be traced.
+#   cmake -DBOILING_TSV=boiling_points.tsv -DOUTPUT=boiling_table.inc -P generate_boiling_points.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS "${BOILING_TSV}" lines ENCODING UTF-8)
+set(rows "")
+set(seen "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^#" OR line STREQUAL "")
+    continue()
+  endif()
+  if(NOT line MATCHES "^([A-Za-z0-9]+)\t([0-9]+(\\.[0-9]+)?)\t([^\t]+)\t([0-9]+-[0-9][0-9]-[0-9])\t([A-Za-z]+)\t(any|written)$")
+    message(FATAL_ERROR "${BOILING_TSV}: not a row of formula, kelvin, substance, CAS number, source, match: ${line}")
+  endif()
+  set(formula ${CMAKE_MATCH_1})
+  set(kelvin ${CMAKE_MATCH_2})
+  set(source ${CMAKE_MATCH_6})
+  if(CMAKE_MATCH_7 STREQUAL "written")
+    set(written true)
+  else()
+    set(written false)
+  endif()
+  if(NOT source MATCHES "^(CRC|CRCI|Yaws)$")
+    message(FATAL_ERROR "${BOILING_TSV}: ${formula} from an unknown source ${source}")
+  endif()
+  if(formula IN_LIST seen)
+    message(FATAL_ERROR "${BOILING_TSV}: ${formula} twice")
+  endif()
+  list(APPEND seen ${formula})
+  string(APPEND rows "    {\"${formula}\", ${kelvin}, ${written}},\n")
+endforeach()
+if(rows STREQUAL "")
+  message(FATAL_ERROR "${BOILING_TSV} has no rows")
+endif()
+
+set(text "// Generated from ${BOILING_TSV} by generate_boiling_points.cmake; do not edit.\n${rows}")
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${text}")
