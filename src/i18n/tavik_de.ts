@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>not a gas at 0 °C and 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>bei 0 °C und 1 atm kein Gas</translation>
     </message>
 </context>
 <context>
@@ -725,31 +725,31 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
     <message>
         <source>a no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein geschütztes Leerzeichen (%1)</translation>
     </message>
     <message>
         <source>a narrow no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein schmales geschütztes Leerzeichen (%1)</translation>
     </message>
     <message>
         <source>a zero-width space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Leerzeichen ohne Breite (%1)</translation>
     </message>
     <message>
         <source>a zero-width no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein geschütztes Leerzeichen ohne Breite (%1)</translation>
     </message>
     <message>
         <source>a soft hyphen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein weicher Trennstrich (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein unsichtbares Zeichen (%1)</translation>
     </message>
     <message>
         <source>%1, which does not show: delete it, or type a plain blank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nicht sichtbar: Lösche dieses Zeichen oder tippe ein normales Leerzeichen</translation>
     </message>
 </context>
 <context>
@@ -1179,19 +1179,19 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
     <message>
         <source>not a regular file (a named pipe, a device or a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gewöhnliche Datei (eine benannte Pipe, ein Gerät oder ein Socket)</translation>
     </message>
     <message>
         <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 siedet bei %2 °C und ist deshalb bei 0 °C und 1 atm kein Gas: Es behält sein (g), aber nach seinem Volumen wird nicht gefragt</translation>
     </message>
     <message>
         <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
-        <translation type="unfinished"></translation>
+        <translation>kein UTF-8-Text, die erste solche Zeile: Speichere die Datei als UTF-8-Text (Unicode)</translation>
     </message>
     <message>
         <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Stoff ist mit (g) markiert, also wird nach keinem Volumen gefragt: Schreibe die Zustände dazu, um sie zu bekommen, wie in H2(g)</translation>
     </message>
 </context>
 <context>
@@ -1222,27 +1222,27 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
     <message>
         <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht auf beiden Seiten des Pfeils: Ein Stoff, der nur seinen Zustand ändert oder nicht mitreagiert, ist keine Reaktion zum Ausgleichen</translation>
     </message>
     <message>
         <source>%1 is written twice on one side: write it once, with its coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht zweimal auf einer Seite: Schreibe es einmal, mit seinem Koeffizienten</translation>
     </message>
     <message>
         <source>%1 is a number alone: a number is no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nur eine Zahl: Eine Zahl ist keine Formel</translation>
     </message>
     <message>
         <source>%1: did you mean %2, with the letter O?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Meintest du %2, mit dem Buchstaben O?</translation>
     </message>
     <message>
         <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Pfeil, den das Programm liest: Schreibe %2 oder %3 zwischen die Seiten</translation>
     </message>
     <message>
         <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladungen werden nicht angenommen: Schreibe die neutrale Verbindung, etwa NaCl für Na+ und Cl-</translation>
     </message>
 </context>
 <context>

@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>not a gas at 0 °C and 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un gas a 0 °C y 1 atm</translation>
     </message>
 </context>
 <context>
@@ -725,31 +725,31 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
     <message>
         <source>a no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio de no separación (%1)</translation>
     </message>
     <message>
         <source>a narrow no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio estrecho de no separación (%1)</translation>
     </message>
     <message>
         <source>a zero-width space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio de ancho cero (%1)</translation>
     </message>
     <message>
         <source>a zero-width no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio de no separación de ancho cero (%1)</translation>
     </message>
     <message>
         <source>a soft hyphen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un guion suave (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un carácter invisible (%1)</translation>
     </message>
     <message>
         <source>%1, which does not show: delete it, or type a plain blank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que no se ve: bórralo o escribe un espacio normal</translation>
     </message>
 </context>
 <context>
@@ -1179,19 +1179,19 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
     <message>
         <source>not a regular file (a named pipe, a device or a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal (es una tubería con nombre, un dispositivo o un socket)</translation>
     </message>
     <message>
         <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hierve a %2 °C, así que no es un gas a 0 °C y 1 atm: conserva su (g), pero no se pregunta su volumen</translation>
     </message>
     <message>
         <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es texto UTF-8, la primera línea que no lo es: guarda el archivo como texto UTF-8 (Unicode)</translation>
     </message>
     <message>
         <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna sustancia está marcada con (g), así que no se preguntarán volúmenes: escribe los estados para tenerlos, como en H2(g)</translation>
     </message>
 </context>
 <context>
@@ -1222,27 +1222,27 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
     <message>
         <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está a ambos lados de la flecha: una sustancia que solo cambia de estado, o no participa, no es una reacción que ajustar</translation>
     </message>
     <message>
         <source>%1 is written twice on one side: write it once, with its coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está escrito dos veces en un lado: escríbelo una vez, con su coeficiente</translation>
     </message>
     <message>
         <source>%1 is a number alone: a number is no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es solo un número: un número no es una fórmula</translation>
     </message>
     <message>
         <source>%1: did you mean %2, with the letter O?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ¿querías decir %2, con la letra O?</translation>
     </message>
     <message>
         <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una flecha que el programa entienda: escribe %2 o %3 entre los lados</translation>
     </message>
     <message>
         <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
-        <translation type="unfinished"></translation>
+        <translation>no se admiten cargas: escribe el compuesto neutro, como NaCl para Na+ y Cl-</translation>
     </message>
 </context>
 <context>

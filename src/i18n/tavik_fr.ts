@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>not a gas at 0 °C and 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un gaz à 0 °C et 1 atm</translation>
     </message>
 </context>
 <context>
@@ -725,31 +725,31 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     </message>
     <message>
         <source>a no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace insécable (%1)</translation>
     </message>
     <message>
         <source>a narrow no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace fin insécable (%1)</translation>
     </message>
     <message>
         <source>a zero-width space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace de largeur nulle (%1)</translation>
     </message>
     <message>
         <source>a zero-width no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace insécable de largeur nulle (%1)</translation>
     </message>
     <message>
         <source>a soft hyphen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un trait d&apos;union conditionnel (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère invisible (%1)</translation>
     </message>
     <message>
         <source>%1, which does not show: delete it, or type a plain blank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, invisible&#xa0;: supprimez ce caractère ou tapez un espace ordinaire</translation>
     </message>
 </context>
 <context>
@@ -1179,19 +1179,19 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     </message>
     <message>
         <source>not a regular file (a named pipe, a device or a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire (un tube nommé, un périphérique ou un socket)</translation>
     </message>
     <message>
         <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bout à %2 °C, ce n&apos;est donc pas un gaz à 0 °C et 1 atm&#xa0;: il garde son (g), mais son volume n&apos;est pas demandé</translation>
     </message>
     <message>
         <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
-        <translation type="unfinished"></translation>
+        <translation>pas du texte UTF-8, la première ligne qui ne l&apos;est pas&#xa0;: enregistrez le fichier en texte UTF-8 (Unicode)</translation>
     </message>
     <message>
         <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune substance n&apos;est marquée (g), donc aucun volume ne sera demandé&#xa0;: écrivez les états pour en avoir, comme dans H2(g)</translation>
     </message>
 </context>
 <context>
@@ -1222,27 +1222,27 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     </message>
     <message>
         <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est dans les deux membres&#xa0;: une substance qui ne fait que changer d&apos;état, ou ne participe pas, n&apos;est pas une réaction à équilibrer</translation>
     </message>
     <message>
         <source>%1 is written twice on one side: write it once, with its coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est écrit deux fois dans un membre&#xa0;: écrivez-le une seule fois, avec son coefficient</translation>
     </message>
     <message>
         <source>%1 is a number alone: a number is no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est qu&apos;un nombre&#xa0;: un nombre n&apos;est pas une formule</translation>
     </message>
     <message>
         <source>%1: did you mean %2, with the letter O?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: vouliez-vous dire %2, avec la lettre O&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une flèche que le programme reconnaît&#xa0;: écrivez %2 ou %3 entre les deux membres</translation>
     </message>
     <message>
         <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
-        <translation type="unfinished"></translation>
+        <translation>les charges ne sont pas acceptées&#xa0;: écrivez le composé neutre, comme NaCl pour Na+ et Cl-</translation>
     </message>
 </context>
 <context>

@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>not a gas at 0 °C and 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>не газ при 0 °C и 1 атм</translation>
     </message>
 </context>
 <context>
@@ -725,31 +725,31 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>a no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>неразрывный пробел (%1)</translation>
     </message>
     <message>
         <source>a narrow no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>узкий неразрывный пробел (%1)</translation>
     </message>
     <message>
         <source>a zero-width space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>пробел нулевой ширины (%1)</translation>
     </message>
     <message>
         <source>a zero-width no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>неразрывный пробел нулевой ширины (%1)</translation>
     </message>
     <message>
         <source>a soft hyphen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>мягкий перенос (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>невидимый знак (%1)</translation>
     </message>
     <message>
         <source>%1, which does not show: delete it, or type a plain blank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, которого не видно: удалите его или введите обычный пробел</translation>
     </message>
 </context>
 <context>
@@ -1182,19 +1182,19 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>not a regular file (a named pipe, a device or a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>не обычный файл (именованный канал, устройство или сокет)</translation>
     </message>
     <message>
         <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 кипит при %2 °C, поэтому при 0 °C и 1 атм это не газ: пометка (g) остаётся, но его объём не спрашивается</translation>
     </message>
     <message>
         <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
-        <translation type="unfinished"></translation>
+        <translation>не текст в кодировке UTF-8, первая такая строка: сохраните файл как текст UTF-8 (Юникод)</translation>
     </message>
     <message>
         <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
-        <translation type="unfinished"></translation>
+        <translation>ни одно вещество не помечено (g), поэтому объёмы спрашиваться не будут: чтобы они были, укажите состояния, как в H2(g)</translation>
     </message>
 </context>
 <context>
@@ -1225,27 +1225,27 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоит в обеих частях уравнения: вещество, которое только меняет состояние или не участвует в реакции, — это не реакция, которую нужно уравнивать</translation>
     </message>
     <message>
         <source>%1 is written twice on one side: write it once, with its coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 встречается дважды в одной части: запишите его один раз, с коэффициентом</translation>
     </message>
     <message>
         <source>%1 is a number alone: a number is no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это только число, а не формула</translation>
     </message>
     <message>
         <source>%1: did you mean %2, with the letter O?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: может быть, имелось в виду %2, с буквой O?</translation>
     </message>
     <message>
         <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не стрелка, которую понимает программа: поставьте %2 или %3 между частями уравнения</translation>
     </message>
     <message>
         <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
-        <translation type="unfinished"></translation>
+        <translation>заряды не принимаются: запишите нейтральное соединение, например NaCl для Na+ и Cl-</translation>
     </message>
 </context>
 <context>
