@@ -5,13 +5,13 @@
 // their ratios.
 #include "balance/balance_window.h"
 #include "platform/canvas.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "platform/prompts.h"
 #include "platform/qt_canvas.h"
 #include "platform/random.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <benchmark/benchmark.h>
 
@@ -148,15 +148,15 @@ std::unique_ptr<TBalanceWindow> FullBalancing(ChosenRandom& random, Prompts& pro
 // gas's liters and the goal on the grams of another substance: four card pairs, and the set-up
 // line of the start item and three picked factors (seven items).
 // The reaction of a stoichiometry pane's catalogue that has a gas and the most substances.
-int RichestReaction(const TStoichPane& pane)
+int RichestReaction(const StoichiometryPane& pane)
 {
     int chosen = -1;
-    for (int i = 0; i < int(pane.Reactions.size()); ++i) {
-        const auto& chemicals = pane.Reactions[i]->Chemicals;
+    for (int i = 0; i < int(pane.Exercise().Reactions().size()); ++i) {
+        const auto& chemicals = pane.Exercise().Reactions()[i]->Chemicals;
         bool gas = false;
         for (const auto& chemical : chemicals)
             gas = gas || HasVolumeCell(*chemical);
-        if (gas && (chosen < 0 || chemicals.size() > pane.Reactions[std::size_t(chosen)]->Chemicals.size()))
+        if (gas && (chosen < 0 || chemicals.size() > pane.Exercise().Reactions()[std::size_t(chosen)]->Chemicals.size()))
             chosen = i;
     }
     if (chosen < 0)
@@ -170,77 +170,93 @@ struct StartAndGoal {
     int goal;
 };
 
-// Fills every cell of the chart but the goal's grams.
-StartAndGoal FillChart(TStoichPane& pane)
+// Every cell of the chart filled but the goal's grams.
+StartAndGoal FillChart(StoichiometryPane& pane)
 {
     const int n = int(pane.Current()->Chemicals.size());
     int gas = 0;
     while (!HasVolumeCell(*pane.Current()->Chemicals[std::size_t(gas)]))
         ++gas;
     const int goal = gas == 0 ? 1 : 0;
+    TChartValues chart;
     for (int i = 0; i < n; ++i) {
         const std::size_t k = std::size_t(i);
-        pane.Values.MassValues[k] = 123.0f + float(i);
-        pane.Values.MoleValues[k] = 0.456f + float(i);
-        pane.Values.VolumeValues[k] = HasVolumeCell(*pane.Current()->Chemicals[k]) ? std::optional(78.9f + float(i)) : std::nullopt;
+        chart.MassValues[k] = 123.0f + float(i);
+        chart.MoleValues[k] = 0.456f + float(i);
+        chart.VolumeValues[k] = HasVolumeCell(*pane.Current()->Chemicals[k]) ? std::optional(78.9f + float(i)) : std::nullopt;
     }
-    pane.Values.MassValues[std::size_t(goal)] = std::nullopt;
+    chart.MassValues[std::size_t(goal)] = std::nullopt;
+    pane.Exercise().ShowChart(chart);
     return {gas, goal};
 }
 
-// Every card of the expected path picked, as the set-up line stands while the answer is asked
-// for; the last pick would open the answer dialog, so the model takes the picks.
-void PickWholePath(TStoichPane& pane)
-{
-    for (const TConvert* card : pane.Setup().ExpectedPath()) {
-        pane.Setup().AddFactorItems(*card);
-        pane.Setup().NextStep();
+// Prompts whose answer dialog runs `whileAsked` once, with the whole set-up on show as it stands
+// while the answer is asked for, and then gives the answer up.
+class AskedPrompts : public SilentPrompts {
+public:
+    std::function<void()> whileAsked;
+    bool AnswerDialog(QWidget*, std::string&) override
+    {
+        if (const std::function<void()> run = std::exchange(whileAsked, nullptr))
+            run();
+        return false;
     }
-}
+};
 
-bool FourPairsSevenItems(const TStoichPane& pane)
+bool FourPairsSevenItems(const StoichiometryPane& pane)
 {
     const TSetup& setup = pane.Setup();
     return setup.CardsA().size() == 4 && setup.CardsB().size() == 4 && setup.SetupItems().size() == 7;
 }
 
-std::unique_ptr<TTavikWindow> FullChart(ChosenRandom& random, Prompts& prompts)
+// Picks every card of the expected path; the last pick asks for the answer, and `then` runs
+// while it is asked.
+void PickWholePath(StoichiometryPane& pane, AskedPrompts& prompts, const char* failure, const std::function<void()>& then)
 {
-    auto pane = std::make_unique<TTavikWindow>(nullptr, random, prompts);
-    random.Choose(RichestReaction(*pane), int(pane->Reactions.size()));
-    pane->NextReaction();
-    const auto [gas, goal] = FillChart(*pane);
+    prompts.whileAsked = [&pane, failure, then] {
+        if (!FourPairsSevenItems(pane))
+            Fail(failure);
+        then();
+    };
+    for (const TConvert* card : std::vector<const TConvert*>(pane.Setup().ExpectedPath()))
+        pane.Exercise().ChooseCard(*card);
+    if (prompts.whileAsked)
+        Fail("the answer was never asked for");
+}
+
+// The chart with every cell but the goal's filled, from the gas's liters to the other
+// substance's grams: four card pairs and, with the whole path picked, seven items.
+void FullChart(ChosenRandom& random, AskedPrompts& prompts, const std::function<void(ChartPane&)>& then)
+{
+    ChartPane pane(nullptr, random, prompts);
+    random.Choose(RichestReaction(pane), int(pane.Exercise().Reactions().size()));
+    pane.NextReaction();
+    const auto [gas, goal] = FillChart(pane);
 
     // A paint lays out the columns that the clicks find.
     MeasuringCanvas layout;
-    pane->Paint(layout);
-    pane->EvLButtonDown(QPoint(pane->ColLeft[gas] + 5, 140));
-    pane->EvRButtonDown(QPoint(pane->ColLeft[goal] + 5, 80));
-    PickWholePath(*pane);
-    pane->Values.MassValues[std::size_t(goal)] = pane->Setup().Answer();
-    if (pane->PickingFactors != 1 || !FourPairsSevenItems(*pane))
-        Fail("the chart's set-up is not four card pairs and seven items");
-    return pane;
+    pane.Paint(layout);
+    pane.EvLButtonDown(QPoint(pane.ColLeft[gas] + 5, 140));
+    pane.EvRButtonDown(QPoint(pane.ColLeft[goal] + 5, 80));
+    PickWholePath(pane, prompts, "the chart's set-up is not four card pairs and seven items", [&] { then(pane); });
 }
 
 // A word problem about the same reaction whose question leads from the gas's liters to the
 // grams of another substance, the one value the chart misses: four card pairs and, with the
 // whole path picked, seven items. The generator chooses the start, so questions are posed
 // until it takes the liters.
-std::unique_ptr<TProblemWindow> FullProblem(ChosenRandom& random, Prompts& prompts)
+void FullProblem(ChosenRandom& random, AskedPrompts& prompts, const std::function<void(WordProblemPane&)>& then)
 {
-    auto pane = std::make_unique<TProblemWindow>(nullptr, random, prompts);
-    random.Choose(RichestReaction(*pane), int(pane->Reactions.size()));
-    pane->ChooseReaction();
+    WordProblemPane pane(nullptr, random, prompts);
+    random.Choose(RichestReaction(pane), int(pane.Exercise().Reactions().size()));
+    pane.ChooseReaction();
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        pane->Setup().ClearSetup();
-        FillChart(*pane);
-        pane->PoseQuestion();
-        if (pane->Setup().CardsA().size() == 4) {
-            PickWholePath(*pane);
-            if (!FourPairsSevenItems(*pane))
-                Fail("the word problem's set-up is not four card pairs and seven items");
-            return pane;
+        FillChart(pane);
+        pane.PoseQuestion();
+        if (pane.Setup().CardsA().size() == 4) {
+            PickWholePath(pane, prompts, "the word problem's set-up is not four card pairs and seven items",
+                          [&] { then(pane); });
+            return;
         }
     }
     Fail("the generator never started from liters");
@@ -295,6 +311,62 @@ public:
     }
 };
 
+// Registers and runs the benchmarks of the three panes in their fullest states, then prints the
+// medians with their ratios.
+void RunAll(TPane* balancing, TPane* chart, TPane* problem)
+{
+        const std::vector<Scene> scenes = {
+            {"balancing, five substances, digits typed", balancing},
+            {"chart, every cell but the goal, 4 pairs, 7 items", chart},
+            {"word problem, 4 pairs, 7 items", problem},
+        };
+
+        struct Row {
+            std::string scene;
+            int scale;
+            int perCharacterCalls;
+            int wholeCalls;
+            std::string paint, perCharacter, whole;
+        };
+        std::vector<Row> rows;
+        std::vector<std::unique_ptr<std::vector<Op>>> kept;
+        for (const Scene& scene : scenes) {
+            RecordingCanvas recorder;
+            scene.pane->Paint(recorder);
+            auto& perCharacter = *kept.emplace_back(std::make_unique<std::vector<Op>>(recorder.Calls()));
+            auto& whole = *kept.emplace_back(std::make_unique<std::vector<Op>>(WholeTexts(recorder.Calls())));
+            for (const int scale : {1, 2}) {
+                const std::string tag = scene.name + " @" + std::to_string(scale) + "x";
+                Row row{scene.name, scale, TextCalls(perCharacter), TextCalls(whole), "pane: " + tag,
+                        "replayed per character: " + tag, "texts whole: " + tag};
+                for (const auto& [name, run] : std::vector<std::pair<std::string, std::function<void(benchmark::State&)>>>{
+                         {row.paint, [pane = scene.pane, scale](benchmark::State& s) { PaintPane(s, pane, scale); }},
+                         {row.perCharacter, [ops = &perCharacter, scale](benchmark::State& s) { PaintOps(s, ops, scale); }},
+                         {row.whole, [ops = &whole, scale](benchmark::State& s) { PaintOps(s, ops, scale); }},
+                     })
+                    benchmark::RegisterBenchmark(name.c_str(), run)
+                        ->Unit(benchmark::kMicrosecond)
+                        ->Repetitions(7)
+                        ->ReportAggregatesOnly(true);
+                rows.push_back(row);
+            }
+        }
+
+        MedianReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+
+        std::printf("\nPaint into a 1280x1024 image (scale 2: 2560x2048 at device pixel ratio 2), median per paint\n\n");
+        std::printf("| Pane state | Scale | Pane's paint | Its calls replayed | Texts drawn whole | Paint / whole | Text calls (per character / whole) |\n");
+        std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+        for (const Row& row : rows) {
+            const double paint = reporter.medianUs[row.paint];
+            const double perCharacter = reporter.medianUs[row.perCharacter];
+            const double whole = reporter.medianUs[row.whole];
+            std::printf("| %s | %d | %.0f us | %.0f us | %.0f us | %.2f | %d / %d |\n", row.scene.c_str(), row.scale, paint,
+                        perCharacter, whole, whole > 0 ? paint / whole : 0.0, row.perCharacterCalls, row.wholeCalls);
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -305,60 +377,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
 
     SilentPrompts prompts;
+    AskedPrompts chartPrompts;
+    AskedPrompts problemPrompts;
     ChosenRandom random;
     const auto balancing = FullBalancing(random, prompts);
-    const auto chart = FullChart(random, prompts);
-    const auto problem = FullProblem(random, prompts);
-    const std::vector<Scene> scenes = {
-        {"balancing, five substances, digits typed", balancing.get()},
-        {"chart, every cell, 4 pairs, 7 items", chart.get()},
-        {"word problem, 4 pairs, 7 items", problem.get()},
-    };
-
-    struct Row {
-        std::string scene;
-        int scale;
-        int perCharacterCalls;
-        int wholeCalls;
-        std::string paint, perCharacter, whole;
-    };
-    std::vector<Row> rows;
-    std::vector<std::unique_ptr<std::vector<Op>>> kept;
-    for (const Scene& scene : scenes) {
-        RecordingCanvas recorder;
-        scene.pane->Paint(recorder);
-        auto& perCharacter = *kept.emplace_back(std::make_unique<std::vector<Op>>(recorder.Calls()));
-        auto& whole = *kept.emplace_back(std::make_unique<std::vector<Op>>(WholeTexts(recorder.Calls())));
-        for (const int scale : {1, 2}) {
-            const std::string tag = scene.name + " @" + std::to_string(scale) + "x";
-            Row row{scene.name, scale, TextCalls(perCharacter), TextCalls(whole), "pane: " + tag,
-                    "replayed per character: " + tag, "texts whole: " + tag};
-            for (const auto& [name, run] : std::vector<std::pair<std::string, std::function<void(benchmark::State&)>>>{
-                     {row.paint, [pane = scene.pane, scale](benchmark::State& s) { PaintPane(s, pane, scale); }},
-                     {row.perCharacter, [ops = &perCharacter, scale](benchmark::State& s) { PaintOps(s, ops, scale); }},
-                     {row.whole, [ops = &whole, scale](benchmark::State& s) { PaintOps(s, ops, scale); }},
-                 })
-                benchmark::RegisterBenchmark(name.c_str(), run)
-                    ->Unit(benchmark::kMicrosecond)
-                    ->Repetitions(7)
-                    ->ReportAggregatesOnly(true);
-            rows.push_back(row);
-        }
-    }
-
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    std::printf("\nPaint into a 1280x1024 image (scale 2: 2560x2048 at device pixel ratio 2), median per paint\n\n");
-    std::printf("| Pane state | Scale | Pane's paint | Its calls replayed | Texts drawn whole | Paint / whole | Text calls (per character / whole) |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
-    for (const Row& row : rows) {
-        const double paint = reporter.medianUs[row.paint];
-        const double perCharacter = reporter.medianUs[row.perCharacter];
-        const double whole = reporter.medianUs[row.whole];
-        std::printf("| %s | %d | %.0f us | %.0f us | %.0f us | %.2f | %d / %d |\n", row.scene.c_str(), row.scale, paint,
-                    perCharacter, whole, whole > 0 ? paint / whole : 0.0, row.perCharacterCalls, row.wholeCalls);
-    }
+    // The stoichiometry panes are painted while their answer is asked for.
+    FullChart(random, chartPrompts, [&](ChartPane& chart) {
+        FullProblem(random, problemPrompts, [&](WordProblemPane& problem) {
+            RunAll(balancing.get(), &chart, &problem);
+        });
+    });
     benchmark::Shutdown();
     return 0;
 }

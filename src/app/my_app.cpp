@@ -2,9 +2,9 @@
 #include "app/my_app.h"
 
 #include "app/control_bar.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "app/reaction_window.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -7,12 +7,12 @@
 #include "platform/help.h"
 #include "app/menus.h"
 #include "platform/pane.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "platform/random.h"
 #include "chem/reaction_file.h"
 #include "platform/translation.h"
 #include "platform/prompts.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 #include "app/work_window.h"
 
 #include <QAction>
@@ -105,8 +105,8 @@ TReactionWindow::TReactionWindow(const QString& title, Random& random, Prompts& 
     setCentralWidget(scroller);
     BlankPane = new TBlankWindow(client_);
     BalancePane = new TBalanceWindow(client_, random, prompts);
-    ChartPane = new TTavikWindow(client_, random, prompts);
-    ProblemPane = new TProblemWindow(client_, random, prompts);
+    ChartPane = new ::ChartPane(client_, random, prompts);
+    ProblemPane = new WordProblemPane(client_, random, prompts);
     for (TPane* pane : {static_cast<TPane*>(BlankPane), static_cast<TPane*>(BalancePane),
                         static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane)}) {
         pane->hide();
@@ -336,7 +336,7 @@ void TReactionWindow::CmStoichiometry()
             AssignMenu(MENU_EXERCISE);
             ProblemPane->PoseQuestion();
         }
-    } else if (Refresh(*ChartPane, chartGeneration_), ChartPane->NextReaction() == 1) {
+    } else if (Refresh(*ChartPane, chartGeneration_), ChartPane->NextReaction()) {
         leaving->hide();
         SetClientWindow(ChartPane);
         AssignMenu(MENU_EXERCISE);
@@ -349,10 +349,10 @@ void TReactionWindow::CmQuitReactions()
     TPane* current = ClientWindow();
     if (current == ChartPane) {
         ChartPane->hide();
-        ClearUsed(ChartPane->Reactions);
+        ChartPane->Exercise().ClearUsedReactions();
     } else if (current == ProblemPane) {
         ProblemPane->hide();
-        ClearUsed(ProblemPane->Reactions);
+        ProblemPane->Exercise().ClearUsedReactions();
     }
     AssignMenu(MENU_1);
     SetClientWindow(BlankPane);
@@ -605,14 +605,14 @@ void TReactionWindow::Refresh(TBalanceWindow& pane)
     ReportCatalogue(built);
 }
 
-void TReactionWindow::Refresh(TStoichPane& pane, int& generation)
+void TReactionWindow::Refresh(StoichiometryPane& pane, int& generation)
 {
     if (generation == generation_)
         return;
     // The two stoichiometry panes build the same catalogue: what is left out is said once.
     const bool said = chartGeneration_ == generation_ || problemGeneration_ == generation_;
     generation = generation_;
-    const TCatalogue built = pane.UseReactions(source_);
+    const TCatalogue built = pane.Exercise().UseReactions(source_);
     WidenForReactions();
     if (!said)
         ReportCatalogue(built);

@@ -22,9 +22,9 @@ class Random;
 class TBalanceWindow;
 class TBlankWindow;
 class TPane;
-class TProblemWindow;
-class TStoichPane;
-class TTavikWindow;
+class WordProblemPane;
+class StoichiometryPane;
+class ChartPane;
 class WorkWindow;
 
 inline constexpr const char* HelpBook = "tavik.hlp";
@@ -101,8 +101,8 @@ public:
     // Whether the item that sends this command carries a check mark (shown or not).
     bool IsMenuItemChecked(int command) const;
 
-    TTavikWindow* ChartPane;
-    TProblemWindow* ProblemPane;
+    ::ChartPane* ChartPane;
+    WordProblemPane* ProblemPane;
     std::int16_t AutoMode;
     TBalanceWindow* BalancePane;
     TBlankWindow* BlankPane;
@@ -144,7 +144,7 @@ private:
     // Before a pane poses its next reaction: its catalogue from the choice, when that changed
     // since; a set with reactions too wide for the exercise says so, once.
     void Refresh(TBalanceWindow& pane);
-    void Refresh(TStoichPane& pane, int& generation);
+    void Refresh(StoichiometryPane& pane, int& generation);
     void ReportCatalogue(const TCatalogue& built);
 
     HelpEngine& help_;

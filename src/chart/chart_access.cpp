@@ -5,7 +5,7 @@
 #include "chart/chart_layout.h"
 #include "chart/formula_text.h"
 #include "chart/numbers.h"
-#include "chart/stoich_pane.h"
+#include "chart/stoichiometry_pane.h"
 #include "platform/translation.h"
 
 #include <QKeyEvent>
@@ -43,7 +43,7 @@ constexpr std::uint64_t KeyOf(PartKind kind)
 
 QAccessibleInterface* ChartPaneAccessible(const QString&, QObject* object)
 {
-    if (auto* pane = qobject_cast<TStoichPane*>(object))
+    if (auto* pane = qobject_cast<StoichiometryPane*>(object))
         return NewPartsAccessible(pane, pane->Access());
     return nullptr;
 }
@@ -59,7 +59,7 @@ QString Joined(const std::vector<QString>& lines)
 // "Mass(grams):" as "Mass(grams)".
 QString RowName(int row)
 {
-    QString label = TStoichPane::RowLabel(row);
+    QString label = StoichiometryPane::RowLabel(row);
     if (!label.isEmpty() && label.back() == ':')
         label.chop(1);
     return label;
@@ -67,7 +67,7 @@ QString RowName(int row)
 
 }  // namespace
 
-ChartAccess::ChartAccess(TStoichPane& pane) : pane_(pane)
+ChartAccess::ChartAccess(StoichiometryPane& pane) : pane_(pane)
 {
     static const bool installed = [] {
         QAccessible::installFactory(ChartPaneAccessible);
@@ -244,17 +244,17 @@ ChartAccess::Told ChartAccess::Snapshot() const
     if (!pane_.Current())
         return told;
     const int n = pane_.SubstanceCount();
-    for (int r = 0; r < TStoichPane::ChartRowCount; ++r)
+    for (int r = 0; r < ChartRowCount; ++r)
         for (int i = 0; i < n; ++i)
-            told.cells.push_back(pane_.CellValue(r, i));
+            told.cells.push_back(pane_.Exercise().CellValue(r, i));
     for (const TAns& item : pane_.Setup().SetupItems())
         told.items.push_back(SetupItemWords(item));
     if (pane_.SetupOnShow())
         told.goal = pane_.Setup().Goal().Words;
-    told.prompt = pane_.PromptLines();
+    told.prompt = pane_.Exercise().PromptLines();
     if (std::any_of(told.cells.begin(), told.cells.end(), [](const std::optional<float>& value) { return value.has_value(); }))
-        told.prompt.emplace_back(pane_.StatePrompt());
-    told.feedback = pane_.FeedbackWords;
+        told.prompt.emplace_back(pane_.Exercise().StatePrompt());
+    told.feedback = pane_.Exercise().Feedback().Spoken;
     return told;
 }
 
@@ -268,7 +268,7 @@ QString ChartAccess::Changes(const Told& before, const Told& after) const
         changes.push_back(Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*after.reaction, true)}));
 
     const int n = pane_.SubstanceCount();
-    for (int r = 0; r < TStoichPane::ChartRowCount; ++r)
+    for (int r = 0; r < ChartRowCount; ++r)
         for (int i = 0; i < n; ++i) {
             const std::size_t k = std::size_t(r * n + i);
             const bool wasBlank = !sameReaction || !before.cells[k];
@@ -324,8 +324,8 @@ std::vector<PanePart> ChartAccess::Parts() const
                              pane_.SetupLineWords(),
                              QRect(SetupLineX, SetupLineY, pane_.width() - SetupLineX, 40), false, false, false});
     }
-    if (pane_.Current() && !pane_.Feedback.isEmpty())
-        parts.push_back({KeyOf(FeedbackPart), QAccessible::StaticText, pane_.FeedbackWords,
+    if (pane_.Current() && !pane_.Exercise().Feedback().Shown.isEmpty())
+        parts.push_back({KeyOf(FeedbackPart), QAccessible::StaticText, pane_.Exercise().Feedback().Spoken,
                          QRect(SetupLineX, ChartLayout::FeedbackY, pane_.width() - SetupLineX, 20), false, false, false});
     parts.push_back({KeyOf(NotificationPart), QAccessible::Notification, announcement_, QRect(),
                      false, false, false});

@@ -19,7 +19,7 @@ class TEquation;
 
 class ChartAccess : public PaneParts {
 public:
-    explicit ChartAccess(TStoichPane& pane);
+    explicit ChartAccess(StoichiometryPane& pane);
 
     std::vector<ChartTarget> Targets() const { return ChartTargets(pane_); }
     // The focused target's place in Targets(), or -1.
@@ -64,7 +64,7 @@ private:
     void MoveFocus(int index);
     void Press(const ChartTarget& target, bool right);
 
-    TStoichPane& pane_;
+    StoichiometryPane& pane_;
     ChartTarget focus_{};
     int focusIndex_ = -1;  // where focus_ stood in the targets
     bool drawn_ = false;

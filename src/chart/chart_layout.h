@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "chart/chart_rows.h"
 #include "chart/setup.h"
 
 #include <QColor>
@@ -20,15 +21,9 @@ struct Band {
     constexpr bool Holds(int y) const { return top <= y && y <= bottom; }
 };
 
-// One row of the chart: grams, moles or liters.
+// Where one row of the chart stands (ChartRows holds what it is), in the same order.
 struct Row {
-    UnitKind unit;           // the kind of the quantities in this row
-    // Marked texts, translated where they are shown: the label drawn at LabelX, the goal
-    // sentence for a goal in this row (%1 the formula), and the second line of the prompt
-    // that asks where a value of this row goes.
-    const char* label;
-    const char* goalSentence;
-    const char* assignLine;
+    UnitKind unit;
     const QColor* color;     // label and values
     int textY;               // top of the label's and the values' text cells
     // The outline drawn for each substance. Each outline but the last reaches 10 pixels into
@@ -37,20 +32,14 @@ struct Row {
     Band outline;
     Band start;             // a left click here takes the cell as the starting quantity
     Band goal;              // a right click here takes the cell as the goal
-    bool gasOnly;           // only a gas has a quantity here; any other substance shows NotAGasMark
 };
 
 inline constexpr Row Rows[] = {
-    {UnitKind::Grams, QT_TRANSLATE_NOOP("Chart", "Mass(grams):"), QT_TRANSLATE_NOOP("Chart", "Your goal is mass of %1"),
-     QT_TRANSLATE_NOOP("Chart", "you want to assign the mass to."), &Colors::Magenta, 80, {70, 110}, {70, 100},
-     {70, 95}, false},
-    {UnitKind::Moles, QT_TRANSLATE_NOOP("Chart", "Moles:"), QT_TRANSLATE_NOOP("Chart", "Your goal is moles of %1"),
-     QT_TRANSLATE_NOOP("Chart", "you want to assign the moles to."), &Colors::Green, 110, {100, 140}, {100, 125},
-     {100, 125}, false},
-    {UnitKind::Liters, QT_TRANSLATE_NOOP("Chart", "Volume(liters):"), QT_TRANSLATE_NOOP("Chart", "Your goal is volume of %1"),
-     QT_TRANSLATE_NOOP("Chart", "you want to assign the volume to."), &Colors::Red, 140, {130, 160}, {130, 160},
-     {130, 160}, true},
+    {UnitKind::Grams, &Colors::Magenta, 80, {70, 110}, {70, 100}, {70, 95}},
+    {UnitKind::Moles, &Colors::Green, 110, {100, 140}, {100, 125}, {100, 125}},
+    {UnitKind::Liters, &Colors::Red, 140, {130, 160}, {130, 160}, {130, 160}},
 };
+static_assert(std::size(Rows) == std::size(ChartRows));
 
 // The row of a kind; the grams row for None.
 constexpr const Row& RowOf(UnitKind unit)

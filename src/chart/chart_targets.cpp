@@ -5,7 +5,7 @@
 #include "chart/chart_layout.h"
 #include "chart/formula_drawing.h"
 #include "chart/formula_text.h"
-#include "chart/stoich_pane.h"
+#include "chart/stoichiometry_pane.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,26 +30,26 @@ int CellClickY(int row)
     return (top + bottom) / 2;
 }
 
-void AddCards(std::vector<ChartTarget>& targets, const TStoichPane& pane, int line)
+void AddCards(std::vector<ChartTarget>& targets, const StoichiometryPane& pane, int line)
 {
-    std::vector<const PlacedCard*> row;
+    std::vector<const Card*> row;
     for (const auto* cards : {&pane.Layout().CardsA(), &pane.Layout().CardsB()})
-        for (const PlacedCard& card : *cards)
+        for (const Card& card : *cards)
             if ((card.Top == CardRowTop) == (line == UpperCardLine))
                 row.push_back(&card);
-    std::stable_sort(row.begin(), row.end(), [](const PlacedCard* a, const PlacedCard* b) { return a->Left < b->Left; });
+    std::stable_sort(row.begin(), row.end(), [](const Card* a, const Card* b) { return a->Left < b->Left; });
     for (int k = 0; k < int(row.size()); ++k) {
-        const PlacedCard& card = *row[std::size_t(k)];
+        const Card& card = *row[std::size_t(k)];
         const QRect box = CardBox(card);
-        targets.push_back({ChartTarget::Kind::Card, line, k, card.Card,
+        targets.push_back({ChartTarget::Kind::Card, line, k, card.Factor,
                            box.adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset),
-                           QPoint((card.Left + card.Right) / 2, (box.top() + box.bottom()) / 2), CardWords(*card.Card)});
+                           QPoint((card.Left + card.Right) / 2, (box.top() + box.bottom()) / 2), CardWords(*card.Factor)});
     }
 }
 
 }  // namespace
 
-std::vector<ChartTarget> ChartTargets(const TStoichPane& pane)
+std::vector<ChartTarget> ChartTargets(const StoichiometryPane& pane)
 {
     using namespace ChartLayout;
     std::vector<ChartTarget> targets;
@@ -64,12 +64,12 @@ std::vector<ChartTarget> ChartTargets(const TStoichPane& pane)
                            QPoint((left + right) / 2, (Formulas.top + Formulas.bottom) / 2),
                            SpokenFormula(pane.Current()->Chemicals[i]->Formula)});
     }
-    for (int r = 0; r < TStoichPane::ChartRowCount; ++r) {
+    for (int r = 0; r < ChartRowCount; ++r) {
         // A cell on show runs from its outline's top to the next row's, the last one to its
         // own outline's bottom.
         const int top = Rows[r].outline.top;
-        const int bottom = r + 1 < TStoichPane::ChartRowCount ? Rows[r + 1].outline.top : Rows[r].outline.bottom;
-        QString label(TStoichPane::RowLabel(r));
+        const int bottom = r + 1 < ChartRowCount ? Rows[r + 1].outline.top : Rows[r].outline.bottom;
+        QString label(StoichiometryPane::RowLabel(r));
         for (int i = 0; i < n; ++i)
             targets.push_back({ChartTarget::Kind::Cell, FirstChartLine + r, i, nullptr,
                                Corners(pane.ColLeft[i] - OutlineMargin + FrameInset, top + FrameInset,

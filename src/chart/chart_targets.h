@@ -10,7 +10,7 @@
 #include <vector>
 
 class TConvert;
-class TStoichPane;
+class StoichiometryPane;
 
 struct ChartTarget {
     enum class Kind { Formula, Cell, Card };
@@ -40,7 +40,7 @@ inline constexpr int LowerCardLine = 5;
 // (mass, moles, volume) each left to right, then, while the set-up is on show, the upper
 // card row left to right and the lower one. None without a reaction. Formulas and cells
 // lie in the columns of the pane's last paint.
-std::vector<ChartTarget> ChartTargets(const TStoichPane& pane);
+std::vector<ChartTarget> ChartTargets(const StoichiometryPane& pane);
 
 // The target one step on in reading order (step 1 or -1), going round at either end; from
 // none (-1), the first or the last. -1 when there are no targets.

@@ -57,14 +57,14 @@ void DrawRun(Canvas& dc, int& x, int y, const QString& text)
         DrawCharacter(dc, x, y, text[i], IsCountDigit(text, i));
 }
 
-QRect CardBox(const PlacedCard& card)
+QRect CardBox(const Card& card)
 {
     constexpr int margin = 3;
     constexpr int height = 45;
-    return QRect(QPoint(card.Left - margin, card.Top), QPoint(card.Right + margin, card.Bottom + height));
+    return QRect(QPoint(card.Left - margin, card.Top), QPoint(card.Right + margin, card.Top + height));
 }
 
-void DrawCard(Canvas& dc, const PlacedCard& card)
+void DrawCard(Canvas& dc, const Card& card)
 {
     const QRect box = CardBox(card);
     dc.Rectangle(box.left(), box.top(), box.right(), box.bottom());
@@ -73,10 +73,10 @@ void DrawCard(Canvas& dc, const PlacedCard& card)
     x = card.Left;
     DrawRun(dc, x, card.Top + 25, card.DenText);
     dc.MoveTo(card.Left, card.Top + 20);
-    dc.LineTo(card.Right, card.Bottom + 20);
+    dc.LineTo(card.Right, card.Top + 20);
 }
 
-void DrawSetupItem(Canvas& dc, const PlacedItem& item)
+void DrawSetupItem(Canvas& dc, const SetupItem& item)
 {
     int x = item.X;
     DrawRun(dc, x, item.Y, item.NumText);

@@ -39,16 +39,16 @@ int DrawReactionLine(Canvas& dc, int& x, int y, const TEquation& equation, const
 // sentences stay on the line; x moves past the text.
 void DrawRun(Canvas& dc, int& x, int y, const QString& text);
 
-// The box drawn around a card, from (Left - 3, Top) to (Right + 3, Bottom + 45): its left(),
+// The box drawn around a card, from (Left - 3, Top) to (Right + 3, Top + 45): its left(),
 // top(), right() and bottom() are the corners as Canvas::Rectangle takes them. The card's
 // keyboard frame stands inside it, and a click on the card falls within its height.
-QRect CardBox(const PlacedCard& card);
+QRect CardBox(const Card& card);
 
 // Box, numerator, fraction line and the denominator 25 pixels below the numerator.
-void DrawCard(Canvas& dc, const PlacedCard& card);
+void DrawCard(Canvas& dc, const Card& card);
 
 // Numerator at Y, in-line text at Y + 10, denominator at Y + 25, and the item's line.
-void DrawSetupItem(Canvas& dc, const PlacedItem& item);
+void DrawSetupItem(Canvas& dc, const SetupItem& item);
 
 // The goal sentence at (GoalX, GoalY).
 void DrawGoal(Canvas& dc, const TGoal& goal);

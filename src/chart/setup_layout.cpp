@@ -32,9 +32,9 @@ int ChartTextWidth(const QString& text)
     return width;
 }
 
-PlacedCard SetupLayout::Place(const TConvert& card, int x, int y) const
+Card SetupLayout::Place(const TConvert& card, int x, int y) const
 {
-    PlacedCard placed{&card, Pixels(x), Pixels(y), 0, Pixels(y), card.NumText, card.DenText};
+    Card placed{&card, Pixels(x), Pixels(y), 0, card.NumText, card.DenText};
     // Pad the narrower text with whole blanks until it is at least as wide as the other.
     const bool numeratorWider = Width(placed.NumText) > Width(placed.DenText);
     QString& narrow = numeratorWider ? placed.DenText : placed.NumText;
@@ -45,13 +45,13 @@ PlacedCard SetupLayout::Place(const TConvert& card, int x, int y) const
     return placed;
 }
 
-PlacedItem SetupLayout::Fraction(const QString& num, const QString& den, int x, int y, bool padded) const
+SetupItem SetupLayout::Fraction(const QString& num, const QString& den, int x, int y, bool padded) const
 {
-    PlacedItem item;
+    SetupItem item;
     item.X = Pixels(x);
     item.Y = Pixels(y);
     if (padded) {
-        const PlacedCard card = Place(TConvert{{}, {}, num, den}, x, y);
+        const Card card = Place(TConvert{{}, {}, num, den}, x, y);
         item.NumText = card.NumText;
         item.DenText = card.DenText;
         item.Right = Pixels(x + std::max(Width(item.NumText), Width(item.DenText)));
@@ -93,7 +93,7 @@ void SetupLayout::LayOut(const TSetup& setup)
         if (item.Kind == TAns::ItemKind::Start || item.Kind == TAns::ItemKind::Factor) {
             items_.push_back(Fraction(item.NumText, item.DenText, x, SetupLineY, item.Kind == TAns::ItemKind::Factor));
         } else {
-            PlacedItem inLine;
+            SetupItem inLine;
             inLine.X = Pixels(x);
             inLine.Y = Pixels(SetupLineY);
             inLine.MidText = item.MidText;
@@ -104,11 +104,11 @@ void SetupLayout::LayOut(const TSetup& setup)
     }
 }
 
-const PlacedCard* SetupLayout::Find(const TConvert* card) const
+const Card* SetupLayout::Find(const TConvert* card) const
 {
     for (const auto* cards : {&cardsA_, &cardsB_})
-        for (const PlacedCard& placed : *cards)
-            if (placed.Card == card)
+        for (const Card& placed : *cards)
+            if (placed.Factor == card)
                 return &placed;
     return nullptr;
 }

@@ -34,21 +34,20 @@ const QFont& ChartTextFont();
 // measured whole, which would put its last character on a card's edge.
 int ChartTextWidth(const QString& text);
 
-// A card where it is drawn: a box from (Left - 3, Top) to (Right + 3, Bottom + 45), its texts
+// A card where it is drawn: a box from (Left - 3, Top) to (Right + 3, Top + 45), its texts
 // padded with whole blanks until each is at least as wide as the other.
-struct PlacedCard {
-    const TConvert* Card = nullptr;
+struct Card {
+    const TConvert* Factor = nullptr;  // the conversion factor the card shows
     std::int16_t Left = 0;
     std::int16_t Top = 0;     // CardRowTop or CardRowBottom
     std::int16_t Right = 0;   // Left plus the width of the wider, padded text
-    std::int16_t Bottom = 0;  // always Top
     QString NumText;
     QString DenText;
 };
 
 // A set-up item where it is drawn: a fraction with its line 20 below its top, or an in-line
 // text whose line coordinates are all 0.
-struct PlacedItem {
+struct SetupItem {
     std::int16_t X = 0;
     std::int16_t Y = 0;
     std::int16_t Right = 0;
@@ -72,25 +71,25 @@ public:
 
     // The cards of CardsA and of CardsB, in their order; each pair at the x after the one
     // before, the first at FirstCardX.
-    const std::vector<PlacedCard>& CardsA() const { return cardsA_; }
-    const std::vector<PlacedCard>& CardsB() const { return cardsB_; }
+    const std::vector<Card>& CardsA() const { return cardsA_; }
+    const std::vector<Card>& CardsB() const { return cardsB_; }
     // Where a card of the set-up stands; null for a card it does not hold.
-    const PlacedCard* Find(const TConvert* card) const;
+    const Card* Find(const TConvert* card) const;
     // The set-up line, left to right, each item 5 to the right of the one before.
-    const std::vector<PlacedItem>& Items() const { return items_; }
+    const std::vector<SetupItem>& Items() const { return items_; }
 
     // A card at (x, y) with its texts padded.
-    PlacedCard Place(const TConvert& card, int x, int y) const;
+    Card Place(const TConvert& card, int x, int y) const;
 
 private:
     int Width(const QString& text) const { return textWidth_(text); }
     // The fraction item of a card's texts, padded as on the card.
-    PlacedItem Fraction(const QString& num, const QString& den, int x, int y, bool padded) const;
+    SetupItem Fraction(const QString& num, const QString& den, int x, int y, bool padded) const;
 
     TextWidthFunction textWidth_;
     const TSetup* laidOut_ = nullptr;
     unsigned revision_ = 0;
-    std::vector<PlacedCard> cardsA_;
-    std::vector<PlacedCard> cardsB_;
-    std::vector<PlacedItem> items_;
+    std::vector<Card> cardsA_;
+    std::vector<Card> cardsB_;
+    std::vector<SetupItem> items_;
 };

@@ -36,7 +36,8 @@ public:
     // The room left right of and below the picture in that size.
     static constexpr int NeededMargin = 5;
 
-    // Hints the student has taken in the exercise on show.
+    // Hints the student has taken in the exercise on show, in a pane that counts them itself; a
+    // pane with an exercise model reads the model's count instead.
     int HintsTaken = 0;
 
     // The right edge of the widest picture the pane can show, over all its reactions, in the
@@ -50,7 +51,7 @@ public:
     virtual std::vector<QRect> KeepClear() const { return {}; }
 
     // Where the pane reports what the student does; none until the frame connects it.
-    void SetRecord(SessionRecord* record) { record_ = record; }
+    virtual void SetRecord(SessionRecord* record) { record_ = record; }
 
     // Key codes that EvChar receives besides printable characters.
     static constexpr int KeyBackspace = 8;

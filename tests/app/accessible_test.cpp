@@ -8,7 +8,7 @@
 #include "support/frame_fakes.h"
 #include "platform/help.h"
 #include "app/my_app.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "app/qt_prompts.h"
 #include "platform/sounds.h"
 #include "app/reaction_window.h"

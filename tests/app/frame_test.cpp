@@ -7,11 +7,11 @@
 #include "platform/help.h"
 #include "app/menus.h"
 #include "app/my_app.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "app/reaction_window.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -200,8 +200,8 @@ TEST_F(Frame, TheScrolledSizeFollowsEveryNewReaction)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
     auto* scroller = qobject_cast<QScrollArea*>(frame->centralWidget());
     ASSERT_NE(scroller, nullptr);
-    TTavikWindow* pane = frame->ChartPane;
-    for (int i = 0; i < int(pane->Reactions.size()); ++i) {
+    ChartPane* pane = frame->ChartPane;
+    for (int i = 0; i < int(pane->Exercise().Reactions().size()); ++i) {
         ASSERT_NE(pane->Current(), nullptr);
         SCOPED_TRACE(int(pane->Current()->Chemicals.size()));
         RecordingCanvas dc;
@@ -289,7 +289,7 @@ TEST_F(Frame, WidestChartHoldsEveryReactionLine)
     bool reached = false;
     frame->Dispatch(CM_MANUAL);
     frame->Dispatch(CM_PROBLEMS);
-    for (int i = 0; i < int(frame->ChartPane->Reactions.size()); ++i) {
+    for (int i = 0; i < int(frame->ChartPane->Exercise().Reactions().size()); ++i) {
         RecordingCanvas dc;
         frame->ChartPane->Paint(dc);
         const int n = int(frame->ChartPane->Current()->Chemicals.size());
@@ -407,13 +407,13 @@ TEST_F(Frame, QuitReactionsClearsOnlyThePaneItLeaves)
 {
     frame->Dispatch(CM_PROBLEMS);  // a word problem, Auto mode
     frame->Dispatch(CM_QUITREACTIONS);
-    EXPECT_FALSE(std::ranges::any_of(frame->ProblemPane->Reactions, [](const auto& e) { return e->Used; }));
+    EXPECT_FALSE(std::ranges::any_of(frame->ProblemPane->Exercise().Reactions(), [](const auto& e) { return e->Used; }));
     frame->Dispatch(CM_MANUAL);
     frame->Dispatch(CM_PROBLEMS);
-    frame->ProblemPane->Reactions[0]->Used = true;  // marks of the other pane stay as they are
+    frame->ProblemPane->Exercise().Reactions()[0]->Used = true;  // marks of the other pane stay as they are
     frame->Dispatch(CM_QUITREACTIONS);
-    EXPECT_FALSE(std::ranges::any_of(frame->ChartPane->Reactions, [](const auto& e) { return e->Used; }));
-    EXPECT_TRUE(frame->ProblemPane->Reactions[0]->Used);
+    EXPECT_FALSE(std::ranges::any_of(frame->ChartPane->Exercise().Reactions(), [](const auto& e) { return e->Used; }));
+    EXPECT_TRUE(frame->ProblemPane->Exercise().Reactions()[0]->Used);
 }
 
 TEST_F(Frame, AcceleratorsWorkWhicheverMenuIsOnShow)
@@ -445,16 +445,16 @@ TEST_F(Frame, F1OpensThePageOfThePaneOnShowAndF4AsksForAHint)
     QTest::keyClick(frame, Qt::Key_F1);
     QTest::keyClick(frame, Qt::Key_F3);
     QTest::keyClick(frame, Qt::Key_F4);
-    EXPECT_EQ(frame->ProblemPane->HintsTaken, 1);
+    EXPECT_EQ(frame->ProblemPane->Exercise().HintsTaken(), 1);
     QTest::keyClick(frame, Qt::Key_F1);
     frame->Dispatch(CM_QUITREACTIONS);
     frame->Dispatch(CM_MANUAL);
     QTest::keyClick(frame, Qt::Key_F3);
     QTest::keyClick(frame, Qt::Key_F1);
     // While a value waits for its substance.
-    frame->ChartPane->Values.TypedValue = 5.0f;
-    frame->ChartPane->ValueKind = UnitKind::Grams;
-    frame->ChartPane->BeginAssign();
+    prompts.QueueText("5");
+    frame->ChartPane->CmNewMass();
+    ASSERT_EQ(frame->ChartPane->Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     QTest::keyClick(frame, Qt::Key_F1);
     EXPECT_EQ(help.topics, (std::vector<std::string>{"tavik.hlp index.html", "tavik.hlp balancing.html", "tavik.hlp auto.html",
                                                       "tavik.hlp manual.html", "tavik.hlp manual.html"}));
@@ -654,8 +654,8 @@ TEST_F(Frame, ValueButtonsRunOnCtrlKeysNamedInTheirToolTips)
     for (const auto& [key, kind] : keys) {
         prompts.QueueText("5");
         QTest::keyClick(frame->ChartPane, key, Qt::ControlModifier);
-        EXPECT_EQ(frame->ChartPane->ValueKind, kind);
-        EXPECT_EQ(frame->ChartPane->AssigningValue, 1);
+        EXPECT_EQ(frame->ChartPane->Exercise().ValueKind(), kind);
+        EXPECT_EQ(frame->ChartPane->Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
     EXPECT_EQ(prompts.dialogs.size(), 3u);
     EXPECT_TRUE(prompts.Drained());

@@ -5,10 +5,10 @@
 #include "balance/balance_window.h"
 #include "app/blank_window.h"
 #include "support/frame_fakes.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "platform/random.h"
 #include "support/scripted.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <QImage>
 #include <QTest>
@@ -112,7 +112,7 @@ TEST_F(HighDpi, TheWelcomePaneKeepsItsLayout)
 TEST_F(HighDpi, TheBalancingPaneKeepsItsLayoutWithDigitsTyped)
 {
     TBalanceWindow pane(nullptr, random, prompts);
-    ASSERT_EQ(pane.NextReaction(), 1);
+    ASSERT_TRUE(pane.NextReaction());
     for (const char key : {'2', '\t', '3', '\t', '4'})
         QTest::keyClick(&pane, key == '\t' ? Qt::Key_Tab : Qt::Key(key));
     ExpectSameLayoutAtRatioTwo(pane);
@@ -120,9 +120,9 @@ TEST_F(HighDpi, TheBalancingPaneKeepsItsLayoutWithDigitsTyped)
 
 TEST_F(HighDpi, TheChartKeepsItsLayoutWithCardsAndSetupLine)
 {
-    TTavikWindow pane(nullptr, random, prompts);
+    ChartPane pane(nullptr, random, prompts);
     pane.resize(PaneSize);
-    ASSERT_EQ(pane.NextReaction(), 1);
+    ASSERT_TRUE(pane.NextReaction());
     Render(pane, 1);  // lays out the columns the mouse finds
     const auto column = [&](int i, int y) { return QPoint((pane.ColLeft[i] + pane.ColRight[i]) / 2, y); };
     prompts.QueueText("5");
@@ -130,8 +130,8 @@ TEST_F(HighDpi, TheChartKeepsItsLayoutWithCardsAndSetupLine)
     pane.EvLButtonDown(column(0, 50));
     pane.EvLButtonDown(column(0, 85));
     pane.EvRButtonDown(column(int(pane.Current()->Chemicals.size()) - 1, 85));
-    ASSERT_EQ(pane.PickingFactors, 1);
-    const PlacedCard& first = pane.Placed(*pane.Setup().ExpectedPath().front());
+    ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
+    const Card& first = pane.Placed(*pane.Setup().ExpectedPath().front());
     pane.EvLButtonDown({(first.Left + first.Right) / 2, first.Top + 22});
     ASSERT_EQ(int(pane.Setup().SetupItems().size()), 3);
     ExpectSameLayoutAtRatioTwo(pane);
@@ -139,7 +139,7 @@ TEST_F(HighDpi, TheChartKeepsItsLayoutWithCardsAndSetupLine)
 
 TEST_F(HighDpi, TheWordProblemKeepsItsLayout)
 {
-    TProblemWindow pane(nullptr, random, prompts);
+    WordProblemPane pane(nullptr, random, prompts);
     ASSERT_TRUE(pane.ChooseReaction());
     pane.PoseQuestion();
     ExpectSameLayoutAtRatioTwo(pane);

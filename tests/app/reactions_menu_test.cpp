@@ -6,10 +6,10 @@
 #include "app/command_ids.h"
 #include "platform/help.h"
 #include "app/my_app.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "app/reaction_window.h"
 #include "support/scripted.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <QFile>
 #include <QScreen>
@@ -108,9 +108,9 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
     frame->Dispatch(CM_BALANCING);
     EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(2).size()));
     ASSERT_NE(frame->BalancePane->Current, nullptr);
-    EXPECT_EQ(int(frame->ChartPane->Reactions.size()), 2);  // the stoichiometry panes at their F3
+    EXPECT_EQ(int(frame->ChartPane->Exercise().Reactions().size()), 2);  // the stoichiometry panes at their F3
     frame->Dispatch(CM_PROBLEMS);
-    EXPECT_EQ(int(frame->ProblemPane->Reactions.size()), int(BankLines(2).size()));
+    EXPECT_EQ(int(frame->ProblemPane->Exercise().Reactions().size()), int(BankLines(2).size()));
     EXPECT_EQ(frame->ProblemPane->Current()->Chemicals[0]->MassText.isEmpty(), false);
     frame->Dispatch(CM_QUITREACTIONS);
 
@@ -291,7 +291,7 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
     frame->BalancePane->NextReaction();
     prompts.messages.clear();
     frame->Dispatch(CM_PROBLEMS);
-    EXPECT_EQ(int(frame->ProblemPane->Reactions.size()), 2);
+    EXPECT_EQ(int(frame->ProblemPane->Exercise().Reactions().size()), 2);
     frame->Dispatch(CM_QUITREACTIONS);
     frame->Dispatch(CM_BALANCING);
     EXPECT_TRUE(prompts.messages.empty());

@@ -7,7 +7,7 @@
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "support/text_print.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,9 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
         SCOPED_TRACE(c.name);
         ScriptedRandom random;
         ScriptedPrompts prompts;
-        TTavikWindow pane(nullptr, random, prompts);
-        random.PushIndex(c.reaction, int(pane.Reactions.size()));
-        ASSERT_EQ(pane.NextReaction(), 1);
+        ChartPane pane(nullptr, random, prompts);
+        random.PushIndex(c.reaction, int(pane.Exercise().Reactions().size()));
+        ASSERT_TRUE(pane.NextReaction());
         RecordingCanvas layout;
         pane.Paint(layout);
         const auto column = [&](int i, int y) { return QPoint((pane.ColLeft[i] + pane.ColRight[i]) / 2, y); };
@@ -57,10 +57,10 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
         pane.EvLButtonDown(column(0, 85));
         random.Push({0, 0, 0});
         pane.EvRButtonDown(column(c.goalColumn, 85));
-        ASSERT_EQ(pane.PickingFactors, 1);
+        ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
         for (const TConvert* card : {path[0], path[1]}) {
-            const PlacedCard& placed = pane.Placed(*card);
+            const Card& placed = pane.Placed(*card);
             pane.EvLButtonDown({(placed.Left + placed.Right) / 2, placed.Top + 22});
         }
         ASSERT_EQ(int(pane.Setup().SetupItems().size()), 5);
@@ -68,10 +68,10 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
         RecordingCanvas dc;
         pane.Paint(dc);
         for (const auto* cards : {&pane.Layout().CardsA(), &pane.Layout().CardsB()})
-            for (const PlacedCard& card : *cards)
+            for (const Card& card : *cards)
                 EXPECT_LE(DrawnRight(dc, card.Left, card.Right, card.Top), card.Right)
                     << card.NumText << " / " << card.DenText;
-        for (const PlacedItem& item : pane.Layout().Items())
+        for (const SetupItem& item : pane.Layout().Items())
             EXPECT_LE(DrawnRight(dc, item.X, item.Right, item.Y), item.Right)
                 << item.NumText << item.MidText << " / " << item.DenText;
     }

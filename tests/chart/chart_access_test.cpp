@@ -7,7 +7,7 @@
 #include "support/reactions.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 #include "support/text_print.h"
 
 #include <QAccessible>
@@ -36,8 +36,8 @@ protected:
     ChartAccessTest()
     {
         pane.resize(800, 500);
-        random.PushIndex(Sodium, int(pane.Reactions.size()));
-        EXPECT_EQ(pane.NextReaction(), 1);
+        random.PushIndex(Sodium, int(pane.Exercise().Reactions().size()));
+        EXPECT_TRUE(pane.NextReaction());
         Paint();
     }
     // The columns the targets lie in are those of the last paint.
@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(TabTo("Mass(grams): Na solid 5.00"));
         random.Push({0});  // the molar-mass pair of the start: its first card in the lower row
         Key(Qt::Key_Return);
-        ASSERT_EQ(pane.StartPicked, 1);
+        ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     }
     // Then grams of hydrogen as the goal.
     void StartAndGoalByKeyboard()
@@ -93,7 +93,7 @@ protected:
         ASSERT_TRUE(TabTo("Mass(grams): H 2 gas blank"));
         random.Push({0, 0, 0});  // each later pair's first card in the lower row
         Key(Qt::Key_F10, Qt::ShiftModifier);
-        ASSERT_EQ(pane.PickingFactors, 1);
+        ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
     }
     // The pane shown and holding the keyboard, as in the program.
     void Show()
@@ -107,7 +107,7 @@ protected:
 
     ScriptedRandom random;
     ScriptedPrompts prompts;
-    TTavikWindow pane{nullptr, random, prompts};
+    ChartPane pane{nullptr, random, prompts};
 };
 
 }  // namespace
@@ -238,12 +238,12 @@ TEST_F(ChartAccessTest, KeysOnTargetsDoWhatTheMouseDoes)
     random.Push({0, 0});  // the mole-ratio and molar-mass pairs
     Key(Qt::Key_Menu);
     EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of H2O(l)");
-    EXPECT_EQ(pane.PickingFactors, 1);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
 
     // Without a focused target the keys do nothing.
-    TTavikWindow fresh{nullptr, random, prompts};
-    random.PushIndex(Sodium, int(fresh.Reactions.size()));
-    ASSERT_EQ(fresh.NextReaction(), 1);
+    ChartPane fresh{nullptr, random, prompts};
+    random.PushIndex(Sodium, int(fresh.Exercise().Reactions().size()));
+    ASSERT_TRUE(fresh.NextReaction());
     const std::size_t messages = prompts.messages.size();
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Menu})
         QTest::keyClick(&fresh, key);
@@ -257,11 +257,11 @@ TEST_F(ChartAccessTest, ActionsOfTheAccessibleTargetsClickThem)
     pane.CmNewMass();
     QAccessibleInterface* accessible = Accessible();
     accessible->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(pane.Values.MassValues[1], 5.0f);
+    EXPECT_EQ(pane.Exercise().Values().MassValues[1], 5.0f);
     Paint();
     random.Push({0});
     accessible->child(4 + 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(pane.StartPicked, 1);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     random.Push({0, 0, 0});
     accessible->child(4 + 3)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of H2(g)");

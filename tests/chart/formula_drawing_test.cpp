@@ -160,11 +160,10 @@ TEST(DrawReactionLine, SpacesEachSubstanceAndJoinsThemWithTheirSeparators)
 
 TEST(DrawCard, DrawsTheBoxThenNumeratorThenDenominatorThenTheLine)
 {
-    PlacedCard card;
+    Card card;
     card.Left = 20;
     card.Top = 250;
     card.Right = 120;
-    card.Bottom = 250;
     card.NumText = " 1 mole H2";
     card.DenText = "2 grams H2";
     RecordingCanvas dc;
@@ -194,7 +193,7 @@ TEST(DrawCard, DrawsTheBoxThenNumeratorThenDenominatorThenTheLine)
 
 TEST(DrawSetupItem, DrawsAFractionWithItsLineAndAnInlineTextWithoutOne)
 {
-    PlacedItem fraction;
+    SetupItem fraction;
     fraction.X = 5;
     fraction.Y = 350;
     fraction.NumText = "5 grams Na";
@@ -214,7 +213,7 @@ TEST(DrawSetupItem, DrawsAFractionWithItsLineAndAnInlineTextWithoutOne)
     EXPECT_EQ((std::vector<int>{calls.back().x, calls.back().y, calls.back().x2, calls.back().y2}),
               (std::vector<int>{5, 370, 93, 370}));
 
-    PlacedItem result;
+    SetupItem result;
     result.X = 200;
     result.Y = 350;
     result.MidText = " = 0.217 grams H2";

@@ -66,13 +66,12 @@ TEST(SetupLayoutPlace, PadsTheNarrowerTextWithWholeBlanks)
     const SetupLayout layout(BlockWidth);
     for (const Row& row : rows) {
         const TConvert card{{}, {}, row.numText, row.denText};
-        const PlacedCard placed = layout.Place(card, 40, CardRowBottom);
-        EXPECT_EQ(placed.Card, &card) << row.name;
+        const Card placed = layout.Place(card, 40, CardRowBottom);
+        EXPECT_EQ(placed.Factor, &card) << row.name;
         EXPECT_EQ(placed.NumText, row.numText + QString(row.numBlanks, ' ')) << row.name;
         EXPECT_EQ(placed.DenText, row.denText + QString(row.denBlanks, ' ')) << row.name;
         EXPECT_EQ(placed.Left, 40) << row.name;
         EXPECT_EQ(placed.Top, CardRowBottom) << row.name;
-        EXPECT_EQ(placed.Bottom, CardRowBottom) << row.name;
         EXPECT_EQ(placed.Right, 40 + row.width) << row.name;
         EXPECT_EQ(card.NumText, row.numText) << "the card itself keeps its texts";
     }
@@ -103,19 +102,18 @@ TEST_F(SetupLayoutTest, PairsStandLeftToRightInTheRowsOfTheirCards)
         ASSERT_EQ(layout.CardsB().size(), c.pairs);
         int x = FirstCardX;
         for (std::size_t i = 0; i < c.pairs; ++i) {
-            const PlacedCard& a = layout.CardsA()[i];
-            const PlacedCard& b = layout.CardsB()[i];
-            EXPECT_EQ(a.Card, setup.CardsA()[i].get());
-            EXPECT_EQ(b.Card, setup.CardsB()[i].get());
+            const Card& a = layout.CardsA()[i];
+            const Card& b = layout.CardsB()[i];
+            EXPECT_EQ(a.Factor, setup.CardsA()[i].get());
+            EXPECT_EQ(b.Factor, setup.CardsB()[i].get());
             EXPECT_EQ(a.Left, x);
             EXPECT_EQ(b.Left, x);
-            for (const PlacedCard* card : {&a, &b}) {
+            for (const Card* card : {&a, &b}) {
                 const int num = ChartTextWidth(card->NumText), den = ChartTextWidth(card->DenText);
-                EXPECT_EQ(card->Top, card->Card->Row == CardRow::Upper ? CardRowTop : CardRowBottom);
-                EXPECT_EQ(card->Bottom, card->Top);
+                EXPECT_EQ(card->Top, card->Factor->Row == CardRow::Upper ? CardRowTop : CardRowBottom);
                 EXPECT_EQ(card->Right, card->Left + std::max(num, den)) << card->NumText;
                 EXPECT_LE(std::abs(num - den), blank) << card->NumText;
-                EXPECT_EQ(layout.Find(card->Card), card);
+                EXPECT_EQ(layout.Find(card->Factor), card);
             }
             x = a.Right + CardPairGap;
         }
@@ -136,25 +134,25 @@ TEST_F(SetupLayoutTest, TheSetupLineStandsItemAfterItemAndFollowsTheSetup)
     TChartValues chart;
     setup.AddResultItem(chart);
     layout.LayOut(setup);
-    const std::vector<PlacedItem>& items = layout.Items();
+    const std::vector<SetupItem>& items = layout.Items();
     ASSERT_EQ(items.size(), 8u);
 
-    const PlacedItem& start = items[0];
+    const SetupItem& start = items[0];
     EXPECT_EQ(start.X, SetupLineX);
     EXPECT_EQ(start.NumText, "5.00 grams Na");
     EXPECT_EQ(start.DenText, "  1 ");
     EXPECT_EQ(start.Right, 5 + 118) << "a start spans its numerator";
     EXPECT_EQ((std::vector<int>{start.LineX1, start.LineY1, start.LineX2, start.LineY2}), (std::vector<int>{5, 370, 123, 370}));
 
-    const PlacedItem& times = items[1];
+    const SetupItem& times = items[1];
     EXPECT_EQ(times.X, 128);
     EXPECT_EQ(times.MidText, " X ");
     EXPECT_EQ(times.Right, 128 + 18);
     EXPECT_EQ((std::vector<int>{times.LineX1, times.LineY1, times.LineX2, times.LineY2}), (std::vector<int>{0, 0, 0, 0}));
 
     // A picked card's copy is padded and as wide as the card.
-    const PlacedItem& factor = items[2];
-    const PlacedCard& card = *layout.Find(setup.ExpectedPath()[0]);
+    const SetupItem& factor = items[2];
+    const Card& card = *layout.Find(setup.ExpectedPath()[0]);
     EXPECT_EQ(factor.X, 151);
     EXPECT_EQ(factor.NumText, card.NumText);
     EXPECT_EQ(factor.DenText, card.DenText);

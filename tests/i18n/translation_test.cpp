@@ -20,14 +20,14 @@
 #include "app/menus.h"
 #include "app/my_app.h"
 #include "chart/numbers.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "app/qt_prompts.h"
 #include "app/reaction_window.h"
 #include "app/title_picture.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "platform/sounds.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 #include "support/text_room.h"
 #include "platform/translation.h"
 
@@ -141,9 +141,9 @@ struct Seen {
     }
 };
 
-QPoint CentreOf(const TStoichPane& pane, const TConvert& card)
+QPoint CentreOf(const StoichiometryPane& pane, const TConvert& card)
 {
-    const PlacedCard& placed = pane.Placed(card);
+    const Card& placed = pane.Placed(card);
     return {(placed.Left + placed.Right) / 2, placed.Top + 22};
 }
 
@@ -153,7 +153,7 @@ void Click(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 }
 
 // Picks the expected cards, the last one opening the answer dialog, which gets the answer.
-void AnswerSetup(TStoichPane& pane, ScriptedPrompts& prompts)
+void AnswerSetup(StoichiometryPane& pane, ScriptedPrompts& prompts)
 {
     prompts.QueueText(ThreeDigitText(pane.Setup().Answer()).toStdString());
     const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
@@ -186,14 +186,14 @@ Seen StudentRun(const QString& language)
 
     {
         FixedRandom random(5);
-        TTavikWindow pane(nullptr, random, prompts);
+        ChartPane pane(nullptr, random, prompts);
         pane.resize(1000, 500);
         pane.show();
         pane.NextReaction();
         RecordingCanvas layout;
         pane.Paint(layout);
-        for (void (TTavikWindow::*entry)() : {&TTavikWindow::CmNewVolume, &TTavikWindow::CmNewMoles,
-                                              &TTavikWindow::CmNewMass}) {
+        for (void (ChartPane::*entry)() : {&ChartPane::CmNewVolume, &ChartPane::CmNewMoles,
+                                              &ChartPane::CmNewMass}) {
             prompts.QueueText("10");
             (pane.*entry)();
             seen.AddPane(pane);
@@ -214,11 +214,11 @@ Seen StudentRun(const QString& language)
 
     {
         FixedRandom random(3);
-        TProblemWindow pane(nullptr, random, prompts);
+        WordProblemPane pane(nullptr, random, prompts);
         pane.resize(1000, 500);
         pane.show();
         CycleWatch cycles(pane);
-        cycles.then = [&pane] { ClearUsed(pane.Reactions); };
+        cycles.then = [&pane] { pane.Exercise().ClearUsedReactions(); };
         EXPECT_TRUE(pane.ChooseReaction());
         pane.PoseQuestion();
         for (int question = 0; question < 12 && pane.Current(); ++question) {
@@ -226,7 +226,7 @@ Seen StudentRun(const QString& language)
             pane.Paint(layout);
             seen.AddPane(pane);
             AnswerSetup(pane, prompts);
-            if (pane.ChartComplete())
+            if (pane.Exercise().ChartComplete())
                 pane.CmNextReaction();
         }
     }
@@ -364,11 +364,11 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
     ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
     FixedRandom random(17);
     ScriptedPrompts prompts;
-    TProblemWindow pane(nullptr, random, prompts);
+    WordProblemPane pane(nullptr, random, prompts);
     pane.resize(1000, 500);
     pane.show();
     CycleWatch cycles(pane);
-    cycles.then = [&pane] { ClearUsed(pane.Reactions); };
+    cycles.then = [&pane] { pane.Exercise().ClearUsedReactions(); };
     ASSERT_TRUE(pane.ChooseReaction());
     pane.PoseQuestion();
     int asked = 0;
@@ -394,7 +394,7 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
         const QChar after = question[at + startPhrase.size()];
         EXPECT_TRUE(after == ' ' || after == '?' || after == QChar::Nbsp) << startPhrase.toStdString();
         AnswerSetup(pane, prompts);
-        if (pane.ChartComplete())
+        if (pane.Exercise().ChartComplete())
             pane.CmNextReaction();
     }
     EXPECT_GE(asked, 10);
@@ -405,7 +405,7 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
 TEST_P(EveryPane, KeepsTheRowLabelsClearOfTheFirstColumn)
 {
     ASSERT_EQ(InstallTranslation({QString::fromLatin1(GetParam().language)}), GetParam().language);
-    for (const ChartLayout::Row& row : ChartLayout::Rows) {
+    for (const ChartRow& row : ChartRows) {
         const QString label = Translated("Chart", row.label);
         // A blank column between the label and the outline.
         EXPECT_TRUE(EndsBy(ChartLayout::LabelX, ChartTextWidth(label), ChartLayout::ReactionLineX - ChartLayout::OutlineMargin - 1))

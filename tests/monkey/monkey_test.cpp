@@ -9,12 +9,12 @@
 #include "app/menus.h"
 #include "app/my_app.h"
 #include "chart/numbers.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
 #include "app/reaction_window.h"
 #include "support/scripted.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +56,7 @@ public:
     }
     bool AnswerDialog(QWidget* owner, std::string& buffer) override
     {
-        auto* pane = dynamic_cast<TStoichPane*>(owner);
+        auto* pane = dynamic_cast<StoichiometryPane*>(owner);
         EXPECT_TRUE(pane && pane->Calc->isVisible()) << "the calculator is hidden while an answer is asked for";
         answering = true;
         const int pick = random_.Below(10);
@@ -85,13 +85,13 @@ protected:
         frame = app.MainWindow();
     }
 
-    std::vector<TStoichPane*> StoichPanes() const { return {frame->ChartPane, frame->ProblemPane}; }
+    std::vector<StoichiometryPane*> StoichPanes() const { return {frame->ChartPane, frame->ProblemPane}; }
 
     // A point for a click: anywhere, on a formula, on a chart cell, or on a card (most often
     // the card expected next, so that set-ups get finished).
     QPoint Target()
     {
-        auto* pane = dynamic_cast<TStoichPane*>(frame->ClientWindow());
+        auto* pane = dynamic_cast<StoichiometryPane*>(frame->ClientWindow());
         const int kind = dice.Below(4);
         if (pane && pane->Current() && kind > 0) {
             const int n = int(pane->Current()->Chemicals.size());
@@ -109,7 +109,7 @@ protected:
             else if (!setup.CardsA().empty())
                 card = (dice.Below(2) ? setup.CardsA() : setup.CardsB())[std::size_t(dice.Below(int(setup.CardsA().size())))].get();
             if (card) {
-                const PlacedCard& placed = pane->Placed(*card);
+                const Card& placed = pane->Placed(*card);
                 if (placed.Right - placed.Left > 2)
                     return {placed.Left + 1 + dice.Below(placed.Right - placed.Left - 1), placed.Top + 1 + dice.Below(44)};
             }
@@ -219,16 +219,9 @@ protected:
         for (const std::int16_t typed : frame->BalancePane->Typed)
             ASSERT_TRUE(typed >= 1 && typed <= 9) << typed;
 
-        // The chart pane is in one stage at a time: at most one of its flags is set.
-        const TTavikWindow& chart = *frame->ChartPane;
-        int stages = 0;
-        for (const std::int16_t flag : {chart.AssigningValue, chart.StartPicked, chart.PickingFactors}) {
-            ASSERT_TRUE(flag == 0 || flag == 1) << flag;
-            stages += flag;
-        }
-        ASSERT_LE(stages, 1);
-
-        for (TStoichPane* pane : StoichPanes()) {
+        for (StoichiometryPane* pane : StoichPanes()) {
+            ASSERT_NE(pane->Exercise().CurrentStage(), StoichiometryExercise::Stage::Answering)
+                << "the exercise waits for an answer outside the answer dialog";
             ASSERT_FALSE(pane->Calc->isVisible()) << "the calculator is on show outside the answer dialog";
             ASSERT_GE(pane->Setup().Step(), 0);
             ASSERT_LE(pane->Setup().Step(), int(pane->Setup().ExpectedPath().size()));
@@ -237,7 +230,7 @@ protected:
             };
             for (const TConvert* card : pane->Setup().ExpectedPath())
                 ASSERT_TRUE(holds(pane->Setup().CardsA(), card) || holds(pane->Setup().CardsB(), card));
-            for (const TChartValues::Row* row : {&pane->Values.MassValues, &pane->Values.MoleValues, &pane->Values.VolumeValues})
+            for (const TChartValues::Row* row : {&pane->Exercise().Values().MassValues, &pane->Exercise().Values().MoleValues, &pane->Exercise().Values().VolumeValues})
                 for (const std::optional<float>& cell : *row)
                     ASSERT_TRUE(!cell || (*cell > 0.0f && std::isfinite(*cell))) << *cell;
         }

@@ -6,12 +6,12 @@
 #include "support/frame_fakes.h"
 #include "app/my_app.h"
 #include "chart/numbers.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "app/reaction_window.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "record/session_record.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <QTest>
 
@@ -61,7 +61,7 @@ protected:
     }
 
     // The card of the expected card's pair that is not expected.
-    static const TConvert* WrongCard(TStoichPane& pane)
+    static const TConvert* WrongCard(StoichiometryPane& pane)
     {
         const TConvert* expected = pane.Setup().ExpectedPath()[std::size_t(pane.Setup().Step())];
         const TSetup::Cards& a = pane.Setup().CardsA();
@@ -76,11 +76,11 @@ protected:
     }
 
     // Picks the expected cards; the answers must be queued.
-    static void PickPath(TStoichPane& pane)
+    static void PickPath(StoichiometryPane& pane)
     {
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
         for (const TConvert* card : path)
-            pane.PickFactor(*card);
+            pane.Exercise().ChooseCard(*card);
     }
 
     FixedRandom random{4242};
@@ -133,7 +133,7 @@ TEST_F(RecordedSession, HintsAreRecordedWithTheirText)
     ASSERT_FALSE(Exercises().empty());
     const RecordStep& last = Exercises().back().steps.back();
     EXPECT_EQ(last.kind, StepKind::Hint);
-    EXPECT_EQ(last.text, frame->ProblemPane->Feedback);
+    EXPECT_EQ(last.text, frame->ProblemPane->Exercise().Feedback().Shown);
     EXPECT_EQ(Exercises().back().Hints(), 1);
     EXPECT_EQ(frame->Record().Summary().all.hints, 1);
 }
@@ -141,7 +141,7 @@ TEST_F(RecordedSession, HintsAreRecordedWithTheirText)
 TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLastUnfinished)
 {
     frame->Dispatch(CM_PROBLEMS);  // Auto mode: the word problems
-    TProblemWindow& pane = *frame->ProblemPane;
+    WordProblemPane& pane = *frame->ProblemPane;
     ASSERT_EQ(frame->ClientWindow(), &pane);
     const QString question = pane.Setup().Goal().Text;
 
@@ -149,7 +149,7 @@ TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLas
     // answer, then the right one.
     const TConvert* wrong = WrongCard(pane);
     ASSERT_NE(wrong, nullptr);
-    pane.PickFactor(*wrong);
+    pane.Exercise().ChooseCard(*wrong);
     const QString answer = ThreeDigitText(pane.Setup().Answer());
     const std::size_t cards = pane.Setup().ExpectedPath().size();
     prompts.QueueCancel();
@@ -203,7 +203,7 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     frame->Dispatch(CM_PROBLEMS);
     ASSERT_EQ(Exercises().size(), 1u);
     EXPECT_FALSE(frame->Record().IsOpen()) << "the reaction left on the balancing pane is left unfinished";
-    TTavikWindow& pane = *frame->ChartPane;
+    ChartPane& pane = *frame->ChartPane;
     ASSERT_EQ(frame->ClientWindow(), &pane);
     RecordingCanvas canvas;
     pane.Paint(canvas);  // lays out the columns
@@ -214,7 +214,7 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     pane.EvLButtonDown({middle(0), 50});  // the first substance's formula
     pane.EvLButtonDown({middle(0), 85});  // its mass as the start
     pane.EvRButtonDown({middle(1), 85});  // the second substance's mass as the goal
-    ASSERT_EQ(pane.PickingFactors, 1);
+    ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
     const QString goal = pane.Setup().Goal().Text;
     const std::size_t cards = pane.Setup().ExpectedPath().size();
     prompts.QueueText("abc");

@@ -9,7 +9,7 @@
 #include "platform/help.h"
 #include "app/my_app.h"
 #include "chart/numbers.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "app/reaction_window.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
@@ -34,9 +34,9 @@ const char* const CycleDone =
     "You have completed all of the reactions. If you would like to do them again press F3.";
 const char* const WrongCard = "This is the incorrect conversion factor. The units will not work out!!";
 
-QPoint CentreOf(const TStoichPane& pane, const TConvert& card)
+QPoint CentreOf(const StoichiometryPane& pane, const TConvert& card)
 {
-    const PlacedCard& placed = pane.Placed(card);
+    const Card& placed = pane.Placed(card);
     return {(placed.Left + placed.Right) / 2, placed.Top + 22};
 }
 
@@ -47,10 +47,10 @@ void ClickAt(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 
 
 // All fifteen chart cells.
-std::vector<std::optional<float>> ChartOf(const TProblemWindow& pane)
+std::vector<std::optional<float>> ChartOf(const WordProblemPane& pane)
 {
     std::vector<std::optional<float>> cells;
-    for (const TChartValues::Row* row : {&pane.Values.MassValues, &pane.Values.MoleValues, &pane.Values.VolumeValues})
+    for (const TChartValues::Row* row : {&pane.Exercise().Values().MassValues, &pane.Exercise().Values().MoleValues, &pane.Exercise().Values().VolumeValues})
         cells.insert(cells.end(), row->begin(), row->end());
     return cells;
 }
@@ -67,7 +67,7 @@ struct WatchingPrompts : ScriptedPrompts {
 };
 
 // The other card of the pair that a card belongs to.
-const TConvert* PairMate(const TProblemWindow& pane, const TConvert* card)
+const TConvert* PairMate(const WordProblemPane& pane, const TConvert* card)
 {
     const TSetup::Cards& a = pane.Setup().CardsA();
     const TSetup::Cards& b = pane.Setup().CardsB();
@@ -129,7 +129,7 @@ protected:
 
     ClockRandom random{2024};
     WatchingPrompts prompts;
-    TProblemWindow pane{nullptr, random, prompts};
+    WordProblemPane pane{nullptr, random, prompts};
     CycleWatch cycles{pane};
     RecordingCanvas canvas;
 };
@@ -197,7 +197,7 @@ TEST_F(ProblemPane, CancelCutsTheSetupBackAndTheSameCardsReachTheAnswerAgain)
     const QString question = pane.Setup().Goal().Text;
     const float answer = pane.Setup().Answer();
     const TChemical* goal = pane.Setup().GoalChem();
-    const TChartValues::Row& goalCells = *pane.Values.ValuesFor(pane.Setup().GoalUnit());
+    const TChartValues::Row& goalCells = *pane.Exercise().Values().ValuesFor(pane.Setup().GoalUnit());
 
     prompts.QueueCancel();
     ClickExpectedPath();
@@ -234,7 +234,7 @@ TEST_F(ProblemPane, AnsweringEveryQuestionCompletesTheChartAndFreezesTheLastSetu
 {
     Start();
     int answers = 0;
-    while (!pane.ChartComplete() && answers < 20) {
+    while (!pane.Exercise().ChartComplete() && answers < 20) {
         AnswerQuestion();
         ++answers;
     }
@@ -307,7 +307,7 @@ protected:
     int UsedReactions() const
     {
         int used = 0;
-        for (const auto& e : pane->Reactions)
+        for (const auto& e : pane->Exercise().Reactions())
             used += e->Used;
         return used;
     }
@@ -317,7 +317,7 @@ protected:
     NoHelp help;
     TMyApp app;
     TReactionWindow* frame = nullptr;
-    TProblemWindow* pane = nullptr;
+    WordProblemPane* pane = nullptr;
 };
 
 }  // namespace

@@ -1,39 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The word-problem pane's own part: a new reaction with its given quantity, the questions,
-// and what follows a right or a cancelled answer.
-#include "problems/problem_window.h"
+// The word-problem exercise's own part: a new reaction with its given quantity, the questions,
+// and what follows a right or a given-up answer.
+#include "problems/word_problem_exercise.h"
 
 #include "platform/messages.h"
 #include "platform/prompts.h"
-#include "record/session_record.h"
-#include "platform/translation.h"
 
-#include <QCoreApplication>
-
-TProblemWindow::TProblemWindow(QWidget* parent, Random& random, Prompts& prompts)
-    : TStoichPane(parent, random, prompts), problems_(Setup(), Values, random)
+WordProblemExercise::WordProblemExercise(Random& random, Prompts& prompts)
+    : StoichiometryExercise(random, prompts), problems_(MutableSetup(), MutableValues(), random)
 {
-    setAccessibleName(QCoreApplication::translate("Problems", "Word problem"));
 }
 
-bool TProblemWindow::ChooseReaction()
+bool WordProblemExercise::ChooseReaction()
 {
+    SetStage(Stage::Idle);
     if (!LoadReaction())
         return false;
     problems_.GenerateGivenQuantity();
     given_.clear();
     for (const UnitKind unit : {UnitKind::Grams, UnitKind::Moles, UnitKind::Liters})
         for (int i = 0; i < SubstanceCount(); ++i)
-            if (const std::optional<float> value = (*Values.ValuesFor(unit))[std::size_t(i)])
+            if (const std::optional<float> value = (*Values().ValuesFor(unit))[std::size_t(i)])
                 given_ = QuantityWords(*value, unit, *Current()->Chemicals[i]);
-    Invalidate();
+    emit Changed();
     return true;
 }
 
-void TProblemWindow::PoseQuestion()
+void WordProblemExercise::PoseQuestion()
 {
     BeginExercise();
     problems_.PoseQuestion();
+    SetStage(Stage::PickingFactors);
     if (Record()) {
         Record()->Begin(ExerciseKind::WordProblem, RecordedReaction());
         if (!given_.isEmpty())
@@ -42,38 +39,34 @@ void TProblemWindow::PoseQuestion()
         RecordGoal(StepKind::Question, Setup().Goal().Text);
         RecordStart(ExerciseKind::WordProblem);
     }
-    Invalidate();
+    emit Changed();
 }
 
-void TProblemWindow::CmNextReaction()
+void WordProblemExercise::NextReaction()
 {
     if (ChooseReaction())
         PoseQuestion();
 }
 
-void TProblemWindow::EvLButtonDown(QPoint point)
+void WordProblemExercise::AnswerAccepted()
 {
-    if (const TConvert* card = CardAt(point))
-        PickFactor(*card);
-}
-
-void TProblemWindow::AnswerAccepted()
-{
-    prompts_.Show(this, MessageId::ProblemAnswerCorrect);
-    Calc->PutAway();
+    prompts_.Show(owner_, MessageId::ProblemAnswerCorrect);
+    emit AnswerClosed();
     // A complete chart keeps its last set-up on show with the step past the path, so further
     // cards are ignored until another reaction is chosen.
+    SetStage(Stage::Idle);
     if (AnnounceIfComplete())
         return;
     // The next question, from its first card (ClearSetup resets the step).
-    Setup().ClearSetup();
+    MutableSetup().ClearSetup();
     PoseQuestion();
 }
 
-void TProblemWindow::AnswerCancelled()
+void WordProblemExercise::AnswerCancelled()
 {
     // Back to the starting quantity: the question, its cards and its answer stay.
-    Setup().BackToStart();
+    MutableSetup().BackToStart();
+    SetStage(Stage::PickingFactors);
     ClearFeedback();
-    Invalidate();
+    emit Changed();
 }

@@ -4,7 +4,7 @@
 // cancelled answer and a right one to the next question.
 #include "chart/chart_access.h"
 #include "support/frame_fakes.h"
-#include "problems/problem_window.h"
+#include "problems/word_problem_pane.h"
 #include "support/reactions.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
@@ -24,7 +24,7 @@ namespace {
 using StoichiometryReactions::Sodium;
 
 
-class ProblemAccessibleTest : public ::testing::Test {
+class WordProblemPaneAccessibleTest : public ::testing::Test {
 protected:
 
     QString Text(QAccessible::Text kind)
@@ -56,19 +56,19 @@ protected:
     {
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
         for (const TConvert* card : path) {
-            const PlacedCard& placed = pane.Placed(*card);
+            const Card& placed = pane.Placed(*card);
             pane.EvLButtonDown({(placed.Left + placed.Right) / 2, placed.Top + 22});
         }
     }
 
     ScriptedRandom random;
     ScriptedPrompts prompts;
-    TProblemWindow pane{nullptr, random, prompts};
+    WordProblemPane pane{nullptr, random, prompts};
 };
 
 }  // namespace
 
-TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWorks)
+TEST_F(WordProblemPaneAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWorks)
 {
     EXPECT_EQ(Text(QAccessible::Name), "Word problem");
     EXPECT_TRUE(Described().empty());
@@ -111,7 +111,7 @@ TEST_F(ProblemAccessibleTest, TellsTheQuestionItsCardsAndTheSetupAsTheStudentWor
     EXPECT_EQ(random.Left(), 0u);
 }
 
-TEST_F(ProblemAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThemAsTheMouseDoes)
+TEST_F(WordProblemPaneAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndPicksThemAsTheMouseDoes)
 {
     PoseSodiumQuestion();
     RecordingCanvas dc;

@@ -7,7 +7,7 @@
 #include "support/reactions.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -38,13 +38,13 @@ const std::vector<std::string> EmptySodiumChart = {
     "Volume(liters): Na solid not a gas, H 2 O liquid not a gas, Na O H aqueous not a gas, H 2 gas blank",
 };
 
-class TavikAccessibleTest : public ::testing::Test {
+class ChartPaneAccessibleTest : public ::testing::Test {
 protected:
 
     void Pose(int index)
     {
-        random.PushIndex(index, int(pane.Reactions.size()));
-        ASSERT_EQ(pane.NextReaction(), 1);
+        random.PushIndex(index, int(pane.Exercise().Reactions().size()));
+        ASSERT_TRUE(pane.NextReaction());
         // The columns the mouse finds are those of the last paint.
         RecordingCanvas dc;
         pane.Paint(dc);
@@ -53,18 +53,18 @@ protected:
     QPoint Column(int i, int y) const { return {(pane.ColLeft[i] + pane.ColRight[i]) / 2, y}; }
     QPoint Middle(const TConvert* card) const
     {
-        const PlacedCard& placed = pane.Placed(*card);
+        const Card& placed = pane.Placed(*card);
         return {(placed.Left + placed.Right) / 2, placed.Top + 22};
     }
 
     ScriptedRandom random;
     WatchedPrompts prompts;
-    TTavikWindow pane{nullptr, random, prompts};
+    ChartPane pane{nullptr, random, prompts};
 };
 
 }  // namespace
 
-TEST_F(TavikAccessibleTest, DescribesTheReactionAndItsEmptyChartOnceOneIsOnShow)
+TEST_F(ChartPaneAccessibleTest, DescribesTheReactionAndItsEmptyChartOnceOneIsOnShow)
 {
     EXPECT_EQ(AccessibleText(&pane, QAccessible::Name), "Stoichiometry chart");
     EXPECT_TRUE(Described().empty());
@@ -85,7 +85,7 @@ TEST_F(TavikAccessibleTest, DescribesTheReactionAndItsEmptyChartOnceOneIsOnShow)
                            }));
 }
 
-TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStage)
+TEST_F(ChartPaneAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStage)
 {
     Pose(Sodium);
 
@@ -151,7 +151,7 @@ TEST_F(TavikAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageByStag
     EXPECT_EQ(Described(), expected);
 }
 
-TEST_F(TavikAccessibleTest, TheEntryDialogsNameTheirBoxByTheTextAboveIt)
+TEST_F(ChartPaneAccessibleTest, TheEntryDialogsNameTheirBoxByTheTextAboveIt)
 {
     TInputDialog value(nullptr);
     EXPECT_EQ(AccessibleText(value.Edit(), QAccessible::Name), "Enter the value below :");

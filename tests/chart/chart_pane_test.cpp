@@ -13,7 +13,7 @@
 #include "support/reactions.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
-#include "chart/tavik_window.h"
+#include "chart/chart_pane.h"
 #include "support/text_print.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ bool Contains(const QString& text, const QString& part)
 
 // The calculator beside the answer dialog: at half the pane's width, from y = 50 of the screen
 // down no further than it takes to leave the goal's cell and the set-up line in view.
-void ExpectCalculatorBeside(const TStoichPane& pane, const QWidget& calculator)
+void ExpectCalculatorBeside(const StoichiometryPane& pane, const QWidget& calculator)
 {
     const QPoint at = calculator.pos();
     EXPECT_EQ(at.x(), pane.width() / 2);
@@ -77,22 +77,30 @@ void ExpectCalculatorBeside(const TStoichPane& pane, const QWidget& calculator)
     EXPECT_TRUE(at.y() == 50 || at.y() == cell.bottom() + 1) << at.y();
 }
 
-class TavikWindowTest : public ::testing::Test {
+class ChartPaneTest : public ::testing::Test {
 protected:
-    TavikWindowTest()
+    ChartPaneTest()
     {
         // The frame starts a new cycle when the pane hands it back, as the real one does.
-        cycles.then = [this] { ClearUsed(pane.Reactions); };
+        cycles.then = [this] { pane.Exercise().ClearUsedReactions(); };
     }
     void TearDown() override { ExpectScriptsUsedUp(random, prompts); }
+
+    // Fills one cell of the chart on show, which then stands in the idle stage without a set-up.
+    void SetCell(UnitKind unit, int column, float value)
+    {
+        TChartValues chart = pane.Exercise().Values();
+        (*chart.ValuesFor(unit))[std::size_t(column)] = value;
+        pane.Exercise().ShowChart(chart);
+    }
 
     // Puts the reaction of the catalogue at index on show and paints it once, so that the
     // columns are known as they are on the screen before the first click.
     void Pose(int index)
     {
-        random.PushIndex(index, int(pane.Reactions.size()));
-        ASSERT_EQ(pane.NextReaction(), 1);
-        ASSERT_EQ(pane.Current(), pane.Reactions[index].get());
+        random.PushIndex(index, int(pane.Exercise().Reactions().size()));
+        ASSERT_TRUE(pane.NextReaction());
+        ASSERT_EQ(pane.Current(), pane.Exercise().Reactions()[index].get());
         Paint();
     }
 
@@ -109,18 +117,18 @@ protected:
     QPoint Cell(int i, Row row) const { return {ColumnMiddle(i), RowY[row]}; }
     QPoint Middle(const TConvert* card) const
     {
-        const PlacedCard& placed = pane.Placed(*card);
+        const Card& placed = pane.Placed(*card);
         return {(placed.Left + placed.Right) / 2, placed.Top + 22};
     }
 
     // Types a value of the kind into "Enter Value" and gives it to substance i.
-    void Give(void (TTavikWindow::*command)(), const std::string& text, int i)
+    void Give(void (ChartPane::*command)(), const std::string& text, int i)
     {
         prompts.QueueText(text);
         (pane.*command)();
-        ASSERT_EQ(pane.AssigningValue, 1);
+        ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
         pane.EvLButtonDown(Formula(i));
-        ASSERT_EQ(pane.AssigningValue, 0);
+        ASSERT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
 
     // A left click on a filled cell; the card pair of a start in grams or liters draws its row.
@@ -129,7 +137,7 @@ protected:
         if (row != Moles)
             random.Push({0});
         pane.EvLButtonDown(Cell(i, row));
-        ASSERT_EQ(pane.StartPicked, 1);
+        ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     }
 
     // A right click on a blank cell; each card pair of the goal draws its row: the 22.4-liter
@@ -142,7 +150,7 @@ protected:
         for (int k = 0; k < pairs; ++k)
             random.Push({32767});
         pane.EvRButtonDown(Cell(i, row));
-        ASSERT_EQ(pane.PickingFactors, 1);
+        ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
     }
 
     // Clicks the expected cards in order; the answers must already be queued.
@@ -164,16 +172,16 @@ protected:
 
     ScriptedRandom random;
     WatchedPrompts prompts;
-    TTavikWindow pane{nullptr, random, prompts};
+    ChartPane pane{nullptr, random, prompts};
     CycleWatch cycles{pane};
 };
 
 }  // namespace
 
-TEST_F(TavikWindowTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachRefusedAnswer)
+TEST_F(ChartPaneTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachRefusedAnswer)
 {
     Pose(Sodium);
-    Give(&TTavikWindow::CmNewMass, "5", 0);
+    Give(&ChartPane::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
     pane.resize(800, 600);
@@ -193,16 +201,16 @@ TEST_F(TavikWindowTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachR
 
     EXPECT_EQ(shown, std::vector<bool>(3, true));
     EXPECT_EQ(displays, (std::vector<std::string>{"", "7", "77"}));
-    EXPECT_EQ(pane.Values.MassValues[3], 0.217f);
+    EXPECT_EQ(pane.Exercise().Values().MassValues[3], 0.217f);
     EXPECT_FALSE(pane.Calc->isVisible());
     EXPECT_FALSE(pane.Calc->Presented());
 }
 
-TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
+TEST_F(ChartPaneTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
 {
     Pose(Sodium);
-    Give(&TTavikWindow::CmNewMass, "5", 0);
-    EXPECT_EQ(pane.Values.MassValues[0], 5.0f);
+    Give(&ChartPane::CmNewMass, "5", 0);
+    EXPECT_EQ(pane.Exercise().Values().MassValues[0], 5.0f);
 
     Start(0, Mass);
     Goal(3, Mass);
@@ -252,9 +260,9 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     EXPECT_TRUE(setupWithResult);
 
     EXPECT_FALSE(pane.Calc->isVisible());
-    EXPECT_EQ(pane.Values.MassValues[3], 0.217f);
-    EXPECT_EQ(pane.PickingFactors, 0);
-    EXPECT_EQ(pane.StartPicked, 0);
+    EXPECT_EQ(pane.Exercise().Values().MassValues[3], 0.217f);
+    EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
+    EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     EXPECT_EQ(pane.Setup().Step(), 3);
     const auto dc = Paint();
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], 80), std::vector<QString>{"0.217"});
@@ -263,10 +271,10 @@ TEST_F(TavikWindowTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     EXPECT_EQ(dc->TextsAt(5, 10), std::vector<QString>{"Click the left mouse button on your starting quantity."});
 }
 
-TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyped)
+TEST_F(ChartPaneTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyped)
 {
     Pose(Sodium);
-    Give(&TTavikWindow::CmNewMass, "5", 0);
+    Give(&ChartPane::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
     ASSERT_EQ(pane.Setup().Answer(), 0.217f);
@@ -295,16 +303,16 @@ TEST_F(TavikWindowTest, AnAnswerWithMoreThanItsNumberIsRefusedAndShownAgainAsTyp
             EXPECT_EQ(prompts.dialogs[k + 2].buffer, attempts[k].text);
         }
     }
-    EXPECT_EQ(pane.Values.MassValues[3], 0.217f);
+    EXPECT_EQ(pane.Exercise().Values().MassValues[3], 0.217f);
 }
 
-TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixteen)
+TEST_F(ChartPaneTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixteen)
 {
     Pose(Nitrogen);
     for (const std::string answer : {"16", "16.0", "1.6e1"}) {
         SCOPED_TRACE(answer);
         prompts.messages.clear();
-        Give(&TTavikWindow::CmNewMass, "10", 0);
+        Give(&ChartPane::CmNewMass, "10", 0);
         Start(0, Mass);
         Goal(2, Volume);
         EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is volume of NH3(g)");
@@ -312,14 +320,14 @@ TEST_F(TavikWindowTest, TenGramsOfNitrogenToLitersOfAmmoniaTakesEveryTextOfSixte
         prompts.QueueText(answer);
         PickPath();
         EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
-        EXPECT_EQ(pane.Values.VolumeValues[2], 16.0f);
+        EXPECT_EQ(pane.Exercise().Values().VolumeValues[2], 16.0f);
         EXPECT_EQ(Paint()->TextsAt(pane.ColLeft[2], 140), std::vector<QString>{"16.0"});
     }
 }
 
 // The calculator window is built when the pane first comes on show, not with the pane, hidden;
 // every answer gets that same window, emptied, in the same place.
-TEST_F(TavikWindowTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
+TEST_F(ChartPaneTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
 {
     const auto calculatorWindows = [] {
         std::vector<QWidget*> found;
@@ -347,7 +355,7 @@ TEST_F(TavikWindowTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
         QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
     };
     for (int i = 0; i < 2; ++i) {
-        Give(&TTavikWindow::CmNewMass, "10", 0);
+        Give(&ChartPane::CmNewMass, "10", 0);
         Exercise(0, Mass, 2, Volume, "16");
     }
     ASSERT_EQ(seen.size(), 2u);
@@ -359,7 +367,7 @@ TEST_F(TavikWindowTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
 // A chart is filled by exercises that each start from the given 46 g of sodium (or 28 g of
 // nitrogen); the completion message comes with the answer that fills the last cell that can
 // hold a value, and never before.
-TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
+TEST_F(ChartPaneTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
 {
     struct Fill {
         int substance;
@@ -383,7 +391,7 @@ TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
     for (const Chart& chart : charts) {
         SCOPED_TRACE(chart.name);
         Pose(chart.reaction);
-        Give(&TTavikWindow::CmNewMass, chart.given, 0);
+        Give(&ChartPane::CmNewMass, chart.given, 0);
         for (std::size_t k = 0; k < chart.fills.size(); ++k) {
             const Fill& fill = chart.fills[k];
             SCOPED_TRACE(fill.answer);
@@ -393,21 +401,21 @@ TEST_F(TavikWindowTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
             if (k + 1 == chart.fills.size())
                 expected.push_back(ChartDoneText);
             ASSERT_EQ(prompts.MessageTexts(), expected);
-            EXPECT_EQ(pane.ChartComplete(), k + 1 == chart.fills.size());
+            EXPECT_EQ(pane.Exercise().ChartComplete(), k + 1 == chart.fills.size());
         }
         EXPECT_EQ(prompts.messages.back().caption, "Information");
         EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Exclamation);
         // The completion does not end the reaction: a new start can still be chosen.
         random.Push({0});
         pane.EvLButtonDown(Cell(2, Mass));
-        EXPECT_EQ(pane.StartPicked, 1);
+        EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     }
 }
 
-TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
+TEST_F(ChartPaneTest, CancelInTheAnswerDialogAbandonsTheSetup)
 {
     Pose(Sodium);
-    Give(&TTavikWindow::CmNewMass, "5", 0);
+    Give(&ChartPane::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
     prompts.QueueText("abc");
@@ -418,9 +426,9 @@ TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_FALSE(pane.Calc->isVisible());
-    EXPECT_EQ(pane.Values.MassValues[3], std::nullopt) << "nothing is entered";
-    EXPECT_EQ(pane.PickingFactors, 0);
-    EXPECT_EQ(pane.StartPicked, 0);
+    EXPECT_EQ(pane.Exercise().Values().MassValues[3], std::nullopt) << "nothing is entered";
+    EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
+    EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     EXPECT_EQ(pane.Setup().Step(), 2) << "the step stays on the last card";
     EXPECT_FALSE(Contains(Paint()->AllText(), "Conversion factors"));
 
@@ -428,10 +436,10 @@ TEST_F(TavikWindowTest, CancelInTheAnswerDialogAbandonsTheSetup)
     prompts.messages.clear();
     Exercise(0, Mass, 3, Mass, "0.217");
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
-    EXPECT_EQ(pane.Values.MassValues[3], 0.217f);
+    EXPECT_EQ(pane.Exercise().Values().MassValues[3], 0.217f);
 }
 
-TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
+TEST_F(ChartPaneTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
 {
     struct Entry {
         const char* name;
@@ -476,9 +484,10 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
         prompts.messages.clear();
         prompts.dialogs.clear();
         // A chart under way and a set-up in progress, which a taken value wipes.
-        pane.SetStage(TTavikWindow::Stage::Idle);
-        pane.Values.MoleValues[1] = 4.0f;
-        pane.Values.MassValues[0] = 5.0f;
+        TChartValues chart;
+        chart.MoleValues[1] = 4.0f;
+        chart.MassValues[0] = 5.0f;
+        pane.Exercise().ShowChart(chart);
         Start(0, Mass);
 
         prompts.QueueText(entry.text);
@@ -493,24 +502,24 @@ TEST_F(TavikWindowTest, ValueEntryRefusesWhatIsNoValueInRangeAndAsksAgain)
             ASSERT_EQ(prompts.dialogs.size(), 2u);
             EXPECT_EQ(prompts.dialogs[1].buffer, entry.kept ? entry.text : "") << "asked again";
             // Cancel leaves the chart and the stage as they were.
-            EXPECT_EQ(pane.StartPicked, 1);
-            EXPECT_EQ(pane.Values.MoleValues[1], 4.0f);
+            EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
+            EXPECT_EQ(pane.Exercise().Values().MoleValues[1], 4.0f);
             EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1);
         } else {
             EXPECT_TRUE(prompts.messages.empty());
-            EXPECT_EQ(pane.Values.TypedValue, entry.value);
-            EXPECT_EQ(pane.ValueKind, UnitKind::Moles);
-            EXPECT_EQ(pane.AssigningValue, 1);
-            EXPECT_EQ(pane.StartPicked, 0);
-            EXPECT_EQ(pane.Values.MoleValues[1], std::nullopt);
-            EXPECT_EQ(pane.Values.MassValues[0], std::nullopt);
+            EXPECT_EQ(pane.Exercise().Values().TypedValue, entry.value);
+            EXPECT_EQ(pane.Exercise().ValueKind(), UnitKind::Moles);
+            EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
+            EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
+            EXPECT_EQ(pane.Exercise().Values().MoleValues[1], std::nullopt);
+            EXPECT_EQ(pane.Exercise().Values().MassValues[0], std::nullopt);
             EXPECT_EQ(int(pane.Setup().SetupItems().size()), 0);
             EXPECT_EQ(int(pane.Setup().CardsA().size()), 0);
         }
     }
 }
 
-TEST_F(TavikWindowTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
+TEST_F(ChartPaneTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
 {
     // Found by the monkey: a refused "1e999" or "-5" followed by Cancel used to leave the
     // refused number as the waiting value, and the next click on a formula put it in the chart.
@@ -522,32 +531,32 @@ TEST_F(TavikWindowTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
         prompts.QueueText(refused);
         prompts.QueueCancel();
         pane.CmNewMoles();
-        EXPECT_EQ(pane.Values.TypedValue, 7.0f);
-        EXPECT_EQ(pane.ValueKind, UnitKind::Grams);
-        EXPECT_EQ(pane.AssigningValue, 1);
+        EXPECT_EQ(pane.Exercise().Values().TypedValue, 7.0f);
+        EXPECT_EQ(pane.Exercise().ValueKind(), UnitKind::Grams);
+        EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
     pane.EvLButtonDown(Formula(1));
-    EXPECT_EQ(pane.Values.MassValues[1], 7.0f);
+    EXPECT_EQ(pane.Exercise().Values().MassValues[1], 7.0f);
 }
 
-TEST_F(TavikWindowTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
+TEST_F(ChartPaneTest, ValueEntryReadsTheSameUnderADecimalCommaLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is not installed";
     Pose(Sodium);
     prompts.QueueText("12.345");
     pane.CmNewVolume();
-    const float typed = pane.Values.TypedValue;
+    const float typed = pane.Exercise().Values().TypedValue;
     prompts.QueueText("1,5");
     prompts.QueueCancel();
     pane.CmNewMass();
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(typed, 12.3f);
-    EXPECT_EQ(pane.Values.TypedValue, 12.3f) << "the locale's comma is no decimal sign here";
+    EXPECT_EQ(pane.Exercise().Values().TypedValue, 12.3f) << "the locale's comma is no decimal sign here";
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"Use a decimal point, as in 2.5"});
 }
 
-TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
+TEST_F(ChartPaneTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
 {
     Pose(Sodium);
     prompts.QueueText("7");
@@ -556,11 +565,11 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     for (const QPoint point : {QPoint(ColumnMiddle(3), 34), QPoint(ColumnMiddle(3), 66), Cell(3, Volume),
                                QPoint(pane.ColRight[3] + 1, 50)}) {
         pane.EvLButtonDown(point);
-        EXPECT_EQ(pane.AssigningValue, 1);
+        EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
     // A right click while assigning only repaints.
     pane.EvRButtonDown(Formula(3));
-    EXPECT_EQ(pane.AssigningValue, 1);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     const auto assigning = Paint();
     EXPECT_EQ(assigning->TextsAt(5, 5), std::vector<QString>{"Click the left mouse button on the symbol of the substance"});
     EXPECT_EQ(assigning->TextsAt(5, 20), std::vector<QString>{"you want to assign the volume to."});
@@ -572,8 +581,8 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     EXPECT_EQ(prompts.messages[0].text, "This substance is not a gas!!!!");
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
-    EXPECT_EQ(pane.AssigningValue, 0);
-    EXPECT_EQ(pane.Values.VolumeValues[0], std::nullopt);
+    EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
+    EXPECT_EQ(pane.Exercise().Values().VolumeValues[0], std::nullopt);
     // The chart is empty again: the first prompt says where a value comes from.
     EXPECT_EQ(Paint()->TextsAt(5, 5), std::vector<QString>{FirstPromptText});
 
@@ -581,15 +590,15 @@ TEST_F(TavikWindowTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     prompts.QueueText("7");
     pane.CmNewVolume();
     pane.EvLButtonDown({pane.ColLeft[3], 35});
-    EXPECT_EQ(pane.Values.VolumeValues[3], 7.0f);
+    EXPECT_EQ(pane.Exercise().Values().VolumeValues[3], 7.0f);
     prompts.QueueText("8");
     pane.CmNewMoles();
     pane.EvLButtonDown({pane.ColRight[1], 65});
-    EXPECT_EQ(pane.Values.MoleValues[1], 8.0f);
-    EXPECT_EQ(pane.Values.VolumeValues[3], std::nullopt) << "a new value wipes the chart";
+    EXPECT_EQ(pane.Exercise().Values().MoleValues[1], 8.0f);
+    EXPECT_EQ(pane.Exercise().Values().VolumeValues[3], std::nullopt) << "a new value wipes the chart";
 }
 
-TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
+TEST_F(ChartPaneTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
 {
     struct Draw {
         const char* name;
@@ -608,7 +617,7 @@ TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
     };
     for (const Draw& draw : draws) {
         SCOPED_TRACE(draw.name);
-        ClearUsed(pane.Reactions);
+        pane.Exercise().ClearUsedReactions();
         Pose(draw.reaction);
         random.PushIndex(draw.substance, int(pane.Current()->Chemicals.size()));
         random.Push({draw.kindDraw});
@@ -616,13 +625,13 @@ TEST_F(TavikWindowTest, RandomValueDrawsTheSubstanceThenTheKindThenTheNumber)
             random.PushIndex(v, 100);
         pane.CmRandomValue();
         EXPECT_EQ(random.Left(), 0u);
-        EXPECT_EQ(pane.ValueKind, draw.valueKind);
-        EXPECT_EQ(pane.Values.TypedValue, draw.value);
-        EXPECT_EQ(pane.AssigningValue, 1);
+        EXPECT_EQ(pane.Exercise().ValueKind(), draw.valueKind);
+        EXPECT_EQ(pane.Exercise().Values().TypedValue, draw.value);
+        EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
 }
 
-TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
+TEST_F(ChartPaneTest, TheStartIsAFilledCellByLeftClick)
 {
     Pose(Sodium);
     // An empty cell, also the "  XXXX" volume of a solid.
@@ -631,13 +640,13 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>(2, "A value must exist to start with!!"));
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
-    EXPECT_EQ(pane.StartPicked, 0);
+    EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
 
-    Give(&TTavikWindow::CmNewMass, "46", 0);
+    Give(&ChartPane::CmNewMass, "46", 0);
     // The lowest pixels of the mass cell select the mass.
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 99});
-    EXPECT_EQ(pane.StartPicked, 1);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     EXPECT_EQ(pane.Setup().StartUnit(), UnitKind::Grams);
     EXPECT_EQ(pane.Setup().StartChem(), &Substance(0));
     EXPECT_EQ(pane.Setup().StartValue(), 46.0f);
@@ -650,20 +659,21 @@ TEST_F(TavikWindowTest, TheStartIsAFilledCellByLeftClick)
     EXPECT_EQ(pane.Setup().StartChem(), &Substance(0));
 }
 
-TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
+TEST_F(ChartPaneTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
 {
     Pose(Sodium);
-    Give(&TTavikWindow::CmNewMass, "46", 0);
+    Give(&ChartPane::CmNewMass, "46", 0);
     // The moles cell is blank: the mass row takes the start, then the moles row refuses.
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 100});
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A value must exist to start with!!"});
-    EXPECT_EQ(pane.StartPicked, 1);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     EXPECT_EQ(pane.Setup().StartUnit(), UnitKind::Grams);
 
     // With both filled the moles row, tested second, has the last word.
-    pane.SetStage(TTavikWindow::Stage::Idle);
-    pane.Values.MoleValues[0] = 2.0f;
+    TChartValues chart = pane.Exercise().Values();
+    chart.MoleValues[0] = 2.0f;
+    pane.Exercise().ShowChart(chart);
     random.Push({0});
     pane.EvLButtonDown({ColumnMiddle(0), 100});
     EXPECT_EQ(pane.Setup().StartUnit(), UnitKind::Moles);
@@ -672,17 +682,19 @@ TEST_F(TavikWindowTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
     EXPECT_EQ(int(pane.Setup().CardsA().size()), 0) << "a start in moles has no card pair";
 }
 
-TEST_F(TavikWindowTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
+TEST_F(ChartPaneTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
 {
     // All three substances are gases and every cell is filled, so a left click anywhere in a
     // start row takes a start; the painted outlines and the rows the mouse finds come from
     // the same table and end on the same row.
     Pose(Nitrogen);
+    TChartValues chart;
     for (int i = 0; i < 3; ++i) {
-        pane.Values.MassValues[i] = 1.0f;
-        pane.Values.MoleValues[i] = 2.0f;
-        pane.Values.VolumeValues[i] = 3.0f;
+        chart.MassValues[i] = 1.0f;
+        chart.MoleValues[i] = 2.0f;
+        chart.VolumeValues[i] = 3.0f;
     }
+    pane.Exercise().ShowChart(chart);
     int lowestOutline = 0;
     const auto dc = Paint();
     for (const DrawCall& call : dc->Calls())
@@ -704,9 +716,9 @@ TEST_F(TavikWindowTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
             if (row.unit != UnitKind::Moles)
                 random.Push({0});
         }
-        pane.StartPicked = 0;
+        pane.Exercise().ShowChart(chart);
         pane.EvLButtonDown({ColumnMiddle(1), y});
-        ASSERT_EQ(pane.StartPicked, last ? 1 : 0);
+        ASSERT_EQ(pane.Exercise().CurrentStage() == StoichiometryExercise::Stage::StartPicked, last != nullptr);
         if (last) {
             EXPECT_EQ(pane.Setup().StartUnit(), last->unit);
         }
@@ -714,14 +726,14 @@ TEST_F(TavikWindowTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
+TEST_F(ChartPaneTest, TheGoalIsABlankCellByRightClick)
 {
     Pose(Sodium);
     // Without a start a right click only repaints.
     pane.EvRButtonDown(Cell(1, Mass));
-    EXPECT_EQ(pane.PickingFactors, 0);
+    EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
 
-    Give(&TTavikWindow::CmNewMass, "46", 0);
+    Give(&ChartPane::CmNewMass, "46", 0);
     Start(0, Mass);
     struct Refusal {
         const char* name;
@@ -738,18 +750,18 @@ TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
         EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A goal value must be blank!!"});
         EXPECT_EQ(prompts.messages[0].caption, "Warning");
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
-        EXPECT_EQ(pane.StartPicked, 1);
+        EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     }
     // The four lowest pixels of the mass cell and the gaps between rows take no goal.
     prompts.messages.clear();
     for (const int y : {96, 97, 98, 99, 69, 126, 129, 161}) {
         pane.EvRButtonDown({ColumnMiddle(2), y});
-        EXPECT_EQ(pane.StartPicked, 1) << y;
+        EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked) << y;
     }
     EXPECT_TRUE(prompts.messages.empty());
 
     Goal(2, Mass);  // y 85
-    EXPECT_EQ(pane.StartPicked, 0);
+    EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     EXPECT_EQ(pane.Setup().GoalChem(), &Substance(2));
     EXPECT_EQ(pane.Setup().GoalUnit(), UnitKind::Grams);
     EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of NaOH(aq)");
@@ -767,13 +779,13 @@ TEST_F(TavikWindowTest, TheGoalIsABlankCellByRightClick)
     EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of H2O(l)");
 }
 
-TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
+TEST_F(ChartPaneTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
 {
     // Start in grams of hydrogen and goal in moles of it: the goal's molar-mass pair repeats
     // the start pair's faces, so one card of it looks exactly like the expected one, and the
     // student cannot tell them apart.
     Pose(Sodium);
-    Give(&TTavikWindow::CmNewMass, "4", 3);
+    Give(&ChartPane::CmNewMass, "4", 3);
     Start(3, Mass);
     Goal(3, Moles);
     ASSERT_EQ(pane.Setup().ExpectedPath().size(), 1u);
@@ -801,9 +813,9 @@ TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     }
     // The hit area lies strictly inside the card: its edges are no hit.
     prompts.messages.clear();
-    const PlacedCard& box = pane.Placed(*expected);
+    const Card& box = pane.Placed(*expected);
     for (const QPoint edge : {QPoint(box.Left, box.Top + 20), QPoint(box.Right, box.Top + 20), QPoint(box.Left + 5, box.Top),
-                              QPoint(box.Left + 5, box.Bottom + 45)})
+                              QPoint(box.Left + 5, box.Top + 45)})
         pane.EvLButtonDown(edge);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(prompts.dialogs.size(), 1u) << "no answer was asked for";
@@ -811,10 +823,10 @@ TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     prompts.QueueText("2");
     pane.EvLButtonDown({box.Left + 1, box.Top + 1});
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
-    EXPECT_EQ(pane.Values.MoleValues[3], 2.0f);
+    EXPECT_EQ(pane.Exercise().Values().MoleValues[3], 2.0f);
 
     // The same set-up again, now with the look-alike of the other pair.
-    Give(&TTavikWindow::CmNewMass, "4", 3);
+    Give(&ChartPane::CmNewMass, "4", 3);
     Start(3, Mass);
     Goal(3, Moles);
     lookalike = pane.Setup().CardsB().back().get();
@@ -827,10 +839,10 @@ TEST_F(TavikWindowTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     EXPECT_EQ(pane.Setup().SetupItems()[2].NumText, lookalike->NumText);
 }
 
-TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
+TEST_F(ChartPaneTest, TheAnswerIsAskedForOnTheLastCardOnly)
 {
     Pose(Sodium);
-    Give(&TTavikWindow::CmNewMass, "5", 0);
+    Give(&ChartPane::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
     const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
@@ -852,29 +864,29 @@ TEST_F(TavikWindowTest, TheAnswerIsAskedForOnTheLastCardOnly)
     prompts.QueueText("0.2170");
     pane.EvLButtonDown(Middle(path.back()));
     EXPECT_EQ(prompts.dialogs.size(), 2u);
-    EXPECT_EQ(pane.Values.MassValues[3], 0.217f);
+    EXPECT_EQ(pane.Exercise().Values().MassValues[3], 0.217f);
 }
 
-TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
+TEST_F(ChartPaneTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
 {
     Pose(Nitrogen);
-    Give(&TTavikWindow::CmNewMass, "5", 1);
+    Give(&ChartPane::CmNewMass, "5", 1);
     Start(1, Mass);
     // The other reaction comes after redraws of the one already posed; the chart is empty.
     random.PushIndex(Nitrogen, 2);
     random.PushIndex(Sodium, 2);
     pane.CmNextReaction();
-    EXPECT_EQ(pane.Current(), pane.Reactions[Sodium].get());
-    EXPECT_TRUE(pane.Values.Empty());
+    EXPECT_EQ(pane.Current(), pane.Exercise().Reactions()[Sodium].get());
+    EXPECT_TRUE(pane.Exercise().Values().Empty());
     EXPECT_TRUE(pane.Setup().SetupItems().empty()) << "the set-up of the other reaction went with its chart";
     EXPECT_TRUE(pane.Setup().CardsA().empty());
     EXPECT_EQ(pane.Setup().StartChem(), nullptr);
-    EXPECT_EQ(pane.StartPicked, 0);
+    EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     const auto fresh = Paint();
     EXPECT_TRUE(fresh->TextsAt(5, 10).empty()) << "no state prompt without a value";
     EXPECT_EQ(fresh->TextsAt(5, 5), std::vector<QString>{FirstPromptText}) << "the first prompt instead";
 
-    EXPECT_EQ(pane.NextReaction(), 0);
+    EXPECT_FALSE(pane.NextReaction());
     ASSERT_EQ(prompts.MessageTexts(), std::vector<QString>{ReactionsDoneText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Information);
@@ -886,35 +898,35 @@ TEST_F(TavikWindowTest, NextReactionGoesThroughTheCycleThenHandsTheFrameBack)
 }
 
 // The pane does what each value button and the exercise menu's items promise.
-TEST_F(TavikWindowTest, TheValueCommandsRandomValueAndNextReactionDoWhatTheyPromise)
+TEST_F(ChartPaneTest, TheValueCommandsRandomValueAndNextReactionDoWhatTheyPromise)
 {
     Pose(Sodium);
-    const std::pair<void (TTavikWindow::*)(), UnitKind> entries[] = {
-        {&TTavikWindow::CmNewMass, UnitKind::Grams}, {&TTavikWindow::CmNewMoles, UnitKind::Moles},
-        {&TTavikWindow::CmNewVolume, UnitKind::Liters}};
+    const std::pair<void (ChartPane::*)(), UnitKind> entries[] = {
+        {&ChartPane::CmNewMass, UnitKind::Grams}, {&ChartPane::CmNewMoles, UnitKind::Moles},
+        {&ChartPane::CmNewVolume, UnitKind::Liters}};
     for (const auto& [command, kind] : entries) {
         SCOPED_TRACE(int(kind));
         prompts.QueueText("2");
         (pane.*command)();
-        EXPECT_EQ(pane.AssigningValue, 1);
-        EXPECT_EQ(pane.ValueKind, kind);
-        EXPECT_EQ(pane.Values.TypedValue, 2.0f);
+        EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
+        EXPECT_EQ(pane.Exercise().ValueKind(), kind);
+        EXPECT_EQ(pane.Exercise().Values().TypedValue, 2.0f);
     }
     EXPECT_EQ(prompts.dialogs.size(), 3u);
 
     // The first substance, a mass, of 5 grams.
     random.Push({0, 0, ScriptedRandom::For(5, 100)});
     pane.CmRandomValue();
-    EXPECT_EQ(pane.ValueKind, UnitKind::Grams);
-    EXPECT_EQ(pane.Values.TypedValue, 5.0f);
+    EXPECT_EQ(pane.Exercise().ValueKind(), UnitKind::Grams);
+    EXPECT_EQ(pane.Exercise().Values().TypedValue, 5.0f);
 
-    random.PushIndex(Nitrogen, int(pane.Reactions.size()));
+    random.PushIndex(Nitrogen, int(pane.Exercise().Reactions().size()));
     pane.CmNextReaction();
-    EXPECT_EQ(pane.Current(), pane.Reactions[Nitrogen].get());
-    EXPECT_EQ(pane.AssigningValue, 0);
+    EXPECT_EQ(pane.Current(), pane.Exercise().Reactions()[Nitrogen].get());
+    EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
 }
 
-TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacter)
+TEST_F(ChartPaneTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacter)
 {
     Pose(Sodium);
     const QFont& font = pane.FormulaFont;
@@ -1006,18 +1018,18 @@ TEST_F(TavikWindowTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacte
     EXPECT_EQ(dc->TextsAt(5, 140), std::vector<QString>{"Volume(liters):"});
 }
 
-TEST_F(TavikWindowTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
+TEST_F(ChartPaneTest, PaintsNoXXXXWhenEverySubstanceIsAGas)
 {
     Pose(Nitrogen);
     EXPECT_FALSE(Contains(Paint()->AllText(), "XXXX"));
 }
 
-TEST_F(TavikWindowTest, PaintsValuesWithThreeFiguresInTheirRowColours)
+TEST_F(ChartPaneTest, PaintsValuesWithThreeFiguresInTheirRowColours)
 {
     Pose(Nitrogen);
-    pane.Values.MassValues[0] = 1230.0f;
-    pane.Values.MoleValues[1] = 0.5f;
-    pane.Values.VolumeValues[2] = 16.0f;
+    SetCell(UnitKind::Grams, 0, 1230.0f);
+    SetCell(UnitKind::Moles, 1, 0.5f);
+    SetCell(UnitKind::Liters, 2, 16.0f);
     const auto dc = Paint();
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[0], 80), std::vector<QString>{"1.23e+03"});
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[1], 110), std::vector<QString>{"0.500"});
@@ -1041,7 +1053,7 @@ TEST_F(TavikWindowTest, PaintsValuesWithThreeFiguresInTheirRowColours)
 }
 
 // The top of the pane as the student sees it, prompts and all, above the reaction line.
-QImage PromptPicture(TStoichPane& pane)
+QImage PromptPicture(StoichiometryPane& pane)
 {
     QImage image(600, 35, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -1051,15 +1063,15 @@ QImage PromptPicture(TStoichPane& pane)
     return image;
 }
 
-TEST_F(TavikWindowTest, ThePromptLooksTheSameWithOneValueAndWithNine)
+TEST_F(ChartPaneTest, ThePromptLooksTheSameWithOneValueAndWithNine)
 {
     Pose(Nitrogen);
-    pane.Values.MassValues[0] = 10.0f;
+    SetCell(UnitKind::Grams, 0, 10.0f);
     const QImage one = PromptPicture(pane);
     for (int i = 0; i < 3; ++i) {
-        pane.Values.MassValues[i] = 10.0f;
-        pane.Values.MoleValues[i] = 1.0f;
-        pane.Values.VolumeValues[i] = 22.4f;
+        SetCell(UnitKind::Grams, i, 10.0f);
+        SetCell(UnitKind::Moles, i, 1.0f);
+        SetCell(UnitKind::Liters, i, 22.4f);
     }
     const QImage nine = PromptPicture(pane);
     int ink = 0;
@@ -1070,7 +1082,7 @@ TEST_F(TavikWindowTest, ThePromptLooksTheSameWithOneValueAndWithNine)
     EXPECT_TRUE(one == nine) << "the prompt darkens as values are added";
 }
 
-TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
+TEST_F(ChartPaneTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
 {
     // Smoothed text drawn again over itself darkens: no paint may draw the same text twice
     // at the same place in the same font.
@@ -1085,9 +1097,9 @@ TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
         }
     };
     Pose(Sodium);
-    Give(&TTavikWindow::CmNewMass, "46", 0);
-    pane.Values.MoleValues[1] = 2.0f;
-    pane.Values.MassValues[2] = 80.0f;
+    Give(&ChartPane::CmNewMass, "46", 0);
+    SetCell(UnitKind::Moles, 1, 2.0f);
+    SetCell(UnitKind::Grams, 2, 80.0f);
     expectEachOnce("idle, three values");
     Start(0, Mass);
     expectEachOnce("start chosen");
@@ -1098,10 +1110,10 @@ TEST_F(TavikWindowTest, EachTextIsDrawnOnceAtItsPlaceInEveryStage)
     expectEachOnce("assigning");
 }
 
-TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
+TEST_F(ChartPaneTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
 {
     Pose(Sodium);
-    Give(&TTavikWindow::CmNewMass, "46", 0);
+    Give(&ChartPane::CmNewMass, "46", 0);
     const auto idle = Paint();
     EXPECT_EQ(idle->TextsAt(5, 10), std::vector<QString>{"Click the left mouse button on your starting quantity."});
 
@@ -1144,7 +1156,7 @@ TEST_F(TavikWindowTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
     EXPECT_TRUE(assigning->TextsAt(5, 10).empty());
 }
 
-TEST_F(TavikWindowTest, MouseButtonsReachTheHandlers)
+TEST_F(ChartPaneTest, MouseButtonsReachTheHandlers)
 {
     Pose(Sodium);
     prompts.QueueText("46");
@@ -1152,7 +1164,7 @@ TEST_F(TavikWindowTest, MouseButtonsReachTheHandlers)
     QMouseEvent left(QEvent::MouseButtonPress, QPointF(Formula(0)), QPointF(Formula(0)), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&pane, &left);
-    EXPECT_EQ(pane.Values.MassValues[0], 46.0f);
+    EXPECT_EQ(pane.Exercise().Values().MassValues[0], 46.0f);
     random.Push({0});
     QMouseEvent start(QEvent::MouseButtonPress, QPointF(Cell(0, Mass)), QPointF(Cell(0, Mass)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -1161,21 +1173,21 @@ TEST_F(TavikWindowTest, MouseButtonsReachTheHandlers)
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(Cell(3, Moles)), QPointF(Cell(3, Moles)), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&pane, &right);
-    EXPECT_EQ(pane.PickingFactors, 1);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
 }
 
 namespace {
 
 // The feedback line: a wrong card and a wrong answer are explained below the set-up line while
 // their message is open, in words and to listeners; the next right step empties it again.
-TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTheirMessages)
+TEST_F(ChartPaneTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTheirMessages)
 {
     QSignalSpy explained(&pane, &TPane::ExplanationShown);
     Pose(Sodium);
-    Give(&TTavikWindow::CmNewMass, "5", 0);
+    Give(&ChartPane::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
-    EXPECT_TRUE(pane.Feedback.isEmpty());
+    EXPECT_TRUE(pane.Exercise().Feedback().Shown.isEmpty());
 
     const QString why = "The set-up has grams of Na on top already: this card would not cancel them.";
     std::vector<QString> onScreen;
@@ -1198,7 +1210,7 @@ TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTh
 
     // A right card takes the explanation away; a wrong answer brings its diagnosis.
     pane.EvLButtonDown(Middle(pane.Setup().ExpectedPath()[0]));
-    EXPECT_TRUE(pane.Feedback.isEmpty());
+    EXPECT_TRUE(pane.Exercise().Feedback().Shown.isEmpty());
     prompts.messages.clear();
     onScreen.clear();
     prompts.QueueText("0.2174");
@@ -1208,39 +1220,39 @@ TEST_F(TavikWindowTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideTh
     EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{"You are incorrect!!!!!  Try again", CorrectText}));
     EXPECT_EQ(onScreen.front(), "Round to three significant figures.");
     EXPECT_EQ(explained.count(), 2);
-    EXPECT_TRUE(pane.Feedback.isEmpty()) << "the right answer empties the line";
+    EXPECT_TRUE(pane.Exercise().Feedback().Shown.isEmpty()) << "the right answer empties the line";
 }
 
 // F4: what the next card does, then the focus frame on it, then on to the next step; before
 // the cards, the stage's prompt. Each hint is counted for the exercise and told to listeners.
-TEST_F(TavikWindowTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
+TEST_F(ChartPaneTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
 {
     QSignalSpy hints(&pane, &TPane::HintTaken);
     QSignalSpy explained(&pane, &TPane::ExplanationShown);
     Pose(Sodium);
     pane.CmHint();
-    EXPECT_EQ(pane.Feedback, FirstPromptText);
+    EXPECT_EQ(pane.Exercise().Feedback().Shown, FirstPromptText);
 
-    Give(&TTavikWindow::CmNewMass, "5", 0);
+    Give(&ChartPane::CmNewMass, "5", 0);
     Start(0, Mass);
     Goal(3, Mass);
-    EXPECT_EQ(pane.HintsTaken, 0) << "a new exercise counts afresh";
+    EXPECT_EQ(pane.Exercise().HintsTaken(), 0) << "a new exercise counts afresh";
     pane.setFocus();
     pane.CmHint();
-    EXPECT_EQ(pane.Feedback, "Start from grams of Na: the molar mass of Na turns them into moles.");
+    EXPECT_EQ(pane.Exercise().Feedback().Shown, "Start from grams of Na: the molar mass of Na turns them into moles.");
     EXPECT_LT(pane.Access().FocusIndex(), 0) << "the first hint only says it";
     pane.CmHint();
     const int focus = pane.Access().FocusIndex();
     ASSERT_GE(focus, 0);
     EXPECT_EQ(pane.Access().Targets()[std::size_t(focus)].card, pane.Setup().ExpectedPath()[0]);
-    EXPECT_EQ(pane.HintsTaken, 2);
+    EXPECT_EQ(pane.Exercise().HintsTaken(), 2);
 
     pane.EvLButtonDown(Middle(pane.Setup().ExpectedPath()[0]));
     pane.CmHint();
-    EXPECT_EQ(pane.Feedback, "The set-up gives moles of Na: the coefficients of the equation turn them into moles of H2.");
+    EXPECT_EQ(pane.Exercise().Feedback().Shown, "The set-up gives moles of Na: the coefficients of the equation turn them into moles of H2.");
     ASSERT_EQ(hints.count(), 4);
     EXPECT_EQ(hints[3][0].toInt(), 3);
-    EXPECT_EQ(hints[3][1].toString(), pane.Feedback);
+    EXPECT_EQ(hints[3][1].toString(), pane.Exercise().Feedback().Shown);
     EXPECT_EQ(explained.count(), 0) << "a hint is told as a hint, not as an explanation";
     EXPECT_TRUE(prompts.beeps.size() == 1 && prompts.beeps[0] == Sound::Asterisk) << "only the right card's beep";
 }

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three rows of a stoichiometry chart as the exercises know them: the kind of quantity each
+// holds, the texts that name it, and whether only a gas has a cell in it. Where the rows stand
+// on a pane is the pane's layout (chart_layout.h).
+#pragma once
+
+#include "chart/setup.h"
+
+#include <QtGlobal>
+
+#include <cstddef>
+
+struct ChartRow {
+    UnitKind unit;  // the kind of the quantities in this row
+    // Marked texts, translated where they are shown: the row's label, the goal sentence for a
+    // goal in this row (%1 the formula), and the second line of the prompt that asks where a
+    // value of this row goes.
+    const char* label;
+    const char* goalSentence;
+    const char* assignLine;
+    bool gasOnly;  // only a gas has a quantity here
+};
+
+inline constexpr ChartRow ChartRows[] = {
+    {UnitKind::Grams, QT_TRANSLATE_NOOP("Chart", "Mass(grams):"), QT_TRANSLATE_NOOP("Chart", "Your goal is mass of %1"),
+     QT_TRANSLATE_NOOP("Chart", "you want to assign the mass to."), false},
+    {UnitKind::Moles, QT_TRANSLATE_NOOP("Chart", "Moles:"), QT_TRANSLATE_NOOP("Chart", "Your goal is moles of %1"),
+     QT_TRANSLATE_NOOP("Chart", "you want to assign the moles to."), false},
+    {UnitKind::Liters, QT_TRANSLATE_NOOP("Chart", "Volume(liters):"), QT_TRANSLATE_NOOP("Chart", "Your goal is volume of %1"),
+     QT_TRANSLATE_NOOP("Chart", "you want to assign the volume to."), true},
+};
+inline constexpr int ChartRowCount = int(std::size(ChartRows));
+
+// The row of a kind; the grams row for None.
+constexpr const ChartRow& ChartRowOf(UnitKind unit)
+{
+    for (const ChartRow& row : ChartRows)
+        if (row.unit == unit)
+            return row;
+    return ChartRows[0];
+}

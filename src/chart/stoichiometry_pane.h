@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the two stoichiometry panes (the Manual-mode chart and the Auto-mode word problems)
+// have in common as views of their exercises: the reaction on show with its chart of grams,
+// moles and liters, the conversion-factor cards, the set-up line and the goal sentence, the
+// feedback line, and the calculator beside the answer dialog.
+#pragma once
+
+#include "calc/calculator.h"
+#include "chem/chemistry.h"
+#include "platform/pane.h"
+#include "chart/stoichiometry_exercise.h"
+#include "chart/setup_layout.h"
+
+#include <QFont>
+#include <QPen>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ChartAccess;
+class MeasuringCanvas;
+struct ChartTarget;
+class Prompts;
+
+// A pane's calculator, built the first time it is reached; the pane reaches it when it first
+// comes on show, so the program starts without calculator windows. From then on it is the same
+// window.
+class TCalculatorOnDemand {
+public:
+    explicit TCalculatorOnDemand(Prompts& prompts) : prompts_(prompts) {}
+    TCalculator* get();
+    TCalculator* operator->() { return get(); }
+
+private:
+    Prompts& prompts_;
+    std::unique_ptr<TCalculator> calculator_;
+};
+
+// A pane shows a stoichiometry exercise (the model owns the reaction, the chart, the set-up and
+// the stage) and is the window around it: it paints the exercise, lays out where the set-up's
+// cards and items stand (Layout), tells assistive technology in words what it shows, and turns
+// clicks and keys into the exercise's acts. It judges nothing.
+class StoichiometryPane : public TPane {
+    Q_OBJECT
+public:
+    StoichiometryPane(QWidget* parent, std::unique_ptr<StoichiometryExercise> exercise, Prompts& prompts);
+    ~StoichiometryPane() override;
+
+    // Nothing without a reaction; otherwise, in TextFont, the PromptLines(), the reaction line
+    // in FormulaFont and blue (which records ColLeft and ColRight), the chart with its labels
+    // and values, and, while SetupOnShow(), the set-up line, the cards and the goal sentence.
+    void Paint(Canvas& dc) override;
+    // The same in words: the prompts, the reaction, each row of the chart substance by
+    // substance, and, while SetupOnShow(), the goal sentence, the cards pair by pair and the
+    // set-up line.
+    QString AccessibleText() const override;
+    // One chart value with three significant digits at (x, y). The chart draws the state
+    // prompt at (5, 10) in black once it has drawn a value.
+    void DrawValue(Canvas& dc, float value, int x, int y);
+    // The column of Current whose ColLeft..ColRight holds x (the first, from the left), or -1.
+    int ColumnAt(int x) const;
+
+    // The exercise on show, and what the pane shows of it.
+    StoichiometryExercise& Exercise() { return *exercise_; }
+    const StoichiometryExercise& Exercise() const { return *exercise_; }
+    const TSetup& Setup() const { return exercise_->Setup(); }
+    TEquation* Current() const { return exercise_->Current(); }
+    int SubstanceCount() const { return exercise_->SubstanceCount(); }
+    bool SetupOnShow() const { return exercise_->SetupOnShow(); }
+    // Where the set-up's cards and items stand, laid out again whenever the set-up changed.
+    const SetupLayout& Layout() const;
+    // Where a card of the set-up stands; it must be one of Setup()'s cards.
+    const Card& Placed(const TConvert& card) const;
+
+    // The card under the point, CardsA before CardsB, strictly inside Left < x < Right and
+    // Top < y < Top + 45; null when there is none.
+    const TConvert* CardAt(QPoint point) const;
+    // A left click on a card picks it.
+    void EvLButtonDown(QPoint point) override;
+    // The chart's rows, mass, moles and volume: each row's label ("Mass(grams):"), and a cell
+    // as told: "Na(s) 5", "Na(s) blank" or "Na(s) not a gas". Only with a reaction on show.
+    static QString RowLabel(int row);
+    QString CellWords(int row, int column) const;
+    // "Set-up line:" and each item of the set-up line in words.
+    QString SetupLineWords() const;
+
+    // Where the set-up line is drawn while it is on show, and the goal's cell while there is
+    // a goal; empty otherwise. In pane pixels.
+    QRect SetupLineRect() const;
+    QRect GoalCellRect() const;
+    // The set-up line first, then the goal's cell: what the answer and its messages are about.
+    std::vector<QRect> KeepClear() const override;
+
+    // The keyboard focus and what assistive technology finds of the pane.
+    ChartAccess& Access() { return *access_; }
+
+    void SetRecord(SessionRecord* record) override;
+    // F4 or "&Hint".
+    void CmHint() { exercise_->AskHint(); }
+
+    TCalculatorOnDemand Calc;
+    QFont FormulaFont;  // the reaction line
+    QFont TextFont;  // every other text: ChartTextFont, in which the set-up is laid out
+    QPen FactorPen;  // the cards' boxes and lines
+    std::int16_t ColLeft[MaxSubstances] = {};   // left x of each substance's column, from the last paint
+    std::int16_t ColRight[MaxSubstances] = {};  // right x of each substance's column
+
+protected:
+    // Builds the calculator the first time the pane comes on show, hidden: built only when the
+    // answer is asked for, its new window would reach a screen reader together with the answer
+    // dialog and cut off the spoken news of the set-up line's last factor.
+    void showEvent(QShowEvent* event) override;
+    // The widest chart: the right edge of the longest reaction line, where its last column ends.
+    int WidestOn(MeasuringCanvas& dc) const override;
+
+    // The keyboard and the screen reader: targets, focus, spoken changes.
+    void AccessibleStateChanged() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    friend class ChartAccess;
+    friend std::vector<ChartTarget> ChartTargets(const StoichiometryPane& pane);
+    void PaintReactionLine(Canvas& dc);
+    // Draws the first n substances of the equation with their separators from ReactionLineX
+    // and records where each substance's column begins and ends.
+    static void LayOutReactionLine(Canvas& dc, const TEquation& equation, int n, std::int16_t* left, std::int16_t* right);
+    void PaintChart(Canvas& dc);
+    // The answer is asked for: the whole set-up on the screen in the frame's view, and the
+    // calculator beside it, its left edge at half the pane's width and top at y = 50 on the
+    // screen, emptied, shown.
+    void ShowCalculator();
+    void StageChanged(StoichiometryExercise::Stage stage);
+
+    std::unique_ptr<StoichiometryExercise> exercise_;
+    mutable SetupLayout layout_;
+    std::unique_ptr<ChartAccess> access_;
+};
