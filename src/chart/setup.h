@@ -43,7 +43,8 @@ enum class QuantityPlace {
     TurnsInto,  // "... turn them into moles of H2", "... turns them into grams"
 };
 // A unit of one substance in its place of a sentence ("grams of Na"), translated; with an empty
-// formula the unit alone ("liters", "grams"), as "has" and "turns into" write it; empty for None.
+// formula the unit alone ("liters", "grams") in the form of Has or TurnsInto, the only places
+// a sentence names a unit of no one substance, and UnitWord in any other; empty for None.
 TPhrase QuantityPhrase(UnitKind unit, QuantityPlace place, const TPhrase& formula);
 // An amount of one substance ("10.0 grams of Na"), the unit in the plural form the student's
 // language gives the number as shown ("1 gramo de Na", "2.5 gramos de Na"); empty for None.
