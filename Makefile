@@ -87,9 +87,10 @@ fuzz: deps-fuzz build-fuzz/build.ninja
 # timed and counted in instructions under callgrind, on a virtual X server and on the offscreen
 # platform with a screen of 1280x1024 each, and on the offscreen platform's own 800x600, where
 # the frame widens for the longest balancing line, whose width it needs before it shows; then the
-# paint of every pane.
+# paint of every pane. The virtual X server takes a display free at the time it starts
+# (tests/desktop/desktop.py), as the desktop tests' servers do.
 BENCH_RUNS ?= 15
-BENCH_XVFB ?= xvfb-run -a
+BENCH_XVFB ?= python3 tests/desktop/desktop.py --screen 1280x1024x24 --
 
 build-bench/build.ninja: | deps-bench
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIK_BENCH=ON -DTAVIK_TESTS=OFF
@@ -98,7 +99,7 @@ bench-programs: deps-bench build-bench/build.ninja
 	cmake --build build-bench -j $(JOBS) --target startup_bench paint_bench reaction_file_bench work_page_bench
 
 bench: bench-programs
-	$(BENCH_XVFB) -s "-screen 0 1280x1024x24" build-bench/bench/startup_bench $(BENCH_RUNS)
+	$(BENCH_XVFB) build-bench/bench/startup_bench $(BENCH_RUNS)
 	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/bench/offscreen-1280x1024.json build-bench/bench/startup_bench $(BENCH_RUNS)
 	QT_QPA_PLATFORM=offscreen build-bench/bench/startup_bench $(BENCH_RUNS)
 	build-bench/bench/paint_bench

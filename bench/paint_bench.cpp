@@ -47,7 +47,7 @@ public:
 
 private:
     std::deque<int> chosen_;
-    ClockRandom clock_;
+    ClassicRandEngine clock_;
 };
 
 using Op = DrawCall;

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     InstallTranslation(QLocale::system().uiLanguages());
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
-    ClockRandom random;
+    ClassicRandEngine random;
     CanberraSounds sounds(TAVIK_APP_ID);
     QtPrompts prompts(sounds);
     HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},

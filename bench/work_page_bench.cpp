@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Work window's cost as the record grows: reporting a step, making the page's HTML, and
-// laying the page out as the window shows it, for records of 10, 100 and 1000 exercises of a
-// word problem's size (nine steps and a set-up line of seven parts each).
+// The Work window's cost as the record grows: reporting a step, making the page's HTML, laying
+// the whole page out as printing and saving do, and one step of the exercise in progress with
+// the window on show, for records of 10, 100 and 1000 exercises of a word problem's size (nine
+// steps and a set-up line of seven parts each).
+#include "app/work_window.h"
 #include "record/session_record.h"
 #include "record/work_page.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextBrowser>
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -70,9 +77,45 @@ void PageLaidOut(benchmark::State& state)
     }
 }
 
+// One step recorded while the window shows the page: the page follows it (as its timer would
+// a moment later), is laid out and painted. Each repetition starts from a record of the given
+// length with an exercise in progress, which the steps then lengthen.
+void StepWithThePageOnShow(benchmark::State& state)
+{
+    SessionRecord record([] { return 0; });
+    Filled(record, int(state.range(0)));
+    record.Begin(ExerciseKind::WordProblem, QStringLiteral("N2(g) + 3 H2(g) -> 2 NH3(g)"));
+    WorkWindow window(record, nullptr);
+    window.Now = [] { return Heading.when; };
+    window.show();
+    window.CatchUp();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        record.Note(StepKind::ValueGiven, QStringLiteral("1 mole N2(g)"));
+        window.CatchUp();
+        benchmark::DoNotOptimize(window.Page()->document()->documentLayout()->documentSize());
+        window.Page()->viewport()->repaint();
+    }
+}
+
+double Least(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+double Most(const std::vector<double>& v)
+{
+    return *std::max_element(v.begin(), v.end());
+}
+
 BENCHMARK(ReportOneExercise);
 BENCHMARK(PageHtml)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageLaidOut)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepWithThePageOnShow)
+    ->Arg(10)->Arg(100)->Arg(1000)
+    ->Iterations(40)->Repetitions(7)->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Least)->ComputeStatistics("max", Most)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

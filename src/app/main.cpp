@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     connecting.Done();
     const QString language = InstallTranslation(QLocale::system().uiLanguages());
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
-    ClockRandom random;
+    ClassicRandEngine random;
     CanberraSounds sounds(TAVIK_APP_ID);
     QtPrompts prompts(sounds);
     HelpWindows help({{"tavik.hlp", HelpPage(language, QStringLiteral("index.html"))},

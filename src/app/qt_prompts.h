@@ -5,7 +5,18 @@
 
 #include "platform/prompts.h"
 
+#include <QString>
+
 class SoundEvents;
+class QWidget;
+
+// The program's file dialogs: Qt's own, for a file to open or a file to save, starting at start
+// (a folder, or the file proposed for saving); the chosen file, or empty for Cancel. The folders
+// visited are the dialogs' history for this session, kept in memory: Qt would write them and
+// its dialogs' other state to ~/.config/QtProject.conf at every close, a file the student never
+// asked for, so Qt's own settings stay in memory too (the program's settings are apart).
+enum class FileChoice { Open, Save };
+QString ChooseFile(QWidget* owner, FileChoice choice, const QString& caption, const QString& start, const QString& filter);
 
 class QtPrompts : public Prompts {
 public:

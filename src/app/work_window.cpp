@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/work_window.h"
 
+#include "app/qt_prompts.h"
 #include "platform/on_screen.h"
 #include "record/session_record.h"
 #include "record/work_page.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,11 +20,15 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 WorkWindow::WorkWindow(SessionRecord& record, QWidget* parent) : QDialog(parent), record_(record)
 {
@@ -70,19 +74,20 @@ WorkWindow::WorkWindow(SessionRecord& record, QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
 
     ChooseFile = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(this, QCoreApplication::translate("Work", "Save as PDF"), proposed, QCoreApplication::translate("Work", "PDF documents (*.pdf)"));
+        return ::ChooseFile(this, FileChoice::Save, QCoreApplication::translate("Work", "Save as PDF"), proposed,
+                            QCoreApplication::translate("Work", "PDF documents (*.pdf)"));
     };
     constexpr int RefreshDelayMs = 150;
     refresh_.setSingleShot(true);
     refresh_.setInterval(RefreshDelayMs);
-    connect(&refresh_, &QTimer::timeout, this, &WorkWindow::Refresh);
+    connect(&refresh_, &QTimer::timeout, this, &WorkWindow::CatchUp);
     connect(&record_, &SessionRecord::Changed, this, &WorkWindow::Changed);
     connect(name_, &QLineEdit::textChanged, this, &WorkWindow::Changed);
 }
 
 void WorkWindow::showEvent(QShowEvent* event)
 {
-    Refresh();
+    CatchUp();
     QDialog::showEvent(event);
     KeepOnScreen(this);
 }
@@ -103,14 +108,48 @@ QString WorkWindow::PageText() const
     return WorkPageText(record_, {name_->text(), Now()});
 }
 
-void WorkWindow::Refresh()
+void WorkWindow::CatchUp()
 {
     refresh_.stop();
-    // The reader stays where they were reading while the record grows.
-    QScrollBar* scroll = page_->verticalScrollBar();
-    const int at = scroll->value();
-    page_->setHtml(PageHtml());
-    scroll->setValue(at);
+    const auto& exercises = record_.Exercises();
+    const std::size_t parts = std::max<std::size_t>(exercises.size(), 1);
+    // The record only grows; a shorter one is another record, shown anew.
+    if (!head_ || parts < exercises_.size()) {
+        page_->clear();
+        // A document begins with a block, before the first frame: it takes no height.
+        QTextBlockFormat none;
+        none.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        QTextCursor(page_->document()).setBlockFormat(none);
+        head_ = AppendFrame();
+        headShown_.clear();
+        exercises_.clear();
+    }
+    const QString head = WorkPageHeadHtml(record_, {name_->text(), Now()});
+    if (head != headShown_) {
+        Replace(head_, head);
+        headShown_ = head;
+    }
+    while (exercises_.size() < parts) {
+        // The exercise that was last has its final words now ("left unfinished").
+        if (!exercises_.empty() && !exercises.empty())
+            Replace(exercises_.back(), WorkPageExerciseHtml(record_, exercises_.size() - 1));
+        exercises_.push_back(AppendFrame());
+    }
+    Replace(exercises_.back(), WorkPageExerciseHtml(record_, parts - 1));
+}
+
+QTextFrame* WorkWindow::AppendFrame()
+{
+    QTextCursor end(page_->document());
+    end.movePosition(QTextCursor::End);
+    return end.insertFrame(QTextFrameFormat());
+}
+
+void WorkWindow::Replace(QTextFrame* frame, const QString& html)
+{
+    QTextCursor inside = frame->firstCursorPosition();
+    inside.setPosition(frame->lastPosition(), QTextCursor::KeepAnchor);
+    inside.insertHtml(html);
 }
 
 void WorkWindow::MakePageDocument(QTextDocument& document) const
@@ -153,17 +192,30 @@ void WorkWindow::TellFailure(const QString& text)
                                                                    "Choose another folder or free some space, and try again."));
 }
 
-QString WorkWindow::ProposedPdfPath(const QDate& date)
+QString WorkWindow::ProposedPdfPath(const QDate& date, const QString& student)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("tavik-work-%1.pdf").arg(date.toString(Qt::ISODate)));
+    // No separator, dot, blank or control character of the name reaches the file's name.
+    constexpr qsizetype LongestName = 40;
+    QString name;
+    for (const QChar c : student) {
+        if (c.isLetterOrNumber())
+            name += c;
+        else if (!name.isEmpty() && !name.endsWith(QLatin1Char('-')))
+            name += QLatin1Char('-');
+    }
+    name = name.left(LongestName);
+    while (name.endsWith(QLatin1Char('-')))
+        name.chop(1);
+    const QString stem = name.isEmpty() ? QStringLiteral("tavik-work") : QStringLiteral("tavik-work-") + name;
+    return QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(stem, date.toString(Qt::ISODate)));
 }
 
 void WorkWindow::SaveAsPdf()
 {
-    QString path = ChooseFile(ProposedPdfPath(Now().date()));
+    QString path = ChooseFile(ProposedPdfPath(Now().date(), name_->text()));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

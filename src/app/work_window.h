@@ -9,8 +9,10 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 class QLineEdit;
+class QTextFrame;
 class QPrinter;
 class QPushButton;
 class QTextBrowser;
@@ -33,16 +35,22 @@ public:
     void Print();
     // False when the printer could not take the page.
     bool PrintTo(QPrinter& printer) const;
-    // Asks where (tavik-work-DATE.pdf in the documents folder first) and writes the page
-    // there; a failure is told in a message, and the record stays as it was.
+    // Asks where (tavik-work-DATE.pdf in the documents folder first, tavik-work-NAME-DATE.pdf
+    // with a name typed) and writes the page there; a failure is told in a message, and the
+    // record stays as it was.
     void SaveAsPdf();
     // The file the student chose, or empty for Cancel; the file dialog unless a test sets it.
     std::function<QString(const QString& proposed)> ChooseFile;
-    // Where the file dialog starts: the documents folder, else the home folder.
-    static QString ProposedPdfPath(const QDate& date);
+    // Where the file dialog starts: the documents folder, else the home folder. The student's
+    // name goes into the file's name as letters and digits, each run of anything else one "-".
+    static QString ProposedPdfPath(const QDate& date, const QString& student = {});
 
     // Now, unless a test fixes the time the page shows.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+
+    // Brings the page on show up to the record and the name now; the window does it within a
+    // moment of each change by itself.
+    void CatchUp();
 
     QLineEdit* NameField() const { return name_; }
     QTextBrowser* Page() const { return page_; }
@@ -52,10 +60,11 @@ protected:
 
 private:
     // A change of the record or the name: the page follows within a moment while the window
-    // is on show, once for a burst of changes, so that a long record is not laid out again for
-    // every step; a hidden window catches up when it is shown.
+    // is on show, once for a burst of changes; a hidden window catches up when it is shown.
     void Changed();
-    void Refresh();
+    // Puts html in the place of what the frame holds.
+    void Replace(QTextFrame* frame, const QString& html);
+    QTextFrame* AppendFrame();
     void TellFailure(const QString& text);
     void MakePageDocument(QTextDocument& document) const;
 
@@ -63,4 +72,11 @@ private:
     QLineEdit* name_;
     QTextBrowser* page_;
     QTimer refresh_;
+    // The page on show is built in parts, each in a frame of its own, so that a step of the
+    // record lays out again only what it changed: the head (its summary changes with the
+    // counts, its name line with the name), and the exercise in progress. Every exercise but
+    // the last is as it will stay, and is laid out once.
+    QTextFrame* head_ = nullptr;
+    QString headShown_;
+    std::vector<QTextFrame*> exercises_;  // one per exercise, or one for "No exercise yet."
 };

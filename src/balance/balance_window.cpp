@@ -79,11 +79,9 @@ TCatalogue TBalanceWindow::UseReactions(const TReactionSource& source)
 
 std::int16_t TBalanceWindow::NextReaction()
 {
-    const int n = int(Reactions.size());
-    if (n > DoneCount) {
-        do
-            Current = Reactions[std::size_t(random_.Below(n))].get();
-        while (!IsPending(Current));
+    const int drawn = DrawPending(random_, int(Reactions.size()), [this](int i) { return IsPending(Reactions[std::size_t(i)].get()); });
+    if (drawn >= 0) {
+        Current = Reactions[std::size_t(drawn)].get();
         Current->Used = true;
         ++DoneCount;
         CurrentBlank = 0;

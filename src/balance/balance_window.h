@@ -59,7 +59,7 @@ public:
     std::int16_t BlankX[MaxSubstances] = {};  // x of the blank in front of each substance
     std::uint16_t CurrentBlank = 0;           // the blank that receives typed digits
     std::int16_t Typed[MaxSubstances] = {1, 1, 1, 1, 1, 1};  // 1..9; 1 also means left empty
-    std::uint16_t DoneCount = 0;              // reactions posed in the current cycle
+    int DoneCount = 0;                        // reactions posed in the current cycle
     std::int16_t AllCorrect = 0;              // working flag of the check
     TEquation* Current = nullptr;             // the reaction on show (in Reactions), or null
     TReactionList Reactions;

@@ -174,7 +174,8 @@ void ChartExercise::ChooseGoal(int column, UnitKind unit)
     setup.SetGoalSentence(FilledPhrase(Translated("Chart", ChartRowOf(unit).goalSentence), {FormulaPhrase(formula)}));
     SetStage(Stage::PickingFactors);
     setup.ComputeAnswer();
-    RecordGoal(StepKind::Goal, setup.Goal().Text);
+    // The record has its own label for the goal: it keeps the quantity alone.
+    RecordGoal(StepKind::Goal, FilledPhrase(Translated("Chart", ChartRowOf(unit).goalQuantity), {FormulaPhrase(formula)}).Shown);
     emit Changed();
 }
 

@@ -159,7 +159,11 @@ void StoichiometryExercise::GiveAnswer(const std::string& typed)
             record_->AnswerTyped(QString::fromStdString(typed), outcome);
     };
     if (RefuseCutShort(typed)) {
-        recordAnswer(Outcome::NotANumber);
+        // Listed in the record as the message named it.
+        const TypedFault fault = FaultOfTyped(typed);
+        recordAnswer(fault == TypedFault::DecimalComma      ? Outcome::DecimalComma
+                     : fault == TypedFault::UnitAfterNumber ? Outcome::WithUnit
+                                                            : Outcome::NotANumber);
         return;
     }
     values_.TypedValue = TextToValue(typed);
@@ -322,17 +326,15 @@ bool StoichiometryExercise::LoadReaction()
     // Another reaction leaves the exercise in progress unfinished.
     if (record_)
         record_->Abandon();
-    if (!FirstPending(reactions_)) {
+    const int drawn = DrawPending(random_, int(reactions_.size()), [this](int i) { return IsPending(reactions_[std::size_t(i)].get()); });
+    if (drawn < 0) {
         prompts_.Show(owner_, MessageId::StoichiometryDone);
         setup_.SetReaction(nullptr);
         emit Changed();
         emit CycleCompleted();
         return false;
     }
-    TEquation* next;
-    do
-        next = reactions_[std::size_t(random_.Below(int(reactions_.size())))].get();
-    while (!IsPending(next));
+    TEquation* next = reactions_[std::size_t(drawn)].get();
     setup_.SetReaction(next);
     next->Used = true;
     BeginExercise();

@@ -92,12 +92,6 @@ void ClearUsed(TReactionList& reactions)
     std::ranges::for_each(reactions, [](const auto& equation) { ClearUsed(equation.get()); });
 }
 
-TEquation* FirstPending(const TReactionList& reactions)
-{
-    const auto pending = std::ranges::find_if(reactions, [](const auto& equation) { return IsPending(equation.get()); });
-    return pending == reactions.end() ? nullptr : pending->get();
-}
-
 namespace {
 
 // One substance of a built-in reaction. The balancing catalogue gives no molar mass and no

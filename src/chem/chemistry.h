@@ -82,8 +82,6 @@ bool IsPending(const TEquation* equation);
 void ClearUsed(TEquation* equation);
 // Starts a new cycle for every reaction of a list.
 void ClearUsed(TReactionList& reactions);
-// The first reaction of the list not posed in the current cycle, or null when none is left.
-TEquation* FirstPending(const TReactionList& reactions);
 
 // Appends the reactions of the balancing exercise: formulas without state, coefficients
 // and sides only.

@@ -78,6 +78,17 @@ QString InstallTranslation(const QStringList& uiLanguages)
     return code;
 }
 
+QLocale ProgramLocale()
+{
+    const QLocale system = QLocale::system();
+    const QTranslator* own = Current().own.get();
+    const QLocale::Language language = own ? QLocale(own->language()).language() : QLocale::English;
+    // Without a language of its own ("C") the desktop's ways are still the ones to keep in English.
+    if (system.language() == language || (language == QLocale::English && system.language() == QLocale::C))
+        return system;
+    return QLocale(language);
+}
+
 QStringList TranslatedLanguages()
 {
     QStringList languages;

@@ -3,6 +3,7 @@
 // language of src/i18n/tavik_<language>.ts.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,11 @@ QString InstallTranslation(const QStringList& uiLanguages);
 // chosen as InstallTranslation chooses it, loaded but not installed: for what the program says
 // before it has an application to install it in (its command line). Null for the source texts.
 std::unique_ptr<QTranslator> LoadTranslation(const QStringList& uiLanguages, QString* code = nullptr);
+
+// The locale of the language installed, for what the program writes in it, such as dates: the
+// desktop's own where its language is that one (so "de-AT" keeps Austria's ways), the
+// language's usual one otherwise. English, the source texts' language, for none installed.
+QLocale ProgramLocale();
 
 // The languages built in besides English, as "de", "es".
 QStringList TranslatedLanguages();

@@ -346,6 +346,18 @@
         <source>Click %1, %2 or %3 and type a value.</source>
         <translation>Klicke auf %1, %2 oder %3 und gib einen Wert ein.</translation>
     </message>
+    <message>
+        <source>mass of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Chemistry</name>
@@ -1544,6 +1556,18 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     <message>
         <source>The work could not be saved as %1: %2</source>
         <translation>Die Arbeit konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>a decimal comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a unit after the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises left unfinished: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

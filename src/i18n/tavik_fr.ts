@@ -346,6 +346,18 @@
         <source>Click %1, %2 or %3 and type a value.</source>
         <translation>Cliquez sur %1, %2 ou %3 et tapez une valeur.</translation>
     </message>
+    <message>
+        <source>mass of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Chemistry</name>
@@ -1544,6 +1556,18 @@ Les réactions restent inchangées.</translation>
     <message>
         <source>Answer:</source>
         <translation>Réponse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>a decimal comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a unit after the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises left unfinished: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

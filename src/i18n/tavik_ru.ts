@@ -346,6 +346,18 @@
         <source>Click %1, %2 or %3 and type a value.</source>
         <translation>Нажмите «%1», «%2» или «%3» и введите значение.</translation>
     </message>
+    <message>
+        <source>mass of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volume of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Chemistry</name>
@@ -1547,6 +1559,18 @@ The reactions stay as they were.</source>
     <message>
         <source>Answer:</source>
         <translation>Ответ:</translation>
+    </message>
+    <message>
+        <source>a decimal comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a unit after the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises left unfinished: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

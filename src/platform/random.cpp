@@ -16,8 +16,24 @@ std::uint32_t MixSeed(std::uint64_t seconds)
     return std::uint32_t(z ^ (z >> 31));
 }
 
-int ClockRandom::Next()
+int ClassicRandEngine::Next()
 {
     state_ = state_ * 214013u + 2531011u;
     return int((state_ >> 16) & 0x7fffu);
+}
+
+int Random::Below(int n)
+{
+    if (n < ValueRange)
+        return DrawBelow(Next(), n);
+    // floor(v * n / 32768^k) for the k-value number v, worked from its least significant value
+    // up so that nothing overflows: each step keeps the floor of the part seen so far.
+    int values[3];
+    int count = 0;
+    for (std::int64_t reach = 1; reach < n; reach *= ValueRange)
+        values[count++] = Next();
+    std::int64_t scaled = 0;
+    while (count > 0)
+        scaled = (scaled + std::int64_t(values[--count]) * n) / ValueRange;
+    return int(scaled);
 }

@@ -5,7 +5,11 @@
 #include <canberra.h>
 #include <dlfcn.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,6 +21,52 @@ SoundEvent SoundEventOf(Sound sound)
     case Sound::Asterisk: return {"dialog-information", "Right conversion factor"};
     }
     return {"dialog-warning", "Warning"};
+}
+
+std::vector<std::string> DataFolders()
+{
+    std::vector<std::string> folders;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (dataHome && *dataHome == '/')
+        folders.emplace_back(dataHome);
+    else if (home && *home == '/')
+        folders.push_back(std::string(home) + "/.local/share");
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    std::string_view rest = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        if (!folder.empty() && folder.front() == '/')
+            folders.emplace_back(folder);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    return folders;
+}
+
+std::string ThemeSoundFile(std::string_view id, const std::vector<std::string>& dataFolders)
+{
+    // As the sound theme specification has it: a .disabled file turns the sound off, and the
+    // formats are tried in libcanberra's order.
+    constexpr std::string_view Endings[] = {".disabled", ".oga", ".ogg", ".wav"};
+    // The event's own name in every folder before a more general one.
+    const auto find = [&](const std::string& place) -> std::optional<std::string> {
+        for (std::string_view name = id; !name.empty();) {
+            for (const std::string& folder : dataFolders)
+                for (const std::string_view ending : Endings) {
+                    std::string path = folder + place;
+                    path.append(name).append(ending);
+                    if (::access(path.c_str(), R_OK) == 0)
+                        return ending == Endings[0] ? std::string() : path;
+                }
+            const std::size_t dash = name.rfind('-');
+            name = dash == std::string_view::npos ? std::string_view() : name.substr(0, dash);
+        }
+        return std::nullopt;
+    };
+    if (auto themed = find("/sounds/freedesktop/stereo/"))
+        return *themed;
+    return find("/sounds/").value_or(std::string());
 }
 
 namespace {
@@ -84,11 +134,13 @@ bool CanberraSounds::Play(const SoundEvent& event)
     // A driver that libcanberra loads only for a sound may bring ALSA with it.
     if (!alsaCaught_)
         alsaCaught_ = CatchAlsaComplaints();
-    const std::string id(event.id);
+    const std::string file = ThemeSoundFile(event.id, DataFolders());
+    if (file.empty())
+        return false;
     const std::string description(event.description);
     const unsigned complaintsBefore = alsaComplaints.load(std::memory_order_relaxed);
-    const bool played = ca_context_play(context_, 0, CA_PROP_EVENT_ID, id.c_str(), CA_PROP_EVENT_DESCRIPTION,
-                                        description.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr)
+    const bool played = ca_context_play(context_, 0, CA_PROP_MEDIA_FILENAME, file.c_str(), CA_PROP_EVENT_DESCRIPTION,
+                                        description.c_str(), nullptr)
                         == CA_SUCCESS;
     // libcanberra answers "not found" both for an event the theme has no sound for and for a
     // device that is not there; only the second makes ALSA complain.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ca_context;
 
@@ -27,11 +28,23 @@ public:
     virtual bool Play(const SoundEvent& event) = 0;
 };
 
+// The file that plays an event of the freedesktop sound theme, the theme libcanberra plays where
+// a program names none: its stereo sound for the event in the first of the data folders given
+// that has one, failing that for the event's more general names ("dialog-error", then
+// "dialog"), and then the same among the sounds of no theme. Empty where there is none, or where the
+// theme turns the event off (a .disabled file).
+std::string ThemeSoundFile(std::string_view id, const std::vector<std::string>& dataFolders);
+// The data folders to look in: $XDG_DATA_HOME (~/.local/share), then $XDG_DATA_DIRS
+// (/usr/local/share:/usr/share).
+std::vector<std::string> DataFolders();
+
 // The desktop's event sounds through libcanberra. The connection is opened with the first sound,
 // not at start-up. A machine without a sound device is found out once: opening fails, or the
 // first sound that fails makes ALSA complain. From then on no sound is tried and every beep is
 // the bell. ALSA's complaints never reach the terminal: it would print a block of them at each
-// sound that finds no device.
+// sound that finds no device. The player finds each event's file itself (ThemeSoundFile) and
+// hands libcanberra the file: given the event's name, libcanberra would look it up and write
+// what it found to a cache in the student's home folder (~/.cache/event-sound-cache.tdb.*).
 class CanberraSounds : public SoundEvents {
 public:
     // applicationId names the program to the sound server, as its desktop file does.

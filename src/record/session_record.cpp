@@ -188,6 +188,8 @@ RecordSummary SessionRecord::Summary() const
 {
     RecordSummary summary;
     for (const RecordedExercise& exercise : exercises_) {
+        const bool inProgress = open_ && &exercise == &exercises_.back();
+        summary.unfinished += !exercise.done && !inProgress ? 1 : 0;
         summary.all.hints += exercise.Hints();
         if (exercise.done) {
             ++summary.all.done;

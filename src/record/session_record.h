@@ -21,7 +21,9 @@ inline constexpr int SkillCount = 5;
 
 enum class StepKind { ValueGiven, Start, Goal, Question, Card, Answer, Coefficients, Cancelled, Hint, Explanation };
 
-enum class Outcome { None, Right, Wrong, NotANumber };
+// How a step came out. An answer can also be refused for its form, and is then listed as the
+// message named it: not read as a number, written with a decimal comma, or with a unit after it.
+enum class Outcome { None, Right, Wrong, NotANumber, DecimalComma, WithUnit };
 
 // One part of a set-up line or a card as the pane draws it: a fraction, numerator over
 // denominator, or a text on the line (" X ", " = 0.217 grams H2").
@@ -69,6 +71,7 @@ struct SkillCounts {
 
 struct RecordSummary {
     SkillCounts all;
+    int unfinished = 0;  // exercises left before they were done; the one in progress is not
     std::array<SkillCounts, SkillCount> bySkill;
     const SkillCounts& Of(Skill skill) const { return bySkill[std::size_t(skill)]; }
 };

@@ -2,15 +2,31 @@
 #include "record/work_page.h"
 
 #include "chem/formula.h"
+#include "i18n/language.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -53,6 +69,8 @@ QString OutcomeWord(Outcome outcome)
     case Outcome::Right: return QCoreApplication::translate("Work", "right");
     case Outcome::Wrong: return QCoreApplication::translate("Work", "wrong");
     case Outcome::NotANumber: return QCoreApplication::translate("Work", "not a number");
+    case Outcome::DecimalComma: return QCoreApplication::translate("Work", "a decimal comma");
+    case Outcome::WithUnit: return QCoreApplication::translate("Work", "a unit after the number");
     case Outcome::None: break;
     }
     return {};
@@ -87,15 +105,21 @@ QString FractionText(const SetupPart& part)
     return QStringLiteral("(%1 / %2)").arg(Trimmed(part.numerator), Trimmed(part.denominator));
 }
 
+// A part of a set-up line on one line, however narrow the page: its blanks do not break.
+QString UnbrokenHtml(const QString& text)
+{
+    return FormulaHtml(Trimmed(text)).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+}
+
 QString FractionHtml(const SetupPart& part)
 {
     if (!part.IsFraction())
-        return QStringLiteral("<td valign=\"middle\">&nbsp;%1&nbsp;</td>").arg(FormulaHtml(Trimmed(part.inLine)));
+        return QStringLiteral("<td valign=\"middle\">&nbsp;%1&nbsp;</td>").arg(UnbrokenHtml(part.inLine));
     // A table of its own per fraction: the numerator over the bar over the denominator.
     return QStringLiteral("<td valign=\"middle\"><table cellspacing=\"0\" cellpadding=\"1\">"
                           "<tr><td align=\"center\" style=\"border-bottom: 1px solid black;\">%1</td></tr>"
                           "<tr><td align=\"center\">%2</td></tr></table></td>")
-        .arg(FormulaHtml(Trimmed(part.numerator)), FormulaHtml(Trimmed(part.denominator)));
+        .arg(UnbrokenHtml(part.numerator), UnbrokenHtml(part.denominator));
 }
 
 QString StepText(const RecordStep& step)
@@ -134,13 +158,19 @@ QString NameLine(const WorkPageHeading& heading)
 
 QString DateLine(const WorkPageHeading& heading)
 {
-    return QCoreApplication::translate("Work", "Date: %1").arg(QLocale().toString(heading.when, QLocale::ShortFormat));
+    // In the program's language, whatever the desktop's.
+    return QCoreApplication::translate("Work", "Date: %1").arg(ProgramLocale().toString(heading.when, QLocale::ShortFormat));
 }
 
 struct SummaryRow {
     QString name;
     SkillCounts counts;
 };
+
+QString UnfinishedLine(const RecordSummary& summary)
+{
+    return QCoreApplication::translate("Work", "Exercises left unfinished: %1").arg(summary.unfinished);
+}
 
 std::vector<SummaryRow> SummaryRows(const SessionRecord& record)
 {
@@ -168,6 +198,29 @@ QString ExerciseFacts(const RecordedExercise& exercise, bool last, bool open)
     return QCoreApplication::translate("Work", "Time taken: %1; %2").arg(Duration(exercise.TakenMs()), Verdict(exercise, last, open));
 }
 
+// While it lives, a write past the system's file-size limit fails with EFBIG instead of ending
+// the program (and the record with it) by SIGXFSZ.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {}
+    ~FileSizeSignalIgnored() { std::signal(SIGXFSZ, previous_); }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    void (*previous_)(int);
+};
+
+// Why a write to file failed, errno being the system's code just after it. Qt reports a write
+// that the system cut short (a full disk, the file-size limit) as no error at all, "Unknown
+// error": the system's reason is then the one to give, in the words Qt gives for the others.
+QString FailureReason(const QFileDevice& file, int code)
+{
+    if (file.error() == QFileDevice::NoError && code != 0)
+        return QString::fromLocal8Bit(std::strerror(code));
+    return file.errorString();
+}
+
 }  // namespace
 
 QString SkillName(Skill skill)
@@ -183,10 +236,9 @@ QString FormulaHtml(const QString& text)
     return html;
 }
 
-QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading)
+QString WorkPageHeadHtml(const SessionRecord& record, const WorkPageHeading& heading)
 {
-    QString html = QStringLiteral("<html><body>");
-    html += QStringLiteral("<h1>%1</h1>").arg(Title().toHtmlEscaped());
+    QString html = QStringLiteral("<h1>%1</h1>").arg(Title().toHtmlEscaped());
     html += QStringLiteral("<p>%1<br>%2</p>").arg(NameLine(heading).toHtmlEscaped(), DateLine(heading).toHtmlEscaped());
 
     html += QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Work", "Summary").toHtmlEscaped());
@@ -201,31 +253,43 @@ QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading
                     .arg(row.counts.rightAtFirstTry)
                     .arg(row.counts.hints);
     html += QStringLiteral("</table>");
+    html += QStringLiteral("<p>%1</p>").arg(UnfinishedLine(record.Summary()).toHtmlEscaped());
+    return html;
+}
 
+QString WorkPageExerciseHtml(const SessionRecord& record, std::size_t index)
+{
     const auto& exercises = record.Exercises();
-    if (exercises.empty())
-        html += QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("Work", "No exercise yet.").toHtmlEscaped());
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        const RecordedExercise& exercise = exercises[i];
-        const bool last = i + 1 == exercises.size();
-        html += QStringLiteral("<h3>%1</h3>")
-                    .arg(QCoreApplication::translate("Work", "%1. %2: %3").arg(i + 1).arg(KindName(exercise.kind).toHtmlEscaped(), FormulaHtml(exercise.reaction)));
-        html += QStringLiteral("<p>%1</p>").arg(ExerciseFacts(exercise, last, record.IsOpen()).toHtmlEscaped());
-        if (!exercise.steps.empty()) {
-            html += QStringLiteral("<ol>");
-            for (const RecordStep& step : exercise.steps)
-                html += QStringLiteral("<li>%1</li>").arg(StepHtml(step));
-            html += QStringLiteral("</ol>");
-        }
-        if (!exercise.setupLine.empty()) {
-            html += QStringLiteral("<p><b>%1</b></p><table cellspacing=\"0\" cellpadding=\"0\"><tr>").arg(QCoreApplication::translate("Work", "Set-up line:").toHtmlEscaped());
-            for (const SetupPart& part : exercise.setupLine)
-                html += FractionHtml(part);
-            html += QStringLiteral("</tr></table>");
-        }
-        if (!exercise.answer.isEmpty())
-            html += QStringLiteral("<p><b>%1</b> %2</p>").arg(QCoreApplication::translate("Work", "Answer:").toHtmlEscaped(), FormulaHtml(Trimmed(exercise.answer)));
+    if (index >= exercises.size())
+        return QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("Work", "No exercise yet.").toHtmlEscaped());
+    const RecordedExercise& exercise = exercises[index];
+    const bool last = index + 1 == exercises.size();
+    QString html = QStringLiteral("<h3>%1</h3>")
+                       .arg(QCoreApplication::translate("Work", "%1. %2: %3").arg(index + 1).arg(KindName(exercise.kind).toHtmlEscaped(), FormulaHtml(exercise.reaction)));
+    html += QStringLiteral("<p>%1</p>").arg(ExerciseFacts(exercise, last, record.IsOpen()).toHtmlEscaped());
+    if (!exercise.steps.empty()) {
+        html += QStringLiteral("<ol>");
+        for (const RecordStep& step : exercise.steps)
+            html += QStringLiteral("<li>%1</li>").arg(StepHtml(step));
+        html += QStringLiteral("</ol>");
     }
+    if (!exercise.setupLine.empty()) {
+        html += QStringLiteral("<p><b>%1</b></p><table cellspacing=\"0\" cellpadding=\"0\"><tr>").arg(QCoreApplication::translate("Work", "Set-up line:").toHtmlEscaped());
+        for (const SetupPart& part : exercise.setupLine)
+            html += FractionHtml(part);
+        html += QStringLiteral("</tr></table>");
+    }
+    if (!exercise.answer.isEmpty())
+        html += QStringLiteral("<p><b>%1</b> %2</p>").arg(QCoreApplication::translate("Work", "Answer:").toHtmlEscaped(), FormulaHtml(Trimmed(exercise.answer)));
+    return html;
+}
+
+QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading)
+{
+    QString html = QStringLiteral("<html><body>") + WorkPageHeadHtml(record, heading);
+    const std::size_t count = std::max<std::size_t>(record.Exercises().size(), 1);
+    for (std::size_t i = 0; i < count; ++i)
+        html += WorkPageExerciseHtml(record, i);
     html += QStringLiteral("</body></html>");
     return html;
 }
@@ -239,6 +303,7 @@ QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading
     lines << header.join(QLatin1Char('\t'));
     for (const SummaryRow& row : SummaryRows(record))
         lines << QStringLiteral("%1\t%2\t%3\t%4").arg(row.name).arg(row.counts.done).arg(row.counts.rightAtFirstTry).arg(row.counts.hints);
+    lines << UnfinishedLine(record.Summary());
 
     const auto& exercises = record.Exercises();
     if (exercises.empty())
@@ -262,15 +327,111 @@ QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void PrintPage(QTextDocument& page, QPagedPaintDevice& device)
+void KeepTogether(QTextDocument& page, qreal margin)
 {
-    page.print(&device);
+    const qreal pageHeight = page.pageSize().height();
+    QAbstractTextDocumentLayout* layout = page.documentLayout();
+    // The page's parts in order: its blocks and its tables, which are frames.
+    struct Part {
+        QTextBlock block;
+        QTextFrame* frame = nullptr;
+    };
+    std::vector<Part> parts;
+    for (auto it = page.rootFrame()->begin(); !it.atEnd(); ++it)
+        parts.push_back({it.currentBlock(), it.currentFrame()});
+    const auto rect = [&](const Part& part) {
+        return part.frame ? layout->frameBoundingRect(part.frame) : layout->blockBoundingRect(part.block);
+    };
+    const auto isBlock = [&](std::size_t i) { return i < parts.size() && !parts[i].frame && parts[i].block.isValid(); };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // What belongs together, from part i to part last: a heading with the two lines under
+        // it (the exercise's time and verdict, and its first step), and a table with the line
+        // that names it (the summary's heading, "Set-up line:").
+        std::size_t last = i;
+        if (isBlock(i) && parts[i].block.blockFormat().headingLevel() == 3) {
+            last = isBlock(i + 1) ? i + 1 : i;
+            if (isBlock(last + 1) && parts[last + 1].block.textList())
+                ++last;
+        } else if (isBlock(i) && i + 1 < parts.size() && parts[i + 1].frame) {
+            last = i + 1;
+        }
+        if (last == i)
+            continue;
+        // A line that reaches into the page's lower margin goes to the next page.
+        const qreal top = rect(parts[i]).top();
+        const qreal bottom = rect(parts[last]).bottom();
+        const qreal pageEnds = (std::floor(top / pageHeight) + 1) * pageHeight - margin;
+        if (bottom <= pageEnds || bottom - top >= pageHeight - 2 * margin)
+            continue;
+        // It starts the next page instead; the layout follows from here on, as it is asked.
+        QTextBlockFormat format = parts[i].block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(parts[i].block).setBlockFormat(format);
+        i = last;
+    }
 }
 
-QString SavePagePdf(QTextDocument& page, const QString& path)
+void PrintPage(QTextDocument& page, QPagedPaintDevice& device)
 {
-    // Drawn in memory first, then written through a temporary file that replaces the target
-    // only once all of it is on the disk: a full disk leaves no half-written file behind.
+    // A printer's output file may meet the system's file-size limit too.
+    const FileSizeSignalIgnored refused;
+    // Laid out on a copy for the device as QTextDocument::print does it, with margins of 2 cm
+    // and the page's number below each page, and then kept together where it must be.
+    const QMarginsF margins = device.pageLayout().margins(QPageLayout::Millimeter);
+    if (margins.isNull())
+        device.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return;
+    std::unique_ptr<QTextDocument> laid(page.clone());
+    laid->documentLayout()->setPaintDevice(&device);
+    constexpr qreal CmPerInch = 2.54;
+    const qreal screenDpiX = page.documentLayout()->paintDevice() ? page.documentLayout()->paintDevice()->logicalDpiX() : 96;
+    const qreal screenDpiY = page.documentLayout()->paintDevice() ? page.documentLayout()->paintDevice()->logicalDpiY() : 96;
+    const int marginX = int(2 / CmPerInch * screenDpiX);
+    const int marginY = int(2 / CmPerInch * screenDpiY);
+    QTextFrameFormat frame = laid->rootFrame()->frameFormat();
+    frame.setLeftMargin(marginX);
+    frame.setRightMargin(marginX);
+    frame.setTopMargin(marginY);
+    frame.setBottomMargin(marginY);
+    laid->rootFrame()->setFrameFormat(frame);
+    const QRectF body(0, 0, device.width(), device.height());
+    laid->setPageSize(body.size());
+    const qreal dpiScaleX = device.logicalDpiX() / screenDpiX;
+    const qreal dpiScaleY = device.logicalDpiY() / screenDpiY;
+    KeepTogether(*laid, marginY * dpiScaleY);
+    const QPointF pageNumberAt(body.width() - marginX * dpiScaleX,
+                               body.height() - marginY * dpiScaleY + QFontMetrics(laid->defaultFont(), &device).ascent()
+                                   + 5 * device.logicalDpiY() / 72.0);
+    // The pages the print dialog chose, or all of them.
+    const QPageRanges chosen = device.pageRanges();
+    bool first = true;
+    for (int index = 0; index < laid->pageCount(); ++index) {
+        if (!chosen.isEmpty() && !chosen.contains(index + 1))
+            continue;
+        if (!first && !device.newPage())
+            return;
+        first = false;
+        painter.save();
+        const QRectF view(0, index * body.height(), body.width(), body.height());
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        laid->documentLayout()->draw(&painter, context);
+        painter.setClipping(false);
+        painter.setFont(laid->defaultFont());
+        const QString number = QString::number(index + 1);
+        painter.drawText(qRound(pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+                         qRound(pageNumberAt.y() + view.top()), number);
+        painter.restore();
+    }
+}
+
+QByteArray PagePdf(QTextDocument& page)
+{
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -281,15 +442,31 @@ QString SavePagePdf(QTextDocument& page, const QString& path)
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         PrintPage(page, writer);
     }
+    return pdf.data();
+}
+
+QString WriteWholeFile(const QByteArray& data, const QString& path)
+{
+    // Written through a temporary file that replaces the target only once all of it is on the
+    // disk: a full disk leaves no half-written file behind. Unbuffered, so that a refused write
+    // fails at once, while the system's reason for it is still at hand.
+    const FileSizeSignalIgnored refused;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (file.write(pdf.data()) != pdf.data().size()) {
-        const QString reason = file.errorString();
+    errno = 0;
+    if (file.write(data) != data.size()) {
+        const QString reason = FailureReason(file, errno);
         file.cancelWriting();
         return reason;
     }
+    errno = 0;
     if (!file.commit())
-        return file.errorString();
+        return FailureReason(file, errno);
     return {};
+}
+
+QString SavePagePdf(QTextDocument& page, const QString& path)
+{
+    return WriteWholeFile(PagePdf(page), path);
 }

@@ -19,6 +19,11 @@ struct WorkPageHeading {
 };
 
 QString WorkPageHtml(const SessionRecord& record, const WorkPageHeading& heading);
+// The page in its parts, as a window that follows the record shows them: the head (the title,
+// the name and the date, the summary), and one exercise, the index-th, or "No exercise yet."
+// in the place of the first while there is none. The page is the head and every exercise.
+QString WorkPageHeadHtml(const SessionRecord& record, const WorkPageHeading& heading);
+QString WorkPageExerciseHtml(const SessionRecord& record, std::size_t index);
 QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading);
 
 // A text of the panes with the digits of its formulas as subscripts, escaped for HTML, by the
@@ -28,8 +33,18 @@ QString FormulaHtml(const QString& text);
 // The skill as the summary names it, translated.
 QString SkillName(Skill skill);
 
-// Lays the page out on the device's pages and draws it there.
+// Lays the page out on the device's pages and draws it there, each page numbered; no set-up
+// line is parted by a page break, nor an exercise's heading from its first step.
 void PrintPage(QTextDocument& page, QPagedPaintDevice& device);
-// Writes the page as a PDF file. The file appears whole or not at all: an empty result when it
-// was written, otherwise the reason it could not be, for the student.
+// Moves to the next page what a page break would part, on a page laid out in pages
+// (QTextDocument::setPageSize) with margin above and below on each: a heading of an exercise
+// with its first lines, a table with the line that names it.
+void KeepTogether(QTextDocument& page, qreal margin);
+// The page laid out on the pages of a PDF file, as the file's bytes.
+QByteArray PagePdf(QTextDocument& page);
+// Writes data as the file at path. The file appears whole or not at all: an empty result when
+// it was written, otherwise the system's reason it could not be ("No space left on device"),
+// for the student. A file larger than the system allows the program is such a failure too.
+QString WriteWholeFile(const QByteArray& data, const QString& path);
+// Writes the page as a PDF file: PagePdf written by WriteWholeFile.
 QString SavePagePdf(QTextDocument& page, const QString& path);

@@ -58,7 +58,7 @@ TEST(WelcomePane, IsNamedAndDescribedByItsTwoLines)
 
 TEST(FramePanes, ThePaneTheFrameSwitchesToDescribesItsReaction)
 {
-    ClockRandom random(7);
+    ClassicRandEngine random(7);
     ScriptedPrompts prompts;
     NoHelp help;
     TMyApp app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});

@@ -521,7 +521,7 @@ TEST_P(HelpBook, WorkedExamplesAreTheSetupsAndAnswersOfTheProgram)
     };
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);
-    ClockRandom random(2024);
+    ClassicRandEngine random(2024);
     const QString book = BookText();
     for (const WorkedExample& example : examples) {
         SCOPED_TRACE(example.name);

@@ -97,7 +97,7 @@ protected:
         EXPECT_LT(newAtTwo, totalTwo / 100) << "ink of ratio 2 with nothing near it at ratio 1";
     }
 
-    ClockRandom random{1234};
+    ClassicRandEngine random{1234};
     ScriptedPrompts prompts;
 };
 

@@ -70,7 +70,7 @@ protected:
         EXPECT_EQ(setup.CardsA().size(), HasVolumeCell(s) || HasVolumeCell(g) ? 4u : 3u) << name;
     }
 
-    ClockRandom random{2024};
+    ClassicRandEngine random{2024};
     TSetup setup{random};
 };
 

@@ -86,7 +86,7 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
 {
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);
-    ClockRandom random{77};
+    ClassicRandEngine random{77};
     TSetup setup(random);
 
     // Every value that value entry can give (three figures from 0.01 to 9990, a sample of

@@ -116,7 +116,7 @@ TEST(AppendNumber, WritesThreeDigitsInTheGeneralFormatAndOneBlank)
         {"and take the exponent form below", 0.0000123f, "1.23e-05"},
         {"more digits are rounded", 2.2222223f, "2.22"},
     };
-    ClockRandom random;
+    ClassicRandEngine random;
     TSetup setup(random);
     for (const Row& row : rows) {
         QString text = "x";
@@ -200,7 +200,7 @@ TEST(NumberText, IsTheSameUnderADesktopLocaleWithADecimalComma)
     ASSERT_TRUE(german.Active()) << "the de_DE.UTF-8 locale is not installed (scripts/install-deps makes it)";
     EXPECT_EQ(TextToValue("12.5"), 12.5f);
     EXPECT_EQ(TextToValue("0,217"), 0.0f);
-    ClockRandom random;
+    ClassicRandEngine random;
     TSetup setup(random);
     QString text;
     setup.AppendNumber(text, 0.217f);

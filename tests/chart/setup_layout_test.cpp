@@ -42,7 +42,7 @@ protected:
     }
 
     TReactionList reactions;
-    ClockRandom random{12345};
+    ClassicRandEngine random{12345};
     TSetup setup{random};
 };
 

@@ -111,13 +111,14 @@ TEST(Catalogues, CyclesThroughUsedFlags)
 {
     TReactionList reactions;
     BuildStoichiometryCatalogue(reactions);
-    EXPECT_EQ(FirstPending(reactions), reactions[0].get());
+    EXPECT_TRUE(IsPending(reactions[0].get()));
     reactions[0]->Used = true;
-    EXPECT_EQ(FirstPending(reactions), reactions[1].get());
+    EXPECT_FALSE(IsPending(reactions[0].get()));
+    EXPECT_TRUE(IsPending(reactions[1].get()));
     reactions[1]->Used = true;
-    EXPECT_EQ(FirstPending(reactions), nullptr);
     ClearUsed(reactions);
-    EXPECT_EQ(FirstPending(reactions), reactions[0].get());
+    EXPECT_TRUE(IsPending(reactions[0].get()));
+    EXPECT_TRUE(IsPending(reactions[1].get()));
     ClearUsed(nullptr);  // does nothing
 }
 

@@ -4,9 +4,11 @@ and real key and mouse events from xdotool. What the tests read back comes from 
 (window geometry, stacking, the focus) and from the screen's pixels."""
 
 import os
+import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -40,12 +42,44 @@ def wait_for(what, probe, timeout=15.0, step=0.1):
         time.sleep(step)
 
 
+def start_xvfb(screen, display=None, env=None):
+    """Xvfb with one screen ("1280x1024x24") on the display given, or else on one it picks free
+    itself (-displayfd), which no other X server on the machine can take at the same time. The
+    server leads a process group of its own. Returns its process and its display's number."""
+    if display is not None:
+        if os.path.exists(f"/tmp/.X{display}-lock"):
+            raise Failure(f"display :{display} is in use")
+        process = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", screen, "-nolisten", "tcp"], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        wait_for("the X server", lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"))
+        return process, display
+    read, write = os.pipe()
+    process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"], env=env,
+                               pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    os.close(write)
+    told = b""
+    end = time.monotonic() + 15
+    while not told.endswith(b"\n") and time.monotonic() < end:
+        if select.select([read], [], [], 0.5)[0]:
+            chunk = os.read(read, 16)
+            if not chunk:
+                break
+            told += chunk
+    os.close(read)
+    if not told.strip().isdigit():
+        process.kill()
+        process.wait()
+        raise Failure("Xvfb found no free display")
+    return process, int(told)
+
+
 class Desktop:
-    """Xvfb on one display with one window manager."""
+    """Xvfb on one display with one window manager: the display given, or one free."""
 
     def __init__(self, display, wm, width=1280, height=1024):
         self.display, self.wm, self.width, self.height = display, wm, width, height
-        self.env = dict(os.environ, DISPLAY=f":{display}")
+        self.env = dict(os.environ)
         self.env.pop("WAYLAND_DISPLAY", None)
         # The tests look for the program's English texts, whatever the language of the desktop.
         self.env["LANGUAGE"] = "en"
@@ -55,13 +89,9 @@ class Desktop:
         self.processes = []
 
     def __enter__(self):
-        lock = f"/tmp/.X{self.display}-lock"
-        if os.path.exists(lock):
-            raise Failure(f"display :{self.display} is in use")
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", f":{self.display}", "-screen", "0", f"{self.width}x{self.height}x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for("the X server", lambda: os.path.exists(f"/tmp/.X11-unix/X{self.display}"))
+        server, self.display = start_xvfb(f"{self.width}x{self.height}x24", self.display)
+        self.processes.append(server)
+        self.env["DISPLAY"] = f":{self.display}"
         wait_for("the X server to answer", lambda: subprocess.run(
             ["xdpyinfo"], env=self.env, capture_output=True).returncode == 0 if shutil.which("xdpyinfo")
             else subprocess.run(["xprop", "-root"], env=self.env, capture_output=True).returncode == 0)
@@ -294,3 +324,20 @@ def open_answer_dialog(tutor, scale=1):
             else:
                 break
     return tutor.window("Correct Setup !!!"), tutor.window("Calculator"), chart
+
+
+if __name__ == "__main__":
+    # desktop.py [--screen WxHxD] -- COMMAND...: the command on a virtual X server of its own,
+    # on a free display, its exit status the command's.
+    arguments = sys.argv[1:]
+    screen = "1280x1024x24"
+    if arguments[:1] == ["--screen"]:
+        screen, arguments = arguments[1], arguments[2:]
+    if arguments[:1] == ["--"]:
+        arguments = arguments[1:]
+    server, number = start_xvfb(screen)
+    try:
+        sys.exit(subprocess.run(arguments, env=dict(os.environ, DISPLAY=f":{number}")).returncode)
+    finally:
+        server.terminate()
+        server.wait()

@@ -3,7 +3,7 @@
 """Desktop tests: the built program under Xvfb with a window manager, driven by real key and
 mouse events. Each group is a table of rows; a group runs on one display of its own.
 
-    desktop_test.py PROGRAM GROUP [WM] --display N [--shots FOLDER]
+    desktop_test.py PROGRAM GROUP [WM] [--display N] [--shots FOLDER]
 
 GROUP is one of: menus-keys, menus-mouse (every menu item in every pane state), dialogs (the
 calculator above the frame and usable beside the answer dialog, the keyboard kept in the
@@ -11,7 +11,7 @@ dialogs after a click on the frame), calculator (no close button asked for, and 
 window manager closed it), placement (the frame's place on the screen), small (640 x 480 and a
 scale factor of 2), screens (the frame, the keyboard's marks and the answer's windows at
 640 x 480, 800 x 600 and 1280 x 1024), tight (a frame made small and a screen at scale 3), quiet (beeps without a sound device print nothing), memcheck (every menu
-item by keyboard under valgrind), teacher-file (a teacher's file given with --reactions: its bad
+item by keyboard under valgrind), files (what a session writes in the home folder), teacher-file (a teacher's file given with --reactions: its bad
 line reported, one of its reactions balanced in the window; menus-keys runs it too, after the
 menus)."""
 
@@ -534,7 +534,33 @@ def check_small(args):
                     d.screenshot(os.path.join(args.shots, f"small-{width}x{height}@{scale}-answer.png"))
             finally:
                 tutor.close()
+
+            # A teacher's file with a long list of bad lines: the message fits, its OK with it.
+            path = os.path.join(d.runtime, "many-bad-lines.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("".join(f"Fe2O3 + Q{n} -> Fe\n" for n in range(2, 82)) + "2 H2 + O2 -> 2 H2O\n")
+            tutor = Tutor(d, args.program, scale=scale, arguments=("--reactions", path))
+            try:
+                warning = tutor.window("Warning")
+                rect = tutor.frame_rect(warning)
+                row("the message of 80 bad lines lies inside the screen", inside(rect, screen), str(rect))
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"small-{width}x{height}@{scale}-bad-lines.png"))
+                tutor.activate(warning)
+                tutor.keys("Return")
+                row("its OK closes it", wait_gone(tutor, "Warning"))
+            finally:
+                tutor.close()
     return failures
+
+
+def wait_gone(tutor, title, timeout=5.0):
+    end = time.monotonic() + timeout
+    while tutor.showing(title):
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.1)
+    return True
 
 
 MAGENTA, RED = (255, 0, 255), (255, 0, 0)
@@ -779,13 +805,68 @@ def check_teacher_file(args):
     return failures
 
 
+# What the program may write in the student's home folder unasked, as the README lists it: on a
+# desktop without a session bus (as these tests' desktops are), the D-Bus address that the first
+# connection starts.
+MAY_WRITE = (re.compile(r"\.dbus/session-bus/.*"),)
+
+
+def files_under(folder):
+    return sorted(os.path.relpath(os.path.join(root, name), folder)
+                  for root, _, names in os.walk(folder) for name in names)
+
+
+def check_files(args):
+    """A session with a home folder of its own: a sound, both file dialogs opened and cancelled,
+    then a choice of the Reactions menu, which the program keeps. Nothing else is written: no
+    Qt settings of the file dialogs' folders, no sound library's cache."""
+    failures, row = checker("files written")
+    with Desktop(args.display, args.wm) as d:
+        home = os.path.join(d.runtime, "student")
+        os.makedirs(home)
+        tutor = Tutor(d, args.program, env={"HOME": home})
+        try:
+            tutor.activate(tutor.frame)
+            tutor.keys("F2")
+            tutor.keys("a")  # refused in the blanks: a sound
+            tutor.keys("alt+r", "f")
+            opening = tutor.window("Reactions from a file")
+            row("From file... opens its file dialog", bool(opening))
+            tutor.activate(opening)
+            tutor.keys("Escape")
+            tutor.activate(tutor.frame)
+            tutor.keys("alt+s", "w")
+            work = tutor.window("Work - Tavik")
+            tutor.activate(work)
+            tutor.keys("alt+d")
+            saving = tutor.window("Save as PDF")
+            row("Save as PDF... opens its file dialog", bool(saving))
+            tutor.activate(saving)
+            tutor.keys("Escape")
+            tutor.activate(work)
+            tutor.keys("Escape")
+            unasked = [f for f in files_under(home) if not any(p.fullmatch(f) for p in MAY_WRITE)]
+            row("a sound and two file dialogs write nothing else", unasked == [], unasked)
+            tutor.activate(tutor.frame)
+            tutor.keys("alt+r", "1")
+            time.sleep(0.5)
+            written = [f for f in files_under(home) if not any(p.fullmatch(f) for p in MAY_WRITE)]
+            row("the Reactions menu's choice is kept in the program's settings",
+                written == [".config/tavik/tavik.conf"], written)
+        finally:
+            tutor.close()
+        left = [f for f in files_under(home) if not any(p.fullmatch(f) for p in MAY_WRITE)]
+        row("nothing more at exit", left == [".config/tavik/tavik.conf"], left)
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "calculator", "placement", "small",
-                                          "screens", "tight", "quiet", "memcheck", "teacher-file"])
+                                          "screens", "tight", "quiet", "memcheck", "teacher-file", "files"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
-    parser.add_argument("--display", type=int, required=True)
+    parser.add_argument("--display", type=int, help="the X display to use; without it, one free at the start")
     parser.add_argument("--shots", help="a folder for the screenshots of each group")
     args = parser.parse_args()
     args.wrapper = ()
@@ -803,7 +884,7 @@ def main():
     else:
         failures = {"dialogs": check_dialogs, "calculator": check_calculator, "placement": check_placement,
                     "small": check_small, "screens": check_screens, "tight": check_tight, "quiet": check_quiet,
-                    "teacher-file": check_teacher_file}[args.group](args)
+                    "teacher-file": check_teacher_file, "files": check_files}[args.group](args)
     if failures:
         print(f"{len(failures)} failed: {failures}")
         return 1

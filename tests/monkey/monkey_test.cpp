@@ -70,7 +70,7 @@ public:
     bool answering = false;
 
 private:
-    ClockRandom random_;
+    ClassicRandEngine random_;
 };
 
 class Monkey : public ::testing::TestWithParam<std::uint32_t> {
@@ -240,7 +240,7 @@ protected:
     MonkeyPrompts prompts;
     NoHelp help;
     TMyApp app;
-    ClockRandom dice;
+    ClassicRandEngine dice;
     TReactionWindow* frame = nullptr;
 };
 

@@ -2,6 +2,11 @@
 // Which desktop event each kind of beep plays, and the bell where the event cannot be played.
 #include "platform/sounds.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -107,4 +112,53 @@ TEST(CanberraSounds, WithoutASoundDeviceEveryBeepIsTheBellAndNothingIsPrinted)
         EXPECT_EQ(bells, 4);
         EXPECT_TRUE(knownAfterTheFirst) << "found out with the first sound, not tried again";
     }
+}
+
+// The theme's files as libcanberra would find them, in folders made for the test.
+TEST(ThemeSoundFile, FindsTheEventsFileAsTheSoundThemeOrdersIt)
+{
+    QTemporaryDir home;
+    QTemporaryDir system;
+    ASSERT_TRUE(home.isValid() && system.isValid());
+    const auto put = [](const QTemporaryDir& folder, const QString& file) {
+        const QString path = folder.filePath(file);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile made(path);
+        made.open(QIODevice::WriteOnly);
+        return path.toStdString();
+    };
+    const std::string systemError = put(system, "sounds/freedesktop/stereo/dialog-error.oga");
+    const std::string homeWarning = put(home, "sounds/freedesktop/stereo/dialog-warning.ogg");
+    put(system, "sounds/freedesktop/stereo/dialog-warning.oga");
+    const std::string systemDialog = put(system, "sounds/freedesktop/stereo/dialog.wav");
+    put(home, "sounds/freedesktop/stereo/bell.disabled");
+    put(system, "sounds/freedesktop/stereo/bell.oga");
+    const std::string unthemed = put(system, "sounds/phone-incoming-call.oga");
+    const std::vector<std::string> folders = {home.path().toStdString(), system.path().toStdString()};
+
+    struct Row {
+        const char* event;
+        std::string file;
+    };
+    const Row rows[] = {
+        {"dialog-error", systemError},
+        {"dialog-warning", homeWarning},               // the first folder first
+        {"dialog-information", systemDialog},          // the more general name
+        {"dialog-information-extra", systemDialog},    // more general, step by step
+        {"bell", ""},                                  // turned off in the first folder
+        {"phone-incoming-call", unthemed},             // no theme has it
+        {"nothing-of-the-kind", ""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ThemeSoundFile(row.event, folders), row.file) << row.event;
+}
+
+TEST(DataFolders, AreTheDesktopsDataFoldersInOrder)
+{
+    {
+        const ScopedEnvironment environment({{"XDG_DATA_HOME", "/data/home"}, {"XDG_DATA_DIRS", "/a:relative:/b"}});
+        EXPECT_EQ(DataFolders(), (std::vector<std::string>{"/data/home", "/a", "/b"}));
+    }
+    const ScopedEnvironment unset({{"XDG_DATA_HOME", ""}, {"XDG_DATA_DIRS", ""}, {"HOME", "/home/ada"}});
+    EXPECT_EQ(DataFolders(), (std::vector<std::string>{"/home/ada/.local/share", "/usr/local/share", "/usr/share"}));
 }

@@ -288,7 +288,7 @@ TEST_F(GeneratorTest, EveryReachableChartHasAStartAndEveryStartAGoal)
                                   &TProblemGenerator::AskForLiters};
     for (int reaction : {SodiumWater, Ammonia, NoGas}) {
         SCOPED_TRACE("reaction " + std::to_string(reaction));
-        ClockRandom cardRandom(7);
+        ClassicRandEngine cardRandom(7);
         ScriptedRandom picks;
         TSetup setup(cardRandom);
         TChartValues chart;
@@ -353,7 +353,7 @@ TEST_F(GeneratorTest, SimulatedStudentCompletesEveryChartWithOneNewValuePerAnswe
         for (int reaction : {SodiumWater, Ammonia, NoGas, Flame}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", reaction " + std::to_string(reaction));
             // Seeds spread over the whole range: neighbouring small seeds start alike.
-            ClockRandom random(seed * 2654435761u);
+            ClassicRandEngine random(seed * 2654435761u);
             TSetup setup(random);
             TChartValues chart;
             TProblemGenerator generator(setup, chart, random);

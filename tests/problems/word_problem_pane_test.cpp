@@ -127,7 +127,7 @@ protected:
         return count;
     }
 
-    ClockRandom random{2024};
+    ClassicRandEngine random{2024};
     WatchingPrompts prompts;
     WordProblemPane pane{nullptr, random, prompts};
     CycleWatch cycles{pane};
@@ -312,7 +312,7 @@ protected:
         return used;
     }
 
-    ClockRandom random{77};
+    ClassicRandEngine random{77};
     ScriptedPrompts prompts;
     NoHelp help;
     TMyApp app;

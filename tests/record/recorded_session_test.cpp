@@ -11,6 +11,7 @@
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "record/session_record.h"
+#include "record/work_page.h"
 #include "chart/chart_pane.h"
 
 #include <QTest>
@@ -215,8 +216,13 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     pane.EvLButtonDown({middle(0), 85});  // its mass as the start
     pane.EvRButtonDown({middle(1), 85});  // the second substance's mass as the goal
     ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
+    // The record names the goal's quantity after its own label, not the pane's sentence.
     const QString goal = pane.Setup().Goal().Text;
+    ASSERT_TRUE(goal.startsWith(QLatin1String("Your goal is mass of ")));
+    const QString quantity = goal.mid(QLatin1String("Your goal is ").size());
     const std::size_t cards = pane.Setup().ExpectedPath().size();
+    prompts.QueueText("1,07");
+    prompts.QueueText("4.05 g");
     prompts.QueueText("abc");
     prompts.QueueText("7");
     prompts.QueueText(ThreeDigitText(pane.Setup().Answer()).toStdString());
@@ -232,11 +238,17 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     EXPECT_EQ(exercise.steps[0].kind, StepKind::ValueGiven);
     EXPECT_TRUE(exercise.steps[0].text.startsWith(QLatin1String("5 grams ")));
     EXPECT_EQ(exercise.steps[1].kind, StepKind::Start);
-    EXPECT_EQ(exercise.steps[2].text, goal);
+    EXPECT_EQ(exercise.steps[2].kind, StepKind::Goal);
+    EXPECT_EQ(exercise.steps[2].text, quantity);
     // Every card right, then the answers: not a number, wrong, right.
     std::vector<Outcome> outcomes(cards, Outcome::Right);
-    outcomes.insert(outcomes.end(), {Outcome::NotANumber, Outcome::Wrong, Outcome::Right});
+    // Refused for their form, each as its message named it.
+    outcomes.insert(outcomes.end(), {Outcome::DecimalComma, Outcome::WithUnit, Outcome::NotANumber, Outcome::Wrong, Outcome::Right});
     EXPECT_EQ(Outcomes(exercise), outcomes);
+    const QString page = WorkPageText(frame->Record(), {});
+    for (const char* line : {"Answer typed: 1,07 (a decimal comma)", "Answer typed: 4.05 g (a unit after the number)",
+                             "Answer typed: abc (not a number)"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(line))) << line;
     EXPECT_TRUE(exercise.done);
     EXPECT_TRUE(exercise.Trains(Skill::MolarMass)) << "grams to grams";
     EXPECT_TRUE(exercise.Trains(Skill::MoleRatio));

@@ -50,12 +50,15 @@ TEST_F(SessionRecordTest, AnExerciseKeepsItsStepsItsTimeAndItsEnd)
 TEST_F(SessionRecordTest, ANewExerciseOrAnotherReactionLeavesTheOpenOneUnfinished)
 {
     record.Begin(ExerciseKind::WordProblem, "N2(g) + 3 H2(g) -> 2 NH3(g)");
+    EXPECT_EQ(record.Summary().unfinished, 0) << "the exercise in progress is not left yet";
     now += 500;
     record.Begin(ExerciseKind::Balancing, "Na + H2O -> NaOH + H2");
     EXPECT_TRUE(record.IsOpen());
     EXPECT_EQ(record.OpenKind(), ExerciseKind::Balancing);
+    EXPECT_EQ(record.Summary().unfinished, 1);
     now += 700;
     record.Abandon();
+    EXPECT_EQ(record.Summary().unfinished, 2);
     record.Abandon();  // nothing open: nothing changes
 
     ASSERT_EQ(record.Exercises().size(), 2u);

@@ -4,17 +4,27 @@
 // on a missing folder and on a file too large for what the system allows.
 #include "record/session_record.h"
 #include "record/work_page.h"
+#include "i18n/language.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +36,81 @@ QString PdfText(const QString& path)
     if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
         return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(reader.readAllStandardError());
     return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+// The text of one page of a PDF file, as pdftotext reads it.
+QString PdfPageText(const QString& path, int page)
+{
+    QProcess reader;
+    const QString number = QString::number(page);
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// How a child process ended and what it wrote back.
+struct ChildEnd {
+    bool exited = false;  // false: ended by a signal
+    int code = 0;         // the exit status, or the signal
+    std::string said;
+};
+
+// Runs body in a child process, so that a limit it sets or a signal that ends it leaves the test
+// program alone; what body returns comes back through a pipe.
+ChildEnd InChild(const std::function<std::string()>& body)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {false, -1, "no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::string said = body();
+        const ssize_t written = write(pipeEnds[1], said.data(), said.size());
+        _exit(written == ssize_t(said.size()) ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    ChildEnd end;
+    char buffer[512];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        end.said.append(buffer, std::size_t(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    end.exited = WIFEXITED(status);
+    end.code = end.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+    return end;
+}
+
+// Writes text to a file of /proc/self, for the maps of a user namespace.
+bool WriteProcFile(const char* name, const std::string& text)
+{
+    const int fd = open(name, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool whole = write(fd, text.data(), text.size()) == ssize_t(text.size());
+    close(fd);
+    return whole;
+}
+
+// Mounts a file system of `bytes` at folder, seen by this process alone (a mount namespace of
+// its own, in a user namespace where the test does not run as root). For a child process only.
+bool MountSmallDisk(const QString& folder, int bytes)
+{
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (uid != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !WriteProcFile("/proc/self/setgroups", "deny")
+            || !WriteProcFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1")
+            || !WriteProcFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1"))
+            return false;
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    const std::string options = "size=" + std::to_string(bytes);
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+           && mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, options.c_str()) == 0;
 }
 
 // One chart exercise done with a wrong card, and a balancing exercise in progress.
@@ -75,7 +160,9 @@ TEST(WorkPage, TheHtmlHoldsTheSummaryTheStepsAndEachFractionAsATable)
         EXPECT_TRUE(html.contains(QString::fromLatin1(part))) << part;
     // Each fraction of the set-up line: its numerator cell carries the bar above the denominator.
     EXPECT_EQ(html.count(QStringLiteral("border-bottom: 1px solid black;\">")), 2);
-    EXPECT_TRUE(html.contains(QStringLiteral(">1 mole Na</td></tr><tr><td align=\"center\">23.0 grams Na</td>")));
+    // Its blanks do not break: a fraction is never wrapped inside its cell.
+    EXPECT_TRUE(html.contains(QStringLiteral(">1&nbsp;mole&nbsp;Na</td></tr><tr><td align=\"center\">23.0&nbsp;grams&nbsp;Na</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Exercises left unfinished: 0"))) << "the exercise in progress is not counted";
 
     // A name is text, never markup.
     const QString named = WorkPageHtml(record, {QStringLiteral("<b>Bo</b> & Co"), Heading.when});
@@ -147,4 +234,100 @@ TEST(WorkPage, AFailedSaveSaysWhyAndLeavesNoFile)
 
     // The record is untouched by a failed save.
     EXPECT_EQ(record.Exercises().size(), 2u);
+}
+
+// A save that the system refuses, run in a child process: the failure comes back in the
+// system's words, the program goes on, and the folder holds nothing of the file.
+TEST(WorkPage, AWriteTheSystemRefusesIsAFailedSaveInItsOwnWords)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray data(256 * 1024, 'x');
+    const QString path = folder.filePath(QStringLiteral("tavik-work.pdf"));
+    const auto filesLeft = [&] { return QDir(folder.path()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(); };
+
+    // A file-size limit, as `ulimit -f` sets it: without care SIGXFSZ ends the program.
+    const ChildEnd limited = InChild([&] {
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 16 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        return WriteWholeFile(data, path).toStdString() + "|" + filesLeft();
+    });
+    EXPECT_TRUE(limited.exited) << "ended by signal " << limited.code;
+    EXPECT_EQ(limited.said, std::string(std::strerror(EFBIG)) + "|");
+    EXPECT_EQ(std::signal(SIGXFSZ, SIG_DFL), SIG_DFL) << "the signal's handling is as it was";
+
+    // A full disk: a file system of 64 KiB.
+    const ChildEnd full = InChild([&] {
+        if (!MountSmallDisk(folder.path(), 64 * 1024))
+            return std::string("no mount: ") + std::strerror(errno);
+        return WriteWholeFile(data, path).toStdString() + "|" + filesLeft();
+    });
+    ASSERT_TRUE(full.exited);
+    if (full.said.starts_with("no mount"))
+        GTEST_SKIP() << "this system lets no test mount a small disk (" << full.said << ")";
+    EXPECT_EQ(full.said, std::string(std::strerror(ENOSPC)) + "|");
+}
+
+// A long record on many pages: no page parts a set-up line, or an exercise's heading from the
+// line under it and its first step. The exercises differ in length, so that the page breaks
+// fall everywhere in them.
+TEST(WorkPage, APageBreakPartsNoSetUpLineAndNoHeadingFromItsFirstStep)
+{
+    SessionRecord record([] { return 0; });
+    for (int i = 0; i < 60; ++i) {
+        record.Begin(ExerciseKind::Chart, QStringLiteral("2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)"));
+        record.Note(StepKind::ValueGiven, QStringLiteral("5 grams Na(s)"));
+        for (int step = 0; step < i % 7; ++step)
+            record.CardPicked({QStringLiteral("23.0 grams Na"), QStringLiteral(" 1 mole Na "), {}}, false);
+        record.Finish({{QStringLiteral("5 grams Na"), QStringLiteral(" 1 "), {}},
+                       {{}, {}, QStringLiteral(" X ")},
+                       {QStringLiteral(" 1 mole Na "), QStringLiteral("23.0 grams Na"), {}},
+                       {{}, {}, QStringLiteral(" = 0.217 mole Na ")}},
+                      QStringLiteral("0.217 mole Na(s)"));
+    }
+    QTextDocument page;
+    page.setHtml(WorkPageHtml(record, Heading));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("long.pdf"));
+    ASSERT_EQ(SavePagePdf(page, path), QString());
+
+    int pages = 0;
+    int headings = 0;
+    int setups = 0;
+    for (QString text; !(text = PdfPageText(path, pages + 1)).isEmpty(); ++pages) {
+        SCOPED_TRACE("page " + std::to_string(pages + 1));
+        const int onPage = int(text.count(QStringLiteral("Stoichiometry, Manual")));
+        EXPECT_EQ(int(text.count(QStringLiteral("Given: 5 grams Na(s)"))), onPage) << "each heading with its first step";
+        EXPECT_EQ(int(text.count(QStringLiteral("Time taken:"))), onPage);
+        const int lines = int(text.count(QStringLiteral("Set-up line:")));
+        EXPECT_EQ(int(text.count(QStringLiteral("= 0.217 mole Na"))), lines) << "each set-up line whole";
+        EXPECT_EQ(int(text.count(QStringLiteral("5 grams Na\n"))), lines) << "its numerators with it";
+        EXPECT_EQ(int(text.count(QStringLiteral("23.0 grams Na\n"))), lines) << "its denominators with it";
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b%1\\s*$").arg(pages + 1)))) << "numbered";
+        headings += onPage;
+        setups += lines;
+    }
+    EXPECT_GT(pages, 5);
+    EXPECT_EQ(headings, 60);
+    EXPECT_EQ(setups, 60);
+}
+
+// The date is written in the program's language, which may not be the desktop's.
+TEST(WorkPage, TheDateFollowsTheProgramsLanguage)
+{
+    SessionRecord record([] { return 0; });
+    const WorkPageHeading heading{{}, QDateTime(QDate(2027, 1, 5), QTime(14, 30))};
+    ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), QStringLiteral("de"));
+    const QString german = WorkPageText(record, heading);
+    ASSERT_EQ(InstallTranslation({QStringLiteral("es")}), QStringLiteral("es"));
+    const QString spanish = WorkPageText(record, heading);
+    InstallTranslation({QStringLiteral("en")});
+    const QString english = WorkPageText(record, heading);
+    EXPECT_TRUE(german.contains(QStringLiteral("05.01.27 14:30"))) << german.toStdString();
+    EXPECT_TRUE(spanish.contains(QStringLiteral("5/1/27 14:30"))) << spanish.toStdString();
+    EXPECT_FALSE(english.contains(QStringLiteral("05.01.27"))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("Date: "))) << english.toStdString();
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,62 @@ TEST_F(WorkWindowTest, ThePageFollowsTheRecordAndTheName)
     EXPECT_TRUE(window.Page()->toPlainText().contains(QStringLiteral("left unfinished")));
 }
 
+namespace {
+
+// The lines of a page's text; the blocks that part the page's frames hold no text.
+QStringList TextLines(const QString& text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+// The page on show, built part by part as the record grows, reads as the page built whole; and
+// a step lays out again only the exercise it belongs to, never the exercises before it.
+TEST_F(WorkWindowTest, ThePageGrowsByWhatTheRecordAddsAndReadsAsThePageWhole)
+{
+    const auto whole = [this] {
+        QTextDocument page;
+        page.setHtml(window.PageHtml());
+        return TextLines(page.toPlainText());
+    };
+    window.show();
+    QTest::keyClicks(window.NameField(), QStringLiteral("Ada"));
+    for (int i = 0; i < 30; ++i) {
+        record.Begin(ExerciseKind::Chart, QStringLiteral("2 Na(s) + 2 H2O(l) -> 2 NaOH(aq) + H2(g)"));
+        record.Note(StepKind::ValueGiven, QStringLiteral("5 grams Na(s)"));
+        record.ExpectCards({Skill::MolarMass});
+        record.CardPicked({QStringLiteral(" 1 mole Na "), QStringLiteral("23.0 grams Na"), {}}, i % 3 != 0);
+        if (i % 2 == 1)  // the last of them done, so that the next one changes no count
+            record.Finish({{QStringLiteral("5 grams Na"), QStringLiteral(" 1 "), {}}, {{}, {}, QStringLiteral(" = 0.217 mole Na ")}},
+                          QStringLiteral("0.217 mole Na(s)"));
+        window.CatchUp();
+        ASSERT_EQ(TextLines(window.Page()->toPlainText()), whole()) << "after exercise " << i + 2;
+    }
+
+    QTextDocument* shown = window.Page()->document();
+    const int lastBegins = int(shown->toPlainText().lastIndexOf(QStringLiteral("31. Stoichiometry")));
+    ASSERT_GT(lastBegins, 0);
+    int earliest = shown->characterCount();
+    QObject::connect(shown, &QTextDocument::contentsChange, [&](int from, int, int) { earliest = std::min(earliest, from); });
+    record.Begin(ExerciseKind::Chart, QStringLiteral("N2(g) + 3 H2(g) -> 2 NH3(g)"));
+    record.Note(StepKind::ValueGiven, QStringLiteral("1 mole N2(g)"));
+    window.CatchUp();
+    EXPECT_GE(earliest, lastBegins) << "the thirty exercises before the one left unfinished are laid out as they were";
+    earliest = shown->characterCount();
+    record.Note(StepKind::Start, QStringLiteral("1 mole N2(g)"));
+    window.CatchUp();
+    EXPECT_GT(earliest, lastBegins) << "a step changes its own exercise only";
+    EXPECT_EQ(TextLines(window.Page()->toPlainText()), whole());
+
+    // Another record, shorter, is shown anew.
+    SessionRecord other([] { return 0; });
+    WorkWindow fresh(other, nullptr);
+    fresh.Now = window.Now;
+    fresh.show();
+    EXPECT_TRUE(fresh.Page()->toPlainText().contains(QStringLiteral("No exercise yet.")));
+}
+
 TEST_F(WorkWindowTest, EveryPartIsReachedByKeyboardAndNamedForTheScreenReader)
 {
     window.show();
@@ -157,7 +215,11 @@ TEST_F(WorkWindowTest, SavesAsPdfWhereTheStudentChoosesAndTellsWhenItCannot)
         return folder.filePath(QStringLiteral("mine"));
     };
     QTest::mouseClick(Button(window, QStringLiteral("Save as P&DF...")), Qt::LeftButton);
-    EXPECT_TRUE(proposed.endsWith(QStringLiteral("tavik-work-2026-12-26.pdf")));
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/tavik-work-2026-12-26.pdf")));
+    window.NameField()->setText(QStringLiteral("Grace Hopper"));
+    window.SaveAsPdf();
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/tavik-work-Grace-Hopper-2026-12-26.pdf"))) << proposed.toStdString();
+    window.NameField()->clear();
     EXPECT_TRUE(PdfText(folder.filePath(QStringLiteral("mine.pdf"))).contains(QStringLiteral("Balancing")))
         << "the .pdf ending is added";
 
@@ -181,6 +243,33 @@ TEST_F(WorkWindowTest, SavesAsPdfWhereTheStudentChoosesAndTellsWhenItCannot)
     EXPECT_TRUE(warning.contains(QStringLiteral("Nothing is lost"))) << warning.toStdString();
     EXPECT_EQ(record.Exercises().size(), 1u);
     EXPECT_TRUE(window.Page()->toPlainText().contains(QStringLiteral("Balancing: Na + H2O")));
+}
+
+TEST(WorkWindowProposal, TheNameTypedGoesIntoTheFileNameMadeSafe)
+{
+    const QDate day(2027, 1, 5);
+    const struct {
+        const char* typed;
+        const char* file;
+    } rows[] = {
+        {"", "tavik-work-2027-01-05.pdf"},
+        {"   ", "tavik-work-2027-01-05.pdf"},
+        {"Ada", "tavik-work-Ada-2027-01-05.pdf"},
+        {"Ada Lovelace", "tavik-work-Ada-Lovelace-2027-01-05.pdf"},
+        {"../../etc/passwd", "tavik-work-etc-passwd-2027-01-05.pdf"},
+        {"  Zoë  O'Brien. ", "tavik-work-Zoë-O-Brien-2027-01-05.pdf"},
+        {"Ana\tMaría\n", "tavik-work-Ana-María-2027-01-05.pdf"},
+        {"***", "tavik-work-2027-01-05.pdf"},
+        {"Щербаков Дмитрий", "tavik-work-Щербаков-Дмитрий-2027-01-05.pdf"},
+    };
+    for (const auto& row : rows) {
+        const QString path = WorkWindow::ProposedPdfPath(day, QString::fromUtf8(row.typed));
+        EXPECT_EQ(QFileInfo(path).fileName(), QString::fromUtf8(row.file)) << row.typed;
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(WorkWindow::ProposedPdfPath(day)).absolutePath())
+            << "always in the same folder: " << row.typed;
+    }
+    const QString longName = QFileInfo(WorkWindow::ProposedPdfPath(day, QString(300, QLatin1Char('x')))).fileName();
+    EXPECT_EQ(longName, QStringLiteral("tavik-work-") + QString(40, QLatin1Char('x')) + QStringLiteral("-2027-01-05.pdf"));
 }
 
 TEST(WorkWindowInTheFrame, BothMenusAndF8OpenTheOneWorkWindow)

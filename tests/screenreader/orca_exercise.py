@@ -23,7 +23,9 @@ import sys
 import tempfile
 import time
 
-DISPLAYS = range(140, 150)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+import desktop  # noqa: E402
+
 SETTLE_QUIET = 1.0   # seconds without new speech before a step
 SETTLE_LIMIT = 8.0
 HEAR_LIMIT = 10.0    # how long a step may take to be spoken
@@ -52,10 +54,8 @@ class Session:
         os.makedirs(home)
         os.makedirs(run, mode=0o700)
         os.makedirs(os.path.join(run, "speech-dispatcher"))
-        display = self.free_display()
         env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-            "DISPLAY": display,
             "HOME": home,
             "XDG_RUNTIME_DIR": run,
             "XDG_CONFIG_HOME": os.path.join(home, ".config"),
@@ -65,7 +65,10 @@ class Session:
             "LANG": "C.UTF-8",
         }
         self.env = env
-        self.spawn(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
+        # On a display the X server picks free, whatever else the machine runs.
+        server, number = desktop.start_xvfb("1280x1024x24", env=env)
+        self.processes.append(server)
+        env["DISPLAY"] = ":%d" % number
         self.wait_for(lambda: self.run_ok(["xdotool", "getmouselocation"]), 10, "the X server")
         self.spawn(["openbox", "--sm-disable"])
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + os.path.join(run, "bus"),
@@ -78,12 +81,6 @@ class Session:
         socket = self.start_speech(run)
         self.start_orca(socket)
         self.wait_for(lambda: "screen reader on" in self.text().lower(), 20, "Orca")
-
-    def free_display(self):
-        for n in DISPLAYS:
-            if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
-                return ":%d" % n
-        raise Failure("no free display among :%d to :%d" % (DISPLAYS[0], DISPLAYS[-1]))
 
     def start_speech(self, run):
         sd = os.path.join(self.root, "sd")

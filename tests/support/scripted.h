@@ -31,9 +31,9 @@ private:
 };
 
 // The program's generator from a fixed seed; the frame's seeding from the clock leaves it alone.
-class FixedRandom : public ClockRandom {
+class FixedRandom : public ClassicRandEngine {
 public:
-    using ClockRandom::ClockRandom;
+    using ClassicRandEngine::ClassicRandEngine;
     void Seed(std::uint32_t) override {}
 };
 
