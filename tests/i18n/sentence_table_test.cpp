@@ -102,7 +102,7 @@ protected:
     }
 
     TReactionList reactions;
-    ClockRandom random{7};
+    ClassicRandEngine random{7};
     TSetup setup{random};
 };
 
