@@ -62,17 +62,6 @@ bool SameFace(const TConvert& a, const TConvert& b)
     return trimmed(a.NumText) == trimmed(b.NumText) && trimmed(a.DenText) == trimmed(b.DenText);
 }
 
-QString UnitWord(UnitKind kind)
-{
-    switch (kind) {
-    case UnitKind::Grams: return Translated("Units", "grams");
-    case UnitKind::Moles: return Translated("Units", "moles");
-    case UnitKind::Liters: return Translated("Units", "liters");
-    case UnitKind::None: break;
-    }
-    return {};
-}
-
 namespace {
 
 // A quantity's phrase for each unit, grams, moles and liters, with a formula and alone; a place
@@ -180,8 +169,9 @@ TPhrase QuantityPhrase(UnitKind unit, QuantityPlace place, const TPhrase& formul
         return {};
     const PlacePhrases& phrases = Places[std::size_t(place)];
     if (formula.isEmpty()) {
-        const Text& alone = phrases.alone[std::size_t(index)];
-        return alone.source ? QCoreApplication::translate("Quantities", alone.source, alone.disambiguation) : UnitWord(unit);
+        const Text& own = phrases.alone[std::size_t(index)];
+        const Text& alone = own.source ? own : Places[std::size_t(QuantityPlace::Has)].alone[std::size_t(index)];
+        return QCoreApplication::translate("Quantities", alone.source, alone.disambiguation);
     }
     const Text& text = phrases.withFormula[std::size_t(index)];
     return FilledPhrase(QCoreApplication::translate("Quantities", text.source, text.disambiguation), {formula});

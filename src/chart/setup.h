@@ -25,11 +25,8 @@ inline constexpr double MolarVolume = 22.4;
 inline constexpr std::size_t MaxTextLength = 99;
 
 // The kinds of quantity a chart holds. Every decision is taken on the kind; the word a student
-// reads for it comes from UnitWord, in the student's language.
+// reads for it comes from QuantityPhrase, AmountPhrase or the cards, in the student's language.
 enum class UnitKind { None, Grams, Moles, Liters };
-
-// The unit word of a kind alone ("grams"), translated; empty for None.
-QString UnitWord(UnitKind kind);
 
 // The places of a sentence where a quantity of a substance stands. Each language gives the
 // phrase the form its place needs: Russian writes "граммы Na" after "gives" and "has", but
@@ -43,8 +40,8 @@ enum class QuantityPlace {
     TurnsInto,  // "... turn them into moles of H2", "... turns them into grams"
 };
 // A unit of one substance in its place of a sentence ("grams of Na"), translated; with an empty
-// formula the unit alone ("liters", "grams") in the form of Has or TurnsInto, the only places
-// a sentence names a unit of no one substance, and UnitWord in any other; empty for None.
+// formula the unit alone ("liters", "grams"), as "turns into" writes it or, in any other place,
+// "has": the only places a sentence names a unit of no one substance; empty for None.
 TPhrase QuantityPhrase(UnitKind unit, QuantityPlace place, const TPhrase& formula);
 // An amount of one substance ("10.0 grams of Na"), the unit in the plural form the student's
 // language gives the number as shown ("1 gramo de Na", "2.5 gramos de Na"); empty for None.

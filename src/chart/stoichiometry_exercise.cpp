@@ -296,9 +296,9 @@ QString StoichiometryExercise::RecordedReaction() const
 
 QString StoichiometryExercise::QuantityWords(float value, UnitKind unit, const TChemical& substance)
 {
-    QString words = ThreeDigitText(value) + ' ' + UnitWord(unit) + ' ';
-    AppendFullFormula(words, substance);
-    return words;
+    QString formula;
+    AppendFullFormula(formula, substance);
+    return AmountPhrase(ThreeDigitText(value), unit, FormulaPhrase(formula)).Shown;
 }
 
 void StoichiometryExercise::RecordStart(ExerciseKind kind)

@@ -149,8 +149,8 @@ protected:
     void BeginExercise();
 
     // What the exercise tells the session's record. The reaction on show as written, with its
-    // coefficients; a quantity as the set-up line writes it, with the substance's state
-    // ("5 grams Na(s)"); the start chosen, a new exercise of `kind` opened first unless one
+    // coefficients; an amount as a sentence writes it, with the substance's state and the
+    // unit in the number's plural form ("5 grams of Na(s)", "1 gramo de Na(s)"); the start chosen, a new exercise of `kind` opened first unless one
     // is open; the goal or question, with the skills of the cards it expects.
     QString RecordedReaction() const;
     static QString QuantityWords(float value, UnitKind unit, const TChemical& substance);

@@ -348,15 +348,15 @@
     </message>
     <message>
         <source>mass of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse von %1</translation>
     </message>
     <message>
         <source>moles of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge von %1</translation>
     </message>
     <message>
         <source>volume of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen von %1</translation>
     </message>
 </context>
 <context>
@@ -1306,21 +1306,6 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     </message>
 </context>
 <context>
-    <name>Units</name>
-    <message>
-        <source>grams</source>
-        <translation>Gramm</translation>
-    </message>
-    <message>
-        <source>moles</source>
-        <translation>Mol</translation>
-    </message>
-    <message>
-        <source>liters</source>
-        <translation>Liter</translation>
-    </message>
-</context>
-<context>
     <name>Welcome</name>
     <message>
         <source>Press F2 to balance chemical equations.</source>
@@ -1559,15 +1544,15 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     </message>
     <message>
         <source>a decimal comma</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Dezimalkomma</translation>
     </message>
     <message>
         <source>a unit after the number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Einheit nach der Zahl</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beendete Aufgaben: %1</translation>
     </message>
 </context>
 </TS>

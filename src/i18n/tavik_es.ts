@@ -348,15 +348,15 @@
     </message>
     <message>
         <source>mass of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>masa de %1</translation>
     </message>
     <message>
         <source>moles of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>moles de %1</translation>
     </message>
     <message>
         <source>volume of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>volumen de %1</translation>
     </message>
 </context>
 <context>
@@ -1306,21 +1306,6 @@ Las reacciones siguen como estaban.</translation>
     </message>
 </context>
 <context>
-    <name>Units</name>
-    <message>
-        <source>grams</source>
-        <translation>gramos</translation>
-    </message>
-    <message>
-        <source>moles</source>
-        <translation>moles</translation>
-    </message>
-    <message>
-        <source>liters</source>
-        <translation>litros</translation>
-    </message>
-</context>
-<context>
     <name>Welcome</name>
     <message>
         <source>Press F2 to balance chemical equations.</source>
@@ -1559,15 +1544,15 @@ Las reacciones siguen como estaban.</translation>
     </message>
     <message>
         <source>a decimal comma</source>
-        <translation type="unfinished"></translation>
+        <translation>una coma decimal</translation>
     </message>
     <message>
         <source>a unit after the number</source>
-        <translation type="unfinished"></translation>
+        <translation>una unidad tras el número</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicios sin terminar: %1</translation>
     </message>
 </context>
 </TS>

@@ -348,15 +348,15 @@
     </message>
     <message>
         <source>mass of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>masse de %1</translation>
     </message>
     <message>
         <source>moles of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quantité de matière de %1</translation>
     </message>
     <message>
         <source>volume of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>volume de %1</translation>
     </message>
 </context>
 <context>
@@ -1306,21 +1306,6 @@ Les réactions restent inchangées.</translation>
     </message>
 </context>
 <context>
-    <name>Units</name>
-    <message>
-        <source>grams</source>
-        <translation>grammes</translation>
-    </message>
-    <message>
-        <source>moles</source>
-        <translation>moles</translation>
-    </message>
-    <message>
-        <source>liters</source>
-        <translation>litres</translation>
-    </message>
-</context>
-<context>
     <name>Welcome</name>
     <message>
         <source>Press F2 to balance chemical equations.</source>
@@ -1559,15 +1544,15 @@ Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>a decimal comma</source>
-        <translation type="unfinished"></translation>
+        <translation>une virgule décimale</translation>
     </message>
     <message>
         <source>a unit after the number</source>
-        <translation type="unfinished"></translation>
+        <translation>une unité après le nombre</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices laissés inachevés&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -348,15 +348,15 @@
     </message>
     <message>
         <source>mass of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>масса %1</translation>
     </message>
     <message>
         <source>moles of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>количество вещества %1</translation>
     </message>
     <message>
         <source>volume of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>объём %1</translation>
     </message>
 </context>
 <context>
@@ -1309,21 +1309,6 @@ The reactions stay as they were.</source>
     </message>
 </context>
 <context>
-    <name>Units</name>
-    <message>
-        <source>grams</source>
-        <translation>граммов</translation>
-    </message>
-    <message>
-        <source>moles</source>
-        <translation>моль</translation>
-    </message>
-    <message>
-        <source>liters</source>
-        <translation>литров</translation>
-    </message>
-</context>
-<context>
     <name>Welcome</name>
     <message>
         <source>Press F2 to balance chemical equations.</source>
@@ -1562,15 +1547,15 @@ The reactions stay as they were.</source>
     </message>
     <message>
         <source>a decimal comma</source>
-        <translation type="unfinished"></translation>
+        <translation>десятичная запятая</translation>
     </message>
     <message>
         <source>a unit after the number</source>
-        <translation type="unfinished"></translation>
+        <translation>единица измерения после числа</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не закончено упражнений: %1</translation>
     </message>
 </context>
 </TS>

@@ -4,13 +4,16 @@
 // number in each of its places, held against the sentence as a speaker of the language writes
 // it. A unit word in the form of another place, a lost "de" or a number's wrong plural form
 // shows here as a changed sentence.
+#include "chart/chart_exercise.h"
 #include "chart/explain.h"
 #include "chart/formula_text.h"
 #include "chart/setup.h"
 #include "i18n/language.h"
 #include "platform/random.h"
 #include "problems/problem_generator.h"
+#include "record/session_record.h"
 #include "support/reactions.h"
+#include "support/scripted.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +318,46 @@ TEST_F(SentenceTable, Questions)
             return setup.Goal().Text;
         });
     }
+}
+
+// The record of work writes the value given and the start as the sentences write an amount:
+// the unit in the plural form of the number, and the language's "of". %1 is the formula.
+TEST(RecordedAmounts, TakeThePluralFormOfTheirNumber)
+{
+    const struct {
+        const char* language;
+        const char* value;
+        const char* given;
+    } rows[] = {
+        {"C", "5", "5 grams of %1"},     {"de", "1", "1 Gramm %1"},    {"de", "5", "5 Gramm %1"},
+        {"es", "1", "1 gramo de %1"},     {"es", "5", "5 gramos de %1"}, {"fr", "1", "1 g de %1"},
+        {"ru", "1", "1 грамм %1"},        {"ru", "3", "3 грамма %1"},    {"ru", "5", "5 граммов %1"},
+        {"ru", "21", "21 грамм %1"},      {"ru", "12", "12 граммов %1"}, {"ru", "2.5", "2.5 грамма %1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.language) + ": " + row.value);
+        InstallTranslation({QString::fromLatin1(row.language)});
+        FixedRandom random(3);
+        ScriptedPrompts prompts;
+        ChartExercise exercise(random, prompts);
+        SessionRecord record;
+        exercise.SetRecord(&record);
+        ASSERT_TRUE(exercise.NextReaction());
+        prompts.QueueText(row.value);
+        exercise.EnterValue(UnitKind::Grams);
+        exercise.GiveValueTo(0);
+        exercise.ChooseStart(0, {UnitKind::Grams});
+        QString formula;
+        AppendFullFormula(formula, *exercise.Setup().Current()->Chemicals[0]);
+        ASSERT_EQ(record.Exercises().size(), 1u);
+        const RecordedExercise& written = record.Exercises()[0];
+        ASSERT_EQ(written.steps.size(), 2u);
+        EXPECT_EQ(written.steps[0].kind, StepKind::ValueGiven);
+        EXPECT_EQ(written.steps[1].kind, StepKind::Start);
+        for (const RecordStep& step : written.steps)
+            EXPECT_EQ(step.text.toStdString(), QString::fromUtf8(row.given).arg(formula).toStdString());
+    }
+    InstallTranslation({});
 }
 
 }  // namespace

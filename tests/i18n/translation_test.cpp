@@ -599,7 +599,7 @@ TEST_F(Language, CardsWriteTheirOwnUnitsApartFromTheQuestions)
     const auto trimmed = [](const QString& text) { return text.simplified(); };
     EXPECT_EQ(trimmed(setup.SetupItems()[0].NumText), "5.00 g Na");
     EXPECT_EQ(trimmed(setup.CardsA()[0]->NumText) + " / " + trimmed(setup.CardsA()[0]->DenText), "23 g Na / 1 mol Na");
-    EXPECT_EQ(UnitWord(UnitKind::Grams), "Gramm");
+    EXPECT_EQ(QuantityPhrase(UnitKind::Grams, QuantityPlace::HowMany, FormulaPhrase(QStringLiteral("Na"))).Shown, "Gramm Na");
 }
 
 // The languages of the desktop, most wanted first, as QLocale gives them.
@@ -625,7 +625,8 @@ TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
     for (const auto& wanted : cases) {
         SCOPED_TRACE(wanted.wanted.join(QLatin1Char(',')).toStdString());
         EXPECT_EQ(InstallTranslation(wanted.wanted), QString::fromLatin1(wanted.installed));
-        EXPECT_EQ(UnitWord(UnitKind::Grams), *wanted.installed ? Translated("Units", "grams") : "grams");
+        EXPECT_EQ(QuantityPhrase(UnitKind::Grams, QuantityPlace::TurnsInto, {}).Shown,
+                  *wanted.installed ? QCoreApplication::translate("Quantities", "grams", "turns into") : "grams");
     }
     EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "es", "fr", "ru"}));
 }
@@ -633,11 +634,11 @@ TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
 TEST_F(Language, ASecondLanguageReplacesTheFirst)
 {
     ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), "de");
-    EXPECT_EQ(UnitWord(UnitKind::Liters), "Liter");
+    EXPECT_EQ(QuantityPhrase(UnitKind::Liters, QuantityPlace::TurnsInto, {}).Shown, "Liter");
     ASSERT_EQ(InstallTranslation({QStringLiteral("es")}), "es");
-    EXPECT_EQ(UnitWord(UnitKind::Liters), "litros");
+    EXPECT_EQ(QuantityPhrase(UnitKind::Liters, QuantityPlace::TurnsInto, {}).Shown, "litros");
     ASSERT_EQ(InstallTranslation({QStringLiteral("C")}), QString());
-    EXPECT_EQ(UnitWord(UnitKind::Liters), "liters");
+    EXPECT_EQ(QuantityPhrase(UnitKind::Liters, QuantityPlace::TurnsInto, {}).Shown, "liters");
 }
 
 // The program loads the desktop's language from the environment, as a desktop session sets it.
