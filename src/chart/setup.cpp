@@ -65,7 +65,7 @@ bool SameFace(const TConvert& a, const TConvert& b)
 namespace {
 
 // A quantity's phrase for each unit, grams, moles and liters, with a formula and alone; a place
-// that never stands a unit alone has none.
+// that never names a unit of no one substance has no phrase alone and takes that of Has.
 struct Text {
     const char* source;
     const char* disambiguation;
@@ -183,15 +183,15 @@ TPhrase AmountPhrase(const QString& number, UnitKind unit, const TPhrase& formul
     QString amount;
     switch (unit) {
     case UnitKind::Grams:
-        //: An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): "1 gram of Na", "10.0 grams of Na". At the end of a question ("... react with 10.0 grams of Na ?") and in the record of work.
+        //: An amount: the number (%1), the unit in the plural form of the number, the formula (%2): "1 gram of Na", "10.0 grams of Na". At the end of a question ("... react with 10.0 grams of Na ?") and in the record of work.
         amount = QCoreApplication::translate("Quantities", "%1 grams of %2", "after a number", n);
         break;
     case UnitKind::Moles:
-        //: An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): "1 mole of H2", "2.50 moles of H2". At the end of a question and in the record of work.
+        //: An amount: the number (%1), the unit in the plural form of the number, the formula (%2): "1 mole of H2", "2.50 moles of H2". At the end of a question and in the record of work.
         amount = QCoreApplication::translate("Quantities", "%1 moles of %2", "after a number", n);
         break;
     case UnitKind::Liters:
-        //: An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): "1 liter of NH3(g)", "22.4 liters of NH3(g)". At the end of a question and in the record of work.
+        //: An amount: the number (%1), the unit in the plural form of the number, the formula (%2): "1 liter of NH3(g)", "22.4 liters of NH3(g)". At the end of a question and in the record of work.
         amount = QCoreApplication::translate("Quantities", "%1 liters of %2", "after a number", n);
         break;
     case UnitKind::None: return {};

@@ -1127,7 +1127,7 @@ libro de ayuda (Ayuda &gt; Índice).
     <message numerus="yes">
         <source>%1 grams of %2</source>
         <comment>after a number</comment>
-        <extracomment>An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): &quot;1 gram of Na&quot;, &quot;10.0 grams of Na&quot;. At the end of a question (&quot;... react with 10.0 grams of Na ?&quot;) and in the record of work.</extracomment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 gram of Na&quot;, &quot;10.0 grams of Na&quot;. At the end of a question (&quot;... react with 10.0 grams of Na ?&quot;) and in the record of work.</extracomment>
         <translation>
             <numerusform>%1 gramo de %2</numerusform>
             <numerusform>%1 gramos de %2</numerusform>
@@ -1136,7 +1136,7 @@ libro de ayuda (Ayuda &gt; Índice).
     <message numerus="yes">
         <source>%1 moles of %2</source>
         <comment>after a number</comment>
-        <extracomment>An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): &quot;1 mole of H2&quot;, &quot;2.50 moles of H2&quot;. At the end of a question and in the record of work.</extracomment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 mole of H2&quot;, &quot;2.50 moles of H2&quot;. At the end of a question and in the record of work.</extracomment>
         <translation>
             <numerusform>%1 mol de %2</numerusform>
             <numerusform>%1 moles de %2</numerusform>
@@ -1145,7 +1145,7 @@ libro de ayuda (Ayuda &gt; Índice).
     <message numerus="yes">
         <source>%1 liters of %2</source>
         <comment>after a number</comment>
-        <extracomment>An amount: the number (%1), the unit in the plural form of the number (%n), the formula (%2): &quot;1 liter of NH3(g)&quot;, &quot;22.4 liters of NH3(g)&quot;. At the end of a question and in the record of work.</extracomment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 liter of NH3(g)&quot;, &quot;22.4 liters of NH3(g)&quot;. At the end of a question and in the record of work.</extracomment>
         <translation>
             <numerusform>%1 litro de %2</numerusform>
             <numerusform>%1 litros de %2</numerusform>
