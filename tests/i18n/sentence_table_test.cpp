@@ -329,7 +329,7 @@ TEST(RecordedAmounts, TakeThePluralFormOfTheirNumber)
         const char* value;
         const char* given;
     } rows[] = {
-        {"C", "5", "5 grams of %1"},     {"de", "1", "1 Gramm %1"},    {"de", "5", "5 Gramm %1"},
+        {"C", "1", "1 gram of %1"},      {"C", "5", "5 grams of %1"},   {"de", "1", "1 Gramm %1"},    {"de", "5", "5 Gramm %1"},
         {"es", "1", "1 gramo de %1"},     {"es", "5", "5 gramos de %1"}, {"fr", "1", "1 g de %1"},
         {"ru", "1", "1 грамм %1"},        {"ru", "3", "3 грамма %1"},    {"ru", "5", "5 граммов %1"},
         {"ru", "21", "21 грамм %1"},      {"ru", "12", "12 граммов %1"}, {"ru", "2.5", "2.5 грамма %1"},

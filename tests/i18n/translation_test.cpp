@@ -573,8 +573,12 @@ TEST_F(Language, AUnitAfterANumberTakesThePluralFormOfThatNumber)
         {"ru", "5", UnitKind::Grams, "5 граммов Na"},
         {"ru", "12", UnitKind::Liters, "12 литров Na"},
         {"ru", "22", UnitKind::Liters, "22 литра Na"},
-        {"C", "1", UnitKind::Grams, "1 grams of Na"},
+        {"C", "1", UnitKind::Grams, "1 gram of Na"},
+        {"C", "1", UnitKind::Moles, "1 mole of Na"},
+        {"C", "1", UnitKind::Liters, "1 liter of Na"},
+        {"C", "1.00", UnitKind::Liters, "1.00 liters of Na"},
         {"C", "2.5", UnitKind::Moles, "2.5 moles of Na"},
+        {"C", "21", UnitKind::Grams, "21 grams of Na"},
     };
     for (const auto& shown : cases) {
         SCOPED_TRACE(std::string(shown.language) + ": " + shown.number);
