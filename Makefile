@@ -96,7 +96,7 @@ build-bench/build.ninja: | deps-bench
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIK_BENCH=ON -DTAVIK_TESTS=OFF
 
 bench-programs: deps-bench build-bench/build.ninja
-	cmake --build build-bench -j $(JOBS) --target startup_bench paint_bench reaction_file_bench work_page_bench
+	cmake --build build-bench -j $(JOBS) --target startup_bench paint_bench reaction_file_bench work_page_bench first_exercise_bench
 
 bench: bench-programs
 	$(BENCH_XVFB) build-bench/bench/startup_bench $(BENCH_RUNS)
@@ -105,6 +105,7 @@ bench: bench-programs
 	build-bench/bench/paint_bench
 	build-bench/bench/reaction_file_bench
 	build-bench/bench/work_page_bench
+	build-bench/bench/first_exercise_bench
 
 clean:
 	rm -rf build build-asan build-fuzz build-bench

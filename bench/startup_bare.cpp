@@ -3,7 +3,7 @@
 // bar of three 32x32 icons and an empty client, placed as the tutor's frame is, ending right
 // after the first paint of its client.
 #include "first_paint.h"
-#include "app/menus.h"
+#include "app/commands.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
 
     QMenu* popup = nullptr;
     std::string_view popupTitle;
-    for (const MenuItem& item : MenuTable(MENU_1)) {
+    for (const MenuItem& item : MenuItems(FrameMenu::Main)) {
         if (item.popup != popupTitle) {
             popup = window.menuBar()->addMenu(QString::fromLatin1(item.popup));
             popupTitle = item.popup;

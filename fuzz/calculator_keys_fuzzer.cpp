@@ -22,7 +22,7 @@ constexpr std::array Keys = {
     CalcKey::ArcCos, CalcKey::ArcTan,  CalcKey::Square,     CalcKey::SquareRoot, CalcKey::Point,
     CalcKey::ClearEntry, CalcKey::Exponent, CalcKey::ChangeSign, CalcKey::Reciprocal,
 };
-static_assert(Keys.size() == 29, "one key per push button, ids 200 to 229 but the display's 225");
+static_assert(Keys.size() == std::size_t(CalcKeyCount), "every key of the calculator");
 
 // The characters of entries, results in either exponent form, and "-Error-".
 constexpr std::string_view DisplayAlphabet = "0123456789.+- eError";

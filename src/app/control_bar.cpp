@@ -2,8 +2,7 @@
 #include "app/control_bar.h"
 
 #include "platform/canvas.h"
-#include "app/command_ids.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,22 +16,19 @@
 
 namespace {
 
+// The button of a command, whose action gives its name (the tool tip and the accessible name)
+// and its key.
 struct Button {
+    Command command;
     const char* glyph;
     QRgb background;   // the glyph's, for a glyph drawn in another language
-    const char* name;   // the tool tip and the accessible name, translated
     const char* label;  // the glyph's words, translated: a language may shorten them
-    int command;
-    QKeyCombination keys;
 };
 
 constexpr Button Buttons[] = {
-    {":/res/glyph_802.png", 0xFF00FF00, QT_TRANSLATE_NOOP("ControlBar", "New Mass"),
-     QT_TRANSLATE_NOOP("ControlBarGlyph", "New Mass"), CM_NEWMASS, Qt::CTRL | Qt::Key_1},
-    {":/res/glyph_803.png", 0xFFFF00FF, QT_TRANSLATE_NOOP("ControlBar", "New Moles"),
-     QT_TRANSLATE_NOOP("ControlBarGlyph", "New Moles"), CM_NEWMOLES, Qt::CTRL | Qt::Key_2},
-    {":/res/glyph_804.png", 0xFF00FFFF, QT_TRANSLATE_NOOP("ControlBar", "New Vol."),
-     QT_TRANSLATE_NOOP("ControlBarGlyph", "New Vol."), CM_NEWVOLUME, Qt::CTRL | Qt::Key_3},
+    {Command::NewMass, ":/res/glyph_802.png", 0xFF00FF00, QT_TRANSLATE_NOOP("ControlBarGlyph", "New Mass")},
+    {Command::NewMoles, ":/res/glyph_803.png", 0xFFFF00FF, QT_TRANSLATE_NOOP("ControlBarGlyph", "New Moles")},
+    {Command::NewVolume, ":/res/glyph_804.png", 0xFF00FFFF, QT_TRANSLATE_NOOP("ControlBarGlyph", "New Vol.")},
 };
 
 constexpr int SeparatorSize = 6;
@@ -97,7 +93,7 @@ QIcon GlyphOf(const Button& button, const QString& words)
 
 }  // namespace
 
-QToolBar* BuildControlBar(TReactionWindow* frame)
+QToolBar* BuildControlBar(MainWindow* frame)
 {
     auto* bar = new ControlBarWidget(frame);
     bar->setMovable(false);
@@ -119,14 +115,13 @@ QToolBar* BuildControlBar(TReactionWindow* frame)
             bar->addWidget(gap);
         }
         first = false;
-        const QString name = QCoreApplication::translate("ControlBar", button.name);
-        QAction* action = bar->addAction(GlyphOf(button, QCoreApplication::translate("ControlBarGlyph", button.label)), name);
-        action->setData(button.command);
-        // The key runs the button's command while the button is enabled, as a click would.
-        action->setShortcut(QKeySequence(button.keys));
+        QAction* action = frame->Action(button.command);
+        action->setIcon(GlyphOf(button, QCoreApplication::translate("ControlBarGlyph", button.label)));
+        // The tool tip names the key, which runs the button's command while the button is
+        // enabled, as a click would.
         action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(),
                                                          action->shortcut().toString(QKeySequence::NativeText)));
-        action->setEnabled(false);
+        bar->addAction(action);
     }
     return bar;
 }

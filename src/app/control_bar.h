@@ -4,8 +4,8 @@
 #pragma once
 
 class QToolBar;
-class TReactionWindow;
+class MainWindow;
 
-// Builds the bar with the frame as parent; each button carries its command as its data, and
-// the frame connects and enables it.
-QToolBar* BuildControlBar(TReactionWindow* frame);
+// Builds the bar with the frame as parent; each button is the action of its command, which
+// the frame enables and runs.
+QToolBar* BuildControlBar(MainWindow* frame);

@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "platform/help.h"
 #include "i18n/language.h"
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 #include "app/qt_prompts.h"
 #include "platform/random.h"
 #include "app/reaction_setting.h"
@@ -31,9 +31,9 @@ int main(int argc, char** argv)
     ClassicRandEngine random;
     CanberraSounds sounds(TAVIK_APP_ID);
     QtPrompts prompts(sounds);
-    HelpWindows help({{"tavik.hlp", HelpPage(language, QStringLiteral("index.html"))},
-                      {"WINHELP.HLP", HelpPage(language, QStringLiteral("using-help.html"))}});
-    TMyApp app({random, prompts, help, TitleClock::System()});
+    HelpWindows help({{"help-book", HelpPage(language, QStringLiteral("index.html"))},
+                      {"using-help", HelpPage(language, QStringLiteral("using-help.html"))}});
+    TutorApp app({random, prompts, help, TitleClock::System()});
     QtReactionSetting setting;
     const std::optional<std::string>& reactions = commandLine.reactionsFile;
     app.StartWithReactions(reactions ? QString::fromLocal8Bit(reactions->c_str()) : QString(), &setting);

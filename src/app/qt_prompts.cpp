@@ -3,6 +3,7 @@
 
 #include "balance/correct_dialog.h"
 #include "chart/entry_dialogs.h"
+#include "chart/stoichiometry_pane.h"
 #include "platform/dialog_units.h"
 #include "platform/on_screen.h"
 #include "platform/sounds.h"
@@ -24,6 +25,14 @@
 namespace {
 // The set-up line of the stoichiometry panes ends above this pane y.
 constexpr int MessageTop = 410;
+
+// The calculator of the pane that asks for a value or an answer, which the student may use
+// beside the dialog; none for any other owner.
+TCalculator* CalculatorOf(QWidget* owner)
+{
+    auto* pane = qobject_cast<StoichiometryPane*>(owner);
+    return pane ? pane->Calc.get() : nullptr;
+}
 
 // Qt keeps its own state, its file dialogs' among it, in the user's settings of the native
 // format, ~/.config/QtProject.conf. Their folder becomes one below /dev/null, which is no folder
@@ -137,7 +146,7 @@ int QtPrompts::CorrectDialog(QWidget* owner)
 
 bool QtPrompts::ValueDialog(QWidget* owner, std::string& buffer)
 {
-    return RunInputDialog(owner, buffer);
+    return RunInputDialog(owner, buffer, CalculatorOf(owner));
 }
 
 QString QtPrompts::ChooseReactionFile(QWidget* owner, const QString& folder)
@@ -148,5 +157,5 @@ QString QtPrompts::ChooseReactionFile(QWidget* owner, const QString& folder)
 
 bool QtPrompts::AnswerDialog(QWidget* owner, std::string& buffer)
 {
-    return RunAnswerDialog(owner, buffer);
+    return RunAnswerDialog(owner, buffer, CalculatorOf(owner));
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculator window: its buttons and display laid out in grids from their table, each
-// button pressing its key of the engine.
+// The calculator window: its keys as rows of {key, row, column, span} in the grids of their
+// groups, each button pressing its key of the engine.
 #include "calc/calculator.h"
 
 #include "platform/dialog_units.h"
 #include "platform/fonts.h"
+#include "platform/messages.h"
 #include "platform/prompts.h"
 
 #include <QApplication>
@@ -19,60 +20,86 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <vector>
+#include <iterator>
+#include <map>
 
 namespace {
 
-// Each key with its label, the name assistive technology reads for it, and its place.
-struct ButtonLayout {
+// The groups the keys stand in: the top row, with the display among its keys, and the two shaded
+// frames, the function keys' and the digits' and operators'.
+enum class Group { Top, Functions, Digits };
+
+// Each key with its label, the name assistive technology reads for it, its cell in its group's
+// grid, and its least size in dialog units.
+struct KeyPlace {
     CalcKey key;
     const char* label;
     const char* spoken;
-    int x, y, width, height;
+    Group group;
+    int row, column, columnSpan;
+    int width, height;
 };
 
-constexpr ButtonLayout Buttons[] = {
-    {CalcKey::Digit0, "0", "0", 98, 74, 13, 14},
-    {CalcKey::Digit1, "1", "1", 98, 57, 13, 14},
-    {CalcKey::Digit2, "2", "2", 116, 57, 13, 14},
-    {CalcKey::Digit3, "3", "3", 134, 57, 13, 14},
-    {CalcKey::Digit4, "4", "4", 98, 39, 13, 14},
-    {CalcKey::Digit5, "5", "5", 116, 39, 13, 14},
-    {CalcKey::Digit6, "6", "6", 134, 39, 13, 14},
-    {CalcKey::Digit7, "7", "7", 98, 21, 13, 14},
-    {CalcKey::Digit8, "8", "8", 116, 21, 13, 14},
-    {CalcKey::Digit9, "9", "9", 134, 21, 13, 14},
-    {CalcKey::Plus, "+", QT_TRANSLATE_NOOP("Calculator", "plus"), 158, 21, 13, 14},
-    {CalcKey::Minus, "-", QT_TRANSLATE_NOOP("Calculator", "minus"), 158, 39, 13, 14},
-    {CalcKey::Times, "x", QT_TRANSLATE_NOOP("Calculator", "times"), 158, 57, 13, 14},
-    {CalcKey::Divide, "/", QT_TRANSLATE_NOOP("Calculator", "divided by"), 158, 74, 13, 14},
-    {CalcKey::Equals, "=", QT_TRANSLATE_NOOP("Calculator", "equals"), 134, 74, 13, 14},
-    {CalcKey::Clear, "C", QT_TRANSLATE_NOOP("Calculator", "clear"), 160, 3, 13, 14},
-    {CalcKey::Sin, "sin", QT_TRANSLATE_NOOP("Calculator", "sine"), 7, 28, 25, 14},
-    {CalcKey::Cos, "cos", QT_TRANSLATE_NOOP("Calculator", "cosine"), 37, 28, 25, 14},
-    {CalcKey::Tan, "tan", QT_TRANSLATE_NOOP("Calculator", "tangent"), 66, 28, 25, 14},
-    {CalcKey::ArcSin, "sin-1", QT_TRANSLATE_NOOP("Calculator", "inverse sine"), 7, 47, 25, 14},
-    {CalcKey::ArcCos, "cos-1", QT_TRANSLATE_NOOP("Calculator", "inverse cosine"), 37, 47, 25, 14},
-    {CalcKey::ArcTan, "tan-1", QT_TRANSLATE_NOOP("Calculator", "inverse tangent"), 67, 47, 25, 14},
-    {CalcKey::Square, QT_TRANSLATE_NOOP("CalculatorKey", "square"), QT_TRANSLATE_NOOP("Calculator", "square"), 9, 68, 30, 14},
-    {CalcKey::SquareRoot, QT_TRANSLATE_NOOP("CalculatorKey", "square root"), QT_TRANSLATE_NOOP("Calculator", "square root"), 45, 68, 45, 14},
-    {CalcKey::Point, ".", QT_TRANSLATE_NOOP("Calculator", "decimal point"), 116, 74, 13, 14},
-    {CalcKey::ClearEntry, "CE", QT_TRANSLATE_NOOP("Calculator", "clear entry"), 142, 3, 14, 14},
-    {CalcKey::Exponent, "EE", QT_TRANSLATE_NOOP("Calculator", "exponent entry"), 6, 5, 18, 14},
-    {CalcKey::ChangeSign, "+/-", QT_TRANSLATE_NOOP("Calculator", "change sign"), 28, 5, 18, 14},
-    {CalcKey::Reciprocal, "1/x", QT_TRANSLATE_NOOP("Calculator", "reciprocal"), 120, 3, 18, 14},
+// In the order Tab goes through the keys: row by row from the top of the window, each row left
+// to right, the rows of the two frames taken together as they stand beside each other.
+constexpr KeyPlace Keys[] = {
+    {CalcKey::Exponent, "EE", QT_TRANSLATE_NOOP("Calculator", "exponent entry"), Group::Top, 0, 0, 1, 18, 14},
+    {CalcKey::ChangeSign, "+/-", QT_TRANSLATE_NOOP("Calculator", "change sign"), Group::Top, 0, 1, 1, 18, 14},
+    {CalcKey::Reciprocal, "1/x", QT_TRANSLATE_NOOP("Calculator", "reciprocal"), Group::Top, 0, 3, 1, 18, 14},
+    {CalcKey::ClearEntry, "CE", QT_TRANSLATE_NOOP("Calculator", "clear entry"), Group::Top, 0, 4, 1, 14, 14},
+    {CalcKey::Clear, "C", QT_TRANSLATE_NOOP("Calculator", "clear"), Group::Top, 0, 5, 1, 13, 14},
+    {CalcKey::Digit7, "7", "7", Group::Digits, 0, 0, 1, 13, 14},
+    {CalcKey::Digit8, "8", "8", Group::Digits, 0, 1, 1, 13, 14},
+    {CalcKey::Digit9, "9", "9", Group::Digits, 0, 2, 1, 13, 14},
+    {CalcKey::Plus, "+", QT_TRANSLATE_NOOP("Calculator", "plus"), Group::Digits, 0, 3, 1, 13, 14},
+    {CalcKey::Sin, "sin", QT_TRANSLATE_NOOP("Calculator", "sine"), Group::Functions, 0, 0, 1, 25, 14},
+    {CalcKey::Cos, "cos", QT_TRANSLATE_NOOP("Calculator", "cosine"), Group::Functions, 0, 1, 1, 25, 14},
+    {CalcKey::Tan, "tan", QT_TRANSLATE_NOOP("Calculator", "tangent"), Group::Functions, 0, 2, 1, 25, 14},
+    {CalcKey::Digit4, "4", "4", Group::Digits, 1, 0, 1, 13, 14},
+    {CalcKey::Digit5, "5", "5", Group::Digits, 1, 1, 1, 13, 14},
+    {CalcKey::Digit6, "6", "6", Group::Digits, 1, 2, 1, 13, 14},
+    {CalcKey::Minus, "-", QT_TRANSLATE_NOOP("Calculator", "minus"), Group::Digits, 1, 3, 1, 13, 14},
+    {CalcKey::ArcSin, "sin-1", QT_TRANSLATE_NOOP("Calculator", "inverse sine"), Group::Functions, 1, 0, 1, 25, 14},
+    {CalcKey::ArcCos, "cos-1", QT_TRANSLATE_NOOP("Calculator", "inverse cosine"), Group::Functions, 1, 1, 1, 25, 14},
+    {CalcKey::ArcTan, "tan-1", QT_TRANSLATE_NOOP("Calculator", "inverse tangent"), Group::Functions, 1, 2, 1, 25, 14},
+    {CalcKey::Digit1, "1", "1", Group::Digits, 2, 0, 1, 13, 14},
+    {CalcKey::Digit2, "2", "2", Group::Digits, 2, 1, 1, 13, 14},
+    {CalcKey::Digit3, "3", "3", Group::Digits, 2, 2, 1, 13, 14},
+    {CalcKey::Times, "x", QT_TRANSLATE_NOOP("Calculator", "times"), Group::Digits, 2, 3, 1, 13, 14},
+    {CalcKey::Square, QT_TRANSLATE_NOOP("CalculatorKey", "square"), QT_TRANSLATE_NOOP("Calculator", "square"), Group::Functions,
+     2, 0, 1, 30, 14},
+    {CalcKey::SquareRoot, QT_TRANSLATE_NOOP("CalculatorKey", "square root"), QT_TRANSLATE_NOOP("Calculator", "square root"),
+     Group::Functions, 2, 1, 2, 45, 14},
+    {CalcKey::Digit0, "0", "0", Group::Digits, 3, 0, 1, 13, 14},
+    {CalcKey::Point, ".", QT_TRANSLATE_NOOP("Calculator", "decimal point"), Group::Digits, 3, 1, 1, 13, 14},
+    {CalcKey::Equals, "=", QT_TRANSLATE_NOOP("Calculator", "equals"), Group::Digits, 3, 2, 1, 13, 14},
+    {CalcKey::Divide, "/", QT_TRANSLATE_NOOP("Calculator", "divided by"), Group::Digits, 3, 3, 1, 13, 14},
 };
+static_assert(std::size(Keys) == std::size_t(CalcKeyCount));
 
-struct Box {
-    int x, y, width, height;
+// The window and its parts in dialog units: its size, the display's place in the top row and
+// its least size, the gaps between the top row's keys and between the frames, and the window's
+// margins.
+constexpr QSize WindowSize(178, 95);
+constexpr int DisplayColumn = 2;
+constexpr QSize DisplaySize(53, 10);
+constexpr int TopKeyGap = 5;
+constexpr int FrameGap = 2;
+constexpr QMargins WindowMargins(5, 3, 4, 4);
+
+// A shaded frame: the room between it and its keys, the gaps between its columns and rows, how
+// far below the higher frame's top it stands, and its share of the width.
+struct FrameLayout {
+    Group group;
+    QMargins margins;
+    int columnGap, rowGap;
+    int below;
+    int width;
 };
-
-constexpr Box DialogSize = {0, 0, 178, 95};
-constexpr Box DisplayBox = {62, 4, 53, 10};
-// The shaded frames that group the function keys and the digit and operator keys.
-constexpr Box FunctionFrame = {5, 25, 89, 62};
-constexpr Box DigitFrame = {96, 19, 78, 72};
+constexpr FrameLayout Frames[] = {
+    {Group::Functions, QMargins(2, 3, 2, 5), 4, 6, 6, 89},
+    {Group::Digits, QMargins(2, 2, 3, 3), 7, 3, 0, 78},
+};
 
 // The dialog font stands for the 8-point sans serif of a classic desktop, whose text cell is
 // 13 pixels high on a 96-dpi screen.
@@ -81,58 +108,12 @@ constexpr int DialogFontCellHeight = 13;
 // How long a key typed on the keyboard shows its button pressed.
 constexpr int PressedShownMs = 120;
 
-// Keys whose tops differ by at most this many dialog units stand in one row.
-constexpr int RowSpread = 2;
-
-// The gap between neighbouring keys of the top row.
-constexpr int KeyGapX = 5;
-
 // The longest text the display shows: a sign, eight digits and the point, and an exponent.
 constexpr const char* WidestDisplay = "-8.8888888e-08";
 
-bool Holds(const Box& box, const ButtonLayout& key)
+QMargins InUnits(const DialogUnits& units, const QMargins& m)
 {
-    return QRect(box.x, box.y, box.width, box.height).contains(QRect(key.x, key.y, key.width, key.height));
-}
-
-// The box around the keys' places.
-Box Around(const std::vector<const ButtonLayout*>& keys)
-{
-    int left = keys.front()->x, top = keys.front()->y, right = left, bottom = top;
-    for (const ButtonLayout* key : keys) {
-        left = std::min(left, key->x);
-        top = std::min(top, key->y);
-        right = std::max(right, key->x + key->width);
-        bottom = std::max(bottom, key->y + key->height);
-    }
-    return {left, top, right - left, bottom - top};
-}
-
-// The mean gap between keys that follow each other along one axis (their place and size on it).
-int MeanGap(const std::vector<const ButtonLayout*>& keys, int ButtonLayout::*place, int ButtonLayout::*size)
-{
-    if (keys.size() < 2)
-        return 0;
-    int sizes = 0;
-    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
-        sizes += keys[i]->*size;
-    return (keys.back()->*place - keys.front()->*place - sizes) / int(keys.size() - 1);
-}
-
-// The keys in rows as they stand, from the top down, each row left to right; keys whose tops
-// lie within RowSpread of a row's first key stand in that row.
-std::vector<std::vector<const ButtonLayout*>> RowsOf(std::vector<const ButtonLayout*> keys)
-{
-    std::sort(keys.begin(), keys.end(), [](const ButtonLayout* a, const ButtonLayout* b) { return a->y < b->y; });
-    std::vector<std::vector<const ButtonLayout*>> rows;
-    for (const ButtonLayout* key : keys) {
-        if (rows.empty() || key->y - rows.back().front()->y > RowSpread)
-            rows.emplace_back();
-        rows.back().push_back(key);
-    }
-    for (auto& row : rows)
-        std::stable_sort(row.begin(), row.end(), [](const ButtonLayout* a, const ButtonLayout* b) { return a->x < b->x; });
-    return rows;
+    return {units.X(m.left()), units.Y(m.top()), units.X(m.right()), units.Y(m.bottom())};
 }
 
 }  // namespace
@@ -159,125 +140,79 @@ TCalculator::TCalculator(Prompts& prompts)
     // Room for the longest text of the display inside its frame and indent, and at least the
     // table's box.
     const QMargins around = display_->contentsMargins() + QMargins(2, 0, 2, 0);
-    display_->setMinimumSize(units.Size(DisplayBox.width, DisplayBox.height)
+    display_->setMinimumSize(units.Size(DisplaySize.width(), DisplaySize.height())
                                  .expandedTo(display_->fontMetrics().size(0, QString::fromLatin1(WidestDisplay))
                                              + QSize(around.left() + around.right(), around.top() + around.bottom())));
 
-    for (const ButtonLayout& layout : Buttons) {
-        // The keys' labels are the signs of any calculator, but for the two written out.
-        auto* button = new QPushButton(QCoreApplication::translate("CalculatorKey", layout.label), this);
-        button->setAccessibleName(QCoreApplication::translate("Calculator", layout.spoken));
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        // A key is as large as the table makes it, or as its label needs; the style's wide
-        // least size of a push button would make the keys of a dialog's OK and Cancel. The
-        // layouts below give every row and column a stretch, so that they start each key from
-        // this least size rather than from the hint they ignore.
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        button->setMinimumSize(units.Size(layout.width, layout.height)
-                                   .expandedTo(button->fontMetrics().size(Qt::TextShowMnemonic, button->text())
-                                               + QSize(2 * margin, margin)));
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        const CalcKey key = layout.key;
-        connect(button, &QPushButton::clicked, this, [this, key] { Press(key); });
-        buttons_[static_cast<int>(key)] = button;
-    }
-
-    // The keys of each shaded frame in a grid of their rows, a key as many columns wide as the
-    // frame's narrowest key goes into its width; the keys outside the frames stand in one row
-    // with the display among them, each in its place from the left.
-    const auto keyOf = [this](const ButtonLayout* layout) { return Button(static_cast<int>(layout->key)); };
+    // The top row: its keys and the display, each column as wide in proportion as the table
+    // has it.
     auto* top = new QGridLayout;
-    top->setHorizontalSpacing(units.X(KeyGapX));
-    std::vector<const ButtonLayout*> loose;
-    for (const ButtonLayout& layout : Buttons)
-        if (!Holds(FunctionFrame, layout) && !Holds(DigitFrame, layout))
-            loose.push_back(&layout);
-    int column = 0;
-    const auto placeDisplay = [&] {
-        top->addWidget(display_, 0, column);
-        top->setColumnStretch(column++, DisplayBox.width);
-    };
-    const auto topRows = RowsOf(loose);
-    for (const ButtonLayout* layout : topRows.front()) {
-        if (top->indexOf(display_) < 0 && layout->x > DisplayBox.x)
-            placeDisplay();
-        top->addWidget(keyOf(layout), 0, column);
-        top->setColumnStretch(column++, layout->width);
-    }
-    if (top->indexOf(display_) < 0)
-        placeDisplay();
+    top->setHorizontalSpacing(units.X(TopKeyGap));
+    top->addWidget(display_, 0, DisplayColumn);
+    top->setColumnStretch(DisplayColumn, DisplaySize.width());
     top->setRowStretch(0, 1);
-
-    // The margins and gaps come from the table too: the room between a frame and its keys, the
-    // mean gap between neighbouring rows and between the keys of the fullest row, and where the
-    // frames stand below the top row.
-    auto* groups = new QHBoxLayout;
-    groups->setSpacing(units.X(DigitFrame.x - (FunctionFrame.x + FunctionFrame.width)));
-    const int framesTop = std::min(FunctionFrame.y, DigitFrame.y);
-    for (const Box& box : {FunctionFrame, DigitFrame}) {
+    // The frames side by side below it, each a grid of its keys.
+    auto* frames = new QHBoxLayout;
+    frames->setSpacing(units.X(FrameGap));
+    std::map<Group, QGridLayout*> grids = {{Group::Top, top}};
+    for (const FrameLayout& layout : Frames) {
         auto* frame = new QFrame(this);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         auto* grid = new QGridLayout(frame);
-        std::vector<const ButtonLayout*> inside;
-        for (const ButtonLayout& layout : Buttons)
-            if (Holds(box, layout))
-                inside.push_back(&layout);
-        const auto rows = RowsOf(inside);
-        const Box keys = Around(inside);
-        grid->setContentsMargins(units.X(keys.x - box.x), units.Y(keys.y - box.y),
-                                 units.X(box.x + box.width - (keys.x + keys.width)),
-                                 units.Y(box.y + box.height - (keys.y + keys.height)));
-        const auto fullest = std::max_element(rows.begin(), rows.end(),
-                                              [](const auto& a, const auto& b) { return a.size() < b.size(); });
-        grid->setHorizontalSpacing(units.X(MeanGap(*fullest, &ButtonLayout::x, &ButtonLayout::width)));
-        std::vector<const ButtonLayout*> firsts;
-        for (const auto& row : rows)
-            firsts.push_back(row.front());
-        grid->setVerticalSpacing(units.Y(MeanGap(firsts, &ButtonLayout::y, &ButtonLayout::height)));
-        const int narrowest =
-            (*std::min_element(inside.begin(), inside.end(),
-                               [](const ButtonLayout* a, const ButtonLayout* b) { return a->width < b->width; }))->width;
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            int column = 0;
-            for (const ButtonLayout* layout : rows[row]) {
-                const int span = std::max(1, (layout->width + narrowest / 2) / narrowest);
-                grid->addWidget(keyOf(layout), int(row), column, 1, span);
-                column += span;
-            }
-            grid->setRowStretch(int(row), 1);
-        }
-        for (int c = 0; c < grid->columnCount(); ++c)
-            grid->setColumnStretch(c, 1);
+        grid->setContentsMargins(InUnits(units, layout.margins));
+        grid->setHorizontalSpacing(units.X(layout.columnGap));
+        grid->setVerticalSpacing(units.Y(layout.rowGap));
+        grids[layout.group] = grid;
         auto* place = new QVBoxLayout;
-        place->addSpacing(units.Y(box.y - framesTop));
+        place->addSpacing(units.Y(layout.below));
         place->addWidget(frame);
         place->addStretch(1);
-        groups->addLayout(place, box.width);
+        frames->addLayout(place, layout.width);
     }
 
-    const Box topKeys = Around(topRows.front());
-    auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(units.X(FunctionFrame.x), units.Y(topKeys.y),
-                               units.X(DialogSize.width - (DigitFrame.x + DigitFrame.width)),
-                               units.Y(DialogSize.height - (DigitFrame.y + DigitFrame.height)));
-    window->setSpacing(units.Y(framesTop - (topKeys.y + topKeys.height)));
-    window->addLayout(top);
-    window->addLayout(groups);
-    FixAtLeast(*this, units.Size(DialogSize.width, DialogSize.height));
+    QPushButton* previous = nullptr;
+    for (const KeyPlace& place : Keys) {
+        // The keys' labels are the signs of any calculator, but for the two written out.
+        auto* button = new QPushButton(QCoreApplication::translate("CalculatorKey", place.label), this);
+        button->setAccessibleName(QCoreApplication::translate("Calculator", place.spoken));
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        // A key is as large as the table makes it, or as its label needs; the style's wide
+        // least size of a push button would make the keys of a dialog's OK and Cancel. Every
+        // row and column has a stretch, so that they start each key from this least size
+        // rather than from the hint they ignore.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        button->setMinimumSize(units.Size(place.width, place.height)
+                                   .expandedTo(button->fontMetrics().size(Qt::TextShowMnemonic, button->text())
+                                               + QSize(2 * margin, margin)));
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        const CalcKey key = place.key;
+        connect(button, &QPushButton::clicked, this, [this, key] { Press(key); });
+        buttons_[key] = button;
 
-    // Tab follows the keys as they stand in the table, row by row from the top, each row left
-    // to right.
-    std::vector<const ButtonLayout*> all;
-    for (const ButtonLayout& layout : Buttons)
-        all.push_back(&layout);
-    std::vector<const ButtonLayout*> order;
-    for (const auto& row : RowsOf(all))
-        order.insert(order.end(), row.begin(), row.end());
-    for (std::size_t k = 1; k < order.size(); ++k)
-        setTabOrder(keyOf(order[k - 1]), keyOf(order[k]));
-    // The keyboard starts where Tab starts: the first key of the top row.
-    keyOf(order.front())->setFocus();
+        QGridLayout* grid = grids.at(place.group);
+        grid->addWidget(button, place.row, place.column, 1, place.columnSpan);
+        if (place.group == Group::Top) {
+            top->setColumnStretch(place.column, place.width);
+        } else {
+            grid->setRowStretch(place.row, 1);
+            for (int c = place.column; c < place.column + place.columnSpan; ++c)
+                grid->setColumnStretch(c, 1);
+        }
+        // Tab follows the table; the keyboard starts where Tab starts, at the first key.
+        if (previous)
+            setTabOrder(previous, button);
+        else
+            button->setFocus();
+        previous = button;
+    }
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(InUnits(units, WindowMargins));
+    window->setSpacing(0);
+    window->addLayout(top);
+    window->addLayout(frames);
+    FixAtLeast(*this, units.Size(WindowSize.width(), WindowSize.height()));
     ShowDisplay();
 }
 
@@ -302,23 +237,14 @@ void TCalculator::Reopen()
     }
 }
 
-bool TCalculator::ActivateShown()
+bool TCalculator::TakeKeyboard()
 {
-    TCalculator* calculator = Shown();
-    if (!calculator)
+    if (!presented_)
         return false;
-    calculator->Reopen();
-    calculator->raise();
-    calculator->activateWindow();
+    Reopen();
+    raise();
+    activateWindow();
     return true;
-}
-
-TCalculator* TCalculator::Shown()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* calculator = dynamic_cast<TCalculator*>(window); calculator && calculator->Presented())
-            return calculator;
-    return nullptr;
 }
 
 void TCalculator::ClearAll()
@@ -332,10 +258,9 @@ std::string TCalculator::DisplayText() const
     return display_->text().toStdString();
 }
 
-QPushButton* TCalculator::Button(int id) const
+QPushButton* TCalculator::Button(CalcKey key) const
 {
-    const auto found = buttons_.find(id);
-    return found == buttons_.end() ? nullptr : found->second;
+    return buttons_.at(key);
 }
 
 bool TCalculator::KeyFor(int key, const QString& text, Qt::KeyboardModifiers modifiers, CalcKey& pressed)
@@ -343,6 +268,12 @@ bool TCalculator::KeyFor(int key, const QString& text, Qt::KeyboardModifiers mod
     // Ctrl, Alt and Meta make other keys of a key; Shift types "+" and "*" on most layouts.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    // The keypad's decimal key is the point whatever the keyboard's layout types with it (a
+    // comma on German and Russian keyboards), as desktop calculators take it.
+    if ((modifiers & Qt::KeypadModifier) && (key == Qt::Key_Comma || key == Qt::Key_Period)) {
+        pressed = CalcKey::Point;
+        return true;
+    }
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: pressed = CalcKey::Equals; return true;
@@ -374,14 +305,19 @@ bool TCalculator::KeyFor(int key, const QString& text, Qt::KeyboardModifiers mod
 void TCalculator::keyPressEvent(QKeyEvent* event)
 {
     CalcKey key;
-    if (KeyFor(event->key(), event->text(), event->modifiers() & ~Qt::KeypadModifier, key)) {
+    if (KeyFor(event->key(), event->text(), event->modifiers(), key)) {
         // The button itself is clicked, so that the key does all a click does, and shows as
         // pressed for a moment.
-        if (QPushButton* button = Button(static_cast<int>(key))) {
-            button->click();
-            button->setDown(true);
-            QTimer::singleShot(PressedShownMs, button, [button] { button->setDown(false); });
-        }
+        QPushButton* button = Button(key);
+        button->click();
+        button->setDown(true);
+        QTimer::singleShot(PressedShownMs, button, [button] { button->setDown(false); });
+        event->accept();
+        return;
+    }
+    // A comma typed for the point is refused in words, never dropped without a sign.
+    if (event->text() == QLatin1String(",") && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        prompts_.Show(this, MessageId::DecimalComma);
         event->accept();
         return;
     }

@@ -25,9 +25,6 @@ class QPushButton;
 class TCalculator : public QDialog {
     Q_OBJECT
 public:
-    // The control id of the display; the buttons carry the ids of their keys.
-    static constexpr int DisplayId = 225;
-
     explicit TCalculator(Prompts& prompts);
 
     // The pane's calls: the calculator is wanted on the screen from Present() to PutAway(),
@@ -38,12 +35,10 @@ public:
     // Puts a wanted calculator that was closed or minimised back on show as it was.
     void Reopen();
 
-    // F6 in a dialog beside the calculator: the calculator wanted there, if any, takes the
-    // keyboard (true), back on show if it was closed. F6 in the calculator gives it back to
+    // F6 in a dialog beside the calculator: the calculator, where it is wanted there, takes
+    // the keyboard (true), back on show if it was closed. F6 in the calculator gives it back to
     // that dialog.
-    static bool ActivateShown();
-    // The calculator a pane wants on the screen, if any.
-    static TCalculator* Shown();
+    bool TakeKeyboard();
 
     // The C key, pressed by the pane each time it shows the calculator.
     void ClearAll();
@@ -51,11 +46,13 @@ public:
     const CalculatorEngine& Engine() const { return engine_; }
     // The text on show in the display.
     std::string DisplayText() const;
-    // The push button with this control id; nullptr for any other id.
-    QPushButton* Button(int id) const;
+    // The push button of a key.
+    QPushButton* Button(CalcKey key) const;
 
     // The calculator key a typed key presses: the digits, ".", "+", "-", "*" and "x", "/",
-    // "=" and Enter, Backspace and Delete for CE, Escape for C; false for any other key.
+    // "=" and Enter, Backspace and Delete for CE, Escape for C, and the keypad's decimal key
+    // for the point whatever it types; false for any other key. A "," typed elsewhere is
+    // refused with the message that asks for a decimal point.
     static bool KeyFor(int key, const QString& text, Qt::KeyboardModifiers modifiers, CalcKey& pressed);
 
 protected:
@@ -69,5 +66,5 @@ private:
     bool presented_ = false;
     CalculatorEngine engine_;
     QLabel* display_ = nullptr;
-    std::map<int, QPushButton*> buttons_;
+    std::map<CalcKey, QPushButton*> buttons_;
 };

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-// One key per push button; the value of each key is the control id of its button.
+// One key per push button of the calculator, the ten digits first and in order.
 enum class CalcKey {
-    Digit0 = 200,
+    Digit0,
     Digit1,
     Digit2,
     Digit3,
@@ -18,26 +18,27 @@ enum class CalcKey {
     Digit7,
     Digit8,
     Digit9,
-    Plus = 210,
-    Minus = 211,
-    Times = 212,
-    Divide = 213,
-    Equals = 214,
-    Clear = 215,
-    Sin = 216,
-    Cos = 217,
-    Tan = 218,
-    ArcSin = 219,
-    ArcCos = 220,
-    ArcTan = 221,
-    Square = 222,
-    SquareRoot = 223,
-    Point = 224,
-    ClearEntry = 226,
-    Exponent = 227,
-    ChangeSign = 228,
-    Reciprocal = 229,
+    Plus,
+    Minus,
+    Times,
+    Divide,
+    Equals,
+    Clear,
+    Sin,
+    Cos,
+    Tan,
+    ArcSin,
+    ArcCos,
+    ArcTan,
+    Square,
+    SquareRoot,
+    Point,
+    ClearEntry,
+    Exponent,
+    ChangeSign,
+    Reciprocal,
 };
+inline constexpr int CalcKeyCount = int(CalcKey::Reciprocal) + 1;
 
 // A calculator that chains +, -, x and / from left to right without precedence, with square,
 // square root, reciprocal, sign change, exponent entry and trigonometry in degrees. Every key

@@ -6,30 +6,38 @@
 #include <QDialog>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+class QLabel;
 class QLineEdit;
+class TCalculator;
 
-// A dialog built from a table of static texts, framed panels, one edit box, OK (the default
-// button) and Cancel. The table's places, in dialog units, give the order from the top down and
-// which panel holds which texts; Qt's layouts place the widgets, at least as large as the table
-// makes them, so that every language and font fits; the texts wrap where they need to. It is
-// modal for its owner's window only, so that the calculator beside it stays usable.
+// A dialog of a framed panel of instructions, perhaps a prompt under it, one edit box, and OK
+// (the default button) and Cancel in a button box, one row each from the top down. Its
+// table gives each part its least size in dialog units, so that the layouts make every language
+// and font fit; the texts wrap where they need to. It is modal for its owner's window only, so
+// that the calculator beside it stays usable; it keeps clear of that calculator, the one its
+// owner hands it.
 class TEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    struct Control {
-        enum class Kind { Text, Frame, Edit, Ok, Cancel } kind;
+    // A text and its least width.
+    struct Text {
         const char* text;
-        int x, y, width, height;
+        int width;
     };
     struct Layout {
         const char* caption;
-        int x, y, width, height;
-        const Control* controls;
-        int count;
+        int x, y, width, height;  // where it goes over its owner, and its least size
+        Text panel[2];            // the instructions in the framed panel
+        int panelWidth, panelHeight;
+        Text prompt;              // the text just above the box; none where its text is null
+        int editWidth, editHeight;
+        int buttonWidth, buttonHeight;
     };
 
-    TEntryDialog(QWidget* owner, const Layout& layout);
+    TEntryDialog(QWidget* owner, const Layout& layout, TCalculator* calculator);
     QLineEdit* Edit() const { return edit_; }
 
 protected:
@@ -37,22 +45,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Narrows the texts, as far as their least widths let them, where that keeps the dialog
+    // clear of the calculator on show; wraps nothing where it does not.
+    void MakeRoomFor(const QWidget& shown, QPoint at, const Layout& layout);
+
+    TCalculator* calculator_;
     QLineEdit* edit_ = nullptr;
+    std::vector<std::pair<QLabel*, int>> texts_;  // each text with its least width in pixels
 };
 
 class TInputDialog : public TEntryDialog {
     Q_OBJECT
 public:
-    explicit TInputDialog(QWidget* owner);
+    explicit TInputDialog(QWidget* owner, TCalculator* calculator = nullptr);
 };
 
 class TAnswerDialog : public TEntryDialog {
     Q_OBJECT
 public:
-    explicit TAnswerDialog(QWidget* owner);
+    explicit TAnswerDialog(QWidget* owner, TCalculator* calculator = nullptr);
 };
 
 // Run the dialog with the buffer's text (UTF-8) in its edit box; on OK the buffer takes the
 // typed text, unchanged but for control characters, which the box takes out as they arrive.
-bool RunInputDialog(QWidget* owner, std::string& buffer);
-bool RunAnswerDialog(QWidget* owner, std::string& buffer);
+// The calculator, where one is handed in, is the one the student may use beside the dialog.
+bool RunInputDialog(QWidget* owner, std::string& buffer, TCalculator* calculator = nullptr);
+bool RunAnswerDialog(QWidget* owner, std::string& buffer, TCalculator* calculator = nullptr);

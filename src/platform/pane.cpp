@@ -24,11 +24,16 @@ void TPane::Paint(Canvas&) {}
 
 int TPane::Widest() const
 {
+    return Widest(WidestAtMost());
+}
+
+int TPane::Widest(int atMost) const
+{
     // Laid out with every text as narrow and as wide as it can be, which loads no font: where
     // both end at the same edge, the picture as painted ends there too. Only where they part is
     // it measured as painted.
     BoundingCanvas least(BoundingCanvas::Bound::Least);
-    if (const int edge = WidestOn(least); edge == WidestAtMost())
+    if (const int edge = WidestOn(least); edge == atMost)
         return edge;
     MeasuringCanvas dc;
     return WidestOn(dc);

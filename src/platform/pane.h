@@ -45,6 +45,8 @@ public:
     // found without loading the pane's fonts. 0 for a pane without reactions.
     int Widest() const;
     int WidestAtMost() const;
+    // Widest() where WidestAtMost() is known already: one layout fewer.
+    int Widest(int atMost) const;
 
     // The parts of the picture that the pane's dialogs and messages leave in view, in pane
     // pixels and in order of importance; none by default.

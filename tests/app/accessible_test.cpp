@@ -3,15 +3,15 @@
 // the current pane's state once the frame has switched to it, and the caption and text of the
 // message boxes and the congratulation dialog, which keep Qt's own accessible texts.
 #include "balance/balance_window.h"
-#include "app/blank_window.h"
-#include "app/command_ids.h"
+#include "app/welcome_pane.h"
+#include "app/commands.h"
 #include "support/frame_fakes.h"
 #include "platform/help.h"
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 #include "problems/word_problem_pane.h"
 #include "app/qt_prompts.h"
 #include "platform/sounds.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
 #include "support/scripted.h"
 
 #include <QAccessible>
@@ -50,7 +50,7 @@ void ReadModalAndClose(QString& name, QString& value, QStringList& labels)
 
 TEST(WelcomePane, IsNamedAndDescribedByItsTwoLines)
 {
-    TBlankWindow pane(nullptr);
+    WelcomePane pane(nullptr);
     EXPECT_EQ(AccessibleText(&pane, QAccessible::Name), "Welcome");
     EXPECT_EQ(AccessibleText(&pane, QAccessible::Description),
               "Press F2 to balance chemical equations.\nPress F3 to do stoichiometry problems.");
@@ -61,16 +61,16 @@ TEST(FramePanes, ThePaneTheFrameSwitchesToDescribesItsReaction)
     ClassicRandEngine random(7);
     ScriptedPrompts prompts;
     NoHelp help;
-    TMyApp app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
+    TutorApp app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
     app.InitInstance();
-    TReactionWindow* frame = app.MainWindow();
+    MainWindow* frame = app.MainWindow();
 
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::Balancing)->trigger();
     ASSERT_EQ(frame->ClientWindow(), static_cast<TPane*>(frame->BalancePane));
     EXPECT_EQ(AccessibleText(frame->ClientWindow(), QAccessible::Name), "Balancing");
     EXPECT_TRUE(AccessibleText(frame->ClientWindow(), QAccessible::Description).startsWith("Reaction: "));
 
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Problems)->trigger();
     ASSERT_EQ(frame->ClientWindow(), static_cast<TPane*>(frame->ProblemPane));
     EXPECT_EQ(AccessibleText(frame->ClientWindow(), QAccessible::Name), "Word problem");
     EXPECT_TRUE(AccessibleText(frame->ClientWindow(), QAccessible::Description)

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance/balance_window.h"
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "chart/chart_access.h"
 #include "chart/chart_targets.h"
-#include "app/command_ids.h"
+#include "app/commands.h"
+#include "app/frame_placement.h"
 #include "platform/help.h"
-#include "app/menus.h"
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 #include "problems/word_problem_pane.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "chart/chart_pane.h"
@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QToolBar>
 
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -82,8 +84,8 @@ protected:
     {
         int buttons = 0;
         for (QAction* action : app.ControlBar->actions()) {
-            if (!action->data().isValid())
-                continue;
+            if (action->icon().isNull())
+                continue;  // a gap
             ++buttons;
             EXPECT_EQ(action->isEnabled(), enabled) << action->text().toStdString();
         }
@@ -101,10 +103,10 @@ protected:
             visible += p->isVisible();
         EXPECT_EQ(visible, 1);
         const bool exercise = pane == Pane::Chart || pane == Pane::Problems;
-        EXPECT_EQ(frame->AssignedMenu(), exercise ? MENU_EXERCISE : MENU_1);
+        EXPECT_EQ(frame->AssignedMenu(), exercise ? FrameMenu::Exercise : FrameMenu::Main);
         if (!exercise) {
-            EXPECT_EQ(frame->IsMenuItemChecked(CM_AUTO), frame->AutoMode == 1);
-            EXPECT_EQ(frame->IsMenuItemChecked(CM_MANUAL), frame->AutoMode == 0);
+            EXPECT_EQ(frame->Action(Command::Auto)->isChecked(), frame->AutoMode);
+            EXPECT_EQ(frame->Action(Command::Manual)->isChecked(), !frame->AutoMode);
         }
         ExpectButtons(pane == Pane::Chart);
     }
@@ -112,13 +114,13 @@ protected:
     FixedRandom random{4242};
     ScriptedPrompts prompts;
     RecordingHelp help;
-    TMyApp app;
-    TReactionWindow* frame = nullptr;
+    TutorApp app;
+    MainWindow* frame = nullptr;
 };
 
 struct StateRow {
     const char* event;
-    int command;
+    Command command;
     Pane next;
     const char* message;  // the message the event shows, if any
 };
@@ -129,7 +131,7 @@ TEST_F(Frame, StartsOnTheWelcomePaneInAutoMode)
 {
     EXPECT_EQ(frame->windowTitle(), "Stoichiometry");
     EXPECT_EQ(Current(), Pane::Welcome);
-    EXPECT_EQ(frame->AutoMode, 1);
+    EXPECT_TRUE(frame->AutoMode);
     ExpectConsistent();
     // The whole window, decorations included, stands at its place: on this screen, 800 wide,
     // seven ninths are too narrow for the longest balancing line, so it is as wide as that.
@@ -139,7 +141,7 @@ TEST_F(Frame, StartsOnTheWelcomePaneInAutoMode)
     EXPECT_GT(balancing, 7 * (screen.width() / 9));
     EXPECT_GE(balancing, frame->ChartPane->Widest() + TPane::NeededMargin);
     const int decorations = frame->frameGeometry().width() - frame->width();
-    EXPECT_EQ(frame->frameGeometry(), TReactionWindow::Placement(screen, balancing + decorations));
+    EXPECT_EQ(frame->frameGeometry(), MainWindow::Placement(screen, balancing + decorations));
     EXPECT_FALSE(frame->isMaximized());
 }
 
@@ -149,7 +151,7 @@ TEST_F(Frame, LongestBalancingLineHoldsEveryEquationAndInstruction)
     // lies beyond. The frame holds it (StartsOnTheWelcomePaneInAutoMode).
     const int widest = frame->BalancePane->Widest();
     EXPECT_GE(frame->BalancePane->WidestAtMost(), widest);
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::Balancing)->trigger();
     int reached = 0;
     for (int i = 0; i < int(frame->BalancePane->Reactions.size()); ++i) {
         ASSERT_EQ(Current(), Pane::Balancing);
@@ -165,8 +167,8 @@ TEST_F(Frame, LongestBalancingLineHoldsEveryEquationAndInstruction)
 
 TEST_F(Frame, APaneLargerThanTheFrameScrolls)
 {
-    frame->Dispatch(CM_MANUAL);
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Manual)->trigger();
+    frame->Action(Command::Problems)->trigger();
     frame->resize(300, 200);
     TPane* pane = frame->ChartPane;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
@@ -183,7 +185,7 @@ TEST_F(Frame, APaneLargerThanTheFrameScrolls)
     ASSERT_NE(scroller, nullptr);
     EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
     // Back on the welcome pane the chart no longer holds the area open.
-    frame->Dispatch(CM_QUITREACTIONS);
+    frame->Action(Command::QuitReactions)->trigger();
     frame->resize(900, 700);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !scroller->horizontalScrollBar()->isVisible(); }, 2000));
     EXPECT_TRUE(pane->minimumSizeHint().isEmpty());
@@ -194,8 +196,8 @@ TEST_F(Frame, TheScrolledSizeFollowsEveryNewReaction)
     // A frame made small by the student, then Next Reaction through every reaction: the
     // needed size is the new chart's as soon as it is posed, before any paint, and the
     // scroll area reaches its right edge.
-    frame->Dispatch(CM_MANUAL);
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Manual)->trigger();
+    frame->Action(Command::Problems)->trigger();
     frame->resize(501, 449);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
     auto* scroller = qobject_cast<QScrollArea*>(frame->centralWidget());
@@ -210,7 +212,7 @@ TEST_F(Frame, TheScrolledSizeFollowsEveryNewReaction)
         EXPECT_EQ(pane->minimumSizeHint(), needed);
         EXPECT_TRUE(QTest::qWaitFor([&] { return pane->width() >= needed.width(); }, 2000)) << pane->width() << " < " << needed.width();
         EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), pane->width() - scroller->viewport()->width());
-        frame->Dispatch(CM_NEXTREACTION);
+        frame->Action(Command::NextReaction)->trigger();
     }
 }
 
@@ -226,7 +228,7 @@ TEST_F(Frame, WhatTheKeyboardMarksIsScrolledIntoView)
         return scroller->viewport()->rect().contains(QRect(pane->mapTo(scroller->viewport(), part.topLeft()), part.size()));
     };
 
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::Balancing)->trigger();
     TBalanceWindow* balance = frame->BalancePane;
     QTest::qWait(50);
     const int blanks = int(balance->Current->Chemicals.size());
@@ -236,7 +238,7 @@ TEST_F(Frame, WhatTheKeyboardMarksIsScrolledIntoView)
     }
     EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0) << "the line is wider than the frame";
 
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Problems)->trigger();
     ASSERT_EQ(Current(), Pane::Problems);
     TPane* chart = frame->ProblemPane;
     QTest::qWait(50);
@@ -273,8 +275,67 @@ TEST(FramePlacement, SevenNinthsOfTheScreenOrWhatTheWidestChartNeeds)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.screen);
-        EXPECT_EQ(TReactionWindow::Placement(row.geometry, row.needed), row.placed);
+        EXPECT_EQ(MainWindow::Placement(row.geometry, row.needed), row.placed);
     }
+}
+
+namespace {
+
+// A pane whose widest line is as wide as it is told, as bounded and as painted, counting how
+// often its lines are laid out.
+class LinePane : public TPane {
+public:
+    explicit LinePane(int widest) : TPane(nullptr), widest_(widest) {}
+    void SetWidest(int widest) { widest_ = widest; }
+    mutable int layouts = 0;
+
+protected:
+    int WidestOn(MeasuringCanvas&) const override
+    {
+        ++layouts;
+        return widest_;
+    }
+
+private:
+    int widest_;
+};
+
+}  // namespace
+
+// Each pane's lines are bounded once per set and measured once at most, and only where the
+// widest can still change the frame's width: not below a width already measured, nor beyond
+// the screen's width once a measured pane needs all of it.
+TEST(FramePlacement, MeasuresEachSetOnceAndOnlyWhereTheWidthCanChange)
+{
+    const int screen = QGuiApplication::primaryScreen()->geometry().width();
+    ASSERT_EQ(screen, 800);
+    QWidget frame;
+    LinePane narrow(300), middle(700), wide(600);
+    FramePlacement placement(frame);
+    placement.HoldPanes({&narrow, &middle, &wide});
+    // A bound each, then the widest bound measured (with the least of each text, which ends
+    // where the bound does), and the narrower ones not.
+    placement.Place();
+    EXPECT_EQ(frame.width(), 700 + TPane::NeededMargin);
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 1}));
+    placement.Place();
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 1}))
+        << "the same sets are not laid out again";
+
+    // A wider set on one pane: that pane alone is laid out again, and measured.
+    wide.SetWidest(760);
+    placement.WidenFor(&wide);
+    EXPECT_EQ(frame.width(), 760 + TPane::NeededMargin);
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 3}));
+
+    // Wider than the screen: the frame takes the screen's width, and a pane that takes a new
+    // set later is bounded but not measured, as nothing it measures could widen the frame.
+    wide.SetWidest(2000);
+    placement.WidenFor(&wide);
+    EXPECT_EQ(frame.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    middle.SetWidest(1500);
+    placement.WidenFor(&middle);
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 5}));
 }
 
 TEST_F(Frame, WidestChartHoldsEveryReactionLine)
@@ -285,10 +346,10 @@ TEST_F(Frame, WidestChartHoldsEveryReactionLine)
     const int bound = frame->ChartPane->WidestAtMost();
     EXPECT_GE(bound, widest);
     const QRect screen(0, 0, 1024, 768);
-    EXPECT_EQ(TReactionWindow::Placement(screen, bound + TPane::NeededMargin), TReactionWindow::Placement(screen, 0));
+    EXPECT_EQ(MainWindow::Placement(screen, bound + TPane::NeededMargin), MainWindow::Placement(screen, 0));
     bool reached = false;
-    frame->Dispatch(CM_MANUAL);
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Manual)->trigger();
+    frame->Action(Command::Problems)->trigger();
     for (int i = 0; i < int(frame->ChartPane->Exercise().Reactions().size()); ++i) {
         RecordingCanvas dc;
         frame->ChartPane->Paint(dc);
@@ -296,7 +357,7 @@ TEST_F(Frame, WidestChartHoldsEveryReactionLine)
         EXPECT_LE(frame->ChartPane->ColRight[n - 1], widest);
         reached = reached || frame->ChartPane->ColRight[n - 1] == widest;
         EXPECT_LE(dc.Drawn().right(), widest) << "the chart's cells end at the last column's edge";
-        frame->Dispatch(CM_NEXTREACTION);
+        frame->Action(Command::NextReaction)->trigger();
     }
     EXPECT_TRUE(reached);
 }
@@ -304,36 +365,36 @@ TEST_F(Frame, WidestChartHoldsEveryReactionLine)
 TEST_F(Frame, FollowsItsStateTable)
 {
     const StateRow rows[] = {
-        {"F2 on the welcome pane poses a reaction", CM_BALANCING, Pane::Balancing, nullptr},
-        {"F2 on the balancing pane does nothing", CM_BALANCING, Pane::Balancing, nullptr},
-        {"F3 from balancing in Auto mode opens a word problem", CM_PROBLEMS, Pane::Problems, nullptr},
-        {"F2 in a word problem does nothing", CM_BALANCING, Pane::Problems, nullptr},
-        {"F3 in a word problem does nothing", CM_PROBLEMS, Pane::Problems, nullptr},
-        {"Alt+X in a word problem does nothing", CM_EXITPROGRAM, Pane::Problems, nullptr},
-        {"Random Value in a word problem does nothing", CM_RANDOMVALUE, Pane::Problems, nullptr},
-        {"New Mass does not reach a word problem", CM_NEWMASS, Pane::Problems, nullptr},
-        {"Next Reaction moves to the other reaction", CM_NEXTREACTION, Pane::Problems, nullptr},
-        {"Next Reaction with none left completes the cycle", CM_NEXTREACTION, Pane::Welcome, StoichiometryDone},
-        {"Manual on the welcome pane", CM_MANUAL, Pane::Welcome, nullptr},
-        {"F3 in Manual mode opens the chart", CM_PROBLEMS, Pane::Chart, nullptr},
-        {"Alt+X on the chart does nothing", CM_EXITPROGRAM, Pane::Chart, nullptr},
-        {"F2 on the chart does nothing", CM_BALANCING, Pane::Chart, nullptr},
-        {"Quit Reactions leaves the chart", CM_QUITREACTIONS, Pane::Welcome, nullptr},
-        {"F3 again starts a fresh chart cycle", CM_PROBLEMS, Pane::Chart, nullptr},
-        {"Next Reaction on the chart", CM_NEXTREACTION, Pane::Chart, nullptr},
-        {"Next Reaction with none left on the chart", CM_NEXTREACTION, Pane::Welcome, StoichiometryDone},
-        {"Auto on the welcome pane", CM_AUTO, Pane::Welcome, nullptr},
-        {"F2 poses the other balancing reaction", CM_BALANCING, Pane::Balancing, nullptr},
-        {"Manual on the balancing pane", CM_MANUAL, Pane::Balancing, nullptr},
-        {"F3 from balancing in Manual mode opens the chart", CM_PROBLEMS, Pane::Chart, nullptr},
-        {"Quit Reactions", CM_QUITREACTIONS, Pane::Welcome, nullptr},
-        {"F2 with the balancing cycle used up", CM_BALANCING, Pane::Welcome, BalancingDone},
-        {"F2 after a new cycle began", CM_BALANCING, Pane::Balancing, nullptr},
+        {"F2 on the welcome pane poses a reaction", Command::Balancing, Pane::Balancing, nullptr},
+        {"F2 on the balancing pane does nothing", Command::Balancing, Pane::Balancing, nullptr},
+        {"F3 from balancing in Auto mode opens a word problem", Command::Problems, Pane::Problems, nullptr},
+        {"F2 in a word problem does nothing", Command::Balancing, Pane::Problems, nullptr},
+        {"F3 in a word problem does nothing", Command::Problems, Pane::Problems, nullptr},
+        {"Alt+X in a word problem does nothing", Command::Exit, Pane::Problems, nullptr},
+        {"Random Value in a word problem does nothing", Command::RandomValue, Pane::Problems, nullptr},
+        {"New Mass does not reach a word problem", Command::NewMass, Pane::Problems, nullptr},
+        {"Next Reaction moves to the other reaction", Command::NextReaction, Pane::Problems, nullptr},
+        {"Next Reaction with none left completes the cycle", Command::NextReaction, Pane::Welcome, StoichiometryDone},
+        {"Manual on the welcome pane", Command::Manual, Pane::Welcome, nullptr},
+        {"F3 in Manual mode opens the chart", Command::Problems, Pane::Chart, nullptr},
+        {"Alt+X on the chart does nothing", Command::Exit, Pane::Chart, nullptr},
+        {"F2 on the chart does nothing", Command::Balancing, Pane::Chart, nullptr},
+        {"Quit Reactions leaves the chart", Command::QuitReactions, Pane::Welcome, nullptr},
+        {"F3 again starts a fresh chart cycle", Command::Problems, Pane::Chart, nullptr},
+        {"Next Reaction on the chart", Command::NextReaction, Pane::Chart, nullptr},
+        {"Next Reaction with none left on the chart", Command::NextReaction, Pane::Welcome, StoichiometryDone},
+        {"Auto on the welcome pane", Command::Auto, Pane::Welcome, nullptr},
+        {"F2 poses the other balancing reaction", Command::Balancing, Pane::Balancing, nullptr},
+        {"Manual on the balancing pane", Command::Manual, Pane::Balancing, nullptr},
+        {"F3 from balancing in Manual mode opens the chart", Command::Problems, Pane::Chart, nullptr},
+        {"Quit Reactions", Command::QuitReactions, Pane::Welcome, nullptr},
+        {"F2 with the balancing cycle used up", Command::Balancing, Pane::Welcome, BalancingDone},
+        {"F2 after a new cycle began", Command::Balancing, Pane::Balancing, nullptr},
     };
     for (const StateRow& row : rows) {
         SCOPED_TRACE(row.event);
         const std::size_t shown = prompts.messages.size();
-        frame->Dispatch(row.command);
+        frame->Action(row.command)->trigger();
         EXPECT_EQ(Current(), row.next);
         ExpectConsistent();
         if (row.message) {
@@ -353,33 +414,36 @@ TEST_F(Frame, FollowsItsStateTable)
 TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
 {
     constexpr unsigned W = 1, B = 2, C = 4, P = 8;
-    const std::map<int, unsigned> enabledIn = {
-        {CM_BALANCING, W | B}, {CM_PROBLEMS, W | B}, {CM_EXITPROGRAM, W | B}, {CM_AUTO, W | B},
-        {CM_MANUAL, W | B}, {CM_HELPINDEX, W | B}, {CM_USINGHELP, W | B},
-        {CM_REACTIONS_BUILTIN, W | B}, {CM_REACTIONS_LEVEL1, W | B}, {CM_REACTIONS_LEVEL2, W | B},
-        {CM_REACTIONS_LEVEL3, W | B}, {CM_REACTIONS_FILE, W | B},
-        {CM_NEWMASS, C}, {CM_NEWMOLES, C}, {CM_NEWVOLUME, C},
-        {CM_NEXTREACTION, C | P}, {CM_QUITREACTIONS, C | P}, {CM_RANDOMVALUE, C | P},
-        {CM_WORK, W | B | C | P}, {CM_HINT, B | C | P},
+    const std::map<Command, unsigned> enabledIn = {
+        {Command::Balancing, W | B}, {Command::Problems, W | B}, {Command::Exit, W | B}, {Command::Auto, W | B},
+        {Command::Manual, W | B}, {Command::HelpIndex, W | B}, {Command::UsingHelp, W | B},
+        {Command::ReactionsBuiltIn, W | B}, {Command::ReactionsLevel1, W | B}, {Command::ReactionsLevel2, W | B},
+        {Command::ReactionsLevel3, W | B}, {Command::ReactionsFile, W | B},
+        {Command::NewMass, C}, {Command::NewMoles, C}, {Command::NewVolume, C},
+        {Command::NextReaction, C | P}, {Command::QuitReactions, C | P}, {Command::RandomValue, C | P},
+        {Command::Work, W | B | C | P}, {Command::Hint, B | C | P}, {Command::HelpTopic, W | B | C | P},
     };
-    std::set<int> commands;
-    for (const int menu : {MENU_1, MENU_EXERCISE})
-        for (const MenuItem& item : MenuTable(menu))
+    std::set<Command> commands;
+    for (const FrameMenu menu : {FrameMenu::Main, FrameMenu::Exercise})
+        for (const MenuItem& item : MenuItems(menu))
             if (item.text)
                 commands.insert(item.command);
-    for (QAction* action : app.ControlBar->actions())
-        if (action->data().isValid())
-            commands.insert(action->data().toInt());
+    for (const Command command : {Command::NewMass, Command::NewMoles, Command::NewVolume}) {
+        EXPECT_TRUE(app.ControlBar->actions().contains(frame->Action(command))) << "a button of the control bar";
+        commands.insert(command);
+    }
+    commands.insert(Command::HelpTopic);  // F1, a key alone
     ASSERT_EQ(commands.size(), enabledIn.size());
+    ASSERT_EQ(int(commands.size()), CommandCount);
 
-    const std::pair<int, unsigned> walk[] = {
-        {0, W}, {CM_BALANCING, B}, {CM_PROBLEMS, P}, {CM_QUITREACTIONS, W}, {CM_MANUAL, W}, {CM_PROBLEMS, C},
+    const std::pair<std::optional<Command>, unsigned> walk[] = {
+        {{}, W}, {Command::Balancing, B}, {Command::Problems, P}, {Command::QuitReactions, W}, {Command::Manual, W}, {Command::Problems, C},
     };
     for (const auto& [command, pane] : walk) {
         if (command)
-            frame->Dispatch(command);
-        for (const int item : commands) {
-            SCOPED_TRACE("pane " + std::to_string(pane) + ", command " + std::to_string(item));
+            frame->Action(*command)->trigger();
+        for (const Command item : commands) {
+            SCOPED_TRACE("pane " + std::to_string(pane) + ", command " + std::to_string(int(item)));
             ASSERT_TRUE(enabledIn.contains(item));
             const QAction* action = frame->Action(item);
             ASSERT_NE(action, nullptr);
@@ -390,28 +454,28 @@ TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
 
 TEST_F(Frame, AbandonedBalancingReactionsCountAsPosed)
 {
-    const int sequence[] = {CM_BALANCING, CM_PROBLEMS, CM_QUITREACTIONS, CM_BALANCING, CM_PROBLEMS, CM_QUITREACTIONS};
-    for (int command : sequence)
-        frame->Dispatch(command);
+    const Command sequence[] = {Command::Balancing, Command::Problems, Command::QuitReactions, Command::Balancing, Command::Problems, Command::QuitReactions};
+    for (const Command command : sequence)
+        frame->Action(command)->trigger();
     EXPECT_TRUE(prompts.messages.empty());
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::Balancing)->trigger();
     EXPECT_EQ(Current(), Pane::Welcome);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, BalancingDone);
     ExpectConsistent();
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::Balancing)->trigger();
     EXPECT_EQ(Current(), Pane::Balancing);
 }
 
 TEST_F(Frame, QuitReactionsClearsOnlyThePaneItLeaves)
 {
-    frame->Dispatch(CM_PROBLEMS);  // a word problem, Auto mode
-    frame->Dispatch(CM_QUITREACTIONS);
+    frame->Action(Command::Problems)->trigger();  // a word problem, Auto mode
+    frame->Action(Command::QuitReactions)->trigger();
     EXPECT_FALSE(std::ranges::any_of(frame->ProblemPane->Exercise().Reactions(), [](const auto& e) { return e->Used; }));
-    frame->Dispatch(CM_MANUAL);
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Manual)->trigger();
+    frame->Action(Command::Problems)->trigger();
     frame->ProblemPane->Exercise().Reactions()[0]->Used = true;  // marks of the other pane stay as they are
-    frame->Dispatch(CM_QUITREACTIONS);
+    frame->Action(Command::QuitReactions)->trigger();
     EXPECT_FALSE(std::ranges::any_of(frame->ChartPane->Exercise().Reactions(), [](const auto& e) { return e->Used; }));
     EXPECT_TRUE(frame->ProblemPane->Exercise().Reactions()[0]->Used);
 }
@@ -424,10 +488,10 @@ TEST_F(Frame, AcceleratorsWorkWhicheverMenuIsOnShow)
     EXPECT_EQ(Current(), Pane::Balancing);
     QTest::keyClick(frame, Qt::Key_F3);
     EXPECT_EQ(Current(), Pane::Problems);
-    EXPECT_EQ(frame->AssignedMenu(), MENU_EXERCISE);
+    EXPECT_EQ(frame->AssignedMenu(), FrameMenu::Exercise);
     QTest::keyClick(frame, Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(frame->isVisible());
-    frame->Dispatch(CM_QUITREACTIONS);
+    frame->Action(Command::QuitReactions)->trigger();
     QTest::keyClick(frame, Qt::Key_X, Qt::AltModifier);
     EXPECT_FALSE(frame->isVisible());
 }
@@ -447,8 +511,8 @@ TEST_F(Frame, F1OpensThePageOfThePaneOnShowAndF4AsksForAHint)
     QTest::keyClick(frame, Qt::Key_F4);
     EXPECT_EQ(frame->ProblemPane->Exercise().HintsTaken(), 1);
     QTest::keyClick(frame, Qt::Key_F1);
-    frame->Dispatch(CM_QUITREACTIONS);
-    frame->Dispatch(CM_MANUAL);
+    frame->Action(Command::QuitReactions)->trigger();
+    frame->Action(Command::Manual)->trigger();
     QTest::keyClick(frame, Qt::Key_F3);
     QTest::keyClick(frame, Qt::Key_F1);
     // While a value waits for its substance.
@@ -456,9 +520,20 @@ TEST_F(Frame, F1OpensThePageOfThePaneOnShowAndF4AsksForAHint)
     frame->ChartPane->CmNewMass();
     ASSERT_EQ(frame->ChartPane->Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     QTest::keyClick(frame, Qt::Key_F1);
-    EXPECT_EQ(help.topics, (std::vector<std::string>{"tavik.hlp index.html", "tavik.hlp balancing.html", "tavik.hlp auto.html",
-                                                      "tavik.hlp manual.html", "tavik.hlp manual.html"}));
-    EXPECT_EQ(frame->HelpOpened, 1) << "closed with the frame";
+    EXPECT_EQ(help.topics, (std::vector<std::string>{"help-book index.html", "help-book balancing.html", "help-book auto.html",
+                                                      "help-book manual.html", "help-book manual.html"}));
+    EXPECT_TRUE(frame->HelpOpened) << "closed with the frame";
+}
+
+// An item's text as its pop-up draws it: after a tab, the key it shows at its right edge.
+std::string ShownText(const QMenu& menu, const QAction& item)
+{
+    struct Peek : QMenu {
+        static auto StyleOption() { return &Peek::initStyleOption; }
+    };
+    QStyleOptionMenuItem option;
+    (menu.*Peek::StyleOption())(&option, &item);
+    return option.text.toStdString();
 }
 
 TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
@@ -466,9 +541,9 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     std::vector<std::string> bar;
     for (QAction* action : frame->menuBar()->actions()) {
         std::string entry = action->text().toStdString() + ":";
-        if (action->menu())
-            for (QAction* item : action->menu()->actions())
-                entry += item->isSeparator() ? std::string(" |") : " " + item->text().toStdString();
+        if (QMenu* menu = action->menu())
+            for (QAction* item : menu->actions())
+                entry += item->isSeparator() ? std::string(" |") : " " + ShownText(*menu, *item);
         bar.push_back(entry);
     }
     EXPECT_EQ(bar, (std::vector<std::string>{
@@ -477,7 +552,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
                        "&Reactions: &Built-in Level &1 Level &2 Level &3 &From file...",
                        "&Help: &Index Using help",
                    }));
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Problems)->trigger();
     bar.clear();
     for (QAction* action : frame->menuBar()->actions())
         bar.push_back(action->text().toStdString());
@@ -495,7 +570,7 @@ TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)
         popups.emplace_back(action->menu());
     }
     QAction* problems = popups[0]->actions()[1];
-    ASSERT_EQ(problems->text(), "Stoichiometry &Problems ... F3");
+    ASSERT_EQ(ShownText(*popups[0], *problems), "Stoichiometry &Problems ... F3");
     problems->trigger();
     ASSERT_EQ(Current(), Pane::Problems);
     for (const QPointer<QMenu>& popup : popups)
@@ -508,7 +583,7 @@ TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)
     const QList<QAction*> shown = frame->menuBar()->actions();
     const std::vector<QPointer<QAction>> again(shown.begin(), shown.end());
     EXPECT_EQ(again, bar) << "the same menus come back";
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Problems)->trigger();
     EXPECT_EQ(frame->menuBar()->actions(), exercise);
 }
 
@@ -520,21 +595,21 @@ TEST_F(Frame, AutoAndManualCarryOneCheckMarkBetweenThem)
     const struct {
         const char* pick;
         QAction* item;
-        int autoMode;
+        bool autoMode;
     } rows[] = {
-        {"Manual", manualItem, 0}, {"Manual again", manualItem, 0}, {"Auto", autoItem, 1}, {"Auto again", autoItem, 1},
+        {"Manual", manualItem, false}, {"Manual again", manualItem, false}, {"Auto", autoItem, true}, {"Auto again", autoItem, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pick);
         row.item->trigger();
         EXPECT_EQ(frame->AutoMode, row.autoMode);
-        EXPECT_EQ(autoItem->isChecked(), row.autoMode == 1);
-        EXPECT_EQ(manualItem->isChecked(), row.autoMode == 0);
+        EXPECT_EQ(autoItem->isChecked(), row.autoMode);
+        EXPECT_EQ(manualItem->isChecked(), !row.autoMode);
     }
     // The marks stay through a stoichiometry pane and back.
     manualItem->trigger();
-    frame->Dispatch(CM_PROBLEMS);
-    frame->Dispatch(CM_QUITREACTIONS);
+    frame->Action(Command::Problems)->trigger();
+    frame->Action(Command::QuitReactions)->trigger();
     EXPECT_TRUE(manualItem->isChecked());
     EXPECT_FALSE(autoItem->isChecked());
 }
@@ -544,14 +619,14 @@ TEST_F(Frame, EveryWindowCarriesTheProgramsIcon)
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(32).toImage(), QIcon(QStringLiteral(":/res/rxn.png")).pixmap(32).toImage());
-    HelpWindows books({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")}});
-    books.WinHelp("tavik.hlp", HelpCommand::Index);
+    HelpWindows books({{"help-book", QStringLiteral("qrc:/res/help/index.html")}});
+    books.WinHelp("help-book", HelpCommand::Index);
     QMessageBox box;
     const std::pair<const char*, QWidget*> windows[] = {
         {"the frame", frame},
         {"the chart's calculator", frame->ChartPane->Calc.get()},
         {"the word problems' calculator", frame->ProblemPane->Calc.get()},
-        {"a help window", books.Window("tavik.hlp")},
+        {"a help window", books.Window("help-book")},
         {"a message box", &box},
     };
     for (const auto& [name, window] : windows) {
@@ -563,36 +638,36 @@ TEST_F(Frame, EveryWindowCarriesTheProgramsIcon)
 
 TEST_F(Frame, ClosingQuitsOnlyTheHelpBooksThatWereOpened)
 {
-    frame->Dispatch(CM_HELPINDEX);
+    frame->Action(Command::HelpIndex)->trigger();
     frame->close();
     using Call = std::pair<std::string, HelpCommand>;
-    EXPECT_EQ(help.calls, (std::vector<Call>{{"tavik.hlp", HelpCommand::Index}, {"tavik.hlp", HelpCommand::Quit}}));
+    EXPECT_EQ(help.calls, (std::vector<Call>{{"help-book", HelpCommand::Index}, {"help-book", HelpCommand::Quit}}));
 }
 
 TEST_F(Frame, ClosingWithBothBooksOpenQuitsBoth)
 {
-    frame->Dispatch(CM_USINGHELP);
-    frame->Dispatch(CM_HELPINDEX);
-    frame->Dispatch(CM_MANUAL);
-    frame->Dispatch(CM_PROBLEMS);  // the close button works on the chart pane too
+    frame->Action(Command::UsingHelp)->trigger();
+    frame->Action(Command::HelpIndex)->trigger();
+    frame->Action(Command::Manual)->trigger();
+    frame->Action(Command::Problems)->trigger();  // the close button works on the chart pane too
     frame->close();
     using Call = std::pair<std::string, HelpCommand>;
-    EXPECT_EQ(help.calls, (std::vector<Call>{{"WINHELP.HLP", HelpCommand::Index},
-                                             {"tavik.hlp", HelpCommand::Index},
-                                             {"tavik.hlp", HelpCommand::Quit},
-                                             {"WINHELP.HLP", HelpCommand::Quit}}));
+    EXPECT_EQ(help.calls, (std::vector<Call>{{"using-help", HelpCommand::Index},
+                                             {"help-book", HelpCommand::Index},
+                                             {"help-book", HelpCommand::Quit},
+                                             {"using-help", HelpCommand::Quit}}));
 }
 
 TEST_F(Frame, ClosingWithoutHelpCallsNoHelp)
 {
-    frame->Dispatch(CM_EXITPROGRAM);
+    frame->Action(Command::Exit)->trigger();
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(help.calls.empty());
 }
 
 TEST(WelcomePane, ShowsItsTwoLinesInTheDefaultFont)
 {
-    TBlankWindow pane(nullptr);
+    WelcomePane pane(nullptr);
     RecordingCanvas dc;
     const QFont font = dc.Font();
     pane.Paint(dc);
@@ -611,43 +686,43 @@ TEST(WelcomePane, ShowsItsTwoLinesInTheDefaultFont)
 
 TEST(HelpWindows, OpenAtTheIndexAndCloseOnQuit)
 {
-    HelpWindows help({{"tavik.hlp", QStringLiteral("qrc:/res/help/index.html")},
-                      {"WINHELP.HLP", QStringLiteral("qrc:/res/help/using-help.html")}});
-    help.WinHelp("tavik.hlp", HelpCommand::Index);
-    ASSERT_NE(help.Window("tavik.hlp"), nullptr);
-    EXPECT_TRUE(help.Window("tavik.hlp")->isVisible());
-    EXPECT_TRUE(help.Window("tavik.hlp")->Browser()->toPlainText().contains("Balancing reactions"));
-    const QString indexTitle = help.Window("tavik.hlp")->windowTitle();
+    HelpWindows help({{"help-book", QStringLiteral("qrc:/res/help/index.html")},
+                      {"using-help", QStringLiteral("qrc:/res/help/using-help.html")}});
+    help.WinHelp("help-book", HelpCommand::Index);
+    ASSERT_NE(help.Window("help-book"), nullptr);
+    EXPECT_TRUE(help.Window("help-book")->isVisible());
+    EXPECT_TRUE(help.Window("help-book")->Browser()->toPlainText().contains("Balancing reactions"));
+    const QString indexTitle = help.Window("help-book")->windowTitle();
     EXPECT_FALSE(indexTitle.isEmpty());
-    help.Window("tavik.hlp")->Browser()->setSource(QUrl(QStringLiteral("qrc:/res/help/calculator.html")));
-    EXPECT_NE(help.Window("tavik.hlp")->windowTitle(), indexTitle) << "the title follows the page";
-    EXPECT_EQ(help.Window("WINHELP.HLP"), nullptr);
-    help.WinHelp("WINHELP.HLP", HelpCommand::Index);
-    EXPECT_TRUE(help.Window("WINHELP.HLP")->Browser()->toPlainText().contains("help window"));
-    help.WinHelp("tavik.hlp", HelpCommand::Quit);
-    EXPECT_EQ(help.Window("tavik.hlp"), nullptr);
-    EXPECT_NE(help.Window("WINHELP.HLP"), nullptr);
+    help.Window("help-book")->Browser()->setSource(QUrl(QStringLiteral("qrc:/res/help/calculator.html")));
+    EXPECT_NE(help.Window("help-book")->windowTitle(), indexTitle) << "the title follows the page";
+    EXPECT_EQ(help.Window("using-help"), nullptr);
+    help.WinHelp("using-help", HelpCommand::Index);
+    EXPECT_TRUE(help.Window("using-help")->Browser()->toPlainText().contains("help window"));
+    help.WinHelp("help-book", HelpCommand::Quit);
+    EXPECT_EQ(help.Window("help-book"), nullptr);
+    EXPECT_NE(help.Window("using-help"), nullptr);
 }
 
 TEST_F(Frame, ValueButtonsRunOnCtrlKeysNamedInTheirToolTips)
 {
     std::vector<std::string> tips;
     for (QAction* action : app.ControlBar->actions())
-        if (action->data().isValid())
+        if (!action->icon().isNull())  // a button, not a gap
             tips.push_back(action->toolTip().toStdString());
     EXPECT_EQ(tips, (std::vector<std::string>{"New Mass (Ctrl+1)", "New Moles (Ctrl+2)", "New Vol. (Ctrl+3)"}));
 
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     // Word problems: the buttons are greyed out and so are their keys.
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Problems)->trigger();
     ASSERT_EQ(Current(), Pane::Problems);
     QTest::keyClick(frame, Qt::Key_1, Qt::ControlModifier);
     EXPECT_TRUE(prompts.dialogs.empty());
-    frame->Dispatch(CM_QUITREACTIONS);
+    frame->Action(Command::QuitReactions)->trigger();
 
-    frame->Dispatch(CM_MANUAL);
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Manual)->trigger();
+    frame->Action(Command::Problems)->trigger();
     ASSERT_EQ(Current(), Pane::Chart);
     const std::pair<Qt::Key, UnitKind> keys[] = {
         {Qt::Key_1, UnitKind::Grams}, {Qt::Key_2, UnitKind::Moles}, {Qt::Key_3, UnitKind::Liters}};
@@ -675,7 +750,7 @@ TEST_F(Frame, ControlBarButtonsStandAtItsEdgeSixPixelsApartWhateverTheStyle)
         bar->layout()->activate();
         std::vector<QRect> buttons;
         for (QAction* action : bar->actions())
-            if (action->data().isValid())
+            if (!action->icon().isNull())  // a button, not a gap
                 buttons.push_back(bar->widgetForAction(action)->geometry());
         ASSERT_EQ(buttons.size(), 3u);
         EXPECT_EQ(buttons[0].topLeft(), QPoint(0, 0));

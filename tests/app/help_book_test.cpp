@@ -8,7 +8,7 @@
 #include "chem/chemistry.h"
 #include "platform/help.h"
 #include "i18n/language.h"
-#include "app/menus.h"
+#include "app/commands.h"
 #include "platform/messages.h"
 #include "platform/random.h"
 #include "chart/chart_values.h"
@@ -332,7 +332,7 @@ TEST_P(HelpBook, EveryMenuPathItNamesIsInTheMenus)
             const QString popup = match.captured(1).simplified();
             const QString item = match.captured(2).simplified();
             SCOPED_TRACE(page.toStdString() + ": " + popup.toStdString() + " > " + item.toStdString());
-            const auto items = MenuTable(MENU_1);
+            const auto items = MenuItems(FrameMenu::Main);
             EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const MenuItem& menuItem) {
                 return menuItem.popup && menuItem.text && shown(menuItem.popup) == popup && shown(menuItem.text) == item;
             }));

@@ -3,7 +3,7 @@
 // twice the size whose ink lands where the ink of the same pane at ratio 1 lands, doubled;
 // so the layout is the same and nothing is drawn at the wrong scale.
 #include "balance/balance_window.h"
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "support/frame_fakes.h"
 #include "problems/word_problem_pane.h"
 #include "platform/random.h"
@@ -105,7 +105,7 @@ protected:
 
 TEST_F(HighDpi, TheWelcomePaneKeepsItsLayout)
 {
-    TBlankWindow pane(nullptr);
+    WelcomePane pane(nullptr);
     ExpectSameLayoutAtRatioTwo(pane);
 }
 

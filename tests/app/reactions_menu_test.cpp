@@ -3,11 +3,12 @@
 // file, taken by each exercise at its next start, remembered as the one setting, and the
 // messages about a file's bad lines and the reactions an exercise leaves out.
 #include "balance/balance_window.h"
-#include "app/command_ids.h"
+#include "app/commands.h"
 #include "platform/help.h"
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 #include "problems/word_problem_pane.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
+#include "app/reaction_setting.h"
 #include "support/scripted.h"
 #include "chart/chart_pane.h"
 
@@ -49,7 +50,7 @@ protected:
     void Start(const QString& file, ReactionSetting* setting)
     {
         app.reset();  // the frame is MainFrame until its application goes
-        app = std::make_unique<TMyApp>(Surroundings{random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
+        app = std::make_unique<TutorApp>(Surroundings{random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
         app->StartWithReactions(file, setting);
         app->InitInstance();
         frame = app->MainWindow();
@@ -80,11 +81,12 @@ protected:
         return texts;
     }
 
-    std::vector<int> Checked() const
+    std::vector<Command> Checked() const
     {
-        std::vector<int> checked;
-        for (int command = CM_REACTIONS_BUILTIN; command <= CM_REACTIONS_FILE; ++command)
-            if (frame->IsMenuItemChecked(command))
+        std::vector<Command> checked;
+        for (const Command command : {Command::ReactionsBuiltIn, Command::ReactionsLevel1, Command::ReactionsLevel2,
+                                      Command::ReactionsLevel3, Command::ReactionsFile})
+            if (frame->Action(command)->isChecked())
                 checked.push_back(command);
         return checked;
     }
@@ -93,29 +95,29 @@ protected:
     FixedRandom random{77};
     FilePrompts prompts;
     NoHelpBooks help;
-    std::unique_ptr<TMyApp> app;
-    TReactionWindow* frame = nullptr;
+    std::unique_ptr<TutorApp> app;
+    MainWindow* frame = nullptr;
 };
 
 TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercise)
 {
-    EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_BUILTIN});
-    frame->Dispatch(CM_REACTIONS_LEVEL2);
-    EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL2});
+    EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsBuiltIn});
+    frame->Action(Command::ReactionsLevel2)->trigger();
+    EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsLevel2});
     // Nothing changes before the exercise starts again.
     EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
 
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::Balancing)->trigger();
     EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(2).size()));
     ASSERT_NE(frame->BalancePane->Current, nullptr);
     EXPECT_EQ(int(frame->ChartPane->Exercise().Reactions().size()), 2);  // the stoichiometry panes at their F3
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Problems)->trigger();
     EXPECT_EQ(int(frame->ProblemPane->Exercise().Reactions().size()), int(BankLines(2).size()));
     EXPECT_EQ(frame->ProblemPane->Current()->Chemicals[0]->MassText.isEmpty(), false);
-    frame->Dispatch(CM_QUITREACTIONS);
+    frame->Action(Command::QuitReactions)->trigger();
 
-    frame->Dispatch(CM_REACTIONS_BUILTIN);
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::ReactionsBuiltIn)->trigger();
+    frame->Action(Command::Balancing)->trigger();
     EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
     EXPECT_TRUE(prompts.messages.empty());
 }
@@ -124,48 +126,48 @@ TEST_F(ReactionsMenu, TheChoiceIsRememberedAndComesBackAtTheStart)
 {
     MemorySetting setting;
     Start({}, &setting);
-    frame->Dispatch(CM_REACTIONS_LEVEL3);
+    frame->Action(Command::ReactionsLevel3)->trigger();
     EXPECT_EQ(setting.value, "level-3");
     Start({}, &setting);
-    EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL3});
-    frame->Dispatch(CM_BALANCING);
+    EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsLevel3});
+    frame->Action(Command::Balancing)->trigger();
     EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(3).size()));
 }
 
 TEST_F(ReactionsMenu, AFileOfReactionsReportsItsBadLinesInOneMessageAndUsesTheGoodOnes)
 {
     prompts.file = Write("class.txt", "# unit 3\nN2 + H2 -> NH3\nH2 + Xx -> H2O\nNa + H2O -> NaOH\n");
-    frame->Dispatch(CM_REACTIONS_FILE);
+    frame->Action(Command::ReactionsFile)->trigger();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0],
               "These lines of " + prompts.file.toStdString() + " cannot be used; its other lines are posed:\n" +
                   prompts.file.toStdString() + ":3: unknown element Xx at character 1 of \"Xx\"\n" +
                   prompts.file.toStdString() + ":4: cannot be balanced: no coefficients make every element balance");
-    EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_FILE});
-    frame->Dispatch(CM_BALANCING);
+    EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsFile});
+    frame->Action(Command::Balancing)->trigger();
     EXPECT_EQ(BalancingReaction(), "N2 H2 NH3");
 }
 
 TEST_F(ReactionsMenu, AFileWithNoGoodLineOrNoneChosenLeavesTheChoiceAsItWas)
 {
-    frame->Dispatch(CM_REACTIONS_LEVEL1);
+    frame->Action(Command::ReactionsLevel1)->trigger();
     prompts.file = Write("empty.txt", "# nothing yet\nH2 + O2 = H2O\n");
-    frame->Dispatch(CM_REACTIONS_FILE);
+    frame->Action(Command::ReactionsFile)->trigger();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind(prompts.file.toStdString() + " holds no reaction that can be used.", 0), 0u);
-    EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL1});
+    EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsLevel1});
 
     prompts.messages.clear();
     prompts.file = dir.filePath("missing.txt");
-    frame->Dispatch(CM_REACTIONS_FILE);
+    frame->Action(Command::ReactionsFile)->trigger();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind("The reactions cannot be read from " + prompts.file.toStdString(), 0), 0u);
 
     prompts.messages.clear();
     prompts.file.clear();  // the dialog cancelled
-    frame->Dispatch(CM_REACTIONS_FILE);
+    frame->Action(Command::ReactionsFile)->trigger();
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_LEVEL1});
+    EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsLevel1});
 }
 
 // A remembered file that is gone or unusable is said once: the choice falls back to the built-in
@@ -189,8 +191,8 @@ TEST_F(ReactionsMenu, ARememberedFileThatCannotBeUsedIsReportedOnceThenTheBuiltI
         MemorySetting setting;
         Start({}, &setting);
         prompts.file = Write("class.txt", "N2 + H2 -> NH3\n");
-        frame->Dispatch(CM_REACTIONS_FILE);
-        ASSERT_EQ(Checked(), std::vector<int>{CM_REACTIONS_FILE});
+        frame->Action(Command::ReactionsFile)->trigger();
+        ASSERT_EQ(Checked(), std::vector<Command>{Command::ReactionsFile});
         const QString remembered = setting.value;
         if (row.later.isEmpty())
             ASSERT_TRUE(QFile::remove(prompts.file));
@@ -202,15 +204,15 @@ TEST_F(ReactionsMenu, ARememberedFileThatCannotBeUsedIsReportedOnceThenTheBuiltI
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_NE(Messages()[0].find(row.message), std::string::npos) << Messages()[0];
         EXPECT_TRUE(Messages()[0].ends_with(setBack)) << Messages()[0];
-        EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_BUILTIN});
+        EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsBuiltIn});
         EXPECT_NE(setting.value, remembered);
-        frame->Dispatch(CM_BALANCING);
+        frame->Action(Command::Balancing)->trigger();
         EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
 
         prompts.messages.clear();
         Start({}, &setting);
         EXPECT_TRUE(prompts.messages.empty());
-        EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_BUILTIN});
+        EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsBuiltIn});
     }
 
     MemorySetting setting;
@@ -239,26 +241,26 @@ TEST_F(ReactionsMenu, TheFrameWidensForAWiderSetUpToTheScreen)
     struct Row {
         const char* name;
         const char* reactions;
-        int command;
+        Command command;
         bool toTheEdge;  // wider than the screen: the whole available width
     };
     const Row rows[] = {
-        {"narrower, balancing", "H2 + Cl2 -> HCl\n", CM_BALANCING, false},
-        {"narrower, chart", "H2(g) + Cl2(g) -> HCl(g)\n", CM_PROBLEMS, false},
+        {"narrower, balancing", "H2 + Cl2 -> HCl\n", Command::Balancing, false},
+        {"narrower, chart", "H2(g) + Cl2(g) -> HCl(g)\n", Command::Problems, false},
         {"wider, the whole of it on the screen", "3 Ca(OH)2(aq) + 2 H3PO4(aq) -> Ca3(PO4)2(s) + 6 H2O(l)\n",
-         CM_PROBLEMS, false},
+         Command::Problems, false},
         {"wider than the screen",
-         "Fe2(SO4)3·9H2O(s) + 6 NaOH(aq) -> 2 Fe(OH)3(s) + 3 Na2SO4(aq) + 9 H2O(l)\n", CM_PROBLEMS, true},
-        {"narrower again", "H2 + Cl2 -> HCl\n", CM_BALANCING, true},
+         "Fe2(SO4)3·9H2O(s) + 6 NaOH(aq) -> 2 Fe(OH)3(s) + 3 Na2SO4(aq) + 9 H2O(l)\n", Command::Problems, true},
+        {"narrower again", "H2 + Cl2 -> HCl\n", Command::Balancing, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const QRect before = frame->frameGeometry();
-        ASSERT_TRUE(frame->UseReactionFile(Write("set.txt", row.reactions), false)) << Messages().back();
+        ASSERT_TRUE(frame->Sets().UseFile(Write("set.txt", row.reactions), false)) << Messages().back();
         // Nothing moves before the exercise takes the set.
         EXPECT_EQ(frame->frameGeometry(), before);
-        frame->Dispatch(row.command);
-        const TPane* pane = row.command == CM_BALANCING ? static_cast<TPane*>(frame->BalancePane) : frame->ProblemPane;
+        frame->Action(row.command)->trigger();
+        const TPane* pane = row.command == Command::Balancing ? static_cast<TPane*>(frame->BalancePane) : frame->ProblemPane;
         const int needed = pane->Widest() + TPane::NeededMargin + decorations;
         const int expected = std::min(available.width(), std::max(before.width(), needed));
         EXPECT_EQ(frame->frameGeometry().width(), expected) << "needed " << needed;
@@ -272,7 +274,7 @@ TEST_F(ReactionsMenu, TheFrameWidensForAWiderSetUpToTheScreen)
         EXPECT_GE(frame->frameGeometry().width(), start.width());
         EXPECT_TRUE(available.contains(frame->frameGeometry().topLeft()));
         EXPECT_LE(frame->frameGeometry().right(), available.right());
-        frame->Dispatch(CM_QUITREACTIONS);  // from a word problem back to the welcome pane
+        frame->Action(Command::QuitReactions)->trigger();  // from a word problem back to the welcome pane
     }
 }
 
@@ -280,9 +282,9 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
 {
     const QString file = Write("wide.txt", "C8H18 + O2 -> CO2 + H2O\nH2 + Cl2 -> HCl\n");
     Start(file, nullptr);  // as --reactions FILE
-    EXPECT_EQ(Checked(), std::vector<int>{CM_REACTIONS_FILE});
+    EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsFile});
     EXPECT_TRUE(prompts.messages.empty());
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::Balancing)->trigger();
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"Left out of this exercise as too wide for it (more than 6 substances, or "
                                        "for balancing a coefficient over 9): 1 of the chosen reactions."});
@@ -290,10 +292,10 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
     // Stoichiometry takes both, and the balancing cycle does not say it again.
     frame->BalancePane->NextReaction();
     prompts.messages.clear();
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Problems)->trigger();
     EXPECT_EQ(int(frame->ProblemPane->Exercise().Reactions().size()), 2);
-    frame->Dispatch(CM_QUITREACTIONS);
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::QuitReactions)->trigger();
+    frame->Action(Command::Balancing)->trigger();
     EXPECT_TRUE(prompts.messages.empty());
 }
 

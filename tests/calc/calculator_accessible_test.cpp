@@ -104,21 +104,21 @@ TEST_F(CalculatorAccessible, TheDisplayReadsAsItStands)
     ASSERT_NE(display, nullptr);
     struct Step {
         const char* name;
-        std::vector<int> keys;
+        std::vector<CalcKey> keys;
         const char* told;
     };
     const Step steps[] = {
         {"an empty display", {}, "empty"},
-        {"a typed mantissa", {206, 224, 200, 202}, "6.02"},
-        {"exponent entry", {227, 202, 203}, "6.02 +23"},
-        {"a result", {212, 202, 214}, "1.204 +24"},
-        {"an error", {215, 201, 224, 205, 219}, "-Error-"},
-        {"cleared", {215}, "empty"},
+        {"a typed mantissa", {CalcKey::Digit6, CalcKey::Point, CalcKey::Digit0, CalcKey::Digit2}, "6.02"},
+        {"exponent entry", {CalcKey::Exponent, CalcKey::Digit2, CalcKey::Digit3}, "6.02 +23"},
+        {"a result", {CalcKey::Times, CalcKey::Digit2, CalcKey::Equals}, "1.204 +24"},
+        {"an error", {CalcKey::Clear, CalcKey::Digit1, CalcKey::Point, CalcKey::Digit5, CalcKey::ArcSin}, "-Error-"},
+        {"cleared", {CalcKey::Clear}, "empty"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        for (const int id : step.keys)
-            QTest::mouseClick(calc.Button(id), Qt::LeftButton);
+        for (const CalcKey key : step.keys)
+            QTest::mouseClick(calc.Button(key), Qt::LeftButton);
         EXPECT_EQ(AccessibleText(display, QAccessible::Description), step.told);
     }
     calc.ClearAll();

@@ -248,9 +248,8 @@ TEST(CalculatorEngine, LargeReducibleAnglesStillHaveASine)
 TEST(CalculatorEngine, RandomKeysKeepTheInvariants)
 {
     std::vector<CalcKey> keys;
-    for (int id = static_cast<int>(CalcKey::Digit0); id <= static_cast<int>(CalcKey::Reciprocal); ++id)
-        if (id != 225)
-            keys.push_back(static_cast<CalcKey>(id));
+    for (int key = 0; key < CalcKeyCount; ++key)
+        keys.push_back(static_cast<CalcKey>(key));
     ASSERT_EQ(keys.size(), 29u);
     const std::vector<CalcKey> digits(keys.begin(), keys.begin() + 10);
 

@@ -21,20 +21,18 @@
 
 namespace {
 
+using K = CalcKey;
+
+
 class CalculatorWindow : public testing::Test {
 protected:
     CalculatorWindow() : calc(prompts) { calc.show(); }
 
-    void Click(int id)
+    void Click(CalcKey key) { QTest::mouseClick(calc.Button(key), Qt::LeftButton); }
+    void ClickAll(const std::vector<CalcKey>& keys)
     {
-        QPushButton* button = calc.Button(id);
-        ASSERT_NE(button, nullptr) << "no button " << id;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void ClickAll(const std::vector<int>& ids)
-    {
-        for (int id : ids)
-            Click(id);
+        for (const CalcKey key : keys)
+            Click(key);
     }
 
     ScriptedPrompts prompts;
@@ -42,48 +40,48 @@ protected:
 };
 
 struct ButtonCase {
-    int id;
+    CalcKey id;
     const char* label;
-    std::vector<int> clicks;  // the ids clicked, the row's own among them
+    std::vector<CalcKey> clicks;  // the keys clicked, the row's own among them
     const char* display;
 };
 
 // One row per button: a short sequence whose result only that button's key gives.
 const std::vector<ButtonCase> ButtonCases = {
-    {200, "0", {201, 200}, "10"},
-    {201, "1", {201}, "1"},
-    {202, "2", {202}, "2"},
-    {203, "3", {203}, "3"},
-    {204, "4", {204}, "4"},
-    {205, "5", {205}, "5"},
-    {206, "6", {206}, "6"},
-    {207, "7", {207}, "7"},
-    {208, "8", {208}, "8"},
-    {209, "9", {209}, "9"},
-    {210, "+", {202, 210, 203, 214}, "5"},
-    {211, "-", {202, 211, 203, 214}, "-1"},
-    {212, "x", {202, 212, 203, 214}, "6"},
-    {213, "/", {202, 213, 203, 214}, "0.66666667"},
-    {214, "=", {202, 210, 214}, "4"},
-    {215, "C", {202, 215}, ""},
-    {216, "sin", {203, 200, 216}, "0.5"},
-    {217, "cos", {206, 200, 217}, "0.5"},
-    {218, "tan", {204, 205, 218}, "1"},
-    {219, "sin-1", {201, 219}, "90"},
-    {220, "cos-1", {201, 220}, "0"},
-    {221, "tan-1", {201, 221}, "45"},
-    {222, "square", {203, 222}, "9"},
-    {223, "square root", {209, 223}, "3"},
-    {224, ".", {224, 205}, ".5"},
-    {226, "CE", {202, 210, 203, 226, 204, 214}, "6"},
-    {227, "EE", {202, 227}, "2 +00"},
-    {228, "+/-", {202, 228}, "-2"},
-    {229, "1/x", {204, 229}, "0.25"},
+    {K::Digit0, "0", {K::Digit1, K::Digit0}, "10"},
+    {K::Digit1, "1", {K::Digit1}, "1"},
+    {K::Digit2, "2", {K::Digit2}, "2"},
+    {K::Digit3, "3", {K::Digit3}, "3"},
+    {K::Digit4, "4", {K::Digit4}, "4"},
+    {K::Digit5, "5", {K::Digit5}, "5"},
+    {K::Digit6, "6", {K::Digit6}, "6"},
+    {K::Digit7, "7", {K::Digit7}, "7"},
+    {K::Digit8, "8", {K::Digit8}, "8"},
+    {K::Digit9, "9", {K::Digit9}, "9"},
+    {K::Plus, "+", {K::Digit2, K::Plus, K::Digit3, K::Equals}, "5"},
+    {K::Minus, "-", {K::Digit2, K::Minus, K::Digit3, K::Equals}, "-1"},
+    {K::Times, "x", {K::Digit2, K::Times, K::Digit3, K::Equals}, "6"},
+    {K::Divide, "/", {K::Digit2, K::Divide, K::Digit3, K::Equals}, "0.66666667"},
+    {K::Equals, "=", {K::Digit2, K::Plus, K::Equals}, "4"},
+    {K::Clear, "C", {K::Digit2, K::Clear}, ""},
+    {K::Sin, "sin", {K::Digit3, K::Digit0, K::Sin}, "0.5"},
+    {K::Cos, "cos", {K::Digit6, K::Digit0, K::Cos}, "0.5"},
+    {K::Tan, "tan", {K::Digit4, K::Digit5, K::Tan}, "1"},
+    {K::ArcSin, "sin-1", {K::Digit1, K::ArcSin}, "90"},
+    {K::ArcCos, "cos-1", {K::Digit1, K::ArcCos}, "0"},
+    {K::ArcTan, "tan-1", {K::Digit1, K::ArcTan}, "45"},
+    {K::Square, "square", {K::Digit3, K::Square}, "9"},
+    {K::SquareRoot, "square root", {K::Digit9, K::SquareRoot}, "3"},
+    {K::Point, ".", {K::Point, K::Digit5}, ".5"},
+    {K::ClearEntry, "CE", {K::Digit2, K::Plus, K::Digit3, K::ClearEntry, K::Digit4, K::Equals}, "6"},
+    {K::Exponent, "EE", {K::Digit2, K::Exponent}, "2 +00"},
+    {K::ChangeSign, "+/-", {K::Digit2, K::ChangeSign}, "-2"},
+    {K::Reciprocal, "1/x", {K::Digit4, K::Reciprocal}, "0.25"},
 };
 
 TEST_F(CalculatorWindow, EveryButtonReachesItsKey)
 {
-    std::set<int> covered;
+    std::set<CalcKey> covered;
     for (const ButtonCase& row : ButtonCases) {
         SCOPED_TRACE(row.label);
         calc.ClearAll();
@@ -95,16 +93,15 @@ TEST_F(CalculatorWindow, EveryButtonReachesItsKey)
         EXPECT_EQ(calc.Engine().Display(), row.display);
         covered.insert(row.id);
     }
-    EXPECT_EQ(covered.size(), 29u);
-    EXPECT_EQ(calc.Button(TCalculator::DisplayId), nullptr);
+    EXPECT_EQ(covered.size(), std::size_t(CalcKeyCount));
     EXPECT_TRUE(prompts.beeps.empty());
 }
 
 TEST_F(CalculatorWindow, RefusedKeyBeepsThroughThePrompts)
 {
-    Click(200);
+    Click(K::Digit0);
     EXPECT_EQ(prompts.beeps, std::vector<Sound>{Sound::Exclamation});
-    ClickAll({208, 213, 224, 214});
+    ClickAll({K::Digit8, K::Divide, K::Point, K::Equals});
     EXPECT_EQ(prompts.beeps, (std::vector<Sound>{Sound::Exclamation, Sound::Exclamation}));
     EXPECT_EQ(calc.DisplayText(), "");
 }
@@ -143,15 +140,15 @@ TEST_F(CalculatorWindow, ButtonsFitTheWindowWithoutOverlapAndShowTheirLabels)
         taken.push_back(place);
     }
     // The shaded frames: sin to square root in one, the digits and operators in the other.
-    for (const auto& [first, last] : {std::pair{216, 223}, std::pair{200, 214}}) {
+    for (const auto& [first, last] : {std::pair{K::Sin, K::SquareRoot}, std::pair{K::Digit0, K::Equals}}) {
         QWidget* frame = calc.Button(first)->parentWidget();
         EXPECT_NE(frame, &calc);
-        for (int id = first; id <= last; ++id)
-            EXPECT_EQ(calc.Button(id)->parentWidget(), frame) << id;
+        for (int key = int(first); key <= int(last); ++key)
+            EXPECT_EQ(calc.Button(CalcKey(key))->parentWidget(), frame) << key;
     }
-    EXPECT_EQ(calc.Button(224)->parentWidget(), calc.Button(200)->parentWidget()) << "the point among the digits";
-    EXPECT_EQ(calc.Button(227)->parentWidget(), &calc) << "EE in the top row";
-    ClickAll({201, 213, 203, 214, 213, 201, 200, 200, 200, 200, 214, 228});
+    EXPECT_EQ(calc.Button(K::Point)->parentWidget(), calc.Button(K::Digit0)->parentWidget()) << "the point among the digits";
+    EXPECT_EQ(calc.Button(K::Exponent)->parentWidget(), &calc) << "EE in the top row";
+    ClickAll({K::Digit1, K::Divide, K::Digit3, K::Equals, K::Divide, K::Digit1, K::Digit0, K::Digit0, K::Digit0, K::Digit0, K::Equals, K::ChangeSign});
     EXPECT_EQ(calc.DisplayText(), "-3.3333333e-05");
     EXPECT_EQ(CutTexts(calc), QStringList());
 }
@@ -162,12 +159,12 @@ TEST_F(CalculatorWindow, ButtonsFitTheWindowWithoutOverlapAndShowTheirLabels)
 TEST_F(CalculatorWindow, KeysStandWhereTheTableHasThemInProportion)
 {
     const struct {
-        int id;
+        CalcKey id;
         int x, y, width, height;
     } places[] = {
-        {227, 6, 5, 18, 14},   {228, 28, 5, 18, 14},  {229, 120, 3, 18, 14}, {215, 160, 3, 13, 14},
-        {216, 7, 28, 25, 14},  {221, 67, 47, 25, 14}, {222, 9, 68, 30, 14},  {223, 45, 68, 45, 14},
-        {207, 98, 21, 13, 14}, {205, 116, 39, 13, 14}, {200, 98, 74, 13, 14}, {213, 158, 74, 13, 14},
+        {K::Exponent, 6, 5, 18, 14},   {K::ChangeSign, 28, 5, 18, 14},  {K::Reciprocal, 120, 3, 18, 14}, {K::Clear, 160, 3, 13, 14},
+        {K::Sin, 7, 28, 25, 14},  {K::ArcTan, 67, 47, 25, 14}, {K::Square, 9, 68, 30, 14},  {K::SquareRoot, 45, 68, 45, 14},
+        {K::Digit7, 98, 21, 13, 14}, {K::Digit5, 116, 39, 13, 14}, {K::Digit0, 98, 74, 13, 14}, {K::Divide, 158, 74, 13, 14},
     };
     for (const auto& place : places) {
         const QPoint centre((2 * place.x + place.width) * calc.width() / (2 * 178),
@@ -187,7 +184,7 @@ TEST(CalculatorKeyboard, TypedKeysDoWhatTheirButtonsDo)
     struct Row {
         const char* name;
         std::vector<std::pair<Qt::Key, char>> typed;  // key and the character it types
-        std::vector<int> clicked;
+        std::vector<CalcKey> clicked;
     };
     const auto chars = [](const std::string& keys) {
         std::vector<std::pair<Qt::Key, char>> typed;
@@ -198,21 +195,21 @@ TEST(CalculatorKeyboard, TypedKeysDoWhatTheirButtonsDo)
         return typed;
     };
     std::vector<Row> rows = {
-        {"a chain of operators", chars("12+3*2="), {201, 202, 210, 203, 212, 202, 214}},
-        {"x is times too, and X", chars("4x2X3="), {204, 212, 202, 212, 203, 214}},
-        {"division by a point beeps and clears", chars("8/.="), {208, 213, 224, 214}},
-        {"a leading zero beeps", chars("0"), {200}},
-        {"the tenth digit beeps", chars("1234567890"), {201, 202, 203, 204, 205, 206, 207, 208, 209, 200}},
-        {"minus and a second point", chars("5-1..5="), {205, 211, 201, 224, 224, 205, 214}},
+        {"a chain of operators", chars("12+3*2="), {K::Digit1, K::Digit2, K::Plus, K::Digit3, K::Times, K::Digit2, K::Equals}},
+        {"x is times too, and X", chars("4x2X3="), {K::Digit4, K::Times, K::Digit2, K::Times, K::Digit3, K::Equals}},
+        {"division by a point beeps and clears", chars("8/.="), {K::Digit8, K::Divide, K::Point, K::Equals}},
+        {"a leading zero beeps", chars("0"), {K::Digit0}},
+        {"the tenth digit beeps", chars("1234567890"), {K::Digit1, K::Digit2, K::Digit3, K::Digit4, K::Digit5, K::Digit6, K::Digit7, K::Digit8, K::Digit9, K::Digit0}},
+        {"minus and a second point", chars("5-1..5="), {K::Digit5, K::Minus, K::Digit1, K::Point, K::Point, K::Digit5, K::Equals}},
     };
-    rows.push_back({"Enter is =", {{Qt::Key_5, '5'}, {Qt::Key_Plus, '+'}, {Qt::Key_Return, '\r'}}, {205, 210, 214}});
-    rows.push_back({"keypad Enter is = too", {{Qt::Key_7, '7'}, {Qt::Key_Plus, '+'}, {Qt::Key_Enter, '\r'}}, {207, 210, 214}});
+    rows.push_back({"Enter is =", {{Qt::Key_5, '5'}, {Qt::Key_Plus, '+'}, {Qt::Key_Return, '\r'}}, {K::Digit5, K::Plus, K::Equals}});
+    rows.push_back({"keypad Enter is = too", {{Qt::Key_7, '7'}, {Qt::Key_Plus, '+'}, {Qt::Key_Enter, '\r'}}, {K::Digit7, K::Plus, K::Equals}});
     rows.push_back({"Backspace is CE", {{Qt::Key_9, '9'}, {Qt::Key_Plus, '+'}, {Qt::Key_2, '2'}, {Qt::Key_Backspace, '\b'},
                                          {Qt::Key_3, '3'}, {Qt::Key_Equal, '='}},
-                    {209, 210, 202, 226, 203, 214}});
-    rows.push_back({"Delete is CE", {{Qt::Key_4, '4'}, {Qt::Key_Delete, 0}}, {204, 226}});
+                    {K::Digit9, K::Plus, K::Digit2, K::ClearEntry, K::Digit3, K::Equals}});
+    rows.push_back({"Delete is CE", {{Qt::Key_4, '4'}, {Qt::Key_Delete, 0}}, {K::Digit4, K::ClearEntry}});
     rows.push_back({"Escape is C", {{Qt::Key_6, '6'}, {Qt::Key_Plus, '+'}, {Qt::Key_Escape, 0}, {Qt::Key_Equal, '='}},
-                    {206, 210, 215, 214}});
+                    {K::Digit6, K::Plus, K::Clear, K::Equals}});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ScriptedPrompts typedPrompts;
@@ -235,13 +232,49 @@ TEST(CalculatorKeyboard, TypedKeysDoWhatTheirButtonsDo)
     }
 }
 
+// The keypad's decimal key types "," on German and Russian keyboards and "." on others: either
+// way it is the point. A "," from the letters' rows is refused with the message that asks for
+// a point, and the display keeps what it had.
+TEST_F(CalculatorWindow, TheKeypadsDecimalKeyIsThePointAndACommaIsRefusedInWords)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        const char* afterKey;
+        const char* display;  // after a 5
+        int messages;
+    } rows[] = {
+        {"the keypad's key typing a comma", Qt::Key_Comma, ",", Qt::KeypadModifier, "2.", "2.5", 0},
+        {"the keypad's key typing a point", Qt::Key_Period, ".", Qt::KeypadModifier, "2.", "2.5", 0},
+        {"a comma from the letters' rows", Qt::Key_Comma, ",", Qt::NoModifier, "2", "25", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        calc.ClearAll();
+        prompts.messages.clear();
+        QTest::keyClick(&calc, Qt::Key_2);
+        QKeyEvent press(QEvent::KeyPress, row.key, row.modifiers, QString::fromLatin1(row.text));
+        QApplication::sendEvent(&calc, &press);
+        EXPECT_EQ(calc.DisplayText(), row.afterKey);
+        QTest::keyClick(&calc, Qt::Key_5);
+        EXPECT_EQ(calc.DisplayText(), row.display);
+        ASSERT_EQ(int(prompts.messages.size()), row.messages);
+        if (row.messages) {
+            EXPECT_EQ(prompts.messages[0].text, "Use a decimal point, as in 2.5");
+        }
+    }
+    EXPECT_TRUE(prompts.beeps.empty());
+}
+
 TEST_F(CalculatorWindow, ATypedKeyShowsItsButtonPressedForAMoment)
 {
-    calc.Button(205)->setFocus();
-    QTest::keyClick(calc.Button(205), Qt::Key_8);
+    calc.Button(K::Digit5)->setFocus();
+    QTest::keyClick(calc.Button(K::Digit5), Qt::Key_8);
     EXPECT_EQ(calc.DisplayText(), "8") << "typed on a focused button, the key still goes to the calculator";
-    EXPECT_TRUE(calc.Button(208)->isDown());
-    QTRY_VERIFY_WITH_TIMEOUT(!calc.Button(208)->isDown(), 2000);
+    EXPECT_TRUE(calc.Button(K::Digit8)->isDown());
+    QTRY_VERIFY_WITH_TIMEOUT(!calc.Button(K::Digit8)->isDown(), 2000);
     // Keys with Ctrl or Alt, and letters other than x, press nothing.
     QTest::keyClick(&calc, Qt::Key_5, Qt::ControlModifier);
     QTest::keyClick(&calc, Qt::Key_A);
@@ -251,17 +284,17 @@ TEST_F(CalculatorWindow, ATypedKeyShowsItsButtonPressedForAMoment)
 // A close from the window system, or the program quitting, hides the window like the pane does.
 TEST_F(CalculatorWindow, CloseHidesItForThePaneToShowAgain)
 {
-    Click(205);
+    Click(K::Digit5);
     EXPECT_TRUE(calc.close());
     EXPECT_FALSE(calc.isVisible());
     calc.show();
-    ClickAll({210, 203, 214});
+    ClickAll({K::Plus, K::Digit3, K::Equals});
     EXPECT_EQ(calc.DisplayText(), "8");
 }
 
 TEST_F(CalculatorWindow, PaneMovesHidesShowsAndClearsIt)
 {
-    ClickAll({204, 210, 202});
+    ClickAll({K::Digit4, K::Plus, K::Digit2});
     calc.hide();
     calc.move(320, 50);
     calc.ClearAll();
@@ -272,7 +305,7 @@ TEST_F(CalculatorWindow, PaneMovesHidesShowsAndClearsIt)
     calc.show();
     EXPECT_TRUE(calc.isVisible());
     EXPECT_EQ(calc.pos(), QPoint(320, 50));
-    ClickAll({207, 212, 206, 214});
+    ClickAll({K::Digit7, K::Times, K::Digit6, K::Equals});
     EXPECT_EQ(calc.DisplayText(), "42");
     calc.hide();
     EXPECT_FALSE(calc.isVisible());
@@ -294,7 +327,7 @@ TEST_F(CalculatorWindow, TabFollowsTheKeysRowByRowAndSpacePressesTheFocusedOne)
     };
     calc.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&calc));
-    EXPECT_EQ(QApplication::focusWidget(), calc.Button(static_cast<int>(CalcKey::Exponent)));
+    EXPECT_EQ(QApplication::focusWidget(), calc.Button(CalcKey::Exponent));
     std::vector<std::string> order;
     for (std::size_t k = 0; k < expected.size(); ++k) {
         order.push_back(static_cast<QPushButton*>(QApplication::focusWidget())->text().toStdString());
@@ -302,9 +335,9 @@ TEST_F(CalculatorWindow, TabFollowsTheKeysRowByRowAndSpacePressesTheFocusedOne)
     }
     EXPECT_EQ(order, expected);
     // Round to the first key.
-    EXPECT_EQ(QApplication::focusWidget(), calc.Button(static_cast<int>(CalcKey::Exponent)));
+    EXPECT_EQ(QApplication::focusWidget(), calc.Button(CalcKey::Exponent));
 
-    QPushButton* seven = calc.Button(static_cast<int>(CalcKey::Digit7));
+    QPushButton* seven = calc.Button(CalcKey::Digit7);
     seven->setFocus();
     QTest::keyClick(seven, Qt::Key_Space);
     QTest::keyClick(seven, Qt::Key_Space);
@@ -320,17 +353,17 @@ TEST(CalculatorShown, TakesTheKeyboardFromTheDialogBesideItWhileWantedThereAndCo
     EXPECT_TRUE(calc.windowFlags() & Qt::WindowTitleHint);
     EXPECT_TRUE(calc.windowFlags() & Qt::CustomizeWindowHint);
 
-    EXPECT_FALSE(TCalculator::ActivateShown());
+    EXPECT_FALSE(calc.TakeKeyboard());
     calc.Present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc));
-    EXPECT_TRUE(TCalculator::ActivateShown());
+    EXPECT_TRUE(calc.TakeKeyboard());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
 
     // Closed by the window manager while wanted: F6 puts it back on show as it was left.
-    QTest::mouseClick(calc.Button(static_cast<int>(CalcKey::Digit7)), Qt::LeftButton);
+    QTest::mouseClick(calc.Button(CalcKey::Digit7), Qt::LeftButton);
     ASSERT_TRUE(calc.close());
     ASSERT_FALSE(calc.isVisible());
-    EXPECT_TRUE(TCalculator::ActivateShown());
+    EXPECT_TRUE(calc.TakeKeyboard());
     EXPECT_TRUE(calc.isVisible());
     EXPECT_EQ(calc.DisplayText(), "7");
     EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
@@ -338,7 +371,7 @@ TEST(CalculatorShown, TakesTheKeyboardFromTheDialogBesideItWhileWantedThereAndCo
     // Put away by its pane, it stays away.
     calc.PutAway();
     EXPECT_FALSE(calc.isVisible());
-    EXPECT_FALSE(TCalculator::ActivateShown());
+    EXPECT_FALSE(calc.TakeKeyboard());
     calc.Reopen();
     EXPECT_FALSE(calc.isVisible());
 }

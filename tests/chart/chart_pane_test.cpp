@@ -191,7 +191,7 @@ TEST_F(ChartPaneTest, ACalculatorClosedByTheWindowManagerIsBackAsItWasForEachRef
     prompts.onAnswer = [&] {
         shown.push_back(pane.Calc->isVisible());
         displays.push_back(pane.Calc->DisplayText());
-        QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
+        QTest::mouseClick(pane.Calc->Button(CalcKey::Digit7), Qt::LeftButton);
         pane.Calc->close();
     };
     prompts.QueueText("0.2174");  // a wrong answer
@@ -222,7 +222,7 @@ TEST_F(ChartPaneTest, FiveGramsOfSodiumToGramsOfHydrogenWithRetriedAnswers)
     // and y = 50 of the screen, or below the goal's cell where it would cover that.
     pane.resize(800, 600);
     pane.Calc->move(3, 7);
-    QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
+    QTest::mouseClick(pane.Calc->Button(CalcKey::Digit7), Qt::LeftButton);
     ASSERT_EQ(pane.Calc->DisplayText(), "7") << "left from an earlier use";
     std::vector<bool> calculatorShown;
     prompts.onAnswer = [&] {
@@ -352,7 +352,7 @@ TEST_F(ChartPaneTest, TheCalculatorWindowComesWithThePaneOnShowAndStays)
         EXPECT_TRUE(windows[0]->isVisible());
         ExpectCalculatorBeside(pane, *windows[0]);
         EXPECT_EQ(pane.Calc->DisplayText(), "");
-        QTest::mouseClick(pane.Calc->Button(207), Qt::LeftButton);
+        QTest::mouseClick(pane.Calc->Button(CalcKey::Digit7), Qt::LeftButton);
     };
     for (int i = 0; i < 2; ++i) {
         Give(&ChartPane::CmNewMass, "10", 0);

@@ -228,7 +228,7 @@ TEST(EntryDialogKeys, F6MovesTheKeyboardToTheCalculatorBesideItAndBackAndBringsI
     QWidget owner;
     owner.show();
     TCalculator calc(prompts);
-    TAnswerDialog dialog(&owner);
+    TAnswerDialog dialog(&owner, &calc);
     dialog.open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     // No calculator on show: F6 leaves the keyboard where it is.
@@ -240,7 +240,7 @@ TEST(EntryDialogKeys, F6MovesTheKeyboardToTheCalculatorBesideItAndBackAndBringsI
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(dialog.Edit(), Qt::Key_F6);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
-    QTest::keyClick(calc.Button(static_cast<int>(CalcKey::Digit7)), Qt::Key_F6);
+    QTest::keyClick(calc.Button(CalcKey::Digit7), Qt::Key_F6);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
 
     // Closed by the window manager, the calculator comes back with F6.

@@ -14,6 +14,7 @@ import threading
 import time
 
 WINDOW_MANAGERS = {
+    "none": None,  # the bare X server: windows stand where they ask to, without decorations
     "openbox": ["openbox", "--sm-disable"],
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
     "metacity": ["metacity", "--no-composite"],
@@ -96,6 +97,8 @@ class Desktop:
             ["xdpyinfo"], env=self.env, capture_output=True).returncode == 0 if shutil.which("xdpyinfo")
             else subprocess.run(["xprop", "-root"], env=self.env, capture_output=True).returncode == 0)
         command = WINDOW_MANAGERS[self.wm]
+        if command is None:
+            return self
         if self.wm != "openbox" and shutil.which("dbus-launch"):
             command = ["dbus-launch", "--exit-with-session"] + command
         self.processes.append(subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,

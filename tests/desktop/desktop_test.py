@@ -8,7 +8,8 @@ mouse events. Each group is a table of rows; a group runs on one display of its 
 GROUP is one of: menus-keys, menus-mouse (every menu item in every pane state), dialogs (the
 calculator above the frame and usable beside the answer dialog, the keyboard kept in the
 dialogs after a click on the frame), calculator (no close button asked for, and back after the
-window manager closed it), placement (the frame's place on the screen), small (640 x 480 and a
+window manager closed it), keypad (the keypad's decimal key under the German layout), placement (the frame's place on the screen), bare (the frame on screens without a window
+manager), small (640 x 480 and a
 scale factor of 2), screens (the frame, the keyboard's marks and the answer's windows at
 640 x 480, 800 x 600 and 1280 x 1024), tight (a frame made small and a screen at scale 3), quiet (beeps without a sound device print nothing), memcheck (every menu
 item by keyboard under valgrind), files (what a session writes in the home folder), teacher-file (a teacher's file given with --reactions: its bad
@@ -412,6 +413,41 @@ def check_calculator(args):
     return failures
 
 
+def check_keypad(args):
+    """Under the German keyboard layout the keypad's decimal key types a comma: on the
+    calculator it is the point all the same. 2, that key, 5 shows what 2, the point, 5 shows,
+    and not what 2, 5 shows."""
+    failures, row = checker(f"{args.wm}, German layout")
+    with Desktop(args.display, args.wm) as d:
+        desktop.run(["setxkbmap", "-layout", "de"], d.env)
+        tutor = Tutor(d, args.program)
+        try:
+            answer, calculator, chart = open_answer_dialog(tutor)
+            time.sleep(0.5)
+            layout = desktop.run(["setxkbmap", "-query"], d.env, check=False)
+            row("the keyboard has the German layout", re.search(r"^layout:\s+de$", layout, re.M) is not None,
+                layout.strip().replace("\n", "; "))
+
+            def shown(*keys):
+                tutor.activate(calculator)
+                tutor.keys("Escape", *keys)
+                time.sleep(0.5)  # the keys shown pressed come up again
+                return d.pixels(tutor.client_rect(calculator))
+
+            with_keypad = shown("2", "KP_Separator", "5")
+            with_point = shown("2", "period", "5")
+            without = shown("2", "5")
+            row("2, the keypad's key, 5 shows 2.5", with_keypad == with_point)
+            row("which is not 25", with_point != without)
+            row("the answer dialog stays open beside it", tutor.showing("Correct Setup !!!"))
+            if args.shots:
+                tutor.keys("Escape", "2", "KP_Separator", "5")
+                d.screenshot(os.path.join(args.shots, f"keypad-de-{args.wm}.png"))
+        finally:
+            tutor.close()
+    return failures
+
+
 def check_quiet(args):
     """Beeps on a machine without a sound device: keys refused in balancing, the right cards,
     a refused calculator key. Nothing reaches the terminal."""
@@ -469,6 +505,37 @@ def check_placement(args):
                     failures.append(f"launch {launch + 1}")
                 if args.shots and launch == 0:
                     d.screenshot(os.path.join(args.shots, f"placement-{args.wm}.png"))
+            finally:
+                tutor.close()
+    return failures
+
+
+# The screens of the bare row, without a window manager.
+BARE_SCREENS = [(640, 480), (800, 600), (1024, 768)]
+
+
+def check_bare(args):
+    """Without a window manager the frame stands where it asks to be: at the top, as tall as the
+    screen, at least seven ninths of it wide and inside it, with the main menu's four titles on
+    its bar."""
+    failures = []
+    for width, height in BARE_SCREENS:
+        name = f"{width}x{height} bare"
+        with Desktop(args.display, "none", width, height) as d:
+            tutor = Tutor(d, args.program)
+            try:
+                placed = tutor.frame_rect(tutor.frame)
+                x, y, w, h = placed
+                ok = (y == 0 and h == height and w >= 7 * (width // 9) and inside(placed, (0, 0, width, height))
+                      and x == expected_frame(width, height, w)[0])
+                titles = MousePicker(tutor).titles()
+                for label, good, detail in (("the frame stands at its place", ok, str(placed)),
+                                            ("the menu bar shows its four titles", len(titles) == 4, str(titles))):
+                    print(f"{'ok  ' if good else 'FAIL'} {name}: {label} {detail}", flush=True)
+                    if not good:
+                        failures.append(f"{name}: {label}")
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"bare-{width}x{height}.png"))
             finally:
                 tutor.close()
     return failures
@@ -863,7 +930,7 @@ def check_files(args):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
-    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "calculator", "placement", "small",
+    parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "calculator", "placement", "small", "bare", "keypad",
                                           "screens", "tight", "quiet", "memcheck", "teacher-file", "files"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
     parser.add_argument("--display", type=int, help="the X display to use; without it, one free at the start")
@@ -883,8 +950,9 @@ def main():
             failures += check_teacher_file(args)
     else:
         failures = {"dialogs": check_dialogs, "calculator": check_calculator, "placement": check_placement,
-                    "small": check_small, "screens": check_screens, "tight": check_tight, "quiet": check_quiet,
-                    "teacher-file": check_teacher_file, "files": check_files}[args.group](args)
+                    "small": check_small, "bare": check_bare, "keypad": check_keypad, "screens": check_screens,
+                    "tight": check_tight, "quiet": check_quiet, "teacher-file": check_teacher_file,
+                    "files": check_files}[args.group](args)
     if failures:
         print(f"{len(failures)} failed: {failures}")
         return 1

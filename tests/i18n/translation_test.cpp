@@ -4,10 +4,10 @@
 // every pane, dialog and menu in German and in Spanish, compared word by word with the same
 // run in English, and its questions read as whole sentences.
 #include "balance/balance_window.h"
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "calc/calculator.h"
 #include "chart/chart_layout.h"
-#include "app/command_ids.h"
+#include "app/commands.h"
 #include "balance/correct_dialog.h"
 #include "platform/dialog_units.h"
 #include "chart/entry_dialogs.h"
@@ -17,12 +17,12 @@
 #include "platform/help.h"
 #include "i18n/language.h"
 #include "platform/messages.h"
-#include "app/menus.h"
-#include "app/my_app.h"
+#include "app/commands.h"
+#include "app/tutor_app.h"
 #include "chart/numbers.h"
 #include "problems/word_problem_pane.h"
 #include "app/qt_prompts.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
 #include "app/title_picture.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
@@ -67,7 +67,7 @@ protected:
 // Every text a run showed or gave to assistive technology, one entry per drawn text, line
 // of an accessible text, widget text or message.
 // The width a pane has in the frame on the smallest screen that shows a whole chart, 800x600:
-// seven ninths of the screen (TReactionWindow's placement).
+// seven ninths of the screen (MainWindow's placement).
 constexpr int PanePlace = 7 * (800 / 9);
 
 struct Seen {
@@ -170,7 +170,7 @@ Seen StudentRun(const QString& language)
     Seen seen;
     ScriptedPrompts prompts;
 
-    TBlankWindow welcome(nullptr);
+    WelcomePane welcome(nullptr);
     seen.AddPane(welcome);
 
     {
@@ -253,10 +253,10 @@ Seen StudentRun(const QString& language)
     FixedRandom random(1);
     SilentPrompts silent;
     NoHelp noHelp;
-    TMyApp app({random, silent, noHelp, {[] { return std::int64_t(0); }, [] {}}, false});
+    TutorApp app({random, silent, noHelp, {[] { return std::int64_t(0); }, [] {}}, false});
     app.InitInstance();
     seen.AddWindow(*app.MainWindow());
-    app.MainWindow()->Dispatch(CM_PROBLEMS);
+    app.MainWindow()->Action(Command::Problems)->trigger();
     seen.AddWindow(*app.MainWindow());
     return seen;
 }
@@ -511,7 +511,7 @@ TEST_F(Language, TheAnswerDialogEndsLeftOfTheCalculatorOnShow)
     calc.move(left + natural - 20, corner.y());
     calc.Present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc));
-    TAnswerDialog dialog(&owner);
+    TAnswerDialog dialog(&owner, &calc);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_LE(dialog.frameGeometry().right(), calc.frameGeometry().left());
@@ -737,9 +737,9 @@ TEST_F(Language, NoMenuHasTwoItemsOnOneLetter)
         ASSERT_EQ(InstallTranslation({language.isEmpty() ? QStringLiteral("C") : language}), language);
         // One group of texts a menu bar or pop-up: the letters must differ within each.
         std::map<QString, QStringList> groups;
-        for (const int menu : {MENU_1, MENU_EXERCISE}) {
+        for (const FrameMenu menu : {FrameMenu::Main, FrameMenu::Exercise}) {
             QStringList titles;
-            for (const MenuItem& item : MenuTable(menu)) {
+            for (const MenuItem& item : MenuItems(menu)) {
                 const QString popup = item.popup ? QCoreApplication::translate("Menus", item.popup) : QString();
                 if (item.popup && !titles.contains(popup))
                     titles << popup;

@@ -2,17 +2,17 @@
 // Drives the real frame with long random runs of what a student can do, while the prompts
 // answer at random, and checks after every event that the program is still in one piece.
 #include "balance/balance_window.h"
-#include "app/blank_window.h"
-#include "app/command_ids.h"
+#include "app/welcome_pane.h"
+#include "app/commands.h"
 #include "support/frame_fakes.h"
 #include "platform/help.h"
-#include "app/menus.h"
-#include "app/my_app.h"
+#include "app/commands.h"
+#include "app/tutor_app.h"
 #include "chart/numbers.h"
 #include "problems/word_problem_pane.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
 #include "support/scripted.h"
 #include "chart/chart_pane.h"
 
@@ -122,7 +122,7 @@ protected:
     // keys down to it and Enter. The command runs inside the menu's own key handling.
     std::string PickFromMenu()
     {
-        const std::span<const MenuItem> table = MenuTable(frame->AssignedMenu());
+        const std::vector<MenuItem> table = MenuItems(frame->AssignedMenu());
         const MenuItem& item = table[std::size_t(dice.Below(int(table.size())))];
         if (!item.text)
             return "a separator: nothing";
@@ -158,19 +158,19 @@ protected:
                 frame->show();  // Exit was picked: the student starts the tutor again
             return picked;
         }
-        case 0: frame->Dispatch(CM_BALANCING); return "F2";
-        case 1: frame->Dispatch(CM_PROBLEMS); return "F3";
+        case 0: frame->Action(Command::Balancing)->trigger(); return "F2";
+        case 1: frame->Action(Command::Problems)->trigger(); return "F3";
         case 2:
-            frame->Dispatch(CM_EXITPROGRAM);
+            frame->Action(Command::Exit)->trigger();
             if (!frame->isVisible())
                 frame->show();  // the student starts the tutor again
             return "Alt+X";
         case 3: {
-            static const int commands[] = {CM_NEWMASS, CM_NEWMOLES, CM_NEWVOLUME, CM_AUTO, CM_MANUAL,
-                                           CM_NEXTREACTION, CM_QUITREACTIONS, CM_RANDOMVALUE, CM_HELPINDEX, CM_USINGHELP};
-            const int command = commands[dice.Below(int(std::size(commands)))];
-            frame->Dispatch(command);
-            return "command " + std::to_string(command);
+            static const Command commands[] = {Command::NewMass, Command::NewMoles, Command::NewVolume, Command::Auto, Command::Manual,
+                                           Command::NextReaction, Command::QuitReactions, Command::RandomValue, Command::HelpIndex, Command::UsingHelp};
+            const Command command = commands[dice.Below(int(std::size(commands)))];
+            frame->Action(command)->trigger();
+            return "command " + std::to_string(int(command));
         }
         case 4: QTest::keyClick(pane, Qt::Key_Tab); return "Tab";
         case 5: QTest::keyClick(pane, Qt::Key_Return); return "Enter";
@@ -209,9 +209,9 @@ protected:
         ASSERT_EQ(visible, 1);
         ASSERT_TRUE(client->isVisible());
         const bool exercise = client == frame->ChartPane || client == frame->ProblemPane;
-        ASSERT_EQ(frame->AssignedMenu(), exercise ? MENU_EXERCISE : MENU_1);
+        ASSERT_EQ(frame->AssignedMenu(), exercise ? FrameMenu::Exercise : FrameMenu::Main);
         for (QAction* action : app.ControlBar->actions()) {
-            if (action->data().isValid()) {
+            if (!action->icon().isNull()) {  // a button, not a gap
                 ASSERT_EQ(action->isEnabled(), client == frame->ChartPane);
             }
         }
@@ -239,9 +239,9 @@ protected:
     FixedRandom random;
     MonkeyPrompts prompts;
     NoHelp help;
-    TMyApp app;
+    TutorApp app;
     ClassicRandEngine dice;
-    TReactionWindow* frame = nullptr;
+    MainWindow* frame = nullptr;
 };
 
 constexpr int EventsPerSeed = 12'500;

@@ -2,15 +2,15 @@
 // The word-problem pane: what it paints, which clicks it takes, a cancelled and a repeated
 // answer, a chart answered to the end, the cycle through the reactions, and the pane inside
 // the real frame.
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 #include "calc/calculator.h"
-#include "app/command_ids.h"
+#include "app/commands.h"
 #include "support/frame_fakes.h"
 #include "platform/help.h"
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 #include "chart/numbers.h"
 #include "problems/word_problem_pane.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 
@@ -315,8 +315,8 @@ protected:
     ClassicRandEngine random{77};
     ScriptedPrompts prompts;
     NoHelp help;
-    TMyApp app;
-    TReactionWindow* frame = nullptr;
+    TutorApp app;
+    MainWindow* frame = nullptr;
     WordProblemPane* pane = nullptr;
 };
 
@@ -324,11 +324,11 @@ protected:
 
 TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReaction)
 {
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Problems)->trigger();
     ASSERT_EQ(frame->ClientWindow(), pane);
     EXPECT_TRUE(pane->Setup().Goal().Text.startsWith("How many "));
     for (QAction* action : app.ControlBar->actions()) {
-        if (action->data().isValid()) {
+        if (!action->icon().isNull()) {  // a button, not a gap
             EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
         }
     }
@@ -336,7 +336,7 @@ TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReactio
     // Random Value reaches no one while the word problems are on show.
     const QString question = pane->Setup().Goal().Text;
     const std::vector<std::optional<float>> given = ChartOf(*pane);
-    frame->Dispatch(CM_RANDOMVALUE);
+    frame->Action(Command::RandomValue)->trigger();
     EXPECT_EQ(pane->Setup().Goal().Text, question);
     EXPECT_EQ(ChartOf(*pane), given);
 
@@ -348,15 +348,15 @@ TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReactio
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectMessage});
     EXPECT_NE(pane->Setup().Goal().Text, question);
 
-    frame->Dispatch(CM_NEXTREACTION);
+    frame->Action(Command::NextReaction)->trigger();
     EXPECT_EQ(frame->ClientWindow(), pane);
     EXPECT_EQ(UsedReactions(), 2);
-    frame->Dispatch(CM_NEXTREACTION);
+    frame->Action(Command::NextReaction)->trigger();
     EXPECT_EQ(frame->ClientWindow(), frame->BlankPane);
     EXPECT_EQ(prompts.messages.back().text, CycleDone);
     EXPECT_EQ(UsedReactions(), 0);
 
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Problems)->trigger();
     EXPECT_EQ(frame->ClientWindow(), pane);
     EXPECT_EQ(UsedReactions(), 1);
     EXPECT_EQ(int(pane->Setup().SetupItems().size()), 1);

@@ -2,12 +2,12 @@
 // A scripted session in the real frame, one exercise kind after the other: what the panes
 // report to the session's record, step by step, and the summary it makes of them.
 #include "balance/balance_window.h"
-#include "app/command_ids.h"
+#include "app/commands.h"
 #include "support/frame_fakes.h"
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 #include "chart/numbers.h"
 #include "problems/word_problem_pane.h"
-#include "app/reaction_window.h"
+#include "app/main_window.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "record/session_record.h"
@@ -87,15 +87,15 @@ protected:
     FixedRandom random{4242};
     ScriptedPrompts prompts;
     NoHelp help;
-    TMyApp app;
-    TReactionWindow* frame = nullptr;
+    TutorApp app;
+    MainWindow* frame = nullptr;
 };
 
 }  // namespace
 
 TEST_F(RecordedSession, BalancingIsRecordedCheckByCheck)
 {
-    frame->Dispatch(CM_BALANCING);
+    frame->Action(Command::Balancing)->trigger();
     const QString reaction = WrittenEquation(*frame->BalancePane->Current, {});
     TypeCoefficients(false);
     prompts.QueueCorrect(IDCANCEL);
@@ -129,8 +129,8 @@ TEST_F(RecordedSession, BalancingIsRecordedCheckByCheck)
 // A hint the pane gives is a step of the open exercise and counts for the record.
 TEST_F(RecordedSession, HintsAreRecordedWithTheirText)
 {
-    frame->Dispatch(CM_PROBLEMS);
-    frame->Dispatch(CM_HINT);
+    frame->Action(Command::Problems)->trigger();
+    frame->Action(Command::Hint)->trigger();
     ASSERT_FALSE(Exercises().empty());
     const RecordStep& last = Exercises().back().steps.back();
     EXPECT_EQ(last.kind, StepKind::Hint);
@@ -141,7 +141,7 @@ TEST_F(RecordedSession, HintsAreRecordedWithTheirText)
 
 TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLastUnfinished)
 {
-    frame->Dispatch(CM_PROBLEMS);  // Auto mode: the word problems
+    frame->Action(Command::Problems)->trigger();  // Auto mode: the word problems
     WordProblemPane& pane = *frame->ProblemPane;
     ASSERT_EQ(frame->ClientWindow(), &pane);
     const QString question = pane.Setup().Goal().Text;
@@ -161,7 +161,7 @@ TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLas
     // The second, right at the first try.
     prompts.QueueText(ThreeDigitText(pane.Setup().Answer()).toStdString());
     PickPath(pane);
-    frame->Dispatch(CM_QUITREACTIONS);
+    frame->Action(Command::QuitReactions)->trigger();
 
     ASSERT_EQ(Exercises().size(), 3u);
     const RecordedExercise& first = Exercises()[0];
@@ -199,9 +199,9 @@ TEST_F(RecordedSession, WordProblemsAreOneExercisePerQuestionAndQuitLeavesTheLas
 
 TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
 {
-    frame->Dispatch(CM_MANUAL);
-    frame->Dispatch(CM_BALANCING);
-    frame->Dispatch(CM_PROBLEMS);
+    frame->Action(Command::Manual)->trigger();
+    frame->Action(Command::Balancing)->trigger();
+    frame->Action(Command::Problems)->trigger();
     ASSERT_EQ(Exercises().size(), 1u);
     EXPECT_FALSE(frame->Record().IsOpen()) << "the reaction left on the balancing pane is left unfinished";
     ChartPane& pane = *frame->ChartPane;

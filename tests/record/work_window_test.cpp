@@ -2,11 +2,11 @@
 // The Work window: opened from both menus and by its key, following the record live, worked
 // by keyboard, copying text and HTML, printing to a print-to-file printer, saving a PDF, and a
 // failed save that says so and keeps the record.
-#include "app/command_ids.h"
+#include "app/commands.h"
 #include "support/frame_fakes.h"
-#include "app/menus.h"
-#include "app/my_app.h"
-#include "app/reaction_window.h"
+#include "app/commands.h"
+#include "app/tutor_app.h"
+#include "app/main_window.h"
 #include "support/scripted.h"
 #include "record/session_record.h"
 #include "app/work_window.h"
@@ -277,28 +277,28 @@ TEST(WorkWindowInTheFrame, BothMenusAndF8OpenTheOneWorkWindow)
     FixedRandom random{7};
     SilentPrompts prompts;
     NoHelp help;
-    TMyApp app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
+    TutorApp app({random, prompts, help, {[] { return std::int64_t(0); }, [] {}}, false});
     app.InitInstance();
-    TReactionWindow& frame = *app.MainWindow();
+    MainWindow& frame = *app.MainWindow();
 
     QAction* item = nullptr;
     for (QAction* bar : frame.menuBar()->actions())
         if (bar->menu())
             for (QAction* action : bar->menu()->actions())
-                if (action->data().toInt() == CM_WORK)
+                if (action->text() == QStringLiteral("&Work..."))
                     item = action;
     ASSERT_NE(item, nullptr) << "on the main menu";
-    EXPECT_EQ(item->text(), QStringLiteral("&Work...\tF8"));
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F8)) << "shown at the item's right edge";
     item->trigger();
     ASSERT_NE(frame.Work(), nullptr);
     EXPECT_TRUE(frame.Work()->isVisible());
     WorkWindow* work = frame.Work();
     work->close();
 
-    frame.Dispatch(CM_PROBLEMS);  // the word problems: the exercise menu
+    frame.Action(Command::Problems)->trigger();  // the word problems: the exercise menu
     QAction* onBar = nullptr;
     for (QAction* action : frame.menuBar()->actions())
-        if (action->data().toInt() == CM_WORK)
+        if (action->text() == QStringLiteral("&Work..."))
             onBar = action;
     ASSERT_NE(onBar, nullptr) << "on the exercise menu";
     onBar->trigger();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome pane's two lines, drawn and told.
-#include "app/blank_window.h"
+#include "app/welcome_pane.h"
 
 #include "platform/canvas.h"
 #include "platform/translation.h"
@@ -20,19 +20,19 @@ constexpr int LineX = 10;
 
 }  // namespace
 
-TBlankWindow::TBlankWindow(QWidget* parent) : TPane(parent)
+WelcomePane::WelcomePane(QWidget* parent) : TPane(parent)
 {
     setAccessibleName(QCoreApplication::translate("Welcome", "Welcome"));
     UpdateAccessibleText();
 }
 
-void TBlankWindow::Paint(Canvas& dc)
+void WelcomePane::Paint(Canvas& dc)
 {
     for (const Line& line : Lines)
         dc.TextOut(LineX, line.y, Translated("Welcome", line.text));
 }
 
-QString TBlankWindow::AccessibleText() const
+QString WelcomePane::AccessibleText() const
 {
     QString text;
     for (const Line& line : Lines)

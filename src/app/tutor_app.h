@@ -13,7 +13,7 @@ class Prompts;
 class QToolBar;
 class Random;
 class ReactionSetting;
-class TReactionWindow;
+class MainWindow;
 
 // What the program needs from outside; tests hand in scripted forms.
 struct Surroundings {
@@ -24,12 +24,12 @@ struct Surroundings {
     bool showTitle = true;
 };
 
-class TMyApp {
+class TutorApp {
 public:
-    explicit TMyApp(Surroundings surroundings);
-    ~TMyApp();
+    explicit TutorApp(Surroundings surroundings);
+    ~TutorApp();
 
-    // Builds and shows the main window, then installs the accelerators.
+    // Builds and shows the main window, and takes the reactions to start with.
     void InitInstance();
     // InitInstance, then the message loop; the exit code.
     int Run();
@@ -43,14 +43,14 @@ public:
         setting_ = setting;
     }
 
-    TReactionWindow* MainWindow() const { return frame_.get(); }
+    ::MainWindow* MainWindow() const { return frame_.get(); }
     QToolBar* ControlBar = nullptr;
 
 private:
     void InitMainWindow();
 
     Surroundings surroundings_;
-    std::unique_ptr<TReactionWindow> frame_;
+    std::unique_ptr<::MainWindow> frame_;
     QString reactionFile_;
     ReactionSetting* setting_ = nullptr;
 };

@@ -4,10 +4,10 @@
 
 #include "platform/pane.h"
 
-class TBlankWindow : public TPane {
+class WelcomePane : public TPane {
     Q_OBJECT
 public:
-    explicit TBlankWindow(QWidget* parent);
+    explicit WelcomePane(QWidget* parent);
     void Paint(Canvas& dc) override;
     // The two lines.
     QString AccessibleText() const override;

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/my_app.h"
+#include "app/tutor_app.h"
 
 #include "app/control_bar.h"
-#include "problems/word_problem_pane.h"
-#include "app/reaction_window.h"
-#include "chart/chart_pane.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QIcon>
 #include <QPixmap>
 
-TMyApp::TMyApp(Surroundings surroundings) : surroundings_(std::move(surroundings))
+TutorApp::TutorApp(Surroundings surroundings) : surroundings_(std::move(surroundings))
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tavik"));
     // Every window of the program carries its icon: the frame, the calculators, the help
@@ -19,36 +17,35 @@ TMyApp::TMyApp(Surroundings surroundings) : surroundings_(std::move(surroundings
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/rxn.png")));
 }
 
-TMyApp::~TMyApp() = default;
+TutorApp::~TutorApp() = default;
 
-void TMyApp::InitMainWindow()
+void TutorApp::InitMainWindow()
 {
     if (surroundings_.showTitle)
         ShowTitlePicture(TitlePicture(QGuiApplication::primaryScreen()->devicePixelRatio()), surroundings_.clock);
 
-    frame_ = std::make_unique<TReactionWindow>(QCoreApplication::translate("Frame", "Stoichiometry"), surroundings_.random,
+    frame_ = std::make_unique<::MainWindow>(QCoreApplication::translate("Frame", "Stoichiometry"), surroundings_.random,
                                                surroundings_.prompts, surroundings_.help);
-    QObject::connect(frame_.get(), &TReactionWindow::ExitProgram, frame_.get(), [this] { CmExit(); });
+    QObject::connect(frame_.get(), &MainWindow::ExitProgram, frame_.get(), [this] { CmExit(); });
     ControlBar = BuildControlBar(frame_.get());
     frame_->InsertControlBar(ControlBar);
 }
 
-void TMyApp::InitInstance()
+void TutorApp::InitInstance()
 {
     InitMainWindow();
     frame_->SetupWindow();
-    frame_->LoadAccelerators();
     if (setting_ || !reactionFile_.isEmpty())
-        frame_->StartWithReactions(reactionFile_, setting_);
+        frame_->Sets().Start(reactionFile_, setting_);
 }
 
-int TMyApp::Run()
+int TutorApp::Run()
 {
     InitInstance();
     return QApplication::exec();
 }
 
-void TMyApp::CmExit()
+void TutorApp::CmExit()
 {
     frame_->close();
 }
