@@ -2,7 +2,8 @@
 // The cost of painting each pane in its fullest state into an image the size of a screen, at
 // scale 1 and 2, beside the cost of drawing the same texts whole (one call per run of text
 // instead of one per character); prints Google Benchmark's table and then the medians with
-// their ratios.
+// their ratios. The limiting-reactant pane, made of widgets, is rendered whole, and its first
+// paint is measured from the pane's construction on.
 #include "balance/balance_window.h"
 #include "platform/canvas.h"
 #include "problems/word_problem_pane.h"
@@ -12,6 +13,7 @@
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "chart/chart_pane.h"
+#include "limiting/limiting_pane.h"
 
 #include <benchmark/benchmark.h>
 
@@ -295,6 +297,69 @@ void PaintOps(benchmark::State& state, const std::vector<Op>* ops, int scale)
     }
 }
 
+// The limiting-reactant pane as a problem is posed on N2 + 3 H2 -> 2 NH3, liters of nitrogen
+// and grams of hydrogen given, grams of ammonia asked: the first set-up's four card pairs and
+// its start on show.
+std::unique_ptr<LimitingPane> PosedLimiting(Random& random, Prompts& prompts)
+{
+    auto pane = std::make_unique<LimitingPane>(nullptr, random, prompts);
+    pane->resize(1280, 1024);
+    pane->show();
+    BuildStoichiometryCatalogue(pane->Exercise().Reactions());
+    TEquation* nitrogen = pane->Exercise().Reactions()[1].get();
+    pane->Exercise().Pose({nitrogen, {LimitingGiven{0, UnitKind::Liters, 11.2f}, LimitingGiven{1, UnitKind::Grams, 5.0f}}, 2,
+                           UnitKind::Grams, {}});
+    if (pane->Exercise().Setup().CardsA().size() != 4)
+        Fail("the limiting-reactant problem is not posed with four card pairs");
+    return pane;
+}
+
+// The same problem further on: the first set-up answered, the second one's cards all picked
+// (four card pairs, seven items), as it stands when its answer is asked for.
+std::unique_ptr<LimitingPane> FullLimiting(Random& random, Prompts& prompts)
+{
+    auto pane = PosedLimiting(random, prompts);
+    LimitingExercise& exercise = pane->Exercise();
+    const auto pickAll = [&exercise] {
+        while (exercise.CurrentStage() == LimitingExercise::Stage::PickCards)
+            exercise.ChooseCard(exercise.Setup().ExpectedPath()[std::size_t(exercise.Setup().Step())]);
+    };
+    pickAll();
+    exercise.TypeAnswer(QStringLiteral("17.0"));
+    pickAll();
+    const TSetup& setup = exercise.Setup();
+    if (exercise.CurrentStage() != LimitingExercise::Stage::TypeSetupAnswer || setup.CardsA().size() != 4 ||
+        setup.SetupItems().size() != 7)
+        Fail("the limiting-reactant set-up is not four card pairs and seven items");
+    return pane;
+}
+
+// The pane's widgets rendered into the image, without the white fill of the pane's own
+// background, which the other panes' paint leaves out as well.
+void RenderChildren(QWidget& pane, QImage& image)
+{
+    QPainter painter(&image);
+    pane.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+void RenderWidget(benchmark::State& state, QWidget* pane, int scale)
+{
+    QImage image = ScreenImage(scale);
+    for (auto _ : state)
+        RenderChildren(*pane, image);
+}
+
+// From nothing to the first picture: the pane built, the problem posed, its widgets laid out
+// and rendered.
+void FirstLimitingPaint(benchmark::State& state, Random* random, Prompts* prompts)
+{
+    QImage image = ScreenImage(1);
+    for (auto _ : state) {
+        const auto pane = PosedLimiting(*random, *prompts);
+        RenderChildren(*pane, image);
+    }
+}
+
 // Keeps the median of every benchmark, by name, besides printing the usual table.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
@@ -313,7 +378,15 @@ public:
 
 // Registers and runs the benchmarks of the three panes in their fullest states, then prints the
 // medians with their ratios.
-void RunAll(TPane* balancing, TPane* chart, TPane* problem)
+// The limiting-reactant pane as posed and further on, and what its first paint is built with.
+struct LimitingScenes {
+    QWidget* posed;
+    QWidget* full;
+    Random* random;
+    Prompts* prompts;
+};
+
+void RunAll(TPane* balancing, TPane* chart, TPane* problem, const LimitingScenes& limiting)
 {
         const std::vector<Scene> scenes = {
             {"balancing, five substances, digits typed", balancing},
@@ -352,6 +425,21 @@ void RunAll(TPane* balancing, TPane* chart, TPane* problem)
             }
         }
 
+        const std::string posedScene = "limiting reactant posed, 4 pairs, its start";
+        const std::string limitingScene = "limiting reactant, 4 pairs, 7 items, a set-up answered";
+        for (const auto& [scene, pane] : {std::pair{posedScene, limiting.posed}, std::pair{limitingScene, limiting.full}})
+            for (const int scale : {1, 2})
+                benchmark::RegisterBenchmark(("widgets rendered: " + scene + " @" + std::to_string(scale) + "x").c_str(),
+                                             [pane = pane, scale](benchmark::State& s) { RenderWidget(s, pane, scale); })
+                    ->Unit(benchmark::kMicrosecond)
+                    ->Repetitions(7)
+                    ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("first paint: " + posedScene + " @1x").c_str(),
+                                     [r = limiting.random, p = limiting.prompts](benchmark::State& s) { FirstLimitingPaint(s, r, p); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(7)
+            ->ReportAggregatesOnly(true);
+
         MedianReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -365,6 +453,14 @@ void RunAll(TPane* balancing, TPane* chart, TPane* problem)
             std::printf("| %s | %d | %.0f us | %.0f us | %.0f us | %.2f | %d / %d |\n", row.scene.c_str(), row.scale, paint,
                         perCharacter, whole, whole > 0 ? paint / whole : 0.0, row.perCharacterCalls, row.wholeCalls);
         }
+        std::printf("\n| Limiting-reactant pane (widgets) | Scale | Rendered | From its construction to its first picture |\n|---|---:|---:|---:|\n");
+        for (const std::string& scene : {posedScene, limitingScene})
+            for (const int scale : {1, 2}) {
+                const std::string tag = scene + " @" + std::to_string(scale) + "x";
+                const auto first = reporter.medianUs.find("first paint: " + tag);
+                std::printf("| %s | %d | %.0f us | %s |\n", scene.c_str(), scale, reporter.medianUs["widgets rendered: " + tag],
+                            first != reporter.medianUs.end() ? (std::to_string(int(first->second)) + " us").c_str() : "");
+            }
 }
 
 }  // namespace
@@ -381,10 +477,12 @@ int main(int argc, char** argv)
     AskedPrompts problemPrompts;
     ChosenRandom random;
     const auto balancing = FullBalancing(random, prompts);
+    const auto posed = PosedLimiting(random, prompts);
+    const auto limiting = FullLimiting(random, prompts);
     // The stoichiometry panes are painted while their answer is asked for.
     FullChart(random, chartPrompts, [&](ChartPane& chart) {
         FullProblem(random, problemPrompts, [&](WordProblemPane& problem) {
-            RunAll(balancing.get(), &chart, &problem);
+            RunAll(balancing.get(), &chart, &problem, {posed.get(), limiting.get(), &random, &prompts});
         });
     });
     benchmark::Shutdown();

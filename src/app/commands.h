@@ -15,6 +15,7 @@ class MainWindow;
 enum class Command {
     Balancing,
     Problems,
+    Limiting,
     Work,
     Exit,
     Auto,
@@ -33,20 +34,22 @@ enum class Command {
     NextReaction,
     QuitReactions,
     RandomValue,
+    ShowMe,
     Hint,
 };
 inline constexpr int CommandCount = int(Command::Hint) + 1;
 
 // The pane the frame has on show.
-enum class PaneOnShow { Welcome, Balancing, Chart, Problems };
+enum class PaneOnShow { Welcome, Balancing, Chart, Problems, Limiting };
 // Sets of panes on show, one bit each.
 namespace PaneSets {
 inline constexpr unsigned OnWelcome = 1u << unsigned(PaneOnShow::Welcome);
 inline constexpr unsigned OnBalancing = 1u << unsigned(PaneOnShow::Balancing);
 inline constexpr unsigned OnChart = 1u << unsigned(PaneOnShow::Chart);
 inline constexpr unsigned OnProblems = 1u << unsigned(PaneOnShow::Problems);
+inline constexpr unsigned OnLimiting = 1u << unsigned(PaneOnShow::Limiting);
 inline constexpr unsigned OutsideExercises = OnWelcome | OnBalancing;
-inline constexpr unsigned InExercise = OnChart | OnProblems;
+inline constexpr unsigned InExercise = OnChart | OnProblems | OnLimiting;
 inline constexpr unsigned Everywhere = OutsideExercises | InExercise;
 }  // namespace PaneSets
 

@@ -5,6 +5,8 @@
 #include "app/work_window.h"
 #include "balance/balance_window.h"
 #include "chart/chart_pane.h"
+#include "limiting/limiting_pane.h"
+#include "limiting/limiting_record.h"
 #include "platform/help.h"
 #include "platform/pane.h"
 #include "platform/random.h"
@@ -36,8 +38,10 @@ MainWindow::MainWindow(const QString& title, Random& random, Prompts& prompts, H
     BalancePane = new TBalanceWindow(client_, random, prompts);
     ChartPane = new ::ChartPane(client_, random, prompts);
     ProblemPane = new WordProblemPane(client_, random, prompts);
+    LimitingProblems = new LimitingPane(client_, random, prompts);
     for (TPane* pane : {static_cast<TPane*>(BlankPane), static_cast<TPane*>(BalancePane),
-                        static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane)}) {
+                        static_cast<TPane*>(ChartPane), static_cast<TPane*>(ProblemPane),
+                        static_cast<TPane*>(LimitingProblems)}) {
         pane->hide();
         pane->SetRecord(&record_);
         // The help a pane gives goes into the record, counted under the step at hand.
@@ -58,6 +62,8 @@ MainWindow::MainWindow(const QString& title, Random& random, Prompts& prompts, H
     connect(BalancePane, &TPane::CycleCompleted, this, &MainWindow::EndBalancing);
     connect(ChartPane, &TPane::CycleCompleted, this, &MainWindow::CmQuitReactions);
     connect(ProblemPane, &TPane::CycleCompleted, this, &MainWindow::CmQuitReactions);
+    connect(LimitingProblems, &TPane::CycleCompleted, this, &MainWindow::CmQuitReactions);
+    FollowInRecord(LimitingProblems->Exercise(), record_);
     actions_.Enable(OnShow());
 }
 
@@ -104,6 +110,8 @@ PaneOnShow MainWindow::OnShow() const
         return PaneOnShow::Chart;
     if (current == ProblemPane)
         return PaneOnShow::Problems;
+    if (current == LimitingProblems)
+        return PaneOnShow::Limiting;
     return PaneOnShow::Welcome;
 }
 
@@ -136,11 +144,32 @@ void MainWindow::CmStoichiometry()
     }
 }
 
+void MainWindow::CmLimiting()
+{
+    TPane* leaving = ClientWindow() == BalancePane ? static_cast<TPane*>(BalancePane) : static_cast<TPane*>(BlankPane);
+    record_.Abandon();
+    sets_.Refresh(*LimitingProblems);
+    LimitingProblems->Exercise().SetAuto(AutoMode);
+    if (LimitingProblems->NextReaction()) {
+        leaving->hide();
+        SetClientWindow(LimitingProblems);
+        AssignMenu(FrameMenu::Exercise);
+    }
+}
+
+void MainWindow::CmShowMe()
+{
+    LimitingProblems->CmShowMe();
+}
+
 void MainWindow::CmQuitReactions()
 {
     record_.Abandon();
     TPane* current = ClientWindow();
-    if (current == ChartPane) {
+    if (current == LimitingProblems) {
+        LimitingProblems->hide();
+        ClearUsed(LimitingProblems->Exercise().Reactions());
+    } else if (current == ChartPane) {
         ChartPane->hide();
         ChartPane->Exercise().ClearUsedReactions();
     } else if (current == ProblemPane) {
@@ -170,6 +199,8 @@ void MainWindow::CmNextReaction()
 {
     if (OnShow() == PaneOnShow::Chart)
         ChartPane->CmNextReaction();
+    else if (OnShow() == PaneOnShow::Limiting)
+        LimitingProblems->NextReaction();
     else
         ProblemPane->CmNextReaction();
 }
@@ -180,6 +211,7 @@ void MainWindow::CmHint()
     case PaneOnShow::Balancing: BalancePane->CmHint(); break;
     case PaneOnShow::Chart: ChartPane->CmHint(); break;
     case PaneOnShow::Problems: ProblemPane->CmHint(); break;
+    case PaneOnShow::Limiting: LimitingProblems->CmHint(); break;
     case PaneOnShow::Welcome: break;
     }
 }
@@ -259,6 +291,7 @@ void MainWindow::CmHelpTopic()
         case PaneOnShow::Balancing: return "balancing.html";
         case PaneOnShow::Chart: return "manual.html";
         case PaneOnShow::Problems: return "auto.html";
+        case PaneOnShow::Limiting: return "limiting.html";
         case PaneOnShow::Welcome: break;
         }
         return "index.html";

@@ -23,6 +23,7 @@ class WelcomePane;
 class TPane;
 class WordProblemPane;
 class ChartPane;
+class LimitingPane;
 class WorkWindow;
 
 inline constexpr const char* HelpBook = "help-book";
@@ -46,6 +47,10 @@ public:
     // commands lets them work (virtual: commands.h says why).
     virtual void CmBalancing();
     virtual void CmStoichiometry();
+    // F5: the limiting-reactant problems, in the mode of the Mode menu.
+    virtual void CmLimiting();
+    // "Show me": the tutor works the limiting-reactant problem on show.
+    virtual void CmShowMe();
     virtual void CmQuitReactions();
     virtual void CmExit();
     virtual void CmAuto();
@@ -92,6 +97,7 @@ public:
 
     ::ChartPane* ChartPane;
     WordProblemPane* ProblemPane;
+    LimitingPane* LimitingProblems;
     bool AutoMode = true;
     TBalanceWindow* BalancePane;
     WelcomePane* BlankPane;

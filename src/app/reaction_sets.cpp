@@ -4,6 +4,7 @@
 #include "app/reaction_setting.h"
 #include "balance/balance_window.h"
 #include "chart/stoichiometry_pane.h"
+#include "limiting/limiting_pane.h"
 #include "chart/stoichiometry_exercise.h"
 #include "chem/reaction_file.h"
 #include "platform/prompts.h"
@@ -156,6 +157,19 @@ void ReactionSets::Refresh(StoichiometryPane& pane)
     const bool said = stoichiometryReported_ == generation_;
     stoichiometryReported_ = generation_;
     const TCatalogue built = pane.Exercise().UseReactions(source_);
+    emit PaneTookNewSet(&pane);
+    if (!said)
+        Report(built);
+}
+
+void ReactionSets::Refresh(LimitingPane& pane)
+{
+    const bool first = pane.Exercise().Reactions().empty();
+    if (!TakesNewSet(pane) && !first)
+        return;
+    const bool said = stoichiometryReported_ == generation_;
+    stoichiometryReported_ = generation_;
+    const TCatalogue built = pane.UseReactions(source_);
     emit PaneTookNewSet(&pane);
     if (!said)
         Report(built);

@@ -17,6 +17,7 @@ class ReactionSetting;
 class TBalanceWindow;
 class TPane;
 class StoichiometryPane;
+class LimitingPane;
 
 class ReactionSets : public QObject {
     Q_OBJECT
@@ -48,6 +49,9 @@ public:
     // stoichiometry panes build the same catalogue).
     void Refresh(TBalanceWindow& pane);
     void Refresh(StoichiometryPane& pane);
+    // The limiting-reactant pane builds nothing until it is first wanted, and then takes the
+    // choice as it stands.
+    void Refresh(LimitingPane& pane);
 
 signals:
     // The choice is another now (or stays, where a file could not be taken): its menu item

@@ -171,6 +171,31 @@ void SessionRecord::ExplanationShown(const QString& text)
     Add({StepKind::Explanation, text, Outcome::None, SkillAtHand(), 0, {}});
 }
 
+void SessionRecord::StepWithSkill(StepKind kind, const QString& text, Outcome outcome, std::optional<Skill> skill)
+{
+    if (!open_)
+        return;
+    if (kind == StepKind::Answer && skill)
+        Trains(*skill);
+    Add({kind, text, outcome, skill ? skill : SkillAtHand(), 0, {}});
+}
+
+void SessionRecord::AddEarlierSetup(const std::vector<SetupPart>& setupLine)
+{
+    if (!open_)
+        return;
+    exercises_.back().earlierSetups.push_back(setupLine);
+    emit Changed();
+}
+
+void SessionRecord::SetTable(const std::vector<QStringList>& rows)
+{
+    if (!open_)
+        return;
+    exercises_.back().table = rows;
+    emit Changed();
+}
+
 void SessionRecord::Finish(const std::vector<SetupPart>& setupLine, const QString& answer)
 {
     if (!open_)

@@ -7,17 +7,18 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
-enum class ExerciseKind { Balancing, Chart, WordProblem };
+enum class ExerciseKind { Balancing, Chart, WordProblem, LimitingReactant };
 
 // What the summary counts by; every step that can go wrong or that helps belongs to one.
-enum class Skill { Balancing, MolarMass, MoleRatio, MolarVolume, SignificantFigures };
-inline constexpr int SkillCount = 5;
+enum class Skill { Balancing, MolarMass, MoleRatio, MolarVolume, SignificantFigures, LimitingReactant, Yield };
+inline constexpr int SkillCount = 7;
 
 enum class StepKind { ValueGiven, Start, Goal, Question, Card, Answer, Coefficients, Cancelled, Hint, Explanation };
 
@@ -48,6 +49,10 @@ struct RecordedExercise {
     QString reaction;  // as written, coefficients included where the exercise shows them
     std::vector<RecordStep> steps;
     std::vector<SetupPart> setupLine;  // the final one, result included
+    // An exercise of several set-ups (the limiting reactant's) keeps those before the final one
+    // here, and its table of moles, a header row first.
+    std::vector<std::vector<SetupPart>> earlierSetups;
+    std::vector<QStringList> table;
     QString answer;
     qint64 beganMs = 0;
     qint64 endedMs = 0;
@@ -105,6 +110,13 @@ public:
     // Help the student was given: counted under the skill of the step at hand.
     void HintShown(const QString& text);
     void ExplanationShown(const QString& text);
+    // A step that names its own skill (an answer, a hint, an explanation); without one, the
+    // skill of the step at hand. An answer with a skill marks it as trained.
+    void StepWithSkill(StepKind kind, const QString& text, Outcome outcome, std::optional<Skill> skill);
+    // Of an exercise of several set-ups: one that was worked before the final one, and the
+    // table of moles.
+    void AddEarlierSetup(const std::vector<SetupPart>& setupLine);
+    void SetTable(const std::vector<QStringList>& rows);
     // Closes the open exercise as done, with its final set-up line (none for balancing) and
     // answer.
     void Finish(const std::vector<SetupPart>& setupLine, const QString& answer);

@@ -36,6 +36,8 @@ constexpr const char* SkillNames[SkillCount] = {
     QT_TRANSLATE_NOOP("Work", "Mole ratio"),
     QT_TRANSLATE_NOOP("Work", "Molar volume"),
     QT_TRANSLATE_NOOP("Work", "Significant figures"),
+    QT_TRANSLATE_NOOP("Work", "Limiting reactant"),
+    QT_TRANSLATE_NOOP("Work", "Yield"),
 };
 
 QString KindName(ExerciseKind kind)
@@ -44,6 +46,7 @@ QString KindName(ExerciseKind kind)
     case ExerciseKind::Balancing: return QCoreApplication::translate("Work", "Balancing");
     case ExerciseKind::Chart: return QCoreApplication::translate("Work", "Stoichiometry, Manual");
     case ExerciseKind::WordProblem: return QCoreApplication::translate("Work", "Stoichiometry, Auto (word problem)");
+    case ExerciseKind::LimitingReactant: return QCoreApplication::translate("Work", "Limiting reactant");
     }
     return {};
 }
@@ -120,6 +123,17 @@ QString FractionHtml(const SetupPart& part)
                           "<tr><td align=\"center\" style=\"border-bottom: 1px solid black;\">%1</td></tr>"
                           "<tr><td align=\"center\">%2</td></tr></table></td>")
         .arg(UnbrokenHtml(part.numerator), UnbrokenHtml(part.denominator));
+}
+
+// The set-up lines of an exercise in the order they were worked, the final one last.
+std::vector<const std::vector<SetupPart>*> SetupLines(const RecordedExercise& exercise)
+{
+    std::vector<const std::vector<SetupPart>*> lines;
+    for (const std::vector<SetupPart>& line : exercise.earlierSetups)
+        lines.push_back(&line);
+    if (!exercise.setupLine.empty())
+        lines.push_back(&exercise.setupLine);
+    return lines;
 }
 
 QString StepText(const RecordStep& step)
@@ -273,11 +287,21 @@ QString WorkPageExerciseHtml(const SessionRecord& record, std::size_t index)
             html += QStringLiteral("<li>%1</li>").arg(StepHtml(step));
         html += QStringLiteral("</ol>");
     }
-    if (!exercise.setupLine.empty()) {
+    for (const std::vector<SetupPart>* line : SetupLines(exercise)) {
         html += QStringLiteral("<p><b>%1</b></p><table cellspacing=\"0\" cellpadding=\"0\"><tr>").arg(QCoreApplication::translate("Work", "Set-up line:").toHtmlEscaped());
-        for (const SetupPart& part : exercise.setupLine)
+        for (const SetupPart& part : *line)
             html += FractionHtml(part);
         html += QStringLiteral("</tr></table>");
+    }
+    if (!exercise.table.empty()) {
+        html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+        for (std::size_t row = 0; row < exercise.table.size(); ++row) {
+            html += QStringLiteral("<tr>");
+            for (const QString& cell : exercise.table[row])
+                html += (row == 0 ? QStringLiteral("<th>%1</th>") : QStringLiteral("<td>%1</td>")).arg(FormulaHtml(cell));
+            html += QStringLiteral("</tr>");
+        }
+        html += QStringLiteral("</table>");
     }
     if (!exercise.answer.isEmpty())
         html += QStringLiteral("<p><b>%1</b> %2</p>").arg(QCoreApplication::translate("Work", "Answer:").toHtmlEscaped(), FormulaHtml(Trimmed(exercise.answer)));
@@ -315,12 +339,14 @@ QString WorkPageText(const SessionRecord& record, const WorkPageHeading& heading
         int number = 0;
         for (const RecordStep& step : exercise.steps)
             lines << QStringLiteral("  %1. %2").arg(++number).arg(StepText(step));
-        if (!exercise.setupLine.empty()) {
+        for (const std::vector<SetupPart>* line : SetupLines(exercise)) {
             QStringList parts;
-            for (const SetupPart& part : exercise.setupLine)
+            for (const SetupPart& part : *line)
                 parts << FractionText(part);
             lines << QCoreApplication::translate("Work", "Set-up line:") + QLatin1Char(' ') + parts.join(QLatin1Char(' '));
         }
+        for (const QStringList& row : exercise.table)
+            lines << QStringLiteral("  ") + row.join(QLatin1Char('\t'));
         if (!exercise.answer.isEmpty())
             lines << QCoreApplication::translate("Work", "Answer:") + QLatin1Char(' ') + Trimmed(exercise.answer);
     }

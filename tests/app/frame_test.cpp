@@ -409,19 +409,21 @@ TEST_F(Frame, FollowsItsStateTable)
 
 // Every item and button is enabled exactly where the student may use it: the main menu's
 // outside the exercises, the Reactions pop-up among them (F2's item on the balancing pane too, though it leaves the reaction
-// on show), the exercise menu's in both exercises (Random Value in the word problems too,
-// though it does nothing there), the value buttons on the chart alone, Work everywhere.
+// on show), the exercise menu's in every exercise (Random Value in the word problems and the
+// limiting-reactant problems too, though it does nothing there), the value buttons on the chart
+// alone, Work everywhere.
 TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
 {
-    constexpr unsigned W = 1, B = 2, C = 4, P = 8;
+    constexpr unsigned W = 1, B = 2, C = 4, P = 8, L = 16;
     const std::map<Command, unsigned> enabledIn = {
-        {Command::Balancing, W | B}, {Command::Problems, W | B}, {Command::Exit, W | B}, {Command::Auto, W | B},
+        {Command::Balancing, W | B}, {Command::Problems, W | B}, {Command::Limiting, W | B}, {Command::Exit, W | B}, {Command::Auto, W | B},
         {Command::Manual, W | B}, {Command::HelpIndex, W | B}, {Command::UsingHelp, W | B},
         {Command::ReactionsBuiltIn, W | B}, {Command::ReactionsLevel1, W | B}, {Command::ReactionsLevel2, W | B},
         {Command::ReactionsLevel3, W | B}, {Command::ReactionsFile, W | B},
         {Command::NewMass, C}, {Command::NewMoles, C}, {Command::NewVolume, C},
-        {Command::NextReaction, C | P}, {Command::QuitReactions, C | P}, {Command::RandomValue, C | P},
-        {Command::Work, W | B | C | P}, {Command::Hint, B | C | P}, {Command::HelpTopic, W | B | C | P},
+        {Command::NextReaction, C | P | L}, {Command::QuitReactions, C | P | L}, {Command::RandomValue, C | P | L},
+        {Command::Work, W | B | C | P | L}, {Command::Hint, B | C | P | L}, {Command::HelpTopic, W | B | C | P | L},
+        {Command::ShowMe, L},
     };
     std::set<Command> commands;
     for (const FrameMenu menu : {FrameMenu::Main, FrameMenu::Exercise})
@@ -437,7 +439,8 @@ TEST_F(Frame, EnablesEachItemAndButtonWhereItMayBeUsed)
     ASSERT_EQ(int(commands.size()), CommandCount);
 
     const std::pair<std::optional<Command>, unsigned> walk[] = {
-        {{}, W}, {Command::Balancing, B}, {Command::Problems, P}, {Command::QuitReactions, W}, {Command::Manual, W}, {Command::Problems, C},
+        {{}, W}, {Command::Balancing, B}, {Command::Problems, P}, {Command::QuitReactions, W}, {Command::Limiting, L},
+        {Command::QuitReactions, W}, {Command::Manual, W}, {Command::Problems, C},
     };
     for (const auto& [command, pane] : walk) {
         if (command)
@@ -547,7 +550,8 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
         bar.push_back(entry);
     }
     EXPECT_EQ(bar, (std::vector<std::string>{
-                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 &Work...\tF8 | E&xit ... Alt-X",
+                       "&Stoichiometry: &Balancing reactions ... F2 Stoichiometry &Problems ... F3 L&imiting Reactant Problems ... F5 "
+                       "&Work...\tF8 | E&xit ... Alt-X",
                        "&Mode: &Auto &Manual",
                        "&Reactions: &Built-in Level &1 Level &2 Level &3 &From file...",
                        "&Help: &Index Using help",
@@ -556,7 +560,7 @@ TEST_F(Frame, MenusCarryTheirItemsAndMnemonics)
     bar.clear();
     for (QAction* action : frame->menuBar()->actions())
         bar.push_back(action->text().toStdString());
-    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work...", "&Hint"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"&Next Reaction", "&Quit Reactions", "&Random Value", "&Work...", "&Hint", "Show &me"}));
 }
 
 TEST_F(Frame, SwitchingMenusKeepsEveryMenuAndItem)

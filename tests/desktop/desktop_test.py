@@ -11,7 +11,8 @@ dialogs after a click on the frame), calculator (no close button asked for, and 
 window manager closed it), keypad (the keypad's decimal key under the German layout), placement (the frame's place on the screen), bare (the frame on screens without a window
 manager), small (640 x 480 and a
 scale factor of 2), screens (the frame, the keyboard's marks and the answer's windows at
-640 x 480, 800 x 600 and 1280 x 1024), tight (a frame made small and a screen at scale 3), quiet (beeps without a sound device print nothing), memcheck (every menu
+640 x 480, 800 x 600 and 1280 x 1024), tight (a frame made small and a screen at scale 3), quiet (beeps without a sound device print nothing), limiting (the
+limiting-reactant problems by keyboard and mouse), memcheck (every menu
 item by keyboard under valgrind), files (what a session writes in the home folder), teacher-file (a teacher's file given with --reactions: its bad
 line reported, one of its reactions balanced in the window; menus-keys runs it too, after the
 menus)."""
@@ -26,13 +27,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
 from desktop import BLACK, BLUE, GREEN, Desktop, Failure, Tutor, open_answer_dialog  # noqa: E402
 
-WELCOME, BALANCING, CHART, PROBLEMS, ENDED = "welcome", "balancing", "chart", "word problems", "ended"
+WELCOME, BALANCING, CHART, PROBLEMS, LIMITING, ENDED = "welcome", "balancing", "chart", "word problems", "limiting", "ended"
 
 
 def pane_state(tutor, scale=1):
     """Which pane is on show, from the frame's pixels: the control-bar glyphs are in colour
     only on the chart pane; both stoichiometry panes draw the chart's black cells; the
-    balancing pane draws its equation in blue; the welcome pane in black only."""
+    limiting-reactant pane its table's moles in green; the balancing pane draws its equation in
+    blue; the welcome pane in black only."""
     if not tutor.alive():
         return ENDED
     x, y, w, h = tutor.client_rect(tutor.frame)
@@ -43,6 +45,8 @@ def pane_state(tutor, scale=1):
                 for row in pane)
     if chart:
         return CHART if enabled else PROBLEMS
+    if any(p == GREEN for row in pane for p in row):
+        return LIMITING
     if any(p == BLUE for row in pane for p in row):
         return BALANCING
     return WELCOME
@@ -53,6 +57,7 @@ def pane_state(tutor, scale=1):
 KEYS = {
     "Balancing": ["alt+s", "b"],
     "Problems": ["alt+s", "p"],
+    "Limiting": ["alt+s", "i"],
     "Exit": ["alt+s", "x"],
     "Auto": ["alt+m", "a"],
     "Manual": ["alt+m", "m"],
@@ -69,15 +74,16 @@ KEYS = {
     "Work": ["alt+s", "w"],
     "Work bar": ["alt+w"],
     "Hint": ["alt+h"],
+    "Show me": ["alt+m"],
 }
 # Where each item stands: its menu-bar title (by position) and its row in the pop-up.
 PLACES = {
-    "Balancing": (0, 0), "Problems": (0, 1), "Work": (0, 2), "Exit": (0, 3),
+    "Balancing": (0, 0), "Problems": (0, 1), "Limiting": (0, 2), "Work": (0, 3), "Exit": (0, 4),
     "Auto": (1, 0), "Manual": (1, 1),
     "Built-in": (2, 0), "Level 1": (2, 1), "Level 2": (2, 2), "Level 3": (2, 3), "From file": (2, 4),
     "Index": (3, 0), "Using help": (3, 1),
     "Next Reaction": (0, None), "Quit Reactions": (1, None), "Random Value": (2, None), "Work bar": (3, None),
-    "Hint": (4, None),
+    "Hint": (4, None), "Show me": (5, None),
 }
 HELP_TITLES = {"Index": "Stoichiometry tutor help - Tavik Help", "Using help": "Using help - Tavik Help"}
 # "&Work..." stands in the Stoichiometry pop-up and on the exercise menu's bar.
@@ -104,6 +110,10 @@ MENU_RUNS = [
         ("Manual", WELCOME), ("Problems", CHART),
         ("Random Value", CHART), ("Work bar", CHART), ("Hint", CHART), ("Next Reaction", CHART), ("Quit Reactions", WELCOME),
         ("Balancing", BALANCING), ("Problems", CHART), ("Quit Reactions", WELCOME),
+        # the limiting-reactant problems, Manual mode, then Auto from the balancing pane
+        ("Limiting", LIMITING), ("Show me", LIMITING), ("Hint", LIMITING), ("Random Value", LIMITING),
+        ("Work bar", LIMITING), ("Next Reaction", LIMITING), ("Quit Reactions", WELCOME),
+        ("Auto", WELCOME), ("Balancing", BALANCING), ("Limiting", LIMITING), ("Quit Reactions", WELCOME),
         ("Exit", ENDED),
     ],
     [("Balancing", BALANCING), ("Exit", ENDED)],
@@ -474,6 +484,65 @@ def check_quiet(args):
                     failures.append(label)
             if errors:
                 print(errors[:2000])
+        finally:
+            tutor.close()
+    return failures
+
+
+def colour_count(tutor, colours):
+    """How many pixels of the frame's client area are of the colours."""
+    x, y, w, h = tutor.client_rect(tutor.frame)
+    return sum(p in colours for row in tutor.desktop.pixels((x, y, w, h)) for p in row)
+
+
+def first_card(tutor):
+    """The middle of the upper left card's box, on the screen: the first row of the client area with a
+    blue run of 40 pixels or more is the top of its box (the reaction line's blue letters are shorter)."""
+    x, y, w, h = tutor.client_rect(tutor.frame)
+    shot = tutor.desktop.pixels((x, y, w, h))
+    for r, line in enumerate(shot):
+        runs = [(a, b) for a, b in desktop._runs([i for i, p in enumerate(line) if p == BLUE]) if b - a >= 40]
+        if runs:
+            return x + runs[0][0] + 20, y + r + 12
+    return None
+
+
+def check_limiting(args):
+    """The limiting-reactant problems in the real frame. F5 puts them on show with the tutor's worked
+    example; Next step, pressed by the keyboard, works it until the table is full and then poses the
+    student's problem, which empties the table again. There a second hint puts the keyboard on the
+    right card and Space takes it into the set-up line (more magenta); a click on the first card either
+    takes it too or brings the feedback line (more magenta or more black)."""
+    failures, row = checker(f"limiting on {args.wm}")
+    with Desktop(args.display, args.wm) as d:
+        tutor = Tutor(d, args.program)
+        try:
+            tutor.activate(tutor.frame)
+            tutor.keys("F5")
+            row("F5 puts the limiting-reactant pane on show", pane_state(tutor) == LIMITING)
+            greens = [colour_count(tutor, {GREEN})]
+            for _ in range(40):
+                tutor.keys("space")
+                greens.append(colour_count(tutor, {GREEN}))
+                if greens[-1] * 2 < max(greens):
+                    break
+            row("Next step fills the table of the worked example", max(greens) > 2 * greens[0], f"{greens[0]} -> {max(greens)}")
+            row("then the student's problem begins with an empty table", greens[-1] * 2 < max(greens), f"{greens[-1]}")
+            magenta = colour_count(tutor, {MAGENTA})
+            tutor.keys("F4", "F4", "space")
+            taken = colour_count(tutor, {MAGENTA})
+            row("two hints and Space take the right card into the set-up line", taken > magenta, f"{magenta} -> {taken}")
+            card = first_card(tutor)
+            row("the cards are on show", card is not None)
+            if card:
+                black = colour_count(tutor, {BLACK})
+                tutor.click(*card)
+                time.sleep(args.settle)
+                answered = colour_count(tutor, {MAGENTA}) > taken or colour_count(tutor, {BLACK}) > black
+                row("a click on a card takes it or explains why not", answered)
+            if args.shots:
+                d.screenshot(os.path.join(args.shots, f"limiting-{args.wm}.png"))
+            row("standard error stays empty", tutor.errors() == "", tutor.errors()[:500])
         finally:
             tutor.close()
     return failures
@@ -931,7 +1000,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("group", choices=["menus-keys", "menus-mouse", "dialogs", "calculator", "placement", "small", "bare", "keypad",
-                                          "screens", "tight", "quiet", "memcheck", "teacher-file", "files"])
+                                          "screens", "tight", "quiet", "limiting", "memcheck", "teacher-file", "files"])
     parser.add_argument("wm", nargs="?", default="openbox", choices=sorted(desktop.WINDOW_MANAGERS))
     parser.add_argument("--display", type=int, help="the X display to use; without it, one free at the start")
     parser.add_argument("--shots", help="a folder for the screenshots of each group")
@@ -951,7 +1020,7 @@ def main():
     else:
         failures = {"dialogs": check_dialogs, "calculator": check_calculator, "placement": check_placement,
                     "small": check_small, "bare": check_bare, "keypad": check_keypad, "screens": check_screens,
-                    "tight": check_tight, "quiet": check_quiet, "teacher-file": check_teacher_file,
+                    "tight": check_tight, "quiet": check_quiet, "limiting": check_limiting, "teacher-file": check_teacher_file,
                     "files": check_files}[args.group](args)
     if failures:
         print(f"{len(failures)} failed: {failures}")

@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/tutor_app.h"
 #include "chart/numbers.h"
+#include "limiting/limiting_pane.h"
 #include "problems/word_problem_pane.h"
 #include "platform/prompts.h"
 #include "platform/random.h"
@@ -204,11 +205,12 @@ protected:
         const TPane* client = frame->ClientWindow();
         int visible = 0;
         for (const TPane* p : {static_cast<TPane*>(frame->BlankPane), static_cast<TPane*>(frame->BalancePane),
-                               static_cast<TPane*>(frame->ChartPane), static_cast<TPane*>(frame->ProblemPane)})
+                               static_cast<TPane*>(frame->ChartPane), static_cast<TPane*>(frame->ProblemPane),
+                               static_cast<TPane*>(frame->LimitingProblems)})
             visible += p->isVisible();
         ASSERT_EQ(visible, 1);
         ASSERT_TRUE(client->isVisible());
-        const bool exercise = client == frame->ChartPane || client == frame->ProblemPane;
+        const bool exercise = client == frame->ChartPane || client == frame->ProblemPane || client == frame->LimitingProblems;
         ASSERT_EQ(frame->AssignedMenu(), exercise ? FrameMenu::Exercise : FrameMenu::Main);
         for (QAction* action : app.ControlBar->actions()) {
             if (!action->icon().isNull()) {  // a button, not a gap

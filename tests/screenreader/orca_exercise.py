@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""One Manual exercise and one word problem with the keyboard alone, through Orca, then a
-teacher's reactions with groups and a hydrate, each formula heard element by element.
+"""One Manual exercise, one word problem and a step of the limiting-reactant problems with the
+keyboard alone, through Orca, then a teacher's reactions with groups and a hydrate, each formula
+heard element by element.
 
 Runs the program on a virtual X server with openbox, its own session and accessibility buses,
 a speech server whose output module appends every text to a file, and Orca. Each step presses
@@ -387,6 +388,22 @@ def word_problem(s):
     print("== Word problem done", flush=True)
 
 
+def limiting_problem(s):
+    print("== Limiting reactant", flush=True)
+    s.step(["alt+q"], r"welcome")
+    # The session's first problem is the tutor's worked example: Next step has the keyboard, and
+    # each step is said in one sentence.
+    s.step(["F5"], r"next step push button")
+    s.step(["space"], r"notification start from \S+ of .+?: ")
+    # The next problem is the student's: a hint says what the first card must do, a second one
+    # takes the keyboard to that card, which is named.
+    s.step(["alt+q"], r"welcome")
+    s.step(["F5"], r" over .+? push button")
+    s.step(["F4"], r"notification start from \S+ of .+?: ")
+    s.step(["F4"], r" over .+? push button")
+    print("== Limiting reactant done", flush=True)
+
+
 # A teacher's reactions with a hydrate and with groups in parentheses.
 TEACHERS_REACTIONS = """CuSO4\u00b75H2O(s) -> CuSO4(s) + 5 H2O(g)
 3 Ca(OH)2(aq) + 2 H3PO4(aq) -> Ca3(PO4)2(s) + 6 H2O(l)
@@ -443,6 +460,7 @@ def main():
         session.press("shift")
         manual_exercise(session)
         word_problem(session)
+        limiting_problem(session)
         teachers_reactions(session)
     except Failure as failure:
         print("FAILED: %s" % failure)

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The small widgets of the limiting-reactant pane, each drawn as the chart draws its part and
+// each an accessible object of its own: a line of text with formulas, a substance of the
+// reaction line, a card, the set-up line.
+#pragma once
+
+#include "chart/formula_drawing.h"
+#include "chart/formula_text.h"
+#include "chart/setup_layout.h"
+#include "chem/formula.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/qt_canvas.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QStyledItemDelegate>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+#include <vector>
+
+namespace LimitingView {
+
+// The reaction line's font, the chart's; every other text is in ChartTextFont.
+inline constexpr int FormulaCellHeight = 20;
+inline const QFont& FormulaFont()
+{
+    static const QFont font = Fonts::WithCellHeight(FormulaCellHeight);
+    return font;
+}
+
+// The keyboard's focus frame, inside a widget that has the focus.
+inline void DrawFocusFrame(QWidget& widget, QPainter& painter, const QRect& frame)
+{
+    if (!widget.hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    // As the chart's frame: styles draw it only where the keyboard has moved the focus.
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.rect = frame;
+    option.backgroundColor = widget.palette().color(QPalette::Window);
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+}
+
+// One line of text with its formulas' counts lowered, in the chart's text font: the problem,
+// a result, the prompt, the goal sentence, the feedback line. A screen reader hears it with
+// its formulas spelt out.
+class RunLabel : public QLabel {
+public:
+    RunLabel(QWidget* parent, const QColor& color, const QFont& font = ChartTextFont()) : QLabel(parent), color_(color)
+    {
+        setFont(font);
+        setTextFormat(Qt::PlainText);
+    }
+    void SetPhrase(const TPhrase& phrase)
+    {
+        setText(phrase.Shown);
+        setAccessibleName(phrase.Spoken);
+        // As wide as the text drawn a character at a time.
+        MeasuringCanvas dc;
+        dc.SelectFont(font());
+        int right = 0;
+        DrawRun(dc, right, 0, phrase.Shown);
+        resize(std::max(1, right + 2), Fonts::CellHeight(font()) + SubscriptDrop);
+        setVisible(!phrase.Shown.isEmpty());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QtCanvas dc(painter);
+        dc.SelectFont(font());
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SetTextColor(color_);
+        int x = 0;
+        DrawRun(dc, x, 0, text());
+    }
+
+private:
+    QColor color_;
+};
+
+// The feedback line: a line of text that a screen reader announces whenever it says something
+// new, as a notification (a changed name alone is not spoken).
+class NotificationLabel : public RunLabel {
+public:
+    using RunLabel::RunLabel;
+    void Announce(const TPhrase& phrase)
+    {
+        SetPhrase(phrase);
+        if (!phrase.isEmpty() && QAccessible::isActive()) {
+            QAccessibleEvent event(this, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+};
+
+// What a screen reader finds of a NotificationLabel.
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(kind);
+    }
+};
+
+// Qt asks with each class name up the object's hierarchy; the type decides, not the name.
+inline QAccessibleInterface* LimitingAccessible(const QString& /*key*/, QObject* object)
+{
+    if (auto* label = dynamic_cast<NotificationLabel*>(object))
+        return new NotificationAccessible(label);
+    return nullptr;
+}
+
+// The table's cells drawn as the chart draws its values: one line of text in the item's colour,
+// the selection and the keyboard's frame where the style puts them. The style's own item
+// painting lays every text out anew and takes most of the table's paint.
+class TableTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(selected || !foreground.isValid() ? option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text)
+                                                           : foreground.value<QBrush>().color());
+        painter->setFont(option.font);
+        painter->drawText(option.rect.adjusted(CellMargin, 0, -CellMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(option);
+            frame.state |= QStyle::State_KeyboardFocusChange;
+            frame.rect = option.rect.adjusted(1, 1, -1, -1);
+            QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter);
+        }
+    }
+
+private:
+    static constexpr int CellMargin = 3;
+};
+
+// A substance of the reaction line as the chart draws it, blue, with its coefficient: the
+// limiting reactant is chosen by clicking it.
+class FormulaButton : public QAbstractButton {
+public:
+    FormulaButton(QWidget* parent, const TChemical& substance) : QAbstractButton(parent), substance_(substance)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        QString spoken = SpokenFormula(substance.Formula);
+        if (substance.Coefficient != 1)
+            spoken = QString::number(substance.Coefficient) + ' ' + spoken;
+        setAccessibleName(spoken);
+        MeasuringCanvas dc;
+        dc.SelectFont(FormulaFont());
+        int x = 0;
+        DrawSubstance(dc, x, 0, substance);
+        resize(x + 2, Fonts::CellHeight(FormulaFont()) + SubscriptDrop);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QtCanvas dc(painter);
+        dc.SelectFont(FormulaFont());
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SetTextColor(Colors::Blue);
+        int x = 0;
+        DrawSubstance(dc, x, 0, substance_);
+        DrawFocusFrame(*this, painter, rect());
+    }
+
+private:
+    const TChemical& substance_;
+};
+
+// A conversion-factor card as the chart draws it: its box, numerator, line and denominator.
+class CardButton : public QAbstractButton {
+public:
+    // Stands `drop` pixels lower than the chart's card.
+    CardButton(QWidget* parent, const Card& placed, int drop) : QAbstractButton(parent), placed_(placed)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(CardWords(*placed.Factor));
+        const QRect box = CardBox(placed);
+        setGeometry(box.left(), box.top() + drop, box.width() + 1, box.height() + 1);
+    }
+    const TConvert* Factor() const { return placed_.Factor; }
+    // What a card says and where it stands, with the card it shows.
+    static QString Identity(const Card& placed)
+    {
+        return QStringLiteral("%1 %2 %3 %4|%5|%6")
+            .arg(quintptr(placed.Factor))
+            .arg(placed.Left)
+            .arg(placed.Top)
+            .arg(placed.Right)
+            .arg(placed.NumText, placed.DenText);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect box = CardBox(placed_);
+        painter.translate(-box.left(), -box.top());
+        QtCanvas dc(painter);
+        dc.SelectFont(ChartTextFont());
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SelectPen(QPen(Colors::Blue, 1, Qt::SolidLine));
+        dc.SetTextColor(Colors::Blue);
+        DrawCard(dc, placed_);
+        painter.resetTransform();
+        DrawFocusFrame(*this, painter, rect().adjusted(2, 2, -2, -2));
+    }
+
+private:
+    Card placed_;
+};
+
+// The set-up line as the chart draws it, magenta, read out item by item.
+class SetupLineView : public QLabel {
+public:
+    explicit SetupLineView(QWidget* parent) : QLabel(parent) { setFont(ChartTextFont()); }
+    // The items as laid out for the chart's set-up line at SetupLineY, and the line in words.
+    void SetItems(std::vector<SetupItem> items, const QString& words)
+    {
+        items_ = std::move(items);
+        setText(words);
+        setAccessibleName(words);
+        int right = 1;
+        for (const SetupItem& item : items_)
+            right = std::max(right, int(item.Right) + 2);
+        resize(right, 50);
+        setVisible(!items_.empty());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.translate(0, -SetupLineY);
+        QtCanvas dc(painter);
+        dc.SelectFont(ChartTextFont());
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SetTextColor(Colors::Magenta);
+        for (const SetupItem& item : items_)
+            DrawSetupItem(dc, item);
+    }
+
+private:
+    std::vector<SetupItem> items_;
+};
+
+}  // namespace LimitingView

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The limiting-reactant pane driven as a student drives it, by mouse and by the keyboard
+// alone, through a whole problem; what it shows of the exercise and what a screen reader
+// finds in it.
+#include "limiting/limiting_pane.h"
+#include "limiting/limiting_widgets.h"
+#include "support/reactions.h"
+#include "support/scripted.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using namespace StoichiometryReactions;
+using Stage = LimitingExercise::Stage;
+
+class LimitingPaneTest : public ::testing::Test {
+protected:
+    LimitingPaneTest()
+    {
+        BuildStoichiometryCatalogue(reactions);
+        pane.resize(900, 560);
+        pane.show();
+        QApplication::setActiveWindow(&pane);
+    }
+
+    // 10.0 g of sodium and 10.0 g of water to grams of sodium hydroxide: sodium limits.
+    void PoseSodium(bool autoMode = true)
+    {
+        pane.Exercise().SetAuto(autoMode);
+        pane.Exercise().Pose({reactions[Sodium].get(), {LimitingGiven{0, UnitKind::Grams, 10.0f}, LimitingGiven{1, UnitKind::Grams, 10.0f}},
+                              2, UnitKind::Grams, {}});
+    }
+
+    // The card the set-up expects next, as the pane shows it.
+    LimitingView::CardButton* ExpectedCard()
+    {
+        const TSetup& setup = pane.Exercise().Setup();
+        const TConvert* expected = setup.ExpectedPath()[std::size_t(setup.Step())];
+        for (auto* card : pane.Cards())
+            if (card->Factor() == expected)
+                return card;
+        return nullptr;
+    }
+
+    // Moves the keyboard's focus with Tab until it is on the widget; false if Tab never gets there.
+    bool TabTo(QWidget* widget)
+    {
+        for (int i = 0; i < 60 && QApplication::focusWidget() != widget; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &pane, Qt::Key_Tab);
+        return QApplication::focusWidget() == widget;
+    }
+
+    void WorkSetupByMouse(const char* answer)
+    {
+        while (pane.Exercise().CurrentStage() == Stage::PickCards) {
+            LimitingView::CardButton* card = ExpectedCard();
+            ASSERT_TRUE(card && card->isVisible());
+            QTest::mouseClick(card, Qt::LeftButton);
+        }
+        Type(answer);
+    }
+
+    void WorkSetupByKeyboard(const char* answer)
+    {
+        while (pane.Exercise().CurrentStage() == Stage::PickCards) {
+            LimitingView::CardButton* card = ExpectedCard();
+            ASSERT_TRUE(TabTo(card));
+            QTest::keyClick(card, Qt::Key_Space);
+            if (pane.Exercise().CurrentStage() == Stage::PickCards) {
+                EXPECT_EQ(QApplication::focusWidget(), card) << "the keyboard stays on the card taken";
+            }
+        }
+        Type(answer);
+    }
+
+    void Type(const char* text)
+    {
+        QLineEdit* box = pane.AnswerBox();
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), box);  // the answer box takes the keyboard when it asks
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    TReactionList reactions;
+    FixedRandom random{5};
+    ScriptedPrompts prompts;
+    LimitingPane pane{nullptr, random, prompts};
+};
+
+TEST_F(LimitingPaneTest, AWholeProblemByMouseFillsTheTable)
+{
+    PoseSodium();
+    WorkSetupByMouse("17.4");
+    WorkSetupByMouse("22.2");
+    ASSERT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseLimiting);
+    EXPECT_FALSE(pane.Calc()->Presented());
+    QTest::mouseClick(pane.Formula(1), Qt::LeftButton);  // water: the smaller moles taken
+    EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseLimiting);
+    EXPECT_FALSE(pane.FeedbackText().isEmpty());
+    QTest::mouseClick(pane.Formula(0), Qt::LeftButton);
+    Type("22.2");  // from the excess: refused, the text kept to be mended
+    EXPECT_EQ(pane.AnswerBox()->text(), "22.2");
+    Type("17.4");
+    WorkSetupByMouse("7.83");
+    Type("2.17");
+    EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::Done);
+    EXPECT_FALSE(pane.AnswerBox()->isVisible());
+    const QTableWidget* table = pane.Table();
+    EXPECT_EQ(table->item(0, 1)->text(), "0.435");
+    EXPECT_EQ(table->item(0, 2)->text(), QString::fromUtf8("\u22120.435"));
+    EXPECT_EQ(table->item(0, 3)->text(), "0");
+    EXPECT_EQ(table->item(2, 3)->text(), "0.435");
+    EXPECT_EQ(table->item(1, 3)->text(), "0.121");
+}
+
+TEST_F(LimitingPaneTest, TheKeyboardAloneWorksAProblemInManualMode)
+{
+    PoseSodium(false);
+    QTableWidget* table = pane.Table();
+    ASSERT_TRUE(TabTo(table));
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Return);  // the water's quantity
+    ASSERT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseGoal);
+    QPushButton* goal = nullptr;
+    for (QPushButton* button : pane.GoalButtons())
+        if (button->text() == "grams of NaOH")
+            goal = button;
+    ASSERT_TRUE(goal);
+    ASSERT_TRUE(TabTo(goal));
+    QTest::keyClick(goal, Qt::Key_Space);
+    WorkSetupByKeyboard("22.2");
+    ASSERT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseStart);
+    ASSERT_TRUE(TabTo(table));
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Return);
+    for (QPushButton* button : pane.GoalButtons())
+        if (button->text() == "grams of NaOH")
+            goal = button;
+    ASSERT_TRUE(TabTo(goal));
+    QTest::keyClick(goal, Qt::Key_Space);
+    WorkSetupByKeyboard("17.4");
+    ASSERT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseLimiting);
+    // A digit chooses a given quantity by its place, wherever the keyboard is.
+    ASSERT_TRUE(pane.FeedbackText().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseLimiting) << "water, the excess reactant";
+    EXPECT_FALSE(pane.FeedbackText().isEmpty()) << "the slip behind choosing water is told";
+    ASSERT_TRUE(TabTo(pane.Formula(0)));
+    QTest::keyClick(pane.Formula(0), Qt::Key_Space);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::TypeYield);
+}
+
+TEST_F(LimitingPaneTest, ASecondHintTakesTheKeyboardToTheCardItSpeaksOf)
+{
+    PoseSodium();
+    pane.CmHint();
+    EXPECT_FALSE(pane.FeedbackText().isEmpty());
+    pane.CmHint();
+    EXPECT_EQ(QApplication::focusWidget(), ExpectedCard());
+    EXPECT_EQ(pane.Exercise().HintsTaken(), 2);
+}
+
+TEST_F(LimitingPaneTest, AScreenReaderHearsFormulasElementByElementAndEveryCell)
+{
+    PoseSodium();
+    // The pane tells the problem, the reaction and the step in words.
+    EXPECT_TRUE(pane.accessibleDescription().contains("10.0 grams of Na solid react with 10.0 grams of H 2 O liquid"))
+        << pane.accessibleDescription().toStdString();
+    EXPECT_TRUE(pane.accessibleDescription().contains("Pick the conversion factors."));
+    EXPECT_EQ(pane.Formula(1)->accessibleName(), "2 H 2 O liquid");
+    for (auto* card : pane.Cards())
+        EXPECT_FALSE(card->accessibleName().isEmpty());
+    const QString cell = pane.Table()->item(0, 0)->data(Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(cell.contains("Na solid")) << cell.toStdString();
+    EXPECT_TRUE(cell.contains("10.0 grams")) << cell.toStdString();
+    const QString blank = pane.Table()->item(2, 3)->data(Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(blank.contains("blank")) << blank.toStdString();
+    // The feedback line is announced as a notification.
+    pane.CmHint();
+    std::vector<LimitingView::NotificationLabel*> labels;
+    for (QLabel* label : pane.findChildren<QLabel*>())
+        if (auto* notification = dynamic_cast<LimitingView::NotificationLabel*>(label))
+            labels.push_back(notification);
+    ASSERT_EQ(labels.size(), 1u);
+    QAccessibleInterface* feedback = QAccessible::queryAccessibleInterface(labels.front());
+    ASSERT_TRUE(feedback);
+    EXPECT_EQ(feedback->role(), QAccessible::Notification);
+    EXPECT_TRUE(feedback->text(QAccessible::Name).startsWith("Start from grams of Na: the molar mass")) << feedback->text(QAccessible::Name).toStdString();
+}
+
+TEST_F(LimitingPaneTest, TheWorkedExampleGoesOnAStepAtAKeyThenPosesTheStudentsProblem)
+{
+    BuildStoichiometryCatalogue(pane.Exercise().Reactions());
+    ASSERT_TRUE(pane.NextReaction());
+    ASSERT_TRUE(pane.Exercise().InExample());
+    QPushButton* next = pane.NextButton();
+    for (int step = 0; step < 100 && pane.Exercise().InExample(); ++step) {
+        ASSERT_TRUE(next->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), next);
+        EXPECT_FALSE(pane.AnswerBox()->isVisible()) << "the tutor types its own answers";
+        QTest::keyClick(next, Qt::Key_Space);
+        EXPECT_FALSE(pane.FeedbackText().isEmpty());
+    }
+    EXPECT_FALSE(pane.Exercise().InExample());
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::PickCards);
+    ASSERT_FALSE(pane.Cards().empty());
+    EXPECT_EQ(QApplication::focusWidget(), pane.Cards().front()) << "the keyboard on the first card, for the student";
+}
+
+TEST_F(LimitingPaneTest, APaneNeverShownBuildsNothing)
+{
+    LimitingPane hidden(nullptr, random, prompts);
+    EXPECT_TRUE(hidden.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(hidden.Table(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LimitingPaneTest, ASetWithoutTwoReactantsIsSaidAndPosesNothing)
+{
+    // A decomposition alone: one reactant.
+    auto reaction = std::make_unique<TEquation>();
+    reaction->Chemicals.push_back(std::make_unique<TChemical>(2, Side::Reactant, "H2O(l)"));
+    reaction->Chemicals.push_back(std::make_unique<TChemical>(2, Side::Product, "H2(g)"));
+    reaction->Chemicals.push_back(std::make_unique<TChemical>(1, Side::Product, "O2(g)"));
+    pane.Exercise().Reactions().push_back(std::move(reaction));
+    QSignalSpy ended(&pane, &TPane::CycleCompleted);
+    EXPECT_FALSE(pane.NextReaction());
+    EXPECT_FALSE(pane.Exercise().HasProblem());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains("two reactants"));
+    EXPECT_EQ(ended.count(), 0);
+}
+
+}  // namespace
