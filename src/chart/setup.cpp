@@ -77,7 +77,7 @@ struct PlacePhrases {
 
 // In the order of QuantityPlace. The disambiguation names the place, so that each language
 // translates the same English phrase once for each place.
-constexpr std::array<PlacePhrases, 6> Places{{
+constexpr std::array<PlacePhrases, 7> Places{{
     {{
          //: After "How many" in a question: "How many grams of N2(g) react with 10.0 grams of Na ?". %1 is the formula.
          QT_TRANSLATE_NOOP3("Quantities", "grams of %1", "how many"),
@@ -146,6 +146,15 @@ constexpr std::array<PlacePhrases, 6> Places{{
          //: What a card turns the set-up's quantity into: "22.4 liters per mole of a gas turns them into liters."
          QT_TRANSLATE_NOOP3("Quantities", "liters", "turns into"),
      }},
+    {{
+         //: A quantity on its own, as a button names it: "grams of NaOH(aq)". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "grams of %1", "label"),
+         //: A quantity on its own, as a button names it: "moles of NaOH(aq)". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "moles of %1", "label"),
+         //: A quantity on its own, as a button names it: "liters of H2(g)". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "liters of %1", "label"),
+     },
+     {}},
 }};
 
 // The index of a unit in the tables above; -1 for None.

@@ -38,6 +38,7 @@ enum class QuantityPlace {
     Goal,       // "and the goal is grams of H2"
     StartFrom,  // "Start from grams of Na: ..."
     TurnsInto,  // "... turn them into moles of H2", "... turns them into grams"
+    Label,      // a quantity on its own, as a button names it: "moles of NaOH"
 };
 // A unit of one substance in its place of a sentence ("grams of Na"), translated; with an empty
 // formula the unit alone ("liters", "grams"), as "turns into" writes it or, in any other place,

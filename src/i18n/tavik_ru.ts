@@ -797,348 +797,343 @@ in the help book (Help &gt; Index).
 <context>
     <name>Limiting</name>
     <message>
-        <source>%1 %2 of %3</source>
-        <extracomment>A quantity of a substance: %1 the number, %2 its unit, %3 the formula.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Watch how this one is worked: press Next step for each step.</source>
         <extracomment>The tutor begins a worked example.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Посмотрите, как решается эта задача: нажимайте «Следующий шаг» на каждом шаге.</translation>
     </message>
     <message>
         <source>Now you: this problem has the same shape.</source>
         <extracomment>The worked example is over: the student&apos;s problem follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Теперь вы: эта задача устроена так же.</translation>
     </message>
     <message>
         <source>A set-up starts from %1.</source>
         <extracomment>The worked example: a set-up begins; %1 the given quantity.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Исходная величина решения: %1.</translation>
     </message>
     <message>
         <source>It ends in %1.</source>
         <extracomment>The worked example: %1 the goal of the set-up (&quot;grams of NaOH&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Искомая величина: %1.</translation>
     </message>
     <message>
         <source>On the calculator the set-up gives %1.</source>
         <extracomment>The worked example: %1 the answer of a set-up (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На калькуляторе решение даёт %1.</translation>
     </message>
     <message>
         <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
         <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оба дают одинаковое количество продукта: они взяты точно в отношении уравнения, и любой можно считать лимитирующим. Ничего не останется.</translation>
     </message>
     <message>
         <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
         <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 даёт меньше продукта: он расходуется первым и является лимитирующим реагентом.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant makes: %1.</source>
         <extracomment>The worked example: %1 the theoretical yield (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Теоретический выход — это то, что даёт лимитирующий реагент: %1.</translation>
     </message>
     <message>
         <source>%1 less %2 used leaves %3.</source>
         <extracomment>The worked example: %1 the amount given, %2 the amount used, %3 what is left (each &quot;10.0 grams of H2O(l)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Было %1, израсходовано %2, осталось %3.</translation>
     </message>
     <message>
         <source>%1 over %2, times 100, is a percent yield of %3 %.</source>
         <extracomment>The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выход: %1 / %2 × 100 = %3 %.</translation>
     </message>
     <message>
         <source>%1 react with %2.</source>
         <extracomment>The givens of a problem: %1 and %2 the two quantities (&quot;10.0 grams of Na(s)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How many %1 of %2 can form, and how much of the reactant in excess is left over?</source>
-        <extracomment>The question of a problem: %1 the unit of the yield asked, %2 the product&apos;s formula.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В реакцию вступают %1 и %2.</translation>
     </message>
     <message>
         <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
         <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сколько %1 может образоваться и сколько реагента, взятого в избытке, останется?</translation>
     </message>
     <message>
         <source>%1 were collected: what is the percent yield?</source>
         <extracomment>The actual yield of a problem: %1 the quantity of the product (&quot;4.10 grams of NaOH(aq)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Получено %1. Каков выход продукта в процентах?</translation>
     </message>
     <message>
         <source>Start the next set-up from the given quantity of the limiting reactant.</source>
         <extracomment>Manual mode, the third set-up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Начните следующее решение с данной величины лимитирующего реагента.</translation>
     </message>
     <message>
         <source>Choose a given quantity to start a set-up from.</source>
         <extracomment>Manual mode: the student clicks one of the two given quantities.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите данную величину, с которой начнётся решение.</translation>
     </message>
     <message>
         <source>Choose the goal: the %1 used.</source>
         <extracomment>Manual mode: %1 the unit and formula of the excess reactant (&quot;grams of H2O&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите искомую величину: израсходованные %1.</translation>
     </message>
     <message>
         <source>Choose the same goal as the first set-up: %1.</source>
         <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите ту же искомую величину, что и в первом решении: %1.</translation>
     </message>
     <message>
         <source>Choose the goal: the moles or grams of %1.</source>
         <extracomment>Manual mode: the goal of the first set-up; %1 the product&apos;s formula.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите искомую величину: моли или граммы %1.</translation>
     </message>
     <message>
         <source>Pick the conversion factors.</source>
         <extracomment>While the cards of a set-up are picked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите коэффициенты пересчёта.</translation>
     </message>
     <message>
         <source>Use the calculator and type the answer to 3 significant figures.</source>
         <extracomment>After the last card of a set-up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Посчитайте на калькуляторе и введите ответ с 3 значащими цифрами.</translation>
     </message>
     <message>
         <source>Which reactant runs out first? Choose the limiting reactant.</source>
         <extracomment>Both set-ups are worked.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type the theoretical yield: how many %1 of %2 can form?</source>
-        <extracomment>%1 the unit, %2 the product&apos;s formula.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subtract on the calculator: how many %1 of %2 are left over?</source>
-        <extracomment>%1 the unit, %2 the formula of the excess reactant.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Какой реагент израсходуется первым? Выберите лимитирующий реагент.</translation>
     </message>
     <message>
         <source>Type the percent yield to 3 significant figures.</source>
         <extracomment>The last step of a problem with an actual yield.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введите выход в процентах с 3 значащими цифрами.</translation>
     </message>
     <message>
         <source>Solved! Press Next problem for the next one.</source>
         <extracomment>A problem is solved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Решено! Нажмите «Следующая задача», чтобы перейти к следующей.</translation>
     </message>
     <message>
         <source>Your goal is %1.</source>
         <extracomment>The goal of a set-up: %1 the unit and formula (&quot;moles of NaOH&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Найти: %1.</translation>
     </message>
     <message>
         <source>The amount used is worked from the limiting reactant: start from its given quantity.</source>
         <extracomment>Manual mode, the third set-up started from the excess reactant.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Израсходованное количество считают от лимитирующего реагента: начните с его данной величины.</translation>
     </message>
     <message>
         <source>This quantity is worked already: start from the other one.</source>
         <extracomment>Manual mode: a given whose set-up is worked already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Эта величина уже посчитана: начните с другой.</translation>
     </message>
     <message>
         <source>What is left is subtracted from what was given: the goal is the %1 used.</source>
         <extracomment>Manual mode: %1 the unit and formula of the excess reactant as given (&quot;grams of H2O&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остаток вычитают из данного: искомая величина — израсходованные %1.</translation>
     </message>
     <message>
         <source>Both set-ups must end in the same quantity to be compared: %1.</source>
         <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы сравнить решения, оба должны давать одну и ту же величину: %1.</translation>
     </message>
     <message>
         <source>The goal is an amount of %1, the product asked for.</source>
         <extracomment>Manual mode: a goal that is not the product asked (%1), or liters of what is no gas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Искомая величина — количество %1, продукта, о котором спрашивают.</translation>
     </message>
     <message>
         <source>Type the number with a decimal point, not a comma.</source>
         <extracomment>A typed answer with a decimal comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введите число с десятичной точкой, а не с запятой.</translation>
     </message>
     <message>
         <source>Type the number alone, without a unit.</source>
         <extracomment>A typed answer with a unit or other text after its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введите только число, без единицы измерения.</translation>
     </message>
     <message>
         <source>You must enter a number.</source>
         <extracomment>A typed answer that is no number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нужно ввести число.</translation>
     </message>
     <message>
         <source>That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes.</source>
         <extracomment>The theoretical yield typed is what the excess reactant could make.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Для такого количества продукта лимитирующего реагента не хватит: выход — это то, что даёт лимитирующий реагент.</translation>
     </message>
     <message>
         <source>The theoretical yield is one of the two amounts of product your set-ups gave.</source>
         <extracomment>Another wrong theoretical yield.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Теоретический выход — одно из двух количеств продукта, полученных в ваших решениях.</translation>
     </message>
     <message>
         <source>That is the amount the reaction uses. What is left is what was given less what was used.</source>
         <extracomment>What is left over was asked, and the amount used was typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Это количество, которое расходует реакция. Остаток — это данное минус израсходованное.</translation>
     </message>
     <message>
         <source>Subtract the amount used from the amount given, and round to 3 significant figures.</source>
         <extracomment>Another wrong figure for what is left over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вычтите израсходованное количество из данного и округлите до 3 значащих цифр.</translation>
     </message>
     <message>
         <source>A yield cannot pass 100 %: divide the actual yield by the theoretical yield.</source>
         <extracomment>A percent yield over 100.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выход не может быть больше 100 %: разделите практический выход на теоретический.</translation>
     </message>
     <message>
         <source>Divide the actual yield by the theoretical yield and multiply by 100.</source>
         <extracomment>Another wrong percent yield.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Разделите практический выход на теоретический и умножьте на 100.</translation>
     </message>
     <message>
         <source>The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs.</source>
         <extracomment>The reactant of the smaller mass was taken as limiting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Меньшая масса ещё не значит, что реагент израсходуется первым: сравните, сколько продукта может дать каждый реагент, а не сколько он весит.</translation>
     </message>
     <message>
         <source>Fewer moles is not enough: the coefficients say how many moles of each the reaction takes.</source>
         <extracomment>The reactant of fewer moles was taken as limiting, without the coefficients.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Меньшего числа молей недостаточно: коэффициенты показывают, сколько молей каждого реагента расходует реакция.</translation>
     </message>
     <message>
         <source>This reactant makes the larger amount of product: the limiting one makes less.</source>
         <extracomment>The reactant that makes more product was taken as limiting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Этот реагент даёт больше продукта: лимитирующий даёт меньше.</translation>
     </message>
     <message>
         <source>The amount used of the other reactant follows from the limiting reactant.</source>
         <extracomment>Hint, Manual mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Израсходованное количество другого реагента находят по лимитирующему реагенту.</translation>
     </message>
     <message>
         <source>Each given quantity gets a set-up of its own, to the same amount of product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для каждой данной величины — своё решение, до одной и той же величины продукта.</translation>
     </message>
     <message>
         <source>A set-up ends in the quantity the step asks for: choose its cell in the chart.</source>
         <extracomment>Hint, Manual mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Решение заканчивается величиной, которую требует шаг: выберите её клетку в таблице.</translation>
     </message>
     <message>
         <source>Multiply by every number above a line and divide by every number below it, then round to 3 significant figures.</source>
         <extracomment>Hint on a set-up&apos;s answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Умножьте на каждое число над чертой и разделите на каждое число под ней, затем округлите до 3 значащих цифр.</translation>
     </message>
     <message>
         <source>The reactant that makes less product runs out first: compare the answers of your two set-ups.</source>
         <extracomment>Hint on the choice of the limiting reactant.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Первым расходуется реагент, который даёт меньше продукта: сравните ответы двух ваших решений.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant can make.</source>
         <extracomment>Hint on the theoretical yield.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Теоретический выход — это то, что может дать лимитирующий реагент.</translation>
     </message>
     <message>
         <source>What is left is the amount given less the amount used.</source>
         <extracomment>Hint on what is left over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остаток — это данное количество минус израсходованное.</translation>
     </message>
     <message>
         <source>Percent yield is the actual yield divided by the theoretical yield, times 100.</source>
         <extracomment>Hint on the percent yield.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выход в процентах — это практический выход, делённый на теоретический и умноженный на 100.</translation>
     </message>
     <message>
         <source>Limiting reactant</source>
         <extracomment>The accessible name of the limiting-reactant pane.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лимитирующий реагент</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F5.</source>
         <extracomment>Every reaction of the set has had its problems.</extracomment>
-        <translation type="unfinished">Вы прошли все реакции. Чтобы пройти их ещё раз, нажмите F3. {5.?}</translation>
+        <translation>Вы прошли все реакции. Чтобы пройти их ещё раз, нажмите F5.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Сообщение</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Given</source>
         <extracomment>The columns of the table of moles: the quantity given, then before, change and after the reaction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дано</translation>
     </message>
     <message>
         <source>Before (mol)</source>
         <extracomment>The table of moles on the Work page: its columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>До (моль)</translation>
     </message>
     <message>
         <source>Change (mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение (моль)</translation>
     </message>
     <message>
         <source>After (mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>После (моль)</translation>
     </message>
     <message>
         <source>Moles before, change and after</source>
         <extracomment>The accessible name of the table of moles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Количество вещества до, изменение и после</translation>
     </message>
     <message>
         <source>None of the reactions chosen has two reactants. Choose others on the Reactions menu.</source>
         <extracomment>The reactions chosen on the Reactions menu have none with two reactants.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ни в одной из выбранных реакций нет двух реагентов. Выберите другие в меню Реакции.</translation>
     </message>
     <message>
         <source>yields</source>
         <extracomment>The arrow of a reaction, as a screen reader says it.</extracomment>
-        <translation type="unfinished">даёт</translation>
+        <translation>даёт</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished">пусто</translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <source>Set-up line:</source>
-        <translation type="unfinished">Решение:</translation>
+        <translation>Решение:</translation>
     </message>
     <message>
         <source>From %1%2</source>
         <extracomment>A set-up worked: %1 where it started (&quot;10.0 grams Na&quot;), %2 its result (&quot; = 17.4 grams NaOH&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>От %1%2</translation>
     </message>
     <message>
         <source>Next &amp;step</source>
         <extracomment>The button that takes the worked example a step on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Следующий &amp;шаг</translation>
     </message>
     <message>
         <source>&amp;Next problem</source>
         <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Следующая &amp;задача</translation>
     </message>
     <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>теоретический выход %1; остаток %2; выход %3 %</translation>
     </message>
     <message>
         <source>theoretical yield %1; left over %2</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>теоретический выход %1; остаток %2</translation>
+    </message>
+    <message>
+        <source>How many %1 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem: %1 the unit and formula of the yield asked (&quot;grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Сколько %1 может образоваться и сколько реагента, взятого в избытке, останется?</translation>
+    </message>
+    <message>
+        <source>Type the theoretical yield: how many %1 can form?</source>
+        <extracomment>%1 the unit and the product&apos;s formula (&quot;grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Введите теоретический выход: сколько %1 может образоваться?</translation>
+    </message>
+    <message>
+        <source>Subtract on the calculator: how many %1 are left over?</source>
+        <extracomment>%1 the unit and the formula of the excess reactant (&quot;grams of H2O(l)&quot;).</extracomment>
+        <translation>Вычтите на калькуляторе: сколько %1 останется?</translation>
     </message>
 </context>
 <context>
@@ -1229,11 +1224,11 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>L&amp;imiting Reactant Problems ... F5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Лимитирующий реагент ... F5</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока&amp;жите</translation>
     </message>
 </context>
 <context>
@@ -1508,6 +1503,24 @@ in the help book (Help &gt; Index).
             <numerusform>%1 литра %2</numerusform>
             <numerusform>%1 литров %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;grams of NaOH(aq)&quot;. %1 is the formula.</extracomment>
+        <translation>граммы %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;moles of NaOH(aq)&quot;. %1 is the formula.</extracomment>
+        <translation>моли %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;liters of H2(g)&quot;. %1 is the formula.</extracomment>
+        <translation>литры %1</translation>
     </message>
 </context>
 <context>
@@ -1914,11 +1927,11 @@ The reactions stay as they were.</source>
     </message>
     <message>
         <source>Limiting reactant</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимитирующий реагент</translation>
     </message>
     <message>
         <source>Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 </TS>
