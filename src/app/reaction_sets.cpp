@@ -2,7 +2,7 @@
 #include "app/reaction_sets.h"
 
 #include "app/reaction_setting.h"
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "chart/stoichiometry_pane.h"
 #include "limiting/limiting_pane.h"
 #include "chart/stoichiometry_exercise.h"
@@ -141,7 +141,7 @@ bool ReactionSets::TakesNewSet(const TPane& pane)
     return true;
 }
 
-void ReactionSets::Refresh(TBalanceWindow& pane)
+void ReactionSets::Refresh(BalancePane& pane)
 {
     if (!TakesNewSet(pane))
         return;

@@ -14,7 +14,7 @@
 class Prompts;
 class QWidget;
 class ReactionSetting;
-class TBalanceWindow;
+class BalancePane;
 class TPane;
 class StoichiometryPane;
 class LimitingPane;
@@ -47,7 +47,7 @@ public:
     // Before a pane poses its next reaction: its catalogue from the choice, when that changed
     // since; a set with reactions too wide for the exercise says so, once (the two
     // stoichiometry panes build the same catalogue).
-    void Refresh(TBalanceWindow& pane);
+    void Refresh(BalancePane& pane);
     void Refresh(StoichiometryPane& pane);
     // The limiting-reactant pane builds nothing until it is first wanted, and then takes the
     // choice as it stands.

@@ -118,7 +118,15 @@ void ChartExercise::GiveValueTo(int column)
 {
     if (CurrentStage() != Stage::AssigningValue || column < 0 || column >= SubstanceCount())
         return;
-    if (valueKind_ == UnitKind::Liters && !HasVolumeCell(*Current()->Chemicals[column])) {
+    if (const TChemical& substance = *Current()->Chemicals[column]; valueKind_ == UnitKind::Liters && !HasVolumeCell(substance)) {
+        // A substance written as a gas that condenses at 0 °C: the line under the chart says
+        // why the (g) it is written with gives it no volume.
+        if (!NoVolumeCellText(substance).isEmpty()) {
+            QString formula;
+            AppendFormula(formula, substance);
+            Explain(FilledPhrase(Translated("Feedback", "%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here."),
+                                 {FormulaPhrase(formula)}));
+        }
         prompts_.Show(owner_, MessageId::NotAGas);
     } else if (TChartValues::Row* cells = MutableValues().ValuesFor(valueKind_)) {
         (*cells)[std::size_t(column)] = Values().TypedValue;

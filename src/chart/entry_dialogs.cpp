@@ -185,6 +185,20 @@ TInputDialog::TInputDialog(QWidget* owner, TCalculator* calculator) : TEntryDial
 
 TAnswerDialog::TAnswerDialog(QWidget* owner, TCalculator* calculator) : TEntryDialog(owner, AnswerLayout, calculator) {}
 
+void TAnswerDialog::keyPressEvent(QKeyEvent* event)
+{
+    auto* help = dynamic_cast<AnswerHelp*>(parentWidget());
+    if (help && event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        help->AnswerHelpAsked();
+        return;
+    }
+    if (help && event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) {
+        help->AnswerHintAsked();
+        return;
+    }
+    TEntryDialog::keyPressEvent(event);
+}
+
 bool RunInputDialog(QWidget* owner, std::string& buffer, TCalculator* calculator)
 {
     TInputDialog dialog(owner, calculator);

@@ -60,10 +60,24 @@ public:
     explicit TInputDialog(QWidget* owner, TCalculator* calculator = nullptr);
 };
 
+// What the owner of an answer dialog offers a student stuck on the number while the dialog is
+// open: F1 asks for the help on answering, F4 for a hint. An owner without it leaves both keys
+// to the dialog.
+class AnswerHelp {
+public:
+    virtual ~AnswerHelp() = default;
+    virtual void AnswerHelpAsked() = 0;
+    virtual void AnswerHintAsked() = 0;
+};
+
 class TAnswerDialog : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TAnswerDialog(QWidget* owner, TCalculator* calculator = nullptr);
+
+protected:
+    // F1 and F4 go to the owner's AnswerHelp.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Run the dialog with the buffer's text (UTF-8) in its edit box; on OK the buffer takes the

@@ -10,6 +10,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +164,26 @@ AnswerDiagnosis DiagnoseAnswer(const TSetup& setup, std::string_view typed)
     const float value = TextToValue(typed);
     const double worked = Worked(setup);
     const float rounded = ThreeFigures(value);
+    const std::vector<const TConvert*>& path = setup.ExpectedPath();
+    // The set-up worked card by card, the running value rounded to three figures after each
+    // card whose bit is set in `early`.
+    const auto workedRounding = [&](unsigned early) {
+        double running = ReadDecimal(ThreeDigitText(setup.StartValue()).toStdString());
+        for (std::size_t k = 0; k < path.size(); ++k) {
+            running *= Ratio(*path[k]);
+            if (early & (1u << k))
+                running = double(ThreeFigures(running));
+        }
+        return running;
+    };
+    // The worked value with its figures after the third dropped, as the calculator shows it.
+    const auto cutOff = [&] {
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.9e", worked);
+        const std::string text(digits);
+        const std::size_t exponent = text.find('e');
+        return TextToValue(text.substr(0, 4) + text.substr(exponent));
+    };
     if (rounded != 0.0f) {
         // The right value with more or fewer figures: 0.2174 or 0.22 for 0.217.
         bool figures = rounded == setup.Answer();
@@ -172,14 +195,25 @@ AnswerDiagnosis DiagnoseAnswer(const TSetup& setup, std::string_view typed)
         for (int k = -12; k <= 12; ++k)
             if (k != 0 && ThreeFigures(double(value) * std::pow(10.0, k)) == setup.Answer())
                 return {AnswerSlip::PowerOfTen, Translated("Feedback", "Off by a power of ten: check the decimal point and the exponent.")};
-        for (const TConvert* card : setup.ExpectedPath()) {
-            const double ratio = Ratio(*card);
-            if (ratio == 1.0)
-                continue;  // leaving out or turning over a factor of 1 changes nothing
-            if (ThreeFigures(worked / ratio) == rounded)
+        // 8.92 for 8.928.
+        if (const float cut = cutOff(); cut != setup.Answer() && cut == value)
+            return {AnswerSlip::CutOff,
+                    Translated("Feedback", "Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.")};
+        // Rounded after a card before the last one: the error grows with every card after it.
+        const unsigned lastCard = path.empty() ? 0u : 1u << (path.size() - 1);
+        for (unsigned early = 1; early < lastCard; ++early)
+            if (const float partWay = ThreeFigures(workedRounding(early)); partWay != setup.Answer() && partWay == rounded)
+                return {AnswerSlip::RoundedEarly,
+                        Translated("Feedback", "Keep every figure on the calculator until the end: round only the answer.")};
+        // Every factor left out is tried before any factor turned over: leaving out a molar mass
+        // can give the same number as turning over a ratio whose square it is.
+        for (const TConvert* card : path)
+            if (Ratio(*card) != 1.0 && ThreeFigures(worked / Ratio(*card)) == rounded)
                 return {AnswerSlip::FactorLeftOut,
                         FilledPhrase(Translated("Feedback", "The factor %1 seems left out of your calculation."), {CardPhrase(*card)})};
-            if (ThreeFigures(worked / (ratio * ratio)) == rounded)
+        for (const TConvert* card : path) {
+            const double ratio = Ratio(*card);
+            if (ratio != 1.0 && ThreeFigures(worked / (ratio * ratio)) == rounded)
                 return {AnswerSlip::FactorTurnedOver,
                         FilledPhrase(Translated("Feedback", "The factor %1 seems turned over: multiply by its top and divide by its bottom."),
                                {CardPhrase(*card)})};

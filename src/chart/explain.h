@@ -39,6 +39,8 @@ TPhrase NextCardHint(const TSetup& setup);
 enum class AnswerSlip {
     Figures,           // the right value, rounded to other figures
     PowerOfTen,        // the right figures, off by a power of ten
+    CutOff,            // the value cut off after three figures instead of rounded
+    RoundedEarly,      // the value rounded to three figures part-way through, not only at the end
     FactorLeftOut,     // the value without one factor of the set-up
     FactorTurnedOver,  // the value with one factor turned upside down
     Unknown,

@@ -128,6 +128,23 @@ QString MeasuredText(float value)
     return QString::fromStdString(mantissa + rest);
 }
 
+WrittenFigures FiguresWritten(std::string_view text)
+{
+    const std::size_t start = std::min(text.size(), text.find_first_not_of(DecimalBlanks));
+    const std::string_view number = text.substr(start, DecimalEnd(text) - start);
+    const std::string_view mantissa = number.substr(0, number.find_first_of("eE"));
+    int figures = 0;
+    int trailingZeros = 0;
+    for (const char c : mantissa) {
+        if (c < '0' || c > '9' || (c == '0' && figures == 0))
+            continue;
+        ++figures;
+        trailingZeros = c == '0' ? trailingZeros + 1 : 0;
+    }
+    const bool point = mantissa.find('.') != std::string_view::npos;
+    return {point ? figures : figures - trailingZeros, figures};
+}
+
 float TextToValue(std::string_view text)
 {
     return float(ReadDecimal(text));

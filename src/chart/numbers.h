@@ -36,6 +36,16 @@ class TChemical;
 QString MolarMassText(const TChemical& substance);
 double MolarMassShown(const TChemical& substance);
 
+// The significant figures a typed number is written with, from the first digit that is not 0 to
+// the last one typed. The zeros that end a whole number written without a point may or may not
+// count ("110" has two or three), so the count is a range; "2" has one, "16.0" three, "0.0200"
+// three, "1.6e1" two. Both are 0 for a text with no digit that is not 0.
+struct WrittenFigures {
+    int fewest = 0;
+    int most = 0;
+};
+WrittenFigures FiguresWritten(std::string_view text);
+
 // A typed text as a value: the leading decimal number (blanks, sign, digits, point,
 // exponent), 0 when the text does not begin with one.
 float TextToValue(std::string_view text);

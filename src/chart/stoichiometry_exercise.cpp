@@ -30,6 +30,38 @@ Skill SkillOf(FactorKind kind)
     return Skill::MolarMass;
 }
 
+// A number of the set-up as it stands on a card or the set-up line: "23" of "23 grams Na",
+// "129.0" of "[129.0] grams X", whose brackets only mark a molar mass worked out by the tutor.
+QString NumberOf(const QString& text)
+{
+    QString number = text.trimmed().section(' ', 0, 0);
+    number.remove('[').remove(']');
+    return number;
+}
+
+// "23", "23 and 2", "23, 2 and 17".
+TPhrase Listed(const std::vector<QString>& numbers)
+{
+    QString listed;
+    for (std::size_t k = 0; k + 1 < numbers.size(); ++k)
+        listed += (k == 0 ? QString() : QStringLiteral(", ")) + numbers[k];
+    if (numbers.size() < 2)
+        return numbers.empty() ? QString() : numbers.front();
+    return Filled(Translated("Feedback", "%1 and %2"), {listed, numbers.back()});
+}
+
+// A number as the calculator's keys that type it, one by one: "4 6 . 0", spoken "4 6 point 0".
+TPhrase Keys(const QString& number)
+{
+    TPhrase keys;
+    for (const QChar c : number) {
+        const QString sep = keys.Shown.isEmpty() ? QString() : QStringLiteral(" ");
+        keys.Shown += sep + c;
+        keys.Spoken += sep + (c == '.' ? Translated("Calculator", "decimal point") : QString(c));
+    }
+    return keys;
+}
+
 }  // namespace
 
 StoichiometryExercise::StoichiometryExercise(Random& random, Prompts& prompts)
@@ -131,6 +163,7 @@ void StoichiometryExercise::ChooseCard(const TConvert& card)
         setup_.NextStep();
     } else {
         answerText_.clear();
+        answerHints_ = 0;
         // The whole set-up, its last card included, stands on the screen while the answer is
         // asked for.
         SetStage(Stage::Answering);
@@ -158,6 +191,9 @@ void StoichiometryExercise::GiveAnswer(const std::string& typed)
         if (record_)
             record_->AnswerTyped(QString::fromStdString(typed), outcome);
     };
+    // Each answer is explained anew: the line under the set-up never speaks of an answer
+    // before this one, also when this one is refused for its form.
+    ClearFeedbackNow();
     if (RefuseCutShort(typed)) {
         // Listed in the record as the message named it.
         const TypedFault fault = FaultOfTyped(typed);
@@ -179,9 +215,14 @@ void StoichiometryExercise::GiveAnswer(const std::string& typed)
         prompts_.Show(owner_, MessageId::AnswerIncorrect);
         return;
     }
-    recordAnswer(Outcome::Right);
-    ClearFeedback();
+    // The value is taken however many figures it is written with ("2" for 2.00), and a
+    // number written with other figures than asked is a slip the student is told of.
+    const WrittenFigures figures = FiguresWritten(typed);
+    const bool asAsked = figures.fewest <= SignificantFigures && SignificantFigures <= figures.most;
+    recordAnswer(asAsked ? Outcome::Right : Outcome::FiguresSlip);
     setup_.AddResultItem(values_);
+    if (!asAsked)
+        Explain(FilledPhrase(Translated("Feedback", "Right; with three significant figures it is %1"), {MeasuredText(setup_.Answer())}));
     if (record_) {
         std::vector<SetupPart> line;
         for (const TAns& item : setup_.SetupItems())
@@ -245,6 +286,14 @@ void StoichiometryExercise::ClearFeedback()
     emit Changed();
 }
 
+void StoichiometryExercise::ClearFeedbackNow()
+{
+    if (feedback_.Shown.isEmpty())
+        return;
+    ClearFeedback();
+    emit ShownNow();
+}
+
 void StoichiometryExercise::BeginExercise()
 {
     ClearFeedback();
@@ -264,6 +313,10 @@ void StoichiometryExercise::AskHint()
         for (const QString& line : PromptLines())
             prompt += (prompt.isEmpty() ? QString() : QStringLiteral(" ")) + line;
         hint = prompt.isEmpty() ? StatePrompt() : prompt;
+    } else if (stage_ == Stage::Answering) {
+        // The first hint says what the set-up asks of the calculator, the next ones the keys.
+        hint = answerHints_ == 0 ? CalculatorWork() : CalculatorKeys();
+        answerHints_ = 1;
     } else if (const int step = setup_.Step(); step >= 0 && step < int(setup_.ExpectedPath().size())) {
         if (hintStep_ == step)
             point = setup_.ExpectedPath()[std::size_t(step)];
@@ -279,6 +332,48 @@ void StoichiometryExercise::AskHint()
         emit CardPointed(point);
     ++hintsTaken_;
     emit HintTaken(hintsTaken_, hint.Shown);
+}
+
+void StoichiometryExercise::Factors(std::vector<QString>& multiply, std::vector<QString>& divide) const
+{
+    // Multiplying or dividing by 1 changes nothing: the set-up asks for neither.
+    for (const TConvert* card : setup_.ExpectedPath()) {
+        if (card->NumFactor != 1.0)
+            multiply.push_back(NumberOf(card->NumText));
+        if (card->DenFactor != 1.0)
+            divide.push_back(NumberOf(card->DenText));
+    }
+}
+
+TPhrase StoichiometryExercise::CalculatorWork() const
+{
+    std::vector<QString> multiply;
+    std::vector<QString> divide;
+    Factors(multiply, divide);
+    const QString start = MeasuredText(setup_.StartValue());
+    if (divide.empty())
+        return FilledPhrase(Translated("Feedback", "Multiply %1 by %2."), {start, Listed(multiply)});
+    if (multiply.empty())
+        return FilledPhrase(Translated("Feedback", "Divide %1 by %2."), {start, Listed(divide)});
+    return FilledPhrase(Translated("Feedback", "Multiply %1 by %2, then divide by %3."), {start, Listed(multiply), Listed(divide)});
+}
+
+TPhrase StoichiometryExercise::CalculatorKeys() const
+{
+    std::vector<QString> multiply;
+    std::vector<QString> divide;
+    Factors(multiply, divide);
+    TPhrase keys = Keys(MeasuredText(setup_.StartValue()));
+    const auto add = [&keys](const QString& shown, const QString& spoken, const TPhrase& number) {
+        keys.Shown += ' ' + shown + (number.isEmpty() ? QString() : ' ' + number.Shown);
+        keys.Spoken += ' ' + spoken + (number.isEmpty() ? QString() : ' ' + number.Spoken);
+    };
+    for (const QString& number : multiply)
+        add(QStringLiteral("x"), Translated("Calculator", "times"), Keys(number));
+    for (const QString& number : divide)
+        add(QStringLiteral("/"), Translated("Calculator", "divided by"), Keys(number));
+    add(QStringLiteral("="), Translated("Calculator", "equals"), {});
+    return FilledPhrase(Translated("Feedback", "The keys, in order: %1"), {keys});
 }
 
 bool StoichiometryExercise::AnnounceIfComplete()
@@ -298,7 +393,7 @@ QString StoichiometryExercise::QuantityWords(float value, UnitKind unit, const T
 {
     QString formula;
     AppendFullFormula(formula, substance);
-    return AmountPhrase(ThreeDigitText(value), unit, FormulaPhrase(formula)).Shown;
+    return AmountPhrase(MeasuredText(value), unit, FormulaPhrase(formula)).Shown;
 }
 
 void StoichiometryExercise::RecordStart(ExerciseKind kind)

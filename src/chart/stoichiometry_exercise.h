@@ -97,7 +97,9 @@ public slots:
     void CancelAnswer();
     // The first hint on a step says what the next card has to do, a second one on the same
     // step points at that card (CardPointed). Before the cards are on show, the hint is the
-    // prompt of the stage. Nothing to hint beeps.
+    // prompt of the stage. While the answer is asked for, the first hint says what the set-up
+    // asks the calculator to do, the next ones the keys to press in order; none gives the
+    // number. Nothing to hint beeps.
     void AskHint();
 
 signals:
@@ -146,12 +148,15 @@ protected:
     void ShowFeedback(const TPhrase& text);
     void Explain(const TPhrase& text);
     void ClearFeedback();
+    // Empties the feedback line and puts that on the screen at once, before a message box.
+    void ClearFeedbackNow();
     void BeginExercise();
 
     // What the exercise tells the session's record. The reaction on show as written, with its
-    // coefficients; an amount as a sentence writes it, with the substance's state and the
-    // unit in the number's plural form ("5 grams of Na(s)", "1 gramo de Na(s)"); the start chosen, a new exercise of `kind` opened first unless one
-    // is open; the goal or question, with the skills of the cards it expects.
+    // coefficients; an amount as a sentence writes it, with its measured figures, the
+    // substance's state and the unit in the number's plural form ("5.00 grams of Na(s)",
+    // "5.00 gramos de Na(s)"); the start chosen, a new exercise of `kind` opened first unless
+    // one is open; the goal or question, with the skills of the cards it expects.
     QString RecordedReaction() const;
     static QString QuantityWords(float value, UnitKind unit, const TChemical& substance);
     void RecordStart(ExerciseKind kind);
@@ -174,6 +179,11 @@ private:
     // The answer dialog, asked again after each refused answer until the answer is taken or
     // given up.
     void AskForAnswer();
+    // The numbers the set-up line multiplies by and divides by, as its cards show them, but 1.
+    void Factors(std::vector<QString>& multiply, std::vector<QString>& divide) const;
+    // "Multiply 46.0 by 2, then divide by 23 and 2."; "The keys, in order: 4 6 . 0 x 2 / 2 3 / 2 =".
+    TPhrase CalculatorWork() const;
+    TPhrase CalculatorKeys() const;
 
     Stage stage_ = Stage::Idle;
     TSetup setup_;
@@ -183,6 +193,8 @@ private:
     int hintsTaken_ = 0;
     // The step of the last hint, so that a second hint on it points at the card.
     int hintStep_ = -1;
+    // The hints taken on the answer on show.
+    int answerHints_ = 0;
     // The text typed last in the answer dialog, shown again when it opens after a refusal.
     std::string answerText_;
     SessionRecord* record_ = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/translation.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,37 @@ QString CardsHeading()
 
 // Where the calculator's top edge goes on the screen.
 constexpr int CalculatorTop = 50;
+
+// The volume cell of a substance written as a gas that is none at 0 °C and 1 atm says so in two
+// lines of a smaller text, inside the cell's outline.
+constexpr int NoteCellHeight = 12;
+constexpr int NoteTopMargin = 3;
+const QFont& NoteFont()
+{
+    static const QFont font = Fonts::WithCellHeight(NoteCellHeight);
+    return font;
+}
+
+// The text in two lines, broken at the blank that leaves the wider line narrowest; one line
+// where the text has no blank. A number keeps its unit ("0 °C", "1 atm") on its line.
+std::pair<QString, QString> TwoLines(const QString& text, const QFont& font)
+{
+    std::pair<QString, QString> best{text, {}};
+    int narrowest = Fonts::TextWidth(font, text);
+    for (qsizetype at = text.indexOf(' '); at >= 0; at = text.indexOf(' ', at + 1)) {
+        const QString first = text.left(at);
+        const QString lastWord = first.mid(first.lastIndexOf(' ') + 1);
+        if (!lastWord.isEmpty() && std::all_of(lastWord.begin(), lastWord.end(), [](QChar c) { return c.isDigit(); }))
+            continue;
+        const QString second = text.mid(at + 1);
+        const int wider = std::max(Fonts::TextWidth(font, first), Fonts::TextWidth(font, second));
+        if (wider < narrowest) {
+            narrowest = wider;
+            best = {first, second};
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -81,12 +113,12 @@ void StoichiometryPane::Paint(Canvas& dc)
     dc.SelectFont(TextFont);
     int y = PromptLinesTop;
     for (const QString& line : exercise_->PromptLines()) {
-        dc.TextOut(PromptLinesX, y, line);
+        dc.DrawTextAt(PromptLinesX, y, line);
         y += PromptLineStep;
     }
 
     const QFont previous = dc.SelectFont(FormulaFont);
-    dc.SetBkMode(BkMode::Transparent);
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColor(Colors::Blue);
     PaintReactionLine(dc);
     dc.SelectFont(previous);
@@ -112,7 +144,7 @@ void StoichiometryPane::Paint(Canvas& dc)
         DrawCard(dc, card);
     for (const Card& card : layout.CardsB())
         DrawCard(dc, card);
-    dc.TextOut(ChartLayout::LabelX, CardsHeadingY, CardsHeading());
+    dc.DrawTextAt(ChartLayout::LabelX, CardsHeadingY, CardsHeading());
     dc.SetTextColor(Colors::Black);
     DrawGoal(dc, Setup().Goal());
 }
@@ -163,11 +195,20 @@ void StoichiometryPane::PaintChart(Canvas& dc)
     for (const Row& row : Rows) {
         const ChartRow& texts = ChartRowOf(row.unit);
         dc.SetTextColor(*row.color);
-        dc.TextOut(LabelX, row.textY, Translated("Chart", texts.label));
+        dc.DrawTextAt(LabelX, row.textY, Translated("Chart", texts.label));
         const TChartValues::Row& values = *exercise_->Values().ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
             if (texts.gasOnly && !HasVolumeCell(*Current()->Chemicals[i])) {
-                dc.TextOut(ColLeft[i], row.textY, NotAGasMark);
+                const QString note = NoVolumeCellText(*Current()->Chemicals[i]);
+                if (note.isEmpty()) {
+                    dc.DrawTextAt(ColLeft[i], row.textY, NotAGasMark);
+                } else {
+                    const QFont previous = dc.SelectFont(NoteFont());
+                    const auto [first, second] = TwoLines(note, NoteFont());
+                    dc.DrawTextAt(ColLeft[i], row.outline.top + NoteTopMargin, first);
+                    dc.DrawTextAt(ColLeft[i], row.outline.top + NoteTopMargin + NoteCellHeight, second);
+                    dc.SelectFont(previous);
+                }
             } else if (const std::optional<float> value = values[std::size_t(i)]) {
                 DrawValue(dc, *value, ColLeft[i], row.textY);
                 valueOnShow = true;
@@ -178,7 +219,7 @@ void StoichiometryPane::PaintChart(Canvas& dc)
     // smoothed edges would darken with every value.
     if (valueOnShow) {
         const QColor previous = dc.SetTextColor(Colors::Black);
-        dc.TextOut(PromptX, PromptY, exercise_->StatePrompt());
+        dc.DrawTextAt(PromptX, PromptY, exercise_->StatePrompt());
         dc.SetTextColor(previous);
     }
 }
@@ -244,8 +285,10 @@ QString StoichiometryPane::CellWords(int row, int column) const
 {
     QString words = SpokenFormula(Current()->Chemicals[column]->Formula) + ' ';
     const std::optional<float> value = exercise_->CellValue(row, column);
-    if (ChartRows[row].gasOnly && !HasVolumeCell(*Current()->Chemicals[column]))
-        words += Translated("Chart", "not a gas");
+    if (ChartRows[row].gasOnly && !HasVolumeCell(*Current()->Chemicals[column])) {
+        const QString note = NoVolumeCellText(*Current()->Chemicals[column]);
+        words += note.isEmpty() ? Translated("Chart", "not a gas") : note;
+    }
     else if (value)
         words += MeasuredText(*value);
     else
@@ -263,7 +306,7 @@ QString StoichiometryPane::SetupLineWords() const
 
 void StoichiometryPane::DrawValue(Canvas& dc, float value, int x, int y)
 {
-    dc.TextOut(x, y, MeasuredText(value));
+    dc.DrawTextAt(x, y, MeasuredText(value));
 }
 
 int StoichiometryPane::ColumnAt(int x) const
@@ -299,7 +342,7 @@ const TConvert* StoichiometryPane::CardAt(QPoint point) const
     return nullptr;
 }
 
-void StoichiometryPane::EvLButtonDown(QPoint point)
+void StoichiometryPane::LeftClick(QPoint point)
 {
     if (const TConvert* card = CardAt(point))
         exercise_->ChooseCard(*card);
@@ -327,13 +370,49 @@ QRect StoichiometryPane::GoalCellRect() const
     return {};
 }
 
+QRect StoichiometryPane::FeedbackRect() const
+{
+    const QString& feedback = exercise_->Feedback().Shown;
+    if (!Current() || feedback.isEmpty())
+        return {};
+    MeasuringCanvas dc;
+    dc.SelectFont(TextFont);
+    int x = SetupLineX;
+    DrawRun(dc, x, ChartLayout::FeedbackY, feedback);
+    return dc.Drawn();
+}
+
+QRect StoichiometryPane::ReactionLineRect() const
+{
+    const int n = SubstanceCount();
+    if (n == 0)
+        return {};
+    return QRect(QPoint(ColLeft[0], ChartLayout::Formulas.top), QPoint(ColRight[n - 1], ChartLayout::Formulas.bottom));
+}
+
+QRect StoichiometryPane::CardsRect() const
+{
+    QRect cards;
+    if (!SetupOnShow())
+        return cards;
+    for (const auto* row : {&Layout().CardsA(), &Layout().CardsB()})
+        for (const Card& card : *row)
+            cards |= CardBox(card);
+    return cards;
+}
+
 std::vector<QRect> StoichiometryPane::KeepClear() const
 {
     std::vector<QRect> parts;
-    for (const QRect& part : {SetupLineRect(), GoalCellRect()})
+    for (const QRect& part : {SetupLineRect(), GoalCellRect(), FeedbackRect(), ReactionLineRect(), CardsRect()})
         if (!part.isEmpty())
             parts.push_back(part);
     return parts;
+}
+
+void StoichiometryPane::AnswerHelpAsked()
+{
+    emit HelpPageAsked(QStringLiteral("answers.html"));
 }
 
 void StoichiometryPane::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 #include "chem/chemistry.h"
 #include "platform/pane.h"
 #include "chart/stoichiometry_exercise.h"
+#include "chart/entry_dialogs.h"
 #include "chart/setup_layout.h"
 
 #include <QFont>
@@ -41,7 +42,7 @@ private:
 // the stage) and is the window around it: it paints the exercise, lays out where the set-up's
 // cards and items stand (Layout), tells assistive technology in words what it shows, and turns
 // clicks and keys into the exercise's acts. It judges nothing.
-class StoichiometryPane : public TPane {
+class StoichiometryPane : public TPane, public AnswerHelp {
     Q_OBJECT
 public:
     StoichiometryPane(QWidget* parent, std::unique_ptr<StoichiometryExercise> exercise, Prompts& prompts);
@@ -77,9 +78,10 @@ public:
     // Top < y < Top + 45; null when there is none.
     const TConvert* CardAt(QPoint point) const;
     // A left click on a card picks it.
-    void EvLButtonDown(QPoint point) override;
+    void LeftClick(QPoint point) override;
     // The chart's rows, mass, moles and volume: each row's label ("Mass(grams):"), and a cell
-    // as told: "Na(s) 5", "Na(s) blank" or "Na(s) not a gas". Only with a reaction on show.
+    // as told: "Na(s) 5", "Na(s) blank", "Na(s) not a gas", or "H2O(g) not a gas at 0 °C and
+    // 1 atm" for a substance written as a gas that is none then. Only with a reaction on show.
     static QString RowLabel(int row);
     QString CellWords(int row, int column) const;
     // "Set-up line:" and each item of the set-up line in words.
@@ -89,7 +91,14 @@ public:
     // a goal; empty otherwise. In pane pixels.
     QRect SetupLineRect() const;
     QRect GoalCellRect() const;
-    // The set-up line first, then the goal's cell: what the answer and its messages are about.
+    // Where the feedback line is drawn while it says something, the reaction line while a
+    // reaction is on show, and the cards while the set-up is; empty otherwise.
+    QRect FeedbackRect() const;
+    QRect ReactionLineRect() const;
+    QRect CardsRect() const;
+    // The set-up line first, then the goal's cell: what the answer and its messages are about;
+    // then the feedback line, the reaction line and the cards, which the student reads beside
+    // them.
     std::vector<QRect> KeepClear() const override;
 
     // The keyboard focus and what assistive technology finds of the pane.
@@ -98,6 +107,10 @@ public:
     void SetRecord(SessionRecord* record) override;
     // F4 or "&Hint".
     void CmHint() { exercise_->AskHint(); }
+    // F1 and F4 in the answer dialog: the help page on answering (HelpPageAsked), a hint on
+    // the answer.
+    void AnswerHelpAsked() override;
+    void AnswerHintAsked() override { exercise_->AskHint(); }
 
     TCalculatorOnDemand Calc;
     QFont FormulaFont;  // the reaction line
@@ -105,6 +118,10 @@ public:
     QPen FactorPen;  // the cards' boxes and lines
     std::int16_t ColLeft[MaxSubstances] = {};   // left x of each substance's column, from the last paint
     std::int16_t ColRight[MaxSubstances] = {};  // right x of each substance's column
+
+signals:
+    // The student asks for a page of the help book, by its file name ("answers.html").
+    void HelpPageAsked(const QString& page);
 
 protected:
     // Builds the calculator the first time the pane comes on show, hidden: built only when the

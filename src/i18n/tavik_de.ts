@@ -118,6 +118,18 @@
         <source>Atoms on the left and on the right: %1.</source>
         <translation>Atome links und rechts: %1.</translation>
     </message>
+    <message>
+        <source>Every coefficient of this reaction is 1: leave the blanks empty and press Enter.</source>
+        <translation>Jeder Koeffizient dieser Reaktion ist 1: Lass die Lücken leer und drücke Enter.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right.</source>
+        <translation>Den Koeffizienten vor %1 findest du selbst: Sorge dafür, dass links so viele %2-Atome stehen wie rechts.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the atoms of every element as many on the left as on the right.</source>
+        <translation>Den Koeffizienten vor %1 findest du selbst: Sorge dafür, dass links von jedem Element so viele Atome stehen wie rechts.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -596,6 +608,42 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
         <comment>the goal a quantity</comment>
         <extracomment>The card leads to the goal&apos;s substance in another unit. %1: what the card gives (&quot;liters of H2&quot;); %2: the goal (&quot;grams of H2&quot;).</extracomment>
         <translation>Diese Karte ergibt %1, gesucht sind aber %2.</translation>
+    </message>
+    <message>
+        <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
+        <translation>%1 ist als Gas geschrieben, ist aber bei 0 °C und 1 atm kein Gas: Hier hat es kein Volumen.</translation>
+    </message>
+    <message>
+        <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
+        <translation>Runde die letzte Ziffer, statt sie abzuschneiden: Sie steigt um eins, wenn die Ziffer danach 5 oder mehr ist.</translation>
+    </message>
+    <message>
+        <source>Keep every figure on the calculator until the end: round only the answer.</source>
+        <translation>Behalte jede Ziffer im Rechner bis zum Schluss: Runde nur die Antwort.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Right; with three significant figures it is %1</source>
+        <translation>Richtig; mit drei gültigen Ziffern ist es %1</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2.</source>
+        <translation>Multipliziere %1 mit %2.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2.</source>
+        <translation>Teile %1 durch %2.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then divide by %3.</source>
+        <translation>Multipliziere %1 mit %2 und teile dann durch %3.</translation>
+    </message>
+    <message>
+        <source>The keys, in order: %1</source>
+        <translation>Die Tasten der Reihe nach: %1</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1977,10 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     <message>
         <source>Yield</source>
         <translation>Ausbeute</translation>
+    </message>
+    <message>
+        <source>right, but not to three significant figures</source>
+        <translation>richtig, aber nicht auf drei gültige Ziffern</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,18 @@
         <source>Atoms on the left and on the right: %1.</source>
         <translation>Átomos a la izquierda y a la derecha: %1.</translation>
     </message>
+    <message>
+        <source>Every coefficient of this reaction is 1: leave the blanks empty and press Enter.</source>
+        <translation>Todos los coeficientes de esta reacción son 1: deja los huecos vacíos y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right.</source>
+        <translation>El coeficiente delante de %1 te toca a ti: haz que haya tantos átomos de %2 a la izquierda como a la derecha.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the atoms of every element as many on the left as on the right.</source>
+        <translation>El coeficiente delante de %1 te toca a ti: haz que haya tantos átomos de cada elemento a la izquierda como a la derecha.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -596,6 +608,42 @@ libro de ayuda (Ayuda &gt; Índice).
         <comment>the goal a quantity</comment>
         <extracomment>The card leads to the goal&apos;s substance in another unit. %1: what the card gives (&quot;liters of H2&quot;); %2: the goal (&quot;grams of H2&quot;).</extracomment>
         <translation>Esta tarjeta da %1, pero el objetivo es obtener %2.</translation>
+    </message>
+    <message>
+        <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
+        <translation>%1 está escrito como gas, pero no es un gas a 0 °C y 1 atm: aquí no tiene volumen.</translation>
+    </message>
+    <message>
+        <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
+        <translation>Redondea la última cifra, no la cortes: sube en uno cuando la cifra siguiente es 5 o más.</translation>
+    </message>
+    <message>
+        <source>Keep every figure on the calculator until the end: round only the answer.</source>
+        <translation>Conserva todas las cifras en la calculadora hasta el final: redondea solo la respuesta.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Right; with three significant figures it is %1</source>
+        <translation>Correcto; con tres cifras significativas es %1</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2.</source>
+        <translation>Multiplica %1 por %2.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2.</source>
+        <translation>Divide %1 entre %2.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then divide by %3.</source>
+        <translation>Multiplica %1 por %2 y luego divide entre %3.</translation>
+    </message>
+    <message>
+        <source>The keys, in order: %1</source>
+        <translation>Las teclas, en orden: %1</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1977,10 @@ Las reacciones siguen como estaban.</translation>
     <message>
         <source>Yield</source>
         <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>right, but not to three significant figures</source>
+        <translation>correcto, pero no con tres cifras significativas</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,18 @@
         <source>Atoms on the left and on the right: %1.</source>
         <translation>Atomes à gauche et à droite&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Every coefficient of this reaction is 1: leave the blanks empty and press Enter.</source>
+        <translation>Tous les coefficients de cette réaction valent 1&#xa0;: laissez les cases vides et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right.</source>
+        <translation>C&apos;est à vous de trouver le coefficient devant %1&#xa0;: faites qu&apos;il y ait autant d&apos;atomes de %2 à gauche qu&apos;à droite.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the atoms of every element as many on the left as on the right.</source>
+        <translation>C&apos;est à vous de trouver le coefficient devant %1&#xa0;: faites qu&apos;il y ait autant d&apos;atomes de chaque élément à gauche qu&apos;à droite.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -596,6 +608,42 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
         <comment>the goal a quantity</comment>
         <extracomment>The card leads to the goal&apos;s substance in another unit. %1: what the card gives (&quot;liters of H2&quot;); %2: the goal (&quot;grams of H2&quot;).</extracomment>
         <translation>Cette carte donne %1, mais le but est d&apos;obtenir %2.</translation>
+    </message>
+    <message>
+        <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
+        <translation>%1 est écrit comme un gaz, mais ce n&apos;est pas un gaz à 0 °C et 1 atm&#xa0;: il n&apos;a pas de volume ici.</translation>
+    </message>
+    <message>
+        <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
+        <translation>Arrondissez le dernier chiffre au lieu de le couper&#xa0;: il augmente de un quand le chiffre suivant est 5 ou plus.</translation>
+    </message>
+    <message>
+        <source>Keep every figure on the calculator until the end: round only the answer.</source>
+        <translation>Gardez tous les chiffres dans la calculatrice jusqu&apos;à la fin&#xa0;: n&apos;arrondissez que la réponse.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Right; with three significant figures it is %1</source>
+        <translation>Juste&#xa0;; avec trois chiffres significatifs, c&apos;est %1</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2.</source>
+        <translation>Multipliez %1 par %2.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2.</source>
+        <translation>Divisez %1 par %2.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then divide by %3.</source>
+        <translation>Multipliez %1 par %2, puis divisez par %3.</translation>
+    </message>
+    <message>
+        <source>The keys, in order: %1</source>
+        <translation>Les touches, dans l&apos;ordre&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1977,10 @@ Les réactions restent inchangées.</translation>
     <message>
         <source>Yield</source>
         <translation>Rendement</translation>
+    </message>
+    <message>
+        <source>right, but not to three significant figures</source>
+        <translation>juste, mais pas à trois chiffres significatifs</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,18 @@
         <source>Atoms on the left and on the right: %1.</source>
         <translation>Атомы слева и справа: %1.</translation>
     </message>
+    <message>
+        <source>Every coefficient of this reaction is 1: leave the blanks empty and press Enter.</source>
+        <translation>Все коэффициенты этой реакции равны 1: оставьте поля пустыми и нажмите Enter.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right.</source>
+        <translation>Коэффициент перед %1 найдите сами: сделайте так, чтобы атомов %2 слева было столько же, сколько справа.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the atoms of every element as many on the left as on the right.</source>
+        <translation>Коэффициент перед %1 найдите сами: сделайте так, чтобы атомов каждого элемента слева было столько же, сколько справа.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -596,6 +608,42 @@ in the help book (Help &gt; Index).
         <comment>the goal a quantity</comment>
         <extracomment>The card leads to the goal&apos;s substance in another unit. %1: what the card gives (&quot;liters of H2&quot;); %2: the goal (&quot;grams of H2&quot;).</extracomment>
         <translation>Эта карточка даёт %1, а цель — %2.</translation>
+    </message>
+    <message>
+        <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
+        <translation>%1 записан как газ, но при 0 °C и 1 атм это не газ: объёма у него здесь нет.</translation>
+    </message>
+    <message>
+        <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
+        <translation>Округляйте последнюю цифру, а не отбрасывайте следующие: она увеличивается на единицу, если следующая цифра 5 или больше.</translation>
+    </message>
+    <message>
+        <source>Keep every figure on the calculator until the end: round only the answer.</source>
+        <translation>Сохраняйте все цифры на калькуляторе до конца: округляйте только ответ.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Right; with three significant figures it is %1</source>
+        <translation>Верно; с тремя значащими цифрами это %1</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2.</source>
+        <translation>Умножьте %1 на %2.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2.</source>
+        <translation>Разделите %1 на %2.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then divide by %3.</source>
+        <translation>Умножьте %1 на %2, затем разделите на %3.</translation>
+    </message>
+    <message>
+        <source>The keys, in order: %1</source>
+        <translation>Клавиши по порядку: %1</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +1980,10 @@ The reactions stay as they were.</source>
     <message>
         <source>Yield</source>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>right, but not to three significant figures</source>
+        <translation>верно, но не с тремя значащими цифрами</translation>
     </message>
 </context>
 </TS>

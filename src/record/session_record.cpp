@@ -18,6 +18,12 @@ qint64 SteadyMs()
     return timer.elapsed();
 }
 
+// A step that keeps its exercise from being right at the first try.
+bool IsSlip(Outcome outcome)
+{
+    return outcome == Outcome::Wrong || outcome == Outcome::FiguresSlip;
+}
+
 bool Helps(StepKind kind)
 {
     return kind == StepKind::Hint;
@@ -32,13 +38,13 @@ bool RecordedExercise::Trains(Skill skill) const
 
 bool RecordedExercise::RightAtFirstTry() const
 {
-    return done && std::none_of(steps.begin(), steps.end(), [](const RecordStep& step) { return step.outcome == Outcome::Wrong; });
+    return done && std::none_of(steps.begin(), steps.end(), [](const RecordStep& step) { return IsSlip(step.outcome); });
 }
 
 bool RecordedExercise::RightAtFirstTry(Skill skill) const
 {
     return done && Trains(skill) && std::none_of(steps.begin(), steps.end(), [skill](const RecordStep& step) {
-               return step.outcome == Outcome::Wrong && step.skill == skill;
+               return IsSlip(step.outcome) && step.skill == skill;
            });
 }
 

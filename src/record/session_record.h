@@ -24,7 +24,9 @@ enum class StepKind { ValueGiven, Start, Goal, Question, Card, Answer, Coefficie
 
 // How a step came out. An answer can also be refused for its form, and is then listed as the
 // message named it: not read as a number, written with a decimal comma, or with a unit after it.
-enum class Outcome { None, Right, Wrong, NotANumber, DecimalComma, WithUnit };
+// FiguresSlip: the right value, taken, but written with other significant figures than asked
+// ("2" for 2.00): a slip of significant figures, though no wrong answer.
+enum class Outcome { None, Right, Wrong, NotANumber, DecimalComma, WithUnit, FiguresSlip };
 
 // One part of a set-up line or a card as the pane draws it: a fraction, numerator over
 // denominator, or a text on the line (" X ", " = 0.217 grams H2").

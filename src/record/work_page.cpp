@@ -74,6 +74,7 @@ QString OutcomeWord(Outcome outcome)
     case Outcome::NotANumber: return QCoreApplication::translate("Work", "not a number");
     case Outcome::DecimalComma: return QCoreApplication::translate("Work", "a decimal comma");
     case Outcome::WithUnit: return QCoreApplication::translate("Work", "a unit after the number");
+    case Outcome::FiguresSlip: return QCoreApplication::translate("Work", "right, but not to three significant figures");
     case Outcome::None: break;
     }
     return {};

@@ -2,7 +2,7 @@
 // The Reactions menu: the choice among the built-in reactions, the bank's levels and a teacher's
 // file, taken by each exercise at its next start, remembered as the one setting, and the
 // messages about a file's bad lines and the reactions an exercise leaves out.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/commands.h"
 #include "platform/help.h"
 #include "app/tutor_app.h"
@@ -27,8 +27,18 @@
 
 namespace {
 
+// The reactions of a level of the bank that balancing poses: those that need a coefficient
+// other than 1.
+int BalancingExercises(int level)
+{
+    const std::vector<TReactionLine> lines = BankReactions(level);
+    return int(std::ranges::count_if(lines, [](const TReactionLine& line) {
+        return std::ranges::any_of(line.Terms, [](const TReactionTerm& term) { return term.Coefficient != 1; });
+    }));
+}
+
 struct NoHelpBooks : HelpEngine {
-    void WinHelp(std::string_view, HelpCommand) override {}
+    void Command(std::string_view, HelpCommand) override {}
 };
 
 // Answers the file dialog with a scripted path.
@@ -68,7 +78,7 @@ protected:
     std::string BalancingReaction() const
     {
         std::string text;
-        for (const auto& c : frame->BalancePane->Current->Chemicals)
+        for (const auto& c : frame->BalancePane->Exercise().Current()->Chemicals)
             text += (text.empty() ? "" : " ") + c->Formula.toStdString();
         return text;
     }
@@ -105,11 +115,11 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
     frame->Action(Command::ReactionsLevel2)->trigger();
     EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsLevel2});
     // Nothing changes before the exercise starts again.
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
 
     frame->Action(Command::Balancing)->trigger();
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(2).size()));
-    ASSERT_NE(frame->BalancePane->Current, nullptr);
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), BalancingExercises(2));
+    ASSERT_NE(frame->BalancePane->Exercise().Current(), nullptr);
     EXPECT_EQ(int(frame->ChartPane->Exercise().Reactions().size()), 2);  // the stoichiometry panes at their F3
     frame->Action(Command::Problems)->trigger();
     EXPECT_EQ(int(frame->ProblemPane->Exercise().Reactions().size()), int(BankLines(2).size()));
@@ -118,7 +128,7 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
 
     frame->Action(Command::ReactionsBuiltIn)->trigger();
     frame->Action(Command::Balancing)->trigger();
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -131,7 +141,7 @@ TEST_F(ReactionsMenu, TheChoiceIsRememberedAndComesBackAtTheStart)
     Start({}, &setting);
     EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsLevel3});
     frame->Action(Command::Balancing)->trigger();
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(3).size()));
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), BalancingExercises(3));
 }
 
 TEST_F(ReactionsMenu, AFileOfReactionsReportsItsBadLinesInOneMessageAndUsesTheGoodOnes)
@@ -207,7 +217,7 @@ TEST_F(ReactionsMenu, ARememberedFileThatCannotBeUsedIsReportedOnceThenTheBuiltI
         EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsBuiltIn});
         EXPECT_NE(setting.value, remembered);
         frame->Action(Command::Balancing)->trigger();
-        EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
+        EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
 
         prompts.messages.clear();
         Start({}, &setting);
@@ -280,15 +290,15 @@ TEST_F(ReactionsMenu, TheFrameWidensForAWiderSetUpToTheScreen)
 
 TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
 {
-    const QString file = Write("wide.txt", "C8H18 + O2 -> CO2 + H2O\nH2 + Cl2 -> HCl\n");
+    const QString file = Write("wide.txt", "C40H82 + O2 -> CO2 + H2O\nH2 + Cl2 -> HCl\n");
     Start(file, nullptr);  // as --reactions FILE
     EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsFile});
     EXPECT_TRUE(prompts.messages.empty());
     frame->Action(Command::Balancing)->trigger();
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"Left out of this exercise as too wide for it (more than 6 substances, or "
-                                       "for balancing a coefficient over 9): 1 of the chosen reactions."});
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 1);
+                                       "for balancing a coefficient over 99): 1 of the chosen reactions."});
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 1);
     // Stoichiometry takes both, and the balancing cycle does not say it again.
     frame->BalancePane->NextReaction();
     prompts.messages.clear();

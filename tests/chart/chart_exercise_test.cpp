@@ -5,6 +5,8 @@
 #include "chart/chart_exercise.h"
 
 #include "chart/numbers.h"
+#include "chem/reaction_choice.h"
+#include "chem/reaction_text.h"
 #include "record/session_record.h"
 #include "support/reactions.h"
 #include "support/scripted.h"
@@ -27,28 +29,30 @@ const QString IncorrectText = "You are incorrect!!!!!  Try again";
 const QString CorrectText =
     "You are correct!!!!!  Be sure to copy the setup onto your paper.  It will disappear when you click OK";
 
+// Sodium on show, 46 grams of Na given, the mass of Na as the start and the moles of H2 (a gas:
+// three card pairs) as the goal: 1.00 mole.
+void PoseSodiumToHydrogen(ScriptedRandom& random, ScriptedPrompts& prompts, ChartExercise& exercise)
+{
+    random.PushIndex(Sodium, int(exercise.Reactions().size()));
+    ASSERT_TRUE(exercise.NextReaction());
+    prompts.QueueText("46");
+    exercise.EnterValue(UnitKind::Grams);
+    ASSERT_EQ(exercise.CurrentStage(), Stage::AssigningValue);
+    exercise.GiveValueTo(0);
+    ASSERT_EQ(exercise.CurrentStage(), Stage::Idle);
+    random.Push({0});
+    exercise.ChooseStart(0, {UnitKind::Grams});
+    ASSERT_EQ(exercise.CurrentStage(), Stage::StartPicked);
+    random.Push({32767, 32767, 32767});
+    exercise.ChooseGoal(3, UnitKind::Moles);
+    ASSERT_EQ(exercise.CurrentStage(), Stage::PickingFactors);
+}
+
 class ChartExerciseTest : public ::testing::Test {
 protected:
     void TearDown() override { ExpectScriptsUsedUp(random, prompts); }
 
-    // Sodium on show, 46 grams of Na given, the mass of Na as the start and the moles of H2
-    // (a gas: three card pairs) as the goal.
-    void PoseSodiumToHydrogen()
-    {
-        random.PushIndex(Sodium, int(exercise.Reactions().size()));
-        ASSERT_TRUE(exercise.NextReaction());
-        prompts.QueueText("46");
-        exercise.EnterValue(UnitKind::Grams);
-        ASSERT_EQ(exercise.CurrentStage(), Stage::AssigningValue);
-        exercise.GiveValueTo(0);
-        ASSERT_EQ(exercise.CurrentStage(), Stage::Idle);
-        random.Push({0});
-        exercise.ChooseStart(0, {UnitKind::Grams});
-        ASSERT_EQ(exercise.CurrentStage(), Stage::StartPicked);
-        random.Push({32767, 32767, 32767});
-        exercise.ChooseGoal(3, UnitKind::Moles);
-        ASSERT_EQ(exercise.CurrentStage(), Stage::PickingFactors);
-    }
+    void PoseSodiumToHydrogen() { ::PoseSodiumToHydrogen(random, prompts, exercise); }
 
     // The first card of the expected path's pair that is not the expected one.
     const TConvert* WrongCard() const
@@ -79,7 +83,7 @@ TEST_F(ChartExerciseTest, AWholeExerciseFromTheTypedValueToTheTakenAnswer)
     QSignalSpy asked(&exercise, &StoichiometryExercise::AnswerAsked);
     QSignalSpy closed(&exercise, &StoichiometryExercise::AnswerClosed);
     QSignalSpy stages(&exercise, &StoichiometryExercise::StageChanged);
-    const std::string answer = ThreeDigitText(exercise.Setup().Answer()).toStdString();
+    const std::string answer = MeasuredText(exercise.Setup().Answer()).toStdString();
     // A text that is no number, then a wrong number, then the answer: the dialog opens three
     // times and shows the text typed last.
     prompts.QueueText("abc");
@@ -104,6 +108,141 @@ TEST_F(ChartExerciseTest, AWholeExerciseFromTheTypedValueToTheTakenAnswer)
     EXPECT_TRUE(exercise.Feedback().Shown.isEmpty()) << "the explanation of the wrong answer went with it";
     ASSERT_FALSE(record.Exercises().empty());
     EXPECT_TRUE(record.Exercises().back().done);
+}
+
+// An answer refused for its form after a wrong one: the explanation of the wrong one is gone
+// before the message about the form opens.
+TEST_F(ChartExerciseTest, EveryAnswerReplacesOrClearsTheExplanationOfTheOneBefore)
+{
+    PoseSodiumToHydrogen();
+    const char* const refused[] = {"8.93 L", "1,5", "", "abc"};
+    for (const char* text : refused) {
+        prompts.QueueText("2");
+        prompts.QueueText(text);
+    }
+    prompts.QueueText("1.00");
+    // The feedback line as it stands when each message opens.
+    std::vector<std::pair<std::size_t, QString>> changes;
+    QObject::connect(&exercise, &StoichiometryExercise::FeedbackChanged,
+                     [&](const TPhrase& feedback) { changes.emplace_back(prompts.messages.size(), feedback.Shown); });
+    for (const TConvert* card : std::vector<const TConvert*>(exercise.Setup().ExpectedPath()))
+        exercise.ChooseCard(*card);
+
+    ASSERT_EQ(prompts.messages.size(), 2 * std::size(refused) + 1);
+    for (std::size_t m = 0; m + 1 < prompts.messages.size(); ++m) {
+        QString line;
+        for (const auto& [shownBefore, text] : changes)
+            if (shownBefore <= m)
+                line = text;
+        if (m % 2 == 0)
+            EXPECT_FALSE(line.isEmpty()) << "a wrong answer is explained";
+        else
+            EXPECT_TRUE(line.isEmpty()) << refused[m / 2] << ": " << line.toStdString();
+    }
+    EXPECT_TRUE(exercise.Feedback().Shown.isEmpty());
+}
+
+// The right value is taken with any figures ("1" for 1.00); written with other figures than
+// three, the feedback line says so, and the record keeps what was typed and counts a slip of
+// significant figures.
+TEST(ChartAnswerFigures, AreTakenAndToldAndCountedAsASlip)
+{
+    struct Row {
+        const char* typed;
+        bool asAsked;
+    };
+    const Row rows[] = {
+        {"1", false}, {"1.0", false}, {"1.000", false}, {"1e0", false}, {"1.00", true}, {"1.00e0", true}, {" 1.00 ", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        ScriptedRandom random;
+        ScriptedPrompts prompts;
+        ChartExercise exercise{random, prompts};
+        SessionRecord record;
+        exercise.SetRecord(&record);
+        PoseSodiumToHydrogen(random, prompts, exercise);
+        ASSERT_EQ(exercise.Setup().Answer(), 1.0f);
+        prompts.QueueText(row.typed);
+        for (const TConvert* card : std::vector<const TConvert*>(exercise.Setup().ExpectedPath()))
+            exercise.ChooseCard(*card);
+        ExpectScriptsUsedUp(random, prompts);
+
+        EXPECT_EQ(exercise.Values().MoleValues[3], 1.0f) << "taken";
+        EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
+        EXPECT_EQ(exercise.Feedback().Shown,
+                  row.asAsked ? QString() : QString("Right; with three significant figures it is 1.00"));
+        ASSERT_EQ(record.Exercises().size(), 1u);
+        const RecordedExercise& done = record.Exercises()[0];
+        const auto answer = std::find_if(done.steps.begin(), done.steps.end(),
+                                         [](const RecordStep& step) { return step.kind == StepKind::Answer; });
+        ASSERT_NE(answer, done.steps.end());
+        EXPECT_EQ(answer->text, QString::fromLatin1(row.typed));
+        EXPECT_EQ(answer->outcome, row.asAsked ? Outcome::Right : Outcome::FiguresSlip);
+        EXPECT_EQ(done.answer, "1.00 moles H2(g)");
+        EXPECT_EQ(done.RightAtFirstTry(Skill::SignificantFigures), row.asAsked);
+        EXPECT_TRUE(done.RightAtFirstTry(Skill::MolarMass)) << "the cards were all right";
+        EXPECT_EQ(done.steps[0].text, "46.0 grams Na(s)") << "the given value as the chart shows it";
+    }
+}
+
+// Hints while the answer is asked for: what the set-up asks the calculator to do, then the keys,
+// one hint at a time, each counted; never the number.
+TEST(ChartAnswerHints, SayTheCalculatorsWorkThenItsKeysAndNeverTheNumber)
+{
+    struct Row {
+        UnitKind goal;
+        const char* work;
+        const char* keys;
+        const char* spokenKeys;
+    };
+    const Row rows[] = {
+        {UnitKind::Moles, "Divide 46.0 by 23 and 2.", "The keys, in order: 4 6 . 0 / 2 3 / 2 =",
+         "The keys, in order: 4 6 decimal point 0 divided by 2 3 divided by 2 equals"},
+        {UnitKind::Grams, "Multiply 46.0 by 2, then divide by 23 and 2.", "The keys, in order: 4 6 . 0 x 2 / 2 3 / 2 =",
+         "The keys, in order: 4 6 decimal point 0 times 2 divided by 2 3 divided by 2 equals"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.work);
+        ScriptedRandom random;
+        WatchedPrompts prompts;
+        ChartExercise exercise{random, prompts};
+        SessionRecord record;
+        exercise.SetRecord(&record);
+        random.PushIndex(Sodium, int(exercise.Reactions().size()));
+        ASSERT_TRUE(exercise.NextReaction());
+        prompts.QueueText("46");
+        exercise.EnterValue(UnitKind::Grams);
+        exercise.GiveValueTo(0);
+        random.Push({0});
+        exercise.ChooseStart(0, {UnitKind::Grams});
+        random.Push({32767, 32767, 32767});
+        exercise.ChooseGoal(3, row.goal);
+        ASSERT_EQ(exercise.CurrentStage(), Stage::PickingFactors);
+
+        std::vector<TPhrase> hints;
+        prompts.onAnswer = [&] {
+            for (int k = 0; k < 3; ++k) {
+                exercise.AskHint();
+                hints.push_back(exercise.Feedback());
+            }
+        };
+        prompts.QueueText(MeasuredText(exercise.Setup().Answer()).toStdString());
+        for (const TConvert* card : std::vector<const TConvert*>(exercise.Setup().ExpectedPath()))
+            exercise.ChooseCard(*card);
+        ExpectScriptsUsedUp(random, prompts);
+
+        ASSERT_EQ(hints.size(), 3u);
+        EXPECT_EQ(hints[0].Shown, row.work);
+        EXPECT_EQ(hints[1].Shown, row.keys);
+        EXPECT_EQ(hints[1].Spoken, row.spokenKeys);
+        EXPECT_EQ(hints[2], hints[1]) << "the keys again";
+        for (const TPhrase& hint : hints)
+            EXPECT_FALSE(hint.Shown.contains(MeasuredText(exercise.Setup().Answer()))) << hint.Shown.toStdString();
+        EXPECT_EQ(exercise.HintsTaken(), 3);
+        ASSERT_EQ(record.Exercises().size(), 1u);
+        EXPECT_TRUE(record.Exercises()[0].done);
+    }
 }
 
 TEST_F(ChartExerciseTest, AWrongCardIsExplainedAndRefused)
@@ -212,6 +351,37 @@ TEST_F(ChartExerciseTest, AVolumeForASubstanceThatIsNoGasIsRefusedAndDropped)
     EXPECT_EQ(prompts.MessageTexts().size(), 1u);
     EXPECT_EQ(exercise.CurrentStage(), Stage::Idle);
     EXPECT_TRUE(exercise.Values().Empty());
+    EXPECT_TRUE(exercise.Feedback().Shown.isEmpty()) << "a solid is written as no gas";
+}
+
+// The water of a flame is written (g) but condenses at 0 °C: its volume is refused with the
+// message, and the line under the chart names it and the conditions.
+TEST(ChartValues, AVolumeForAGasThatCondensesAtZeroIsRefusedAndExplained)
+{
+    ScriptedRandom random;
+    ScriptedPrompts prompts;
+    ChartExercise exercise{random, prompts};
+    TReactionSource source;
+    source.Choice = TReactionChoice::File;
+    source.FileName = "class.txt";
+    source.FileReactions = {ParseReactionLine(u"CH4(g) + 2 O2(g) -> CO2(g) + 2 H2O(g)")};
+    exercise.UseReactions(source);
+    random.PushIndex(0, 1);
+    ASSERT_TRUE(exercise.NextReaction());
+    prompts.QueueText("10");
+    exercise.EnterValue(UnitKind::Liters);
+    exercise.GiveValueTo(3);
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"This substance is not a gas!!!!"});
+    EXPECT_TRUE(exercise.Values().Empty());
+    EXPECT_EQ(exercise.Feedback().Shown, "H2O is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.");
+    EXPECT_EQ(exercise.Feedback().Spoken,
+              "H 2 O is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.");
+    // A gas that stays one takes its volume.
+    prompts.QueueText("10");
+    exercise.EnterValue(UnitKind::Liters);
+    exercise.GiveValueTo(2);
+    EXPECT_EQ(exercise.Values().VolumeValues[2], 10.0f);
+    ExpectScriptsUsedUp(random, prompts);
 }
 
 TEST_F(ChartExerciseTest, AClickOnTheLineTwoRowsShareChoosesInEachAndStopsAtABlankOne)

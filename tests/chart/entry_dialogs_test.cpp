@@ -222,6 +222,37 @@ TEST_F(EntryDialogs, ControlCharactersArrivingInTheBoxAreTakenOut)
     }
 }
 
+// An owner that helps with the answer: it counts what the dialog asked of it.
+struct HelpfulOwner : QWidget, AnswerHelp {
+    int helpAsked = 0;
+    int hintsAsked = 0;
+    void AnswerHelpAsked() override { ++helpAsked; }
+    void AnswerHintAsked() override { ++hintsAsked; }
+};
+
+// F1 and F4 in "Correct Setup !!!" go to its owner, the dialog staying open with the text typed.
+TEST(EntryDialogKeys, F1AndF4InTheAnswerDialogAskItsOwnerForHelpAndHints)
+{
+    HelpfulOwner owner;
+    owner.show();
+    std::string buffer;
+    WhenOpen([&owner](QDialog& dialog) {
+        auto* line = dialog.findChild<QLineEdit*>();
+        QTest::keyClicks(line, "1.2");
+        QTest::keyClick(line, Qt::Key_F1);
+        QTest::keyClick(line, Qt::Key_F4);
+        QTest::keyClick(line, Qt::Key_F4);
+        QTest::keyClick(line, Qt::Key_F4, Qt::ShiftModifier);
+        EXPECT_EQ(owner.helpAsked, 1);
+        EXPECT_EQ(owner.hintsAsked, 2) << "Shift+F4 is no hint";
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(line->text(), "1.2");
+        QTest::keyClick(line, Qt::Key_Return);
+    });
+    EXPECT_TRUE(RunAnswerDialog(&owner, buffer));
+    EXPECT_EQ(buffer, "1.2");
+}
+
 TEST(EntryDialogKeys, F6MovesTheKeyboardToTheCalculatorBesideItAndBackAndBringsItBackAfterAClose)
 {
     ScriptedPrompts prompts;

@@ -175,6 +175,13 @@ TEST_F(ExplainTest, AWrongAnswerIsTriedAgainstTheSlipsInTheirOrder)
         {HydrogenMolesToAmmoniaGrams, "3.40", AnswerSlip::PowerOfTen, nullptr},
         {HydrogenMolesToAmmoniaGrams, "2", AnswerSlip::FactorLeftOut, "17 grams NH3 over 1 mole NH3"},
         {HydrogenMolesToAmmoniaGrams, "76.5", AnswerSlip::FactorTurnedOver, "2 mole NH3 over 3 mole H2"},
+        // 4.00 grams of Na to grams of H2: 0.174 (0.173913 unrounded), cut off to 0.173.
+        {{Sodium, 0, Grams, 4.0f, 3, Grams}, "0.173", AnswerSlip::CutOff, nullptr},
+        {{Sodium, 0, Grams, 4.0f, 3, Grams}, "0.1739", AnswerSlip::Figures, nullptr},
+        // 2.90 grams of N2 to grams of NH3: 3.52; the moles of N2 rounded to 0.104 on the way
+        // give 3.54.
+        {{Nitrogen, 0, Grams, 2.9f, 2, Grams}, "3.54", AnswerSlip::RoundedEarly, nullptr},
+        {{Nitrogen, 0, Grams, 2.9f, 2, Grams}, "3.53", AnswerSlip::Unknown, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -220,6 +227,30 @@ TEST_F(ExplainTest, HoldsForAReactionOutsideTheCatalogues)
               "The set-up gives moles of C H 4: the coefficients of the equation turn them into moles of H 2 O.");
     EXPECT_EQ(DiagnoseAnswer(setup, "9").text.Spoken,
               "The factor 2 mole H 2 O over 1 mole C H 4 seems left out of your calculation.");
+}
+
+// S8 + 8 O2 -> 8 SO2: leaving out the molar mass of SO2 (64) gives the same number as turning
+// over the ratio 8 mole SO2 over 1 mole S8 (8 times 8): the moles of SO2 typed for its grams are
+// a factor left out.
+TEST_F(ExplainTest, AFactorLeftOutIsTriedBeforeAFactorTurnedOver)
+{
+    auto sulfur = std::make_unique<TEquation>();
+    const auto add = [&](int coefficient, Side side, const char* formula, float molarMass, bool gas) {
+        auto substance = std::make_unique<TChemical>(std::int16_t(coefficient), side, formula);
+        substance->MolarMass = molarMass;
+        substance->IsGas = gas;
+        sulfur->Chemicals.push_back(std::move(substance));
+    };
+    add(1, Side::Reactant, "S8(s)", 256.0f, false);
+    add(8, Side::Reactant, "O2(g)", 32.0f, true);
+    add(8, Side::Product, "SO2(g)", 64.0f, true);
+    reactions.push_back(std::move(sulfur));
+
+    Build({int(reactions.size()) - 1, 0, Grams, 10.0f, 2, Grams});
+    ASSERT_EQ(setup.Answer(), 20.0f);
+    const AnswerDiagnosis diagnosis = DiagnoseAnswer(setup, "0.313");
+    EXPECT_EQ(diagnosis.slip, AnswerSlip::FactorLeftOut);
+    EXPECT_EQ(diagnosis.text.Shown, "The factor 64 grams SO2 over 1 mole SO2 seems left out of your calculation.");
 }
 
 }  // namespace

@@ -170,6 +170,26 @@ TEST(TextToValue, ReadsTheLeadingDecimalNumber)
     EXPECT_TRUE(std::isinf(TextToValue("1e39"))) << "beyond the float range";
 }
 
+// The zeros at the end of a whole number may or may not count: the fewest and the most figures.
+TEST(FiguresWritten, CountsFromTheFirstDigitThatIsNotZeroToTheLastTyped)
+{
+    struct Row {
+        const char* text;
+        int fewest;
+        int most;
+    };
+    const Row rows[] = {
+        {"2", 1, 1},       {"2.00", 3, 3},   {"16", 2, 2},      {"16.0", 3, 3},   {"0.217", 3, 3},  {"0.2170", 4, 4},
+        {".22", 2, 2},     {"0.0200", 3, 3}, {"110", 2, 3},     {"1600", 2, 4},   {"110.", 3, 3},   {"1.6e1", 2, 2},
+        {"115e-2", 3, 3},  {"1.00E+3", 3, 3}, {"  -2.50 ", 3, 3}, {"100e-2", 1, 3}, {"0", 0, 0},     {"abc", 0, 0},
+    };
+    for (const Row& row : rows) {
+        const WrittenFigures figures = FiguresWritten(row.text);
+        EXPECT_EQ(figures.fewest, row.fewest) << '"' << row.text << '"';
+        EXPECT_EQ(figures.most, row.most) << '"' << row.text << '"';
+    }
+}
+
 TEST(FaultOfTyped, RefusesWhatTheReadingWouldDrop)
 {
     struct Row {

@@ -321,7 +321,8 @@ TEST_F(SentenceTable, Questions)
 }
 
 // The record of work writes the value given and the start as the sentences write an amount:
-// the unit in the plural form of the number, and the language's "of". %1 is the formula.
+// its measured figures, the unit in the plural form of the number as shown (that of a fraction),
+// and the language's "of". %1 is the formula.
 TEST(RecordedAmounts, TakeThePluralFormOfTheirNumber)
 {
     const struct {
@@ -329,10 +330,10 @@ TEST(RecordedAmounts, TakeThePluralFormOfTheirNumber)
         const char* value;
         const char* given;
     } rows[] = {
-        {"C", "1", "1 gram of %1"},      {"C", "5", "5 grams of %1"},   {"de", "1", "1 Gramm %1"},    {"de", "5", "5 Gramm %1"},
-        {"es", "1", "1 gramo de %1"},     {"es", "5", "5 gramos de %1"}, {"fr", "1", "1 g de %1"},
-        {"ru", "1", "1 грамм %1"},        {"ru", "3", "3 грамма %1"},    {"ru", "5", "5 граммов %1"},
-        {"ru", "21", "21 грамм %1"},      {"ru", "12", "12 граммов %1"}, {"ru", "2.5", "2.5 грамма %1"},
+        {"C", "1", "1.00 grams of %1"},  {"C", "5", "5.00 grams of %1"},   {"de", "1", "1.00 Gramm %1"},
+        {"de", "5", "5.00 Gramm %1"},    {"es", "1", "1.00 gramos de %1"}, {"es", "5", "5.00 gramos de %1"},
+        {"fr", "1", "1.00 g de %1"},     {"ru", "1", "1.00 грамма %1"},    {"ru", "3", "3.00 грамма %1"},
+        {"ru", "21", "21.0 грамма %1"},  {"ru", "12", "12.0 грамма %1"},   {"ru", "2.5", "2.50 грамма %1"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.language) + ": " + row.value);

@@ -3,7 +3,7 @@
 // translation files complete and keeping every place, and a simulated student's run through
 // every pane, dialog and menu in German and in Spanish, compared word by word with the same
 // run in English, and its questions read as whole sentences.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/welcome_pane.h"
 #include "calc/calculator.h"
 #include "chart/chart_layout.h"
@@ -175,7 +175,7 @@ Seen StudentRun(const QString& language)
 
     {
         FixedRandom random(11);
-        TBalanceWindow pane(nullptr, random, prompts);
+        BalancePane pane(nullptr, random, prompts);
         pane.resize(640, 400);
         pane.show();
         pane.NextReaction();
@@ -301,7 +301,7 @@ const LanguageCase Languages[] = {
     {"es", "\u00bfCu\u00e1ntos ", "?",
      {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce", "tutor"}},
     {"fr", "Combien de ", "\u00a0?", {"Tavik", "Alt", "Ctrl", "plus", "Navigation", "Information", "moles", "Moles", "Mode", "Coefficients",
-      "conversion", "inverse", "point", "volume"}},
+      "conversion", "inverse", "point", "volume", "action"}},
     {"ru", "\u0421\u043a\u043e\u043b\u044c\u043a\u043e ", "?", {"Tavik", "Alt", "Ctrl", "Enter", "Tab", "Home"}},
 };
 
