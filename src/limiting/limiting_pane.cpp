@@ -366,7 +366,7 @@ void LimitingPane::ShowGoalChoices()
         for (UnitKind unit : {UnitKind::Moles, UnitKind::Grams, UnitKind::Liters}) {
             if (unit == UnitKind::Liters && !HasVolumeCell(substance))
                 continue;
-            const TPhrase words = QuantityWords({unit, &substance});
+            const TPhrase words = QuantityWords({unit, &substance}, QuantityPlace::Label);
             auto* button = new QPushButton(words.Shown, this);
             button->setAccessibleName(words.Spoken);
             button->setFlat(true);
