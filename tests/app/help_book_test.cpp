@@ -328,6 +328,7 @@ TEST_P(HelpBook, QuotesTheMessagesAboutFilesAndTheWorkAsTheProgramShowsThem)
         {"Feedback", "The keys, in order: %1"},
         {"Feedback", "%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here."},
         {"Chemistry", "not a gas at 0 °C and 1 atm"},
+        {"Work", "right, but not to three significant figures"},
     };
     static const QRegularExpression place(QStringLiteral("%\\d|\\n"));
     const QString book = BookText();
