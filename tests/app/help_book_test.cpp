@@ -318,6 +318,17 @@ TEST_P(HelpBook, QuotesTheMessagesAboutFilesAndTheWorkAsTheProgramShowsThem)
         {"Work", "The work could not be saved as %1: %2"},
         {"Work", "Nothing is lost: the work is still here. Choose another folder or free some space, and try again."},
         {"Work", "The work could not be printed on %1."},
+        {"Balancing", "Every coefficient of this reaction is 1: leave the blanks empty and press Enter."},
+        {"Balancing", "Atoms on the left and on the right: %1."},
+        {"Balancing", "The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right."},
+        {"Feedback", "Right; with three significant figures it is %1"},
+        {"Feedback", "Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more."},
+        {"Feedback", "Keep every figure on the calculator until the end: round only the answer."},
+        {"Feedback", "Multiply %1 by %2, then divide by %3."},
+        {"Feedback", "The keys, in order: %1"},
+        {"Feedback", "%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here."},
+        {"Chemistry", "not a gas at 0 °C and 1 atm"},
+        {"Work", "right, but not to three significant figures"},
     };
     static const QRegularExpression place(QStringLiteral("%\\d|\\n"));
     const QString book = BookText();
