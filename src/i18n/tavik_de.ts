@@ -580,6 +580,42 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
         <source>Work the set-up again on the calculator.</source>
         <translation>Rechne den Ansatz noch einmal mit dem Rechner.</translation>
     </message>
+    <message>
+        <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep every figure on the calculator until the end: round only the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 %2 und %2 {1 ?}</translation>
+    </message>
+    <message>
+        <source>Right; with three significant figures it is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then divide by %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys, in order: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -778,6 +814,353 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
 </context>
 <context>
+    <name>Limiting</name>
+    <message>
+        <source>%1 %2 of %3</source>
+        <extracomment>A quantity of a substance: %1 the number, %2 its unit, %3 the formula.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Watch how this one is worked: press Next step for each step.</source>
+        <extracomment>The tutor begins a worked example.</extracomment>
+        <translation>Sieh zu, wie diese Aufgabe gelöst wird: Drücke für jeden Schritt „Nächster Schritt“.</translation>
+    </message>
+    <message>
+        <source>Now you: this problem has the same shape.</source>
+        <extracomment>The worked example is over: the student&apos;s problem follows.</extracomment>
+        <translation>Jetzt du: Diese Aufgabe ist genauso aufgebaut.</translation>
+    </message>
+    <message>
+        <source>A set-up starts from %1.</source>
+        <extracomment>The worked example: a set-up begins; %1 the given quantity.</extracomment>
+        <translation>Ein Ansatz beginnt mit %1.</translation>
+    </message>
+    <message>
+        <source>It ends in %1.</source>
+        <extracomment>The worked example: %1 the goal of the set-up (&quot;grams of NaOH&quot;).</extracomment>
+        <translation>Er endet in %1.</translation>
+    </message>
+    <message>
+        <source>On the calculator the set-up gives %1.</source>
+        <extracomment>The worked example: %1 the answer of a set-up (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Auf dem Taschenrechner ergibt der Ansatz %1.</translation>
+    </message>
+    <message>
+        <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
+        <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
+        <translation>Beide ergeben gleich viel Produkt: Sie stehen genau im Verhältnis der Gleichung, und jedes kann als limitierendes Edukt gelten. Es bleibt nichts übrig.</translation>
+    </message>
+    <message>
+        <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
+        <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
+        <translation>%1 ergibt weniger Produkt: Es ist zuerst verbraucht und ist das limitierende Edukt.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is what the limiting reactant makes: %1.</source>
+        <extracomment>The worked example: %1 the theoretical yield (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Die theoretische Ausbeute ist, was das limitierende Edukt ergibt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 less %2 used leaves %3.</source>
+        <extracomment>The worked example: %1 the amount given, %2 the amount used, %3 what is left (each &quot;10.0 grams of H2O(l)&quot;).</extracomment>
+        <translation>Gegeben %1, verbraucht %2: Übrig bleiben %3.</translation>
+    </message>
+    <message>
+        <source>%1 over %2, times 100, is a percent yield of %3 %.</source>
+        <extracomment>The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).</extracomment>
+        <translation>%1 geteilt durch %2, mal 100, ergibt eine prozentuale Ausbeute von %3 %.</translation>
+    </message>
+    <message>
+        <source>%1 react with %2.</source>
+        <extracomment>The givens of a problem: %1 and %2 the two quantities (&quot;10.0 grams of Na(s)&quot;).</extracomment>
+        <translation>%1 reagieren mit %2.</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem: %1 the unit of the yield asked, %2 the product&apos;s formula.</extracomment>
+        <translation>Wie viel %1 %2 können entstehen, und wie viel bleibt vom Edukt im Überschuss übrig?</translation>
+    </message>
+    <message>
+        <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
+        <translation>Wie viel %1 kann entstehen, und wie viel bleibt vom Edukt im Überschuss übrig?</translation>
+    </message>
+    <message>
+        <source>%1 were collected: what is the percent yield?</source>
+        <extracomment>The actual yield of a problem: %1 the quantity of the product (&quot;4.10 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Aufgefangen wurden %1. Wie hoch ist die prozentuale Ausbeute?</translation>
+    </message>
+    <message>
+        <source>Start the next set-up from the given quantity of the limiting reactant.</source>
+        <extracomment>Manual mode, the third set-up.</extracomment>
+        <translation>Beginne den nächsten Ansatz mit der gegebenen Menge des limitierenden Edukts.</translation>
+    </message>
+    <message>
+        <source>Choose a given quantity to start a set-up from.</source>
+        <extracomment>Manual mode: the student clicks one of the two given quantities.</extracomment>
+        <translation>Wähle eine gegebene Menge, mit der der Ansatz beginnt.</translation>
+    </message>
+    <message>
+        <source>Choose the goal: the %1 used.</source>
+        <extracomment>Manual mode: %1 the unit and formula of the excess reactant (&quot;grams of H2O&quot;).</extracomment>
+        <translation>Wähle als Ziel die verbrauchten %1.</translation>
+    </message>
+    <message>
+        <source>Choose the same goal as the first set-up: %1.</source>
+        <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Wähle dasselbe Ziel wie im ersten Ansatz: %1.</translation>
+    </message>
+    <message>
+        <source>Choose the goal: the moles or grams of %1.</source>
+        <extracomment>Manual mode: the goal of the first set-up; %1 the product&apos;s formula.</extracomment>
+        <translation>Wähle das Ziel: die Stoffmenge oder die Masse von %1.</translation>
+    </message>
+    <message>
+        <source>Pick the conversion factors.</source>
+        <extracomment>While the cards of a set-up are picked.</extracomment>
+        <translation>Wähle die Umrechnungsfaktoren.</translation>
+    </message>
+    <message>
+        <source>Use the calculator and type the answer to 3 significant figures.</source>
+        <extracomment>After the last card of a set-up.</extracomment>
+        <translation>Rechne mit dem Taschenrechner und gib das Ergebnis mit 3 gültigen Ziffern ein.</translation>
+    </message>
+    <message>
+        <source>Which reactant runs out first? Choose the limiting reactant.</source>
+        <extracomment>Both set-ups are worked.</extracomment>
+        <translation>Welches Edukt ist zuerst verbraucht? Wähle das limitierende Edukt.</translation>
+    </message>
+    <message>
+        <source>Type the theoretical yield: how many %1 of %2 can form?</source>
+        <extracomment>%1 the unit, %2 the product&apos;s formula.</extracomment>
+        <translation>Gib die theoretische Ausbeute ein: Wie viel %1 %2 können entstehen?</translation>
+    </message>
+    <message>
+        <source>Subtract on the calculator: how many %1 of %2 are left over?</source>
+        <extracomment>%1 the unit, %2 the formula of the excess reactant.</extracomment>
+        <translation>Subtrahiere mit dem Taschenrechner: Wie viel %1 %2 bleiben übrig?</translation>
+    </message>
+    <message>
+        <source>Type the percent yield to 3 significant figures.</source>
+        <extracomment>The last step of a problem with an actual yield.</extracomment>
+        <translation>Gib die prozentuale Ausbeute mit 3 gültigen Ziffern ein.</translation>
+    </message>
+    <message>
+        <source>Solved! Press Next problem for the next one.</source>
+        <extracomment>A problem is solved.</extracomment>
+        <translation>Gelöst! Mit „Nächste Aufgabe“ geht es weiter.</translation>
+    </message>
+    <message>
+        <source>Your goal is %1.</source>
+        <extracomment>The goal of a set-up: %1 the unit and formula (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Dein Ziel: %1.</translation>
+    </message>
+    <message>
+        <source>The amount used is worked from the limiting reactant: start from its given quantity.</source>
+        <extracomment>Manual mode, the third set-up started from the excess reactant.</extracomment>
+        <translation>Die verbrauchte Menge folgt aus dem limitierenden Edukt: Beginne mit seiner gegebenen Menge.</translation>
+    </message>
+    <message>
+        <source>This quantity is worked already: start from the other one.</source>
+        <extracomment>Manual mode: a given whose set-up is worked already.</extracomment>
+        <translation>Mit dieser Menge hast du schon gerechnet: Beginne mit der anderen.</translation>
+    </message>
+    <message>
+        <source>What is left is subtracted from what was given: the goal is the %1 used.</source>
+        <extracomment>Manual mode: %1 the unit and formula of the excess reactant as given (&quot;grams of H2O&quot;).</extracomment>
+        <translation>Übrig bleibt, was gegeben war, minus das Verbrauchte: Das Ziel sind die verbrauchten %1.</translation>
+    </message>
+    <message>
+        <source>Both set-ups must end in the same quantity to be compared: %1.</source>
+        <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Beide Ansätze müssen bei derselben Größe enden, damit man sie vergleichen kann: %1.</translation>
+    </message>
+    <message>
+        <source>The goal is an amount of %1, the product asked for.</source>
+        <extracomment>Manual mode: a goal that is not the product asked (%1), or liters of what is no gas.</extracomment>
+        <translation>Das Ziel ist eine Menge von %1, dem gesuchten Produkt.</translation>
+    </message>
+    <message>
+        <source>Type the number with a decimal point, not a comma.</source>
+        <extracomment>A typed answer with a decimal comma.</extracomment>
+        <translation>Gib die Zahl mit Dezimalpunkt ein, nicht mit Komma.</translation>
+    </message>
+    <message>
+        <source>Type the number alone, without a unit.</source>
+        <extracomment>A typed answer with a unit or other text after its number.</extracomment>
+        <translation>Gib nur die Zahl ein, ohne Einheit.</translation>
+    </message>
+    <message>
+        <source>You must enter a number.</source>
+        <extracomment>A typed answer that is no number.</extracomment>
+        <translation>Du musst eine Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes.</source>
+        <extracomment>The theoretical yield typed is what the excess reactant could make.</extracomment>
+        <translation>Für so viel Produkt bräuchte man mehr vom limitierenden Edukt, als vorhanden ist: Die Ausbeute ist, was das limitierende Edukt ergibt.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is one of the two amounts of product your set-ups gave.</source>
+        <extracomment>Another wrong theoretical yield.</extracomment>
+        <translation>Die theoretische Ausbeute ist eine der beiden Produktmengen, die deine Ansätze ergeben haben.</translation>
+    </message>
+    <message>
+        <source>That is the amount the reaction uses. What is left is what was given less what was used.</source>
+        <extracomment>What is left over was asked, and the amount used was typed.</extracomment>
+        <translation>Das ist die Menge, die die Reaktion verbraucht. Übrig bleibt, was gegeben war, minus das Verbrauchte.</translation>
+    </message>
+    <message>
+        <source>Subtract the amount used from the amount given, and round to 3 significant figures.</source>
+        <extracomment>Another wrong figure for what is left over.</extracomment>
+        <translation>Ziehe die verbrauchte Menge von der gegebenen ab und runde auf 3 gültige Ziffern.</translation>
+    </message>
+    <message>
+        <source>A yield cannot pass 100 %: divide the actual yield by the theoretical yield.</source>
+        <extracomment>A percent yield over 100.</extracomment>
+        <translation>Eine Ausbeute kann 100 % nicht übersteigen: Teile die tatsächliche Ausbeute durch die theoretische.</translation>
+    </message>
+    <message>
+        <source>Divide the actual yield by the theoretical yield and multiply by 100.</source>
+        <extracomment>Another wrong percent yield.</extracomment>
+        <translation>Teile die tatsächliche Ausbeute durch die theoretische und multipliziere mit 100.</translation>
+    </message>
+    <message>
+        <source>The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs.</source>
+        <extracomment>The reactant of the smaller mass was taken as limiting.</extracomment>
+        <translation>Die kleinere Masse ist nicht das, was zuerst verbraucht ist: Vergleiche, wie viel Produkt jedes Edukt ergeben kann, nicht was es wiegt.</translation>
+    </message>
+    <message>
+        <source>Fewer moles is not enough: the coefficients say how many moles of each the reaction takes.</source>
+        <extracomment>The reactant of fewer moles was taken as limiting, without the coefficients.</extracomment>
+        <translation>Die kleinere Stoffmenge allein entscheidet nicht: Die Koeffizienten sagen, wie viel Mol von jedem Edukt die Reaktion braucht.</translation>
+    </message>
+    <message>
+        <source>This reactant makes the larger amount of product: the limiting one makes less.</source>
+        <extracomment>The reactant that makes more product was taken as limiting.</extracomment>
+        <translation>Dieses Edukt ergibt mehr Produkt: Das limitierende ergibt weniger.</translation>
+    </message>
+    <message>
+        <source>The amount used of the other reactant follows from the limiting reactant.</source>
+        <extracomment>Hint, Manual mode.</extracomment>
+        <translation>Wie viel vom anderen Edukt verbraucht wird, folgt aus dem limitierenden Edukt.</translation>
+    </message>
+    <message>
+        <source>Each given quantity gets a set-up of its own, to the same amount of product.</source>
+        <translation>Jede gegebene Menge bekommt einen eigenen Ansatz, bis zur selben Größe des Produkts.</translation>
+    </message>
+    <message>
+        <source>A set-up ends in the quantity the step asks for: choose its cell in the chart.</source>
+        <extracomment>Hint, Manual mode.</extracomment>
+        <translation>Ein Ansatz endet bei der Größe, nach der der Schritt fragt: Wähle ihre Zelle in der Tabelle.</translation>
+    </message>
+    <message>
+        <source>Multiply by every number above a line and divide by every number below it, then round to 3 significant figures.</source>
+        <extracomment>Hint on a set-up&apos;s answer.</extracomment>
+        <translation>Multipliziere mit jeder Zahl über einem Bruchstrich, teile durch jede Zahl darunter und runde dann auf 3 gültige Ziffern.</translation>
+    </message>
+    <message>
+        <source>The reactant that makes less product runs out first: compare the answers of your two set-ups.</source>
+        <extracomment>Hint on the choice of the limiting reactant.</extracomment>
+        <translation>Das Edukt, das weniger Produkt ergibt, ist zuerst verbraucht: Vergleiche die Ergebnisse deiner beiden Ansätze.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is what the limiting reactant can make.</source>
+        <extracomment>Hint on the theoretical yield.</extracomment>
+        <translation>Die theoretische Ausbeute ist, was das limitierende Edukt ergeben kann.</translation>
+    </message>
+    <message>
+        <source>What is left is the amount given less the amount used.</source>
+        <extracomment>Hint on what is left over.</extracomment>
+        <translation>Übrig bleibt die gegebene Menge minus die verbrauchte.</translation>
+    </message>
+    <message>
+        <source>Percent yield is the actual yield divided by the theoretical yield, times 100.</source>
+        <extracomment>Hint on the percent yield.</extracomment>
+        <translation>Die prozentuale Ausbeute ist die tatsächliche Ausbeute geteilt durch die theoretische, mal 100.</translation>
+    </message>
+    <message>
+        <source>Limiting reactant</source>
+        <extracomment>The accessible name of the limiting-reactant pane.</extracomment>
+        <translation>Limitierendes Edukt</translation>
+    </message>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F5.</source>
+        <extracomment>Every reaction of the set has had its problems.</extracomment>
+        <translation>Du hast alle Reaktionen geschafft. Wenn du sie noch einmal machen möchtest, drücke F5.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <extracomment>The columns of the table of moles: the quantity given, then before, change and after the reaction.</extracomment>
+        <translation>Gegeben</translation>
+    </message>
+    <message>
+        <source>Before (mol)</source>
+        <extracomment>The table of moles on the Work page: its columns.</extracomment>
+        <translation>Vorher (mol)</translation>
+    </message>
+    <message>
+        <source>Change (mol)</source>
+        <translation>Änderung (mol)</translation>
+    </message>
+    <message>
+        <source>After (mol)</source>
+        <translation>Nachher (mol)</translation>
+    </message>
+    <message>
+        <source>Moles before, change and after</source>
+        <extracomment>The accessible name of the table of moles.</extracomment>
+        <translation>Stoffmengen vorher, Änderung und nachher</translation>
+    </message>
+    <message>
+        <source>None of the reactions chosen has two reactants. Choose others on the Reactions menu.</source>
+        <extracomment>The reactions chosen on the Reactions menu have none with two reactants.</extracomment>
+        <translation>Keine der gewählten Reaktionen hat zwei Edukte. Wähle im Menü „Reaktionen“ andere.</translation>
+    </message>
+    <message>
+        <source>yields</source>
+        <extracomment>The arrow of a reaction, as a screen reader says it.</extracomment>
+        <translation>reagiert zu</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Ansatz:</translation>
+    </message>
+    <message>
+        <source>From %1%2</source>
+        <extracomment>A set-up worked: %1 where it started (&quot;10.0 grams Na&quot;), %2 its result (&quot; = 17.4 grams NaOH&quot;).</extracomment>
+        <translation>Aus %1%2</translation>
+    </message>
+    <message>
+        <source>Next &amp;step</source>
+        <extracomment>The button that takes the worked example a step on.</extracomment>
+        <translation>Nächster &amp;Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Next problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>Nächste &amp;Aufgabe</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1; left over %2; percent yield %3 %</source>
+        <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
+        <translation>theoretische Ausbeute %1; übrig %2; prozentuale Ausbeute %3 %</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1; left over %2</source>
+        <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.</extracomment>
+        <translation>theoretische Ausbeute %1; übrig %2</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Stoichiometry</source>
@@ -862,6 +1245,14 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>&amp;Hint</source>
         <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>L&amp;imiting Reactant Problems ... F5</source>
+        <translation>Aufgaben zum &amp;limitierenden Edukt ... F5</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <translation>Zeig es &amp;mir</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1787,18 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting reactant</source>
+        <translation>Limitierendes Edukt</translation>
+    </message>
+    <message>
+        <source>Yield</source>
+        <translation>Ausbeute</translation>
+    </message>
+    <message>
+        <source>right, but not to three significant figures</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -580,6 +580,42 @@ libro de ayuda (Ayuda &gt; Índice).
         <source>Work the set-up again on the calculator.</source>
         <translation>Vuelve a hacer el planteamiento con la calculadora.</translation>
     </message>
+    <message>
+        <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep every figure on the calculator until the end: round only the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 %2 y %2 {1 ?}</translation>
+    </message>
+    <message>
+        <source>Right; with three significant figures it is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then divide by %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys, in order: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -778,6 +814,353 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
 </context>
 <context>
+    <name>Limiting</name>
+    <message>
+        <source>%1 %2 of %3</source>
+        <extracomment>A quantity of a substance: %1 the number, %2 its unit, %3 the formula.</extracomment>
+        <translation>%1 %2 de %3</translation>
+    </message>
+    <message>
+        <source>Watch how this one is worked: press Next step for each step.</source>
+        <extracomment>The tutor begins a worked example.</extracomment>
+        <translation>Mira cómo se resuelve este: pulsa «Siguiente paso» en cada paso.</translation>
+    </message>
+    <message>
+        <source>Now you: this problem has the same shape.</source>
+        <extracomment>The worked example is over: the student&apos;s problem follows.</extracomment>
+        <translation>Ahora tú: este problema tiene la misma forma.</translation>
+    </message>
+    <message>
+        <source>A set-up starts from %1.</source>
+        <extracomment>The worked example: a set-up begins; %1 the given quantity.</extracomment>
+        <translation>Un planteamiento empieza por %1.</translation>
+    </message>
+    <message>
+        <source>It ends in %1.</source>
+        <extracomment>The worked example: %1 the goal of the set-up (&quot;grams of NaOH&quot;).</extracomment>
+        <translation>Termina en %1.</translation>
+    </message>
+    <message>
+        <source>On the calculator the set-up gives %1.</source>
+        <extracomment>The worked example: %1 the answer of a set-up (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>En la calculadora, el planteamiento da %1.</translation>
+    </message>
+    <message>
+        <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
+        <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
+        <translation>Ambos dan la misma cantidad de producto: están en la proporción exacta, y cualquiera puede tomarse como limitante. No sobrará nada.</translation>
+    </message>
+    <message>
+        <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
+        <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
+        <translation>%1 da menos producto: se agota primero y es el reactivo limitante.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is what the limiting reactant makes: %1.</source>
+        <extracomment>The worked example: %1 the theoretical yield (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>El rendimiento teórico es lo que da el reactivo limitante: %1.</translation>
+    </message>
+    <message>
+        <source>%1 less %2 used leaves %3.</source>
+        <extracomment>The worked example: %1 the amount given, %2 the amount used, %3 what is left (each &quot;10.0 grams of H2O(l)&quot;).</extracomment>
+        <translation>De %1 reaccionan %2 y quedan %3.</translation>
+    </message>
+    <message>
+        <source>%1 over %2, times 100, is a percent yield of %3 %.</source>
+        <extracomment>The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).</extracomment>
+        <translation>%1 entre %2, por 100, da un rendimiento porcentual del %3 %.</translation>
+    </message>
+    <message>
+        <source>%1 react with %2.</source>
+        <extracomment>The givens of a problem: %1 and %2 the two quantities (&quot;10.0 grams of Na(s)&quot;).</extracomment>
+        <translation>%1 reaccionan con %2.</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem: %1 the unit of the yield asked, %2 the product&apos;s formula.</extracomment>
+        <translation>¿Cuántos %1 de %2 se pueden formar y cuánto sobra del reactivo en exceso?</translation>
+    </message>
+    <message>
+        <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
+        <translation>¿Cuánto %1 se puede formar y cuánto sobra del reactivo en exceso?</translation>
+    </message>
+    <message>
+        <source>%1 were collected: what is the percent yield?</source>
+        <extracomment>The actual yield of a problem: %1 the quantity of the product (&quot;4.10 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Se recogieron %1. ¿Cuál es el rendimiento porcentual?</translation>
+    </message>
+    <message>
+        <source>Start the next set-up from the given quantity of the limiting reactant.</source>
+        <extracomment>Manual mode, the third set-up.</extracomment>
+        <translation>Empieza el siguiente planteamiento por el dato del reactivo limitante.</translation>
+    </message>
+    <message>
+        <source>Choose a given quantity to start a set-up from.</source>
+        <extracomment>Manual mode: the student clicks one of the two given quantities.</extracomment>
+        <translation>Elige un dato para empezar el planteamiento.</translation>
+    </message>
+    <message>
+        <source>Choose the goal: the %1 used.</source>
+        <extracomment>Manual mode: %1 the unit and formula of the excess reactant (&quot;grams of H2O&quot;).</extracomment>
+        <translation>Elige el objetivo: los %1 que reaccionan.</translation>
+    </message>
+    <message>
+        <source>Choose the same goal as the first set-up: %1.</source>
+        <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Elige el mismo objetivo que en el primer planteamiento: %1.</translation>
+    </message>
+    <message>
+        <source>Choose the goal: the moles or grams of %1.</source>
+        <extracomment>Manual mode: the goal of the first set-up; %1 the product&apos;s formula.</extracomment>
+        <translation>Elige el objetivo: los moles o los gramos de %1.</translation>
+    </message>
+    <message>
+        <source>Pick the conversion factors.</source>
+        <extracomment>While the cards of a set-up are picked.</extracomment>
+        <translation>Elige los factores de conversión.</translation>
+    </message>
+    <message>
+        <source>Use the calculator and type the answer to 3 significant figures.</source>
+        <extracomment>After the last card of a set-up.</extracomment>
+        <translation>Usa la calculadora y escribe el resultado con 3 cifras significativas.</translation>
+    </message>
+    <message>
+        <source>Which reactant runs out first? Choose the limiting reactant.</source>
+        <extracomment>Both set-ups are worked.</extracomment>
+        <translation>¿Qué reactivo se agota primero? Elige el reactivo limitante.</translation>
+    </message>
+    <message>
+        <source>Type the theoretical yield: how many %1 of %2 can form?</source>
+        <extracomment>%1 the unit, %2 the product&apos;s formula.</extracomment>
+        <translation>Escribe el rendimiento teórico: ¿cuántos %1 de %2 se pueden formar?</translation>
+    </message>
+    <message>
+        <source>Subtract on the calculator: how many %1 of %2 are left over?</source>
+        <extracomment>%1 the unit, %2 the formula of the excess reactant.</extracomment>
+        <translation>Resta con la calculadora: ¿cuántos %1 de %2 sobran?</translation>
+    </message>
+    <message>
+        <source>Type the percent yield to 3 significant figures.</source>
+        <extracomment>The last step of a problem with an actual yield.</extracomment>
+        <translation>Escribe el rendimiento porcentual con 3 cifras significativas.</translation>
+    </message>
+    <message>
+        <source>Solved! Press Next problem for the next one.</source>
+        <extracomment>A problem is solved.</extracomment>
+        <translation>¡Resuelto! Pulsa «Siguiente problema» para pasar al siguiente.</translation>
+    </message>
+    <message>
+        <source>Your goal is %1.</source>
+        <extracomment>The goal of a set-up: %1 the unit and formula (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Tu objetivo son los %1.</translation>
+    </message>
+    <message>
+        <source>The amount used is worked from the limiting reactant: start from its given quantity.</source>
+        <extracomment>Manual mode, the third set-up started from the excess reactant.</extracomment>
+        <translation>La cantidad que reacciona se calcula a partir del reactivo limitante: empieza por su dato.</translation>
+    </message>
+    <message>
+        <source>This quantity is worked already: start from the other one.</source>
+        <extracomment>Manual mode: a given whose set-up is worked already.</extracomment>
+        <translation>Este dato ya está calculado: empieza por el otro.</translation>
+    </message>
+    <message>
+        <source>What is left is subtracted from what was given: the goal is the %1 used.</source>
+        <extracomment>Manual mode: %1 the unit and formula of the excess reactant as given (&quot;grams of H2O&quot;).</extracomment>
+        <translation>Lo que sobra es lo dado menos lo que reacciona: el objetivo son los %1 que reaccionan.</translation>
+    </message>
+    <message>
+        <source>Both set-ups must end in the same quantity to be compared: %1.</source>
+        <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Los dos planteamientos deben terminar en la misma magnitud para poder compararlos: %1.</translation>
+    </message>
+    <message>
+        <source>The goal is an amount of %1, the product asked for.</source>
+        <extracomment>Manual mode: a goal that is not the product asked (%1), or liters of what is no gas.</extracomment>
+        <translation>El objetivo es una cantidad de %1, el producto que se pide.</translation>
+    </message>
+    <message>
+        <source>Type the number with a decimal point, not a comma.</source>
+        <extracomment>A typed answer with a decimal comma.</extracomment>
+        <translation>Escribe el número con punto decimal, no con coma.</translation>
+    </message>
+    <message>
+        <source>Type the number alone, without a unit.</source>
+        <extracomment>A typed answer with a unit or other text after its number.</extracomment>
+        <translation>Escribe solo el número, sin unidad.</translation>
+    </message>
+    <message>
+        <source>You must enter a number.</source>
+        <extracomment>A typed answer that is no number.</extracomment>
+        <translation>Tienes que escribir un número.</translation>
+    </message>
+    <message>
+        <source>That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes.</source>
+        <extracomment>The theoretical yield typed is what the excess reactant could make.</extracomment>
+        <translation>Para tanto producto haría falta más reactivo limitante del que hay: el rendimiento es lo que da el reactivo limitante.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is one of the two amounts of product your set-ups gave.</source>
+        <extracomment>Another wrong theoretical yield.</extracomment>
+        <translation>El rendimiento teórico es una de las dos cantidades de producto que dieron tus planteamientos.</translation>
+    </message>
+    <message>
+        <source>That is the amount the reaction uses. What is left is what was given less what was used.</source>
+        <extracomment>What is left over was asked, and the amount used was typed.</extracomment>
+        <translation>Esa es la cantidad que reacciona. Lo que sobra es lo dado menos lo que reacciona.</translation>
+    </message>
+    <message>
+        <source>Subtract the amount used from the amount given, and round to 3 significant figures.</source>
+        <extracomment>Another wrong figure for what is left over.</extracomment>
+        <translation>Resta la cantidad que reacciona de la cantidad dada y redondea a 3 cifras significativas.</translation>
+    </message>
+    <message>
+        <source>A yield cannot pass 100 %: divide the actual yield by the theoretical yield.</source>
+        <extracomment>A percent yield over 100.</extracomment>
+        <translation>Un rendimiento no puede pasar del 100 %: divide el rendimiento real entre el teórico.</translation>
+    </message>
+    <message>
+        <source>Divide the actual yield by the theoretical yield and multiply by 100.</source>
+        <extracomment>Another wrong percent yield.</extracomment>
+        <translation>Divide el rendimiento real entre el teórico y multiplica por 100.</translation>
+    </message>
+    <message>
+        <source>The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs.</source>
+        <extracomment>The reactant of the smaller mass was taken as limiting.</extracomment>
+        <translation>La masa menor no es lo que se agota primero: compara lo que puede dar cada reactivo, no lo que pesa.</translation>
+    </message>
+    <message>
+        <source>Fewer moles is not enough: the coefficients say how many moles of each the reaction takes.</source>
+        <extracomment>The reactant of fewer moles was taken as limiting, without the coefficients.</extracomment>
+        <translation>Tener menos moles no basta: los coeficientes dicen cuántos moles de cada uno consume la reacción.</translation>
+    </message>
+    <message>
+        <source>This reactant makes the larger amount of product: the limiting one makes less.</source>
+        <extracomment>The reactant that makes more product was taken as limiting.</extracomment>
+        <translation>Este reactivo da más producto: el limitante da menos.</translation>
+    </message>
+    <message>
+        <source>The amount used of the other reactant follows from the limiting reactant.</source>
+        <extracomment>Hint, Manual mode.</extracomment>
+        <translation>La cantidad que reacciona del otro reactivo se deduce del reactivo limitante.</translation>
+    </message>
+    <message>
+        <source>Each given quantity gets a set-up of its own, to the same amount of product.</source>
+        <translation>Cada dato tiene su propio planteamiento, hasta la misma magnitud del producto.</translation>
+    </message>
+    <message>
+        <source>A set-up ends in the quantity the step asks for: choose its cell in the chart.</source>
+        <extracomment>Hint, Manual mode.</extracomment>
+        <translation>Un planteamiento termina en la magnitud que pide el paso: elige su casilla en la tabla.</translation>
+    </message>
+    <message>
+        <source>Multiply by every number above a line and divide by every number below it, then round to 3 significant figures.</source>
+        <extracomment>Hint on a set-up&apos;s answer.</extracomment>
+        <translation>Multiplica por cada número sobre una raya y divide entre cada número bajo ella; luego redondea a 3 cifras significativas.</translation>
+    </message>
+    <message>
+        <source>The reactant that makes less product runs out first: compare the answers of your two set-ups.</source>
+        <extracomment>Hint on the choice of the limiting reactant.</extracomment>
+        <translation>El reactivo que da menos producto se agota primero: compara los resultados de tus dos planteamientos.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is what the limiting reactant can make.</source>
+        <extracomment>Hint on the theoretical yield.</extracomment>
+        <translation>El rendimiento teórico es lo que puede dar el reactivo limitante.</translation>
+    </message>
+    <message>
+        <source>What is left is the amount given less the amount used.</source>
+        <extracomment>Hint on what is left over.</extracomment>
+        <translation>Lo que sobra es la cantidad dada menos la que reacciona.</translation>
+    </message>
+    <message>
+        <source>Percent yield is the actual yield divided by the theoretical yield, times 100.</source>
+        <extracomment>Hint on the percent yield.</extracomment>
+        <translation>El rendimiento porcentual es el rendimiento real dividido entre el teórico, por 100.</translation>
+    </message>
+    <message>
+        <source>Limiting reactant</source>
+        <extracomment>The accessible name of the limiting-reactant pane.</extracomment>
+        <translation>Reactivo limitante</translation>
+    </message>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F5.</source>
+        <extracomment>Every reaction of the set has had its problems.</extracomment>
+        <translation>Has completado todas las reacciones. Si quieres hacerlas otra vez, pulsa F5.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <extracomment>The columns of the table of moles: the quantity given, then before, change and after the reaction.</extracomment>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Before (mol)</source>
+        <extracomment>The table of moles on the Work page: its columns.</extracomment>
+        <translation>Antes (mol)</translation>
+    </message>
+    <message>
+        <source>Change (mol)</source>
+        <translation>Cambio (mol)</translation>
+    </message>
+    <message>
+        <source>After (mol)</source>
+        <translation>Después (mol)</translation>
+    </message>
+    <message>
+        <source>Moles before, change and after</source>
+        <extracomment>The accessible name of the table of moles.</extracomment>
+        <translation>Moles antes, cambio y después</translation>
+    </message>
+    <message>
+        <source>None of the reactions chosen has two reactants. Choose others on the Reactions menu.</source>
+        <extracomment>The reactions chosen on the Reactions menu have none with two reactants.</extracomment>
+        <translation>Ninguna de las reacciones elegidas tiene dos reactivos. Elige otras en el menú «Reacciones».</translation>
+    </message>
+    <message>
+        <source>yields</source>
+        <extracomment>The arrow of a reaction, as a screen reader says it.</extracomment>
+        <translation>produce</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Planteamiento:</translation>
+    </message>
+    <message>
+        <source>From %1%2</source>
+        <extracomment>A set-up worked: %1 where it started (&quot;10.0 grams Na&quot;), %2 its result (&quot; = 17.4 grams NaOH&quot;).</extracomment>
+        <translation>A partir de %1%2</translation>
+    </message>
+    <message>
+        <source>Next &amp;step</source>
+        <extracomment>The button that takes the worked example a step on.</extracomment>
+        <translation>Siguiente pas&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Next problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>Siguiente prob&amp;lema</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1; left over %2; percent yield %3 %</source>
+        <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
+        <translation>rendimiento teórico %1; sobrante %2; rendimiento porcentual %3 %</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1; left over %2</source>
+        <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.</extracomment>
+        <translation>rendimiento teórico %1; sobrante %2</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Stoichiometry</source>
@@ -862,6 +1245,14 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>&amp;Hint</source>
         <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>L&amp;imiting Reactant Problems ... F5</source>
+        <translation>Problemas de &amp;reactivo limitante ... F5</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <translation>&amp;Muéstramelo</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1787,18 @@ Las reacciones siguen como estaban.</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting reactant</source>
+        <translation>Reactivo limitante</translation>
+    </message>
+    <message>
+        <source>Yield</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>right, but not to three significant figures</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -580,6 +580,42 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
         <source>Work the set-up again on the calculator.</source>
         <translation>Refaites le calcul avec la calculatrice.</translation>
     </message>
+    <message>
+        <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep every figure on the calculator until the end: round only the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 %2 et %2 {1 ?}</translation>
+    </message>
+    <message>
+        <source>Right; with three significant figures it is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then divide by %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys, in order: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -778,6 +814,353 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     </message>
 </context>
 <context>
+    <name>Limiting</name>
+    <message>
+        <source>%1 %2 of %3</source>
+        <extracomment>A quantity of a substance: %1 the number, %2 its unit, %3 the formula.</extracomment>
+        <translation>%1 %2 de %3</translation>
+    </message>
+    <message>
+        <source>Watch how this one is worked: press Next step for each step.</source>
+        <extracomment>The tutor begins a worked example.</extracomment>
+        <translation>Regardez comment celui-ci se résout&#xa0;: appuyez sur «&#xa0;Étape suivante&#xa0;» à chaque étape.</translation>
+    </message>
+    <message>
+        <source>Now you: this problem has the same shape.</source>
+        <extracomment>The worked example is over: the student&apos;s problem follows.</extracomment>
+        <translation>À vous&#xa0;: ce problème est construit de la même façon.</translation>
+    </message>
+    <message>
+        <source>A set-up starts from %1.</source>
+        <extracomment>The worked example: a set-up begins; %1 the given quantity.</extracomment>
+        <translation>Un calcul part de %1.</translation>
+    </message>
+    <message>
+        <source>It ends in %1.</source>
+        <extracomment>The worked example: %1 the goal of the set-up (&quot;grams of NaOH&quot;).</extracomment>
+        <translation>Il aboutit à des %1.</translation>
+    </message>
+    <message>
+        <source>On the calculator the set-up gives %1.</source>
+        <extracomment>The worked example: %1 the answer of a set-up (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Sur la calculatrice, le calcul donne %1.</translation>
+    </message>
+    <message>
+        <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
+        <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
+        <translation>Les deux donnent la même quantité de produit&#xa0;: ils sont dans les proportions exactes, et l&apos;un ou l&apos;autre peut être pris comme réactif limitant. Il ne restera rien.</translation>
+    </message>
+    <message>
+        <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
+        <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
+        <translation>%1 donne moins de produit&#xa0;: il s&apos;épuise en premier, c&apos;est le réactif limitant.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is what the limiting reactant makes: %1.</source>
+        <extracomment>The worked example: %1 the theoretical yield (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Le rendement théorique est ce que donne le réactif limitant&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 less %2 used leaves %3.</source>
+        <extracomment>The worked example: %1 the amount given, %2 the amount used, %3 what is left (each &quot;10.0 grams of H2O(l)&quot;).</extracomment>
+        <translation>Sur %1, %2 réagissent&#xa0;: il reste %3.</translation>
+    </message>
+    <message>
+        <source>%1 over %2, times 100, is a percent yield of %3 %.</source>
+        <extracomment>The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).</extracomment>
+        <translation>%1 divisé par %2, fois 100, donne un rendement de %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>%1 react with %2.</source>
+        <extracomment>The givens of a problem: %1 and %2 the two quantities (&quot;10.0 grams of Na(s)&quot;).</extracomment>
+        <translation>%1 réagissent avec %2.</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem: %1 the unit of the yield asked, %2 the product&apos;s formula.</extracomment>
+        <translation>Combien de %1 de %2 peuvent se former, et combien reste-t-il du réactif en excès&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
+        <translation>Quelle quantité de %1 peut se former, et combien reste-t-il du réactif en excès&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 were collected: what is the percent yield?</source>
+        <extracomment>The actual yield of a problem: %1 the quantity of the product (&quot;4.10 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>On a recueilli %1. Quel est le rendement en pourcentage&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Start the next set-up from the given quantity of the limiting reactant.</source>
+        <extracomment>Manual mode, the third set-up.</extracomment>
+        <translation>Commencez le calcul suivant par la quantité donnée du réactif limitant.</translation>
+    </message>
+    <message>
+        <source>Choose a given quantity to start a set-up from.</source>
+        <extracomment>Manual mode: the student clicks one of the two given quantities.</extracomment>
+        <translation>Choisissez une donnée pour commencer le calcul.</translation>
+    </message>
+    <message>
+        <source>Choose the goal: the %1 used.</source>
+        <extracomment>Manual mode: %1 the unit and formula of the excess reactant (&quot;grams of H2O&quot;).</extracomment>
+        <translation>Choisissez le but&#xa0;: ce qui est consommé, en %1.</translation>
+    </message>
+    <message>
+        <source>Choose the same goal as the first set-up: %1.</source>
+        <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Choisissez le même but que pour le premier calcul&#xa0;: des %1.</translation>
+    </message>
+    <message>
+        <source>Choose the goal: the moles or grams of %1.</source>
+        <extracomment>Manual mode: the goal of the first set-up; %1 the product&apos;s formula.</extracomment>
+        <translation>Choisissez le but&#xa0;: la quantité de matière ou la masse de %1.</translation>
+    </message>
+    <message>
+        <source>Pick the conversion factors.</source>
+        <extracomment>While the cards of a set-up are picked.</extracomment>
+        <translation>Choisissez les facteurs de conversion.</translation>
+    </message>
+    <message>
+        <source>Use the calculator and type the answer to 3 significant figures.</source>
+        <extracomment>After the last card of a set-up.</extracomment>
+        <translation>Utilisez la calculatrice et tapez le résultat avec 3 chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>Which reactant runs out first? Choose the limiting reactant.</source>
+        <extracomment>Both set-ups are worked.</extracomment>
+        <translation>Quel réactif s&apos;épuise en premier&#xa0;? Choisissez le réactif limitant.</translation>
+    </message>
+    <message>
+        <source>Type the theoretical yield: how many %1 of %2 can form?</source>
+        <extracomment>%1 the unit, %2 the product&apos;s formula.</extracomment>
+        <translation>Tapez le rendement théorique&#xa0;: combien de %1 de %2 peuvent se former&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Subtract on the calculator: how many %1 of %2 are left over?</source>
+        <extracomment>%1 the unit, %2 the formula of the excess reactant.</extracomment>
+        <translation>Faites la soustraction sur la calculatrice&#xa0;: combien de %1 de %2 reste-t-il&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Type the percent yield to 3 significant figures.</source>
+        <extracomment>The last step of a problem with an actual yield.</extracomment>
+        <translation>Tapez le rendement en pourcentage avec 3 chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>Solved! Press Next problem for the next one.</source>
+        <extracomment>A problem is solved.</extracomment>
+        <translation>Résolu&#xa0;! Appuyez sur «&#xa0;Problème suivant&#xa0;» pour passer au suivant.</translation>
+    </message>
+    <message>
+        <source>Your goal is %1.</source>
+        <extracomment>The goal of a set-up: %1 the unit and formula (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Votre objectif&#xa0;: des %1.</translation>
+    </message>
+    <message>
+        <source>The amount used is worked from the limiting reactant: start from its given quantity.</source>
+        <extracomment>Manual mode, the third set-up started from the excess reactant.</extracomment>
+        <translation>La quantité consommée se calcule à partir du réactif limitant&#xa0;: partez de sa quantité donnée.</translation>
+    </message>
+    <message>
+        <source>This quantity is worked already: start from the other one.</source>
+        <extracomment>Manual mode: a given whose set-up is worked already.</extracomment>
+        <translation>Cette donnée est déjà traitée&#xa0;: partez de l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>What is left is subtracted from what was given: the goal is the %1 used.</source>
+        <extracomment>Manual mode: %1 the unit and formula of the excess reactant as given (&quot;grams of H2O&quot;).</extracomment>
+        <translation>Le reste, c&apos;est la quantité donnée moins la quantité consommée&#xa0;: le but est ce qui est consommé, en %1.</translation>
+    </message>
+    <message>
+        <source>Both set-ups must end in the same quantity to be compared: %1.</source>
+        <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Les deux calculs doivent aboutir à la même grandeur pour être comparés&#xa0;: des %1.</translation>
+    </message>
+    <message>
+        <source>The goal is an amount of %1, the product asked for.</source>
+        <extracomment>Manual mode: a goal that is not the product asked (%1), or liters of what is no gas.</extracomment>
+        <translation>Le but est une quantité de %1, le produit demandé.</translation>
+    </message>
+    <message>
+        <source>Type the number with a decimal point, not a comma.</source>
+        <extracomment>A typed answer with a decimal comma.</extracomment>
+        <translation>Tapez le nombre avec un point décimal, pas avec une virgule.</translation>
+    </message>
+    <message>
+        <source>Type the number alone, without a unit.</source>
+        <extracomment>A typed answer with a unit or other text after its number.</extracomment>
+        <translation>Tapez le nombre seul, sans unité.</translation>
+    </message>
+    <message>
+        <source>You must enter a number.</source>
+        <extracomment>A typed answer that is no number.</extracomment>
+        <translation>Vous devez entrer un nombre.</translation>
+    </message>
+    <message>
+        <source>That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes.</source>
+        <extracomment>The theoretical yield typed is what the excess reactant could make.</extracomment>
+        <translation>Pour autant de produit, il faudrait plus de réactif limitant qu&apos;il n&apos;y en a&#xa0;: le rendement est ce que donne le réactif limitant.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is one of the two amounts of product your set-ups gave.</source>
+        <extracomment>Another wrong theoretical yield.</extracomment>
+        <translation>Le rendement théorique est l&apos;une des deux quantités de produit que vos calculs ont données.</translation>
+    </message>
+    <message>
+        <source>That is the amount the reaction uses. What is left is what was given less what was used.</source>
+        <extracomment>What is left over was asked, and the amount used was typed.</extracomment>
+        <translation>C&apos;est la quantité que la réaction consomme. Le reste, c&apos;est la quantité donnée moins la quantité consommée.</translation>
+    </message>
+    <message>
+        <source>Subtract the amount used from the amount given, and round to 3 significant figures.</source>
+        <extracomment>Another wrong figure for what is left over.</extracomment>
+        <translation>Retranchez la quantité consommée de la quantité donnée et arrondissez à 3 chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>A yield cannot pass 100 %: divide the actual yield by the theoretical yield.</source>
+        <extracomment>A percent yield over 100.</extracomment>
+        <translation>Un rendement ne peut pas dépasser 100&#xa0;%&#xa0;: divisez le rendement réel par le rendement théorique.</translation>
+    </message>
+    <message>
+        <source>Divide the actual yield by the theoretical yield and multiply by 100.</source>
+        <extracomment>Another wrong percent yield.</extracomment>
+        <translation>Divisez le rendement réel par le rendement théorique et multipliez par 100.</translation>
+    </message>
+    <message>
+        <source>The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs.</source>
+        <extracomment>The reactant of the smaller mass was taken as limiting.</extracomment>
+        <translation>La plus petite masse n&apos;est pas ce qui s&apos;épuise en premier&#xa0;: comparez ce que chaque réactif peut donner, pas ce qu&apos;il pèse.</translation>
+    </message>
+    <message>
+        <source>Fewer moles is not enough: the coefficients say how many moles of each the reaction takes.</source>
+        <extracomment>The reactant of fewer moles was taken as limiting, without the coefficients.</extracomment>
+        <translation>Avoir moins de moles ne suffit pas&#xa0;: les coefficients disent combien de moles de chacun la réaction consomme.</translation>
+    </message>
+    <message>
+        <source>This reactant makes the larger amount of product: the limiting one makes less.</source>
+        <extracomment>The reactant that makes more product was taken as limiting.</extracomment>
+        <translation>Ce réactif donne le plus de produit&#xa0;: le réactif limitant en donne moins.</translation>
+    </message>
+    <message>
+        <source>The amount used of the other reactant follows from the limiting reactant.</source>
+        <extracomment>Hint, Manual mode.</extracomment>
+        <translation>La quantité consommée de l&apos;autre réactif se déduit du réactif limitant.</translation>
+    </message>
+    <message>
+        <source>Each given quantity gets a set-up of its own, to the same amount of product.</source>
+        <translation>Chaque donnée a son propre calcul, jusqu&apos;à la même grandeur du produit.</translation>
+    </message>
+    <message>
+        <source>A set-up ends in the quantity the step asks for: choose its cell in the chart.</source>
+        <extracomment>Hint, Manual mode.</extracomment>
+        <translation>Un calcul aboutit à la grandeur que demande l&apos;étape&#xa0;: choisissez sa case dans le tableau.</translation>
+    </message>
+    <message>
+        <source>Multiply by every number above a line and divide by every number below it, then round to 3 significant figures.</source>
+        <extracomment>Hint on a set-up&apos;s answer.</extracomment>
+        <translation>Multipliez par chaque nombre au-dessus d&apos;un trait et divisez par chaque nombre au-dessous, puis arrondissez à 3 chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>The reactant that makes less product runs out first: compare the answers of your two set-ups.</source>
+        <extracomment>Hint on the choice of the limiting reactant.</extracomment>
+        <translation>Le réactif qui donne le moins de produit s&apos;épuise en premier&#xa0;: comparez les résultats de vos deux calculs.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is what the limiting reactant can make.</source>
+        <extracomment>Hint on the theoretical yield.</extracomment>
+        <translation>Le rendement théorique est ce que peut donner le réactif limitant.</translation>
+    </message>
+    <message>
+        <source>What is left is the amount given less the amount used.</source>
+        <extracomment>Hint on what is left over.</extracomment>
+        <translation>Le reste est la quantité donnée moins la quantité consommée.</translation>
+    </message>
+    <message>
+        <source>Percent yield is the actual yield divided by the theoretical yield, times 100.</source>
+        <extracomment>Hint on the percent yield.</extracomment>
+        <translation>Le rendement en pourcentage est le rendement réel divisé par le rendement théorique, multiplié par 100.</translation>
+    </message>
+    <message>
+        <source>Limiting reactant</source>
+        <extracomment>The accessible name of the limiting-reactant pane.</extracomment>
+        <translation>Réactif limitant</translation>
+    </message>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F5.</source>
+        <extracomment>Every reaction of the set has had its problems.</extracomment>
+        <translation>Vous avez fait toutes les réactions. Pour les refaire, appuyez sur F5.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <extracomment>The columns of the table of moles: the quantity given, then before, change and after the reaction.</extracomment>
+        <translation>Donnée</translation>
+    </message>
+    <message>
+        <source>Before (mol)</source>
+        <extracomment>The table of moles on the Work page: its columns.</extracomment>
+        <translation>Avant (mol)</translation>
+    </message>
+    <message>
+        <source>Change (mol)</source>
+        <translation>Variation (mol)</translation>
+    </message>
+    <message>
+        <source>After (mol)</source>
+        <translation>Après (mol)</translation>
+    </message>
+    <message>
+        <source>Moles before, change and after</source>
+        <extracomment>The accessible name of the table of moles.</extracomment>
+        <translation>Quantités de matière avant, variation et après</translation>
+    </message>
+    <message>
+        <source>None of the reactions chosen has two reactants. Choose others on the Reactions menu.</source>
+        <extracomment>The reactions chosen on the Reactions menu have none with two reactants.</extracomment>
+        <translation>Aucune des réactions choisies n&apos;a deux réactifs. Choisissez-en d&apos;autres dans le menu «&#xa0;Réactions&#xa0;».</translation>
+    </message>
+    <message>
+        <source>yields</source>
+        <extracomment>The arrow of a reaction, as a screen reader says it.</extracomment>
+        <translation>donne</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Chaîne de calcul&#xa0;:</translation>
+    </message>
+    <message>
+        <source>From %1%2</source>
+        <extracomment>A set-up worked: %1 where it started (&quot;10.0 grams Na&quot;), %2 its result (&quot; = 17.4 grams NaOH&quot;).</extracomment>
+        <translation>À partir de %1%2</translation>
+    </message>
+    <message>
+        <source>Next &amp;step</source>
+        <extracomment>The button that takes the worked example a step on.</extracomment>
+        <translation>Étape suivant&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Next problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>&amp;Problème suivant</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1; left over %2; percent yield %3 %</source>
+        <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
+        <translation>rendement théorique %1&#xa0;; reste %2&#xa0;; rendement %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1; left over %2</source>
+        <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.</extracomment>
+        <translation>rendement théorique %1&#xa0;; reste %2</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Stoichiometry</source>
@@ -862,6 +1245,14 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>&amp;Hint</source>
         <translation>&amp;Coup de pouce</translation>
+    </message>
+    <message>
+        <source>L&amp;imiting Reactant Problems ... F5</source>
+        <translation>Problèmes de réactif l&amp;imitant ... F5</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <translation>&amp;Montrez-moi</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1787,18 @@ Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting reactant</source>
+        <translation>Réactif limitant</translation>
+    </message>
+    <message>
+        <source>Yield</source>
+        <translation>Rendement</translation>
+    </message>
+    <message>
+        <source>right, but not to three significant figures</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

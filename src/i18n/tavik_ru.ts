@@ -580,6 +580,42 @@ in the help book (Help &gt; Index).
         <source>Work the set-up again on the calculator.</source>
         <translation>Пересчитайте решение на калькуляторе.</translation>
     </message>
+    <message>
+        <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep every figure on the calculator until the end: round only the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 %2 и %2 {1 ?}</translation>
+    </message>
+    <message>
+        <source>Right; with three significant figures it is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, then divide by %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys, in order: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -778,6 +814,353 @@ in the help book (Help &gt; Index).
     </message>
 </context>
 <context>
+    <name>Limiting</name>
+    <message>
+        <source>%1 %2 of %3</source>
+        <extracomment>A quantity of a substance: %1 the number, %2 its unit, %3 the formula.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Watch how this one is worked: press Next step for each step.</source>
+        <extracomment>The tutor begins a worked example.</extracomment>
+        <translation>Посмотрите, как решается эта задача: на каждом шаге нажимайте «Следующий шаг».</translation>
+    </message>
+    <message>
+        <source>Now you: this problem has the same shape.</source>
+        <extracomment>The worked example is over: the student&apos;s problem follows.</extracomment>
+        <translation>Теперь вы: эта задача устроена так же.</translation>
+    </message>
+    <message>
+        <source>A set-up starts from %1.</source>
+        <extracomment>The worked example: a set-up begins; %1 the given quantity.</extracomment>
+        <translation>Решение начинается с данной величины: %1.</translation>
+    </message>
+    <message>
+        <source>It ends in %1.</source>
+        <extracomment>The worked example: %1 the goal of the set-up (&quot;grams of NaOH&quot;).</extracomment>
+        <translation>Ищем, сколько %1.</translation>
+    </message>
+    <message>
+        <source>On the calculator the set-up gives %1.</source>
+        <extracomment>The worked example: %1 the answer of a set-up (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>На калькуляторе решение даёт: %1.</translation>
+    </message>
+    <message>
+        <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
+        <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
+        <translation>Оба дают одинаковое количество продукта: они взяты в точном соотношении, и любой из них можно считать реагентом в недостатке. Ничего не останется.</translation>
+    </message>
+    <message>
+        <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
+        <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
+        <translation>%1 даёт меньше продукта: этот реагент израсходуется первым, он взят в недостатке.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is what the limiting reactant makes: %1.</source>
+        <extracomment>The worked example: %1 the theoretical yield (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Теоретический выход — это то, что даёт реагент в недостатке: %1.</translation>
+    </message>
+    <message>
+        <source>%1 less %2 used leaves %3.</source>
+        <extracomment>The worked example: %1 the amount given, %2 the amount used, %3 what is left (each &quot;10.0 grams of H2O(l)&quot;).</extracomment>
+        <translation>Было %1, израсходовано %2, осталось %3.</translation>
+    </message>
+    <message>
+        <source>%1 over %2, times 100, is a percent yield of %3 %.</source>
+        <extracomment>The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).</extracomment>
+        <translation>Практический выход %1 делим на теоретический %2 и умножаем на 100: выход продукта %3 %.</translation>
+    </message>
+    <message>
+        <source>%1 react with %2.</source>
+        <extracomment>The givens of a problem: %1 and %2 the two quantities (&quot;10.0 grams of Na(s)&quot;).</extracomment>
+        <translation>В реакцию вступают %1 и %2.</translation>
+    </message>
+    <message>
+        <source>How many %1 of %2 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem: %1 the unit of the yield asked, %2 the product&apos;s formula.</extracomment>
+        <translation>Сколько %1 %2 может образоваться и сколько останется реагента, взятого в избытке?</translation>
+    </message>
+    <message>
+        <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
+        <translation>Сколько %1 может образоваться и сколько останется реагента, взятого в избытке?</translation>
+    </message>
+    <message>
+        <source>%1 were collected: what is the percent yield?</source>
+        <extracomment>The actual yield of a problem: %1 the quantity of the product (&quot;4.10 grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Получено %1. Каков выход продукта в процентах?</translation>
+    </message>
+    <message>
+        <source>Start the next set-up from the given quantity of the limiting reactant.</source>
+        <extracomment>Manual mode, the third set-up.</extracomment>
+        <translation>Начните следующее решение с данного количества реагента, взятого в недостатке.</translation>
+    </message>
+    <message>
+        <source>Choose a given quantity to start a set-up from.</source>
+        <extracomment>Manual mode: the student clicks one of the two given quantities.</extracomment>
+        <translation>Выберите данную величину, с которой начнётся решение.</translation>
+    </message>
+    <message>
+        <source>Choose the goal: the %1 used.</source>
+        <extracomment>Manual mode: %1 the unit and formula of the excess reactant (&quot;grams of H2O&quot;).</extracomment>
+        <translation>Выберите цель: сколько %1 израсходовано.</translation>
+    </message>
+    <message>
+        <source>Choose the same goal as the first set-up: %1.</source>
+        <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Выберите ту же цель, что и в первом решении: сколько %1.</translation>
+    </message>
+    <message>
+        <source>Choose the goal: the moles or grams of %1.</source>
+        <extracomment>Manual mode: the goal of the first set-up; %1 the product&apos;s formula.</extracomment>
+        <translation>Выберите цель: количество вещества или массу %1.</translation>
+    </message>
+    <message>
+        <source>Pick the conversion factors.</source>
+        <extracomment>While the cards of a set-up are picked.</extracomment>
+        <translation>Выберите коэффициенты пересчёта.</translation>
+    </message>
+    <message>
+        <source>Use the calculator and type the answer to 3 significant figures.</source>
+        <extracomment>After the last card of a set-up.</extracomment>
+        <translation>Посчитайте на калькуляторе и введите ответ с 3 значащими цифрами.</translation>
+    </message>
+    <message>
+        <source>Which reactant runs out first? Choose the limiting reactant.</source>
+        <extracomment>Both set-ups are worked.</extracomment>
+        <translation>Какой реагент израсходуется первым? Выберите реагент, взятый в недостатке.</translation>
+    </message>
+    <message>
+        <source>Type the theoretical yield: how many %1 of %2 can form?</source>
+        <extracomment>%1 the unit, %2 the product&apos;s formula.</extracomment>
+        <translation>Введите теоретический выход: сколько %1 %2 может образоваться?</translation>
+    </message>
+    <message>
+        <source>Subtract on the calculator: how many %1 of %2 are left over?</source>
+        <extracomment>%1 the unit, %2 the formula of the excess reactant.</extracomment>
+        <translation>Вычтите на калькуляторе: сколько %1 %2 останется?</translation>
+    </message>
+    <message>
+        <source>Type the percent yield to 3 significant figures.</source>
+        <extracomment>The last step of a problem with an actual yield.</extracomment>
+        <translation>Введите выход продукта в процентах с 3 значащими цифрами.</translation>
+    </message>
+    <message>
+        <source>Solved! Press Next problem for the next one.</source>
+        <extracomment>A problem is solved.</extracomment>
+        <translation>Решено! Нажмите «Следующая задача», чтобы перейти к следующей.</translation>
+    </message>
+    <message>
+        <source>Your goal is %1.</source>
+        <extracomment>The goal of a set-up: %1 the unit and formula (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Цель: найти, сколько %1.</translation>
+    </message>
+    <message>
+        <source>The amount used is worked from the limiting reactant: start from its given quantity.</source>
+        <extracomment>Manual mode, the third set-up started from the excess reactant.</extracomment>
+        <translation>Израсходованное количество считают по реагенту в недостатке: начните с его данного количества.</translation>
+    </message>
+    <message>
+        <source>This quantity is worked already: start from the other one.</source>
+        <extracomment>Manual mode: a given whose set-up is worked already.</extracomment>
+        <translation>Эта величина уже посчитана: начните с другой.</translation>
+    </message>
+    <message>
+        <source>What is left is subtracted from what was given: the goal is the %1 used.</source>
+        <extracomment>Manual mode: %1 the unit and formula of the excess reactant as given (&quot;grams of H2O&quot;).</extracomment>
+        <translation>Остаток — это данное количество минус израсходованное: цель — сколько %1 израсходовано.</translation>
+    </message>
+    <message>
+        <source>Both set-ups must end in the same quantity to be compared: %1.</source>
+        <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
+        <translation>Чтобы сравнить два решения, оба должны давать одну и ту же величину: сколько %1.</translation>
+    </message>
+    <message>
+        <source>The goal is an amount of %1, the product asked for.</source>
+        <extracomment>Manual mode: a goal that is not the product asked (%1), or liters of what is no gas.</extracomment>
+        <translation>Цель — количество продукта, о котором спрашивается в задаче: %1.</translation>
+    </message>
+    <message>
+        <source>Type the number with a decimal point, not a comma.</source>
+        <extracomment>A typed answer with a decimal comma.</extracomment>
+        <translation>Введите число с десятичной точкой, а не с запятой.</translation>
+    </message>
+    <message>
+        <source>Type the number alone, without a unit.</source>
+        <extracomment>A typed answer with a unit or other text after its number.</extracomment>
+        <translation>Введите только число, без единиц измерения.</translation>
+    </message>
+    <message>
+        <source>You must enter a number.</source>
+        <extracomment>A typed answer that is no number.</extracomment>
+        <translation>Нужно ввести число.</translation>
+    </message>
+    <message>
+        <source>That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes.</source>
+        <extracomment>The theoretical yield typed is what the excess reactant could make.</extracomment>
+        <translation>Для такого количества продукта не хватит реагента, взятого в недостатке: выход — это то, что даёт реагент в недостатке.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is one of the two amounts of product your set-ups gave.</source>
+        <extracomment>Another wrong theoretical yield.</extracomment>
+        <translation>Теоретический выход — одно из двух количеств продукта, полученных в ваших решениях.</translation>
+    </message>
+    <message>
+        <source>That is the amount the reaction uses. What is left is what was given less what was used.</source>
+        <extracomment>What is left over was asked, and the amount used was typed.</extracomment>
+        <translation>Это количество, которое расходуется в реакции. Остаток — это данное количество минус израсходованное.</translation>
+    </message>
+    <message>
+        <source>Subtract the amount used from the amount given, and round to 3 significant figures.</source>
+        <extracomment>Another wrong figure for what is left over.</extracomment>
+        <translation>Вычтите израсходованное количество из данного и округлите до 3 значащих цифр.</translation>
+    </message>
+    <message>
+        <source>A yield cannot pass 100 %: divide the actual yield by the theoretical yield.</source>
+        <extracomment>A percent yield over 100.</extracomment>
+        <translation>Выход не может быть больше 100 %: разделите практический выход на теоретический.</translation>
+    </message>
+    <message>
+        <source>Divide the actual yield by the theoretical yield and multiply by 100.</source>
+        <extracomment>Another wrong percent yield.</extracomment>
+        <translation>Разделите практический выход на теоретический и умножьте на 100.</translation>
+    </message>
+    <message>
+        <source>The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs.</source>
+        <extracomment>The reactant of the smaller mass was taken as limiting.</extracomment>
+        <translation>Меньшая масса не значит, что вещество израсходуется первым: сравните, сколько продукта даёт каждый реагент, а не сколько он весит.</translation>
+    </message>
+    <message>
+        <source>Fewer moles is not enough: the coefficients say how many moles of each the reaction takes.</source>
+        <extracomment>The reactant of fewer moles was taken as limiting, without the coefficients.</extracomment>
+        <translation>Меньшего числа моль недостаточно: коэффициенты показывают, сколько моль каждого вещества расходуется в реакции.</translation>
+    </message>
+    <message>
+        <source>This reactant makes the larger amount of product: the limiting one makes less.</source>
+        <extracomment>The reactant that makes more product was taken as limiting.</extracomment>
+        <translation>Этот реагент даёт больше продукта: реагент в недостатке даёт меньше.</translation>
+    </message>
+    <message>
+        <source>The amount used of the other reactant follows from the limiting reactant.</source>
+        <extracomment>Hint, Manual mode.</extracomment>
+        <translation>Сколько израсходуется другого реагента, считают по реагенту в недостатке.</translation>
+    </message>
+    <message>
+        <source>Each given quantity gets a set-up of its own, to the same amount of product.</source>
+        <translation>Для каждой данной величины — своё решение, до одной и той же величины продукта.</translation>
+    </message>
+    <message>
+        <source>A set-up ends in the quantity the step asks for: choose its cell in the chart.</source>
+        <extracomment>Hint, Manual mode.</extracomment>
+        <translation>Решение заканчивается величиной, которую требует этот шаг: выберите её клетку в таблице.</translation>
+    </message>
+    <message>
+        <source>Multiply by every number above a line and divide by every number below it, then round to 3 significant figures.</source>
+        <extracomment>Hint on a set-up&apos;s answer.</extracomment>
+        <translation>Умножьте на каждое число над чертой и разделите на каждое число под ней, затем округлите до 3 значащих цифр.</translation>
+    </message>
+    <message>
+        <source>The reactant that makes less product runs out first: compare the answers of your two set-ups.</source>
+        <extracomment>Hint on the choice of the limiting reactant.</extracomment>
+        <translation>Первым израсходуется реагент, который даёт меньше продукта: сравните ответы двух ваших решений.</translation>
+    </message>
+    <message>
+        <source>The theoretical yield is what the limiting reactant can make.</source>
+        <extracomment>Hint on the theoretical yield.</extracomment>
+        <translation>Теоретический выход — это то, что может дать реагент в недостатке.</translation>
+    </message>
+    <message>
+        <source>What is left is the amount given less the amount used.</source>
+        <extracomment>Hint on what is left over.</extracomment>
+        <translation>Остаток — это данное количество минус израсходованное.</translation>
+    </message>
+    <message>
+        <source>Percent yield is the actual yield divided by the theoretical yield, times 100.</source>
+        <extracomment>Hint on the percent yield.</extracomment>
+        <translation>Выход в процентах — это практический выход, делённый на теоретический и умноженный на 100.</translation>
+    </message>
+    <message>
+        <source>Limiting reactant</source>
+        <extracomment>The accessible name of the limiting-reactant pane.</extracomment>
+        <translation>Реагент в недостатке</translation>
+    </message>
+    <message>
+        <source>You have completed all of the reactions. If you would like to do them again press F5.</source>
+        <extracomment>Every reaction of the set has had its problems.</extracomment>
+        <translation>Вы прошли все реакции. Чтобы пройти их ещё раз, нажмите F5.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <extracomment>The columns of the table of moles: the quantity given, then before, change and after the reaction.</extracomment>
+        <translation>Дано</translation>
+    </message>
+    <message>
+        <source>Before (mol)</source>
+        <extracomment>The table of moles on the Work page: its columns.</extracomment>
+        <translation>До реакции (моль)</translation>
+    </message>
+    <message>
+        <source>Change (mol)</source>
+        <translation>Изменение (моль)</translation>
+    </message>
+    <message>
+        <source>After (mol)</source>
+        <translation>После реакции (моль)</translation>
+    </message>
+    <message>
+        <source>Moles before, change and after</source>
+        <extracomment>The accessible name of the table of moles.</extracomment>
+        <translation>Количество вещества до реакции, изменение и после реакции</translation>
+    </message>
+    <message>
+        <source>None of the reactions chosen has two reactants. Choose others on the Reactions menu.</source>
+        <extracomment>The reactions chosen on the Reactions menu have none with two reactants.</extracomment>
+        <translation>Ни в одной из выбранных реакций нет двух реагентов. Выберите другие в меню «Реакции».</translation>
+    </message>
+    <message>
+        <source>yields</source>
+        <extracomment>The arrow of a reaction, as a screen reader says it.</extracomment>
+        <translation>даёт</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Set-up line:</source>
+        <translation>Решение:</translation>
+    </message>
+    <message>
+        <source>From %1%2</source>
+        <extracomment>A set-up worked: %1 where it started (&quot;10.0 grams Na&quot;), %2 its result (&quot; = 17.4 grams NaOH&quot;).</extracomment>
+        <translation>Расчёт: %1%2</translation>
+    </message>
+    <message>
+        <source>Next &amp;step</source>
+        <extracomment>The button that takes the worked example a step on.</extracomment>
+        <translation>Следующий &amp;шаг</translation>
+    </message>
+    <message>
+        <source>&amp;Next problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>Следующая за&amp;дача</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1; left over %2; percent yield %3 %</source>
+        <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
+        <translation>теоретический выход %1; остаток %2; выход продукта %3 %</translation>
+    </message>
+    <message>
+        <source>theoretical yield %1; left over %2</source>
+        <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.</extracomment>
+        <translation>теоретический выход %1; остаток %2</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Stoichiometry</source>
@@ -862,6 +1245,14 @@ in the help book (Help &gt; Index).
     <message>
         <source>&amp;Hint</source>
         <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>L&amp;imiting Reactant Problems ... F5</source>
+        <translation>Задачи на &amp;избыток и недостаток ... F5</translation>
+    </message>
+    <message>
+        <source>Show &amp;me</source>
+        <translation>Показать &amp;решение</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +1790,18 @@ The reactions stay as they were.</source>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiting reactant</source>
+        <translation>Реагент в недостатке</translation>
+    </message>
+    <message>
+        <source>Yield</source>
+        <translation>Выход продукта</translation>
+    </message>
+    <message>
+        <source>right, but not to three significant figures</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
