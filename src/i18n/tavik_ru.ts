@@ -1101,15 +1101,15 @@ in the help book (Help &gt; Index).
     <message>
         <source>Before (mol)</source>
         <extracomment>The table of moles on the Work page: its columns.</extracomment>
-        <translation>До реакции (моль)</translation>
+        <translation>До (моль)</translation>
     </message>
     <message>
         <source>Change (mol)</source>
-        <translation>Изменение (моль)</translation>
+        <translation>Δn (моль)</translation>
     </message>
     <message>
         <source>After (mol)</source>
-        <translation>После реакции (моль)</translation>
+        <translation>После (моль)</translation>
     </message>
     <message>
         <source>Moles before, change and after</source>
