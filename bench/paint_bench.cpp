@@ -4,7 +4,7 @@
 // instead of one per character); prints Google Benchmark's table and then the medians with
 // their ratios. The limiting-reactant pane, made of widgets, is rendered whole, and its first
 // paint is measured from the pane's construction on.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "platform/canvas.h"
 #include "problems/word_problem_pane.h"
 #include "platform/prompts.h"
@@ -85,11 +85,11 @@ void Replay(Canvas& dc, const std::vector<Op>& ops)
     for (const Op& op : ops) {
         dc.SelectFont(op.font);
         dc.SetTextColor(op.color);
-        dc.SetBkMode(op.mode);
+        dc.SetBackgroundMode(op.mode);
         dc.SelectPen(op.pen);
         switch (op.kind) {
         case Op::Kind::Text:
-            dc.TextOut(op.x, op.y, op.text);
+            dc.DrawTextAt(op.x, op.y, op.text);
             break;
         case Op::Kind::Rectangle:
             dc.Rectangle(op.x, op.y, op.x2, op.y2);
@@ -124,19 +124,19 @@ void Type(QWidget& pane, Qt::Key key, const QString& text)
 
 // The balancing reaction with the most substances (five of the built-in ones), a digit typed
 // into every blank.
-std::unique_ptr<TBalanceWindow> FullBalancing(ChosenRandom& random, Prompts& prompts)
+std::unique_ptr<BalancePane> FullBalancing(ChosenRandom& random, Prompts& prompts)
 {
-    auto pane = std::make_unique<TBalanceWindow>(nullptr, random, prompts);
+    auto pane = std::make_unique<BalancePane>(nullptr, random, prompts);
     int widest = -1;
     std::size_t substances = 0;
-    for (int i = 0; i < int(pane->Reactions.size()); ++i)
-        if (pane->Reactions[i]->Chemicals.size() > substances) {
+    for (int i = 0; i < int(pane->Exercise().Reactions().size()); ++i)
+        if (pane->Exercise().Reactions()[i]->Chemicals.size() > substances) {
             widest = i;
-            substances = pane->Reactions[i]->Chemicals.size();
+            substances = pane->Exercise().Reactions()[i]->Chemicals.size();
         }
     if (widest < 0)
         Fail("no reaction to balance");
-    random.Choose(widest, int(pane->Reactions.size()));
+    random.Choose(widest, int(pane->Exercise().Reactions().size()));
     pane->NextReaction();
     for (int i = 0; i < int(substances); ++i) {
         const int digit = 2 + i;
@@ -238,8 +238,8 @@ void FullChart(ChosenRandom& random, AskedPrompts& prompts, const std::function<
     // A paint lays out the columns that the clicks find.
     MeasuringCanvas layout;
     pane.Paint(layout);
-    pane.EvLButtonDown(QPoint(pane.ColLeft[gas] + 5, 140));
-    pane.EvRButtonDown(QPoint(pane.ColLeft[goal] + 5, 80));
+    pane.LeftClick(QPoint(pane.ColLeft[gas] + 5, 140));
+    pane.RightClick(QPoint(pane.ColLeft[goal] + 5, 80));
     PickWholePath(pane, prompts, "the chart's set-up is not four card pairs and seven items", [&] { then(pane); });
 }
 

@@ -3,7 +3,7 @@
 
 #include "app/welcome_pane.h"
 #include "app/work_window.h"
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "chart/chart_pane.h"
 #include "limiting/limiting_pane.h"
 #include "limiting/limiting_record.h"
@@ -35,7 +35,7 @@ MainWindow::MainWindow(const QString& title, Random& random, Prompts& prompts, H
     scroller->setWidget(client_);
     setCentralWidget(scroller);
     BlankPane = new WelcomePane(client_);
-    BalancePane = new TBalanceWindow(client_, random, prompts);
+    BalancePane = new ::BalancePane(client_, random, prompts);
     ChartPane = new ::ChartPane(client_, random, prompts);
     ProblemPane = new WordProblemPane(client_, random, prompts);
     LimitingProblems = new LimitingPane(client_, random, prompts);
@@ -286,7 +286,7 @@ void MainWindow::ShowReactionChoice(TReactionChoice choice)
 
 void MainWindow::CmHelpIndex()
 {
-    help_.WinHelp(HelpBook, HelpCommand::Index);
+    help_.Command(HelpBook, HelpCommand::Index);
     HelpOpened = true;
 }
 
@@ -308,7 +308,7 @@ void MainWindow::CmHelpTopic()
 
 void MainWindow::CmUsingHelp()
 {
-    help_.WinHelp(HelpOnHelp, HelpCommand::Index);
+    help_.Command(HelpOnHelp, HelpCommand::Index);
     HelpOnHelpOpened = true;
 }
 
@@ -324,9 +324,9 @@ void MainWindow::CmWork()
 bool MainWindow::CanClose()
 {
     if (HelpOpened)
-        help_.WinHelp(HelpBook, HelpCommand::Quit);
+        help_.Command(HelpBook, HelpCommand::Quit);
     if (HelpOnHelpOpened)
-        help_.WinHelp(HelpOnHelp, HelpCommand::Quit);
+        help_.Command(HelpOnHelp, HelpCommand::Quit);
     return true;
 }
 

@@ -18,7 +18,7 @@ class QAction;
 class QStackedWidget;
 class QToolBar;
 class Random;
-class TBalanceWindow;
+class BalancePane;
 class WelcomePane;
 class TPane;
 class WordProblemPane;
@@ -99,7 +99,7 @@ public:
     WordProblemPane* ProblemPane;
     LimitingPane* LimitingProblems;
     bool AutoMode = true;
-    TBalanceWindow* BalancePane;
+    ::BalancePane* BalancePane;
     WelcomePane* BlankPane;
     bool HelpOpened = false;
     bool HelpOnHelpOpened = false;

@@ -139,7 +139,7 @@ void QtPrompts::Beep(Sound sound)
     PlaySound(sounds_, sound, [] { QApplication::beep(); });
 }
 
-int QtPrompts::CorrectDialog(QWidget* owner)
+bool QtPrompts::CorrectDialog(QWidget* owner)
 {
     return RunCorrectDialog(owner);
 }

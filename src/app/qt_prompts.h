@@ -25,7 +25,7 @@ public:
 
     void Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon) override;
     void Beep(Sound sound) override;
-    int CorrectDialog(QWidget* owner) override;
+    bool CorrectDialog(QWidget* owner) override;
     bool ValueDialog(QWidget* owner, std::string& buffer) override;
     bool AnswerDialog(QWidget* owner, std::string& buffer) override;
     QString ChooseReactionFile(QWidget* owner, const QString& folder) override;

@@ -2,7 +2,7 @@
 #include "app/reaction_sets.h"
 
 #include "app/reaction_setting.h"
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "chart/stoichiometry_pane.h"
 #include "limiting/limiting_pane.h"
 #include "chart/stoichiometry_exercise.h"
@@ -11,16 +11,75 @@
 #include "platform/translation.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QWidget>
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A message box shows this many of a file's bad lines; standard error gets them all.
 constexpr int ProblemsShown = 15;
+
+// A list of lines under a message, the first ProblemsShown of them and a line saying how many more.
+void AppendCapped(QString& text, const QStringList& lines, const char* more)
+{
+    for (int i = 0; i < lines.size() && i < ProblemsShown; ++i)
+        text += u'\n' + lines[i];
+    if (lines.size() > ProblemsShown)
+        text += u'\n' + QCoreApplication::translate("Reactions", more).arg(lines.size() - ProblemsShown);
+}
+
+// A notice as standard error gets it, marked as one after its place: "FILE:LINE: notice: ...",
+// so that it reads apart from the refused lines.
+QString MarkedAsNotice(const QString& notice, const QString& name)
+{
+    const qsizetype place = notice.startsWith(name) ? notice.indexOf(QStringLiteral(": "), name.size()) : -1;
+    const QString mark = QCoreApplication::translate("Reactions", "notice") + QStringLiteral(": ");
+    return place < 0 ? mark + notice : notice.first(place + 2) + mark + notice.sliced(place + 2);
+}
+
+// What tells one version of a file from another: its path, size and time of change.
+QString FileStamp(const QString& path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("%1 %2 %3").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()).arg(info.absoluteFilePath());
+}
+
+// The message about a file that was read: its refused lines, then the notices on the lines that
+// are posed; `afterwards` ends the message about a file none of whose lines can be used.
+QString ReportText(const TReactionFile& file, const QString& path, const QString& afterwards)
+{
+    QString text;
+    if (file.Reactions.empty())
+        text = QCoreApplication::translate("Reactions", "%1 holds no reaction that can be used. The reactions stay as they were.")
+                   .arg(path);
+    else if (!file.Problems.isEmpty())
+        text = QCoreApplication::translate("Reactions", "These lines of %1 cannot be used; its other lines are posed:")
+                   .arg(path);
+    AppendCapped(text, file.Problems, QT_TRANSLATE_NOOP("Reactions", "... and %1 more lines (all of them on standard error)"));
+    if (file.Reactions.empty())
+        return text + afterwards;
+    if (file.Notices.isEmpty())
+        return text;
+    text += file.Problems.isEmpty()
+                ? QCoreApplication::translate("Reactions", "The reactions of %1 are posed, with these notices:").arg(path)
+                : u"\n\n"_s + QCoreApplication::translate("Reactions", "Notices on lines that are posed:");
+    AppendCapped(text, file.Notices, QT_TRANSLATE_NOOP("Reactions", "... and %1 more notices (all of them on standard error)"));
+    return text;
+}
+
+// The reactions an exercise left out, one a line under its message.
+QString LeftOutList(const QStringList& names)
+{
+    QString text;
+    AppendCapped(text, names, QT_TRANSLATE_NOOP("Reactions", "... and %1 more reactions"));
+    return text;
+}
 
 }  // namespace
 
@@ -52,6 +111,11 @@ void ReactionSets::ChooseFile()
 
 bool ReactionSets::UseFile(const QString& path, bool remember, const QString& ifUnusable)
 {
+    return Take(path, remember, ifUnusable, false);
+}
+
+bool ReactionSets::Take(const QString& path, bool remember, const QString& ifUnusable, bool onceOnly)
+{
     const TReactionFile file = LoadReactionFile(path);
     const QString afterwards = ifUnusable.isEmpty() ? QString() : u'\n' + ifUnusable;
     if (!file.Error.isEmpty()) {
@@ -67,23 +131,20 @@ bool ReactionSets::UseFile(const QString& path, bool remember, const QString& if
     for (const QString& problem : file.Problems)
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
     for (const QString& notice : file.Notices)
-        std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
-    QString text;
-    if (file.Reactions.empty())
-        text = QCoreApplication::translate("Reactions", "%1 holds no reaction that can be used. The reactions stay as they were.")
-                   .arg(path);
-    else if (!file.Problems.isEmpty())
-        text = QCoreApplication::translate("Reactions", "These lines of %1 cannot be used; its other lines are posed:")
-                   .arg(path);
-    if (!text.isEmpty()) {
-        for (int i = 0; i < file.Problems.size() && i < ProblemsShown; ++i)
-            text += u'\n' + file.Problems[i];
-        if (file.Problems.size() > ProblemsShown)
-            text += u'\n' + QCoreApplication::translate("Reactions", "... and %1 more lines (all of them on standard error)")
-                                 .arg(file.Problems.size() - ProblemsShown);
-        if (file.Reactions.empty())
-            text += afterwards;
-        prompts_.Message(&owner_, text, Translated("Messages", "Warning"), MsgIcon::Exclamation);
+        std::fprintf(stderr, "%s\n", MarkedAsNotice(notice, file.Name).toLocal8Bit().constData());
+
+    // A file taken at every start (the remembered one, a school's) is reported once for each
+    // version of it, so that a student is not shown the same warning at every start. A file none
+    // of whose lines can be used is always said: the reactions do not follow it.
+    const QString stamp = FileStamp(path);
+    const bool reportedBefore = onceOnly && !file.Reactions.empty() && setting_ && setting_->Reported() == stamp;
+    if (!reportedBefore && (file.Reactions.empty() || !file.Problems.isEmpty() || !file.Notices.isEmpty())) {
+        prompts_.Message(&owner_, ReportText(file, path, afterwards),
+                         file.Reactions.empty() || !file.Problems.isEmpty() ? Translated("Messages", "Warning")
+                                                                            : Translated("Messages", "Information"),
+                         file.Reactions.empty() || !file.Problems.isEmpty() ? MsgIcon::Exclamation : MsgIcon::Information);
+        if (setting_)
+            setting_->SaveReported(stamp);
     }
     if (file.Reactions.empty())
         return false;
@@ -105,14 +166,15 @@ void ReactionSets::Start(const QString& commandLineFile, ReactionSetting* settin
     QString file;
     const TReactionChoice remembered = setting ? ChoiceFromSetting(setting->Load(), file) : TReactionChoice::BuiltIn;
     if (remembered == TReactionChoice::File) {
-        if (!UseFile(file, false,
-                     Translated("Reactions", "The Reactions menu is set back to Built-in: choose the file again "
-                                             "with From file... once it can be read.")))
+        if (!Take(file, false,
+                  Translated("Reactions", "The Reactions menu is set back to Built-in: choose the file again "
+                                          "with From file... once it can be read."),
+                  true))
             Choose(TReactionChoice::BuiltIn);
     } else if (remembered != TReactionChoice::BuiltIn || (setting && !setting->Load().isEmpty()))
         Choose(remembered);
     else if (const QString school = FindSchoolReactionFile(QProcessEnvironment::systemEnvironment()); !school.isEmpty())
-        UseFile(school, false);
+        Take(school, false, {}, true);
 }
 
 void ReactionSets::Report(const TCatalogue& built)
@@ -128,7 +190,8 @@ void ReactionSets::Report(const TCatalogue& built)
                                                                          "%1 of the chosen reactions.")
                                     .arg(built.LeftOut)
                                     .arg(MaxSubstances)
-                                    .arg(MaxBalancingCoefficient),
+                                    .arg(MaxBalancingCoefficient)
+                             + LeftOutList(built.LeftOutNames),
                          Translated("Messages", "Information"), MsgIcon::Information);
 }
 
@@ -141,7 +204,7 @@ bool ReactionSets::TakesNewSet(const TPane& pane)
     return true;
 }
 
-void ReactionSets::Refresh(TBalanceWindow& pane)
+void ReactionSets::Refresh(BalancePane& pane)
 {
     if (!TakesNewSet(pane))
         return;

@@ -14,7 +14,7 @@
 class Prompts;
 class QWidget;
 class ReactionSetting;
-class TBalanceWindow;
+class BalancePane;
 class TPane;
 class StoichiometryPane;
 class LimitingPane;
@@ -30,16 +30,18 @@ public:
     void Choose(TReactionChoice choice);
     // "From file...": the student picks a teacher's file, starting in the folder of the last.
     void ChooseFile();
-    // Takes the good lines of a teacher's file as the choice; bad lines are reported in one
-    // message (and on standard error), a file with no good line leaves the choice as it was.
+    // Takes the good lines of a teacher's file as the choice; bad lines and the notices on good
+    // ones are reported in one message (and on standard error), a file with no good line leaves
+    // the choice as it was.
     // True when the file's reactions are the choice now. `ifUnusable`, when given, ends the message
     // about a file that cannot be used.
     bool UseFile(const QString& path, bool remember, const QString& ifUnusable = {});
     // At the start: the file of --reactions for this run, otherwise the remembered choice,
     // otherwise a school's file under the XDG configuration folders. A remembered file that
     // cannot be used (gone, unreadable, no good line) is reported once: the choice goes back
-    // to the built-in reactions and is remembered so. The file of --reactions is reported at
-    // every run that names it.
+    // to the built-in reactions and is remembered so. The report of a remembered or school's
+    // file that can be used is shown once for each version of the file; the file of --reactions
+    // is reported at every run that names it.
     void Start(const QString& commandLineFile, ReactionSetting* setting);
 
     const TReactionSource& Source() const { return source_; }
@@ -47,7 +49,7 @@ public:
     // Before a pane poses its next reaction: its catalogue from the choice, when that changed
     // since; a set with reactions too wide for the exercise says so, once (the two
     // stoichiometry panes build the same catalogue).
-    void Refresh(TBalanceWindow& pane);
+    void Refresh(BalancePane& pane);
     void Refresh(StoichiometryPane& pane);
     // The limiting-reactant pane builds nothing until it is first wanted, and then takes the
     // choice as it stands.
@@ -62,6 +64,9 @@ signals:
 
 private:
     void Set(TReactionSource source, bool remember);
+    // UseFile; `onceOnly`: a report the setting says was shown for this version of the file is
+    // not shown again.
+    bool Take(const QString& path, bool remember, const QString& ifUnusable, bool onceOnly);
     // Whether the pane holds an older choice than the current one; it holds this one from now.
     bool TakesNewSet(const TPane& pane);
     void Report(const TCatalogue& built);

@@ -29,7 +29,7 @@ WelcomePane::WelcomePane(QWidget* parent) : TPane(parent)
 void WelcomePane::Paint(Canvas& dc)
 {
     for (const Line& line : Lines)
-        dc.TextOut(LineX, line.y, Translated("Welcome", line.text));
+        dc.DrawTextAt(LineX, line.y, Translated("Welcome", line.text));
 }
 
 QString WelcomePane::AccessibleText() const

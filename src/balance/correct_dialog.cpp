@@ -32,7 +32,7 @@ constexpr StaticText Texts[] = {
     {QT_TRANSLATE_NOOP("Congratulation", "You are correct !!!"), {31, 15, 59, 8}},
     {QT_TRANSLATE_NOOP("Congratulation", "Don't forget to copy this equation."), {6, 29, 111, 8}},
 };
-// The button that ends the dialog with IDOK is the standard OK button, whatever text the
+// The button that accepts the dialog is the standard OK button, whatever text the
 // layout gives it.
 constexpr const char* ButtonText = QT_TRANSLATE_NOOP("Congratulation", "OK");
 constexpr Placement Button{47, 48, 32, 20};
@@ -59,7 +59,7 @@ TCorrectDialog::TCorrectDialog(QWidget* owner)
     button->setAccessibleName(QCoreApplication::translate("Congratulation", ButtonText));
     button->setMinimumSize(units.Size(Button.width, Button.height));
     button->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(IDOK); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     rows->addWidget(buttons);
 
     FixAtLeast(*this, units.Size(Window.width, Window.height));
@@ -68,13 +68,8 @@ TCorrectDialog::TCorrectDialog(QWidget* owner)
     PlaceBeside(this, owner, origin + QPoint(units.X(Window.x), units.Y(Window.y)));
 }
 
-void TCorrectDialog::reject()
-{
-    done(IDCANCEL);
-}
-
-int RunCorrectDialog(QWidget* owner)
+bool RunCorrectDialog(QWidget* owner)
 {
     TCorrectDialog dialog(owner);
-    return dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }

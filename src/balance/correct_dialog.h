@@ -11,11 +11,8 @@ public:
     // In the pane font, laid out by Qt's layouts at least at its table's sizes in dialog units,
     // placed relative to the owner's top-left corner on the screen.
     explicit TCorrectDialog(QWidget* owner);
-
-    // Escape and the window's close button end the dialog with IDCANCEL.
-    void reject() override;
 };
 
-// Runs the dialog modally over its owner: IDOK when its button was pressed, IDCANCEL when
-// it was closed any other way.
-int RunCorrectDialog(QWidget* owner);
+// Runs the dialog modally over its owner: true when its button was pressed, false when it was
+// closed any other way (Escape, the window's close button).
+bool RunCorrectDialog(QWidget* owner);

@@ -174,9 +174,9 @@ void ChartAccess::FocusCard(const TConvert* card)
 void ChartAccess::Press(const ChartTarget& target, bool right)
 {
     if (right)
-        pane_.EvRButtonDown(target.point);
+        pane_.RightClick(target.point);
     else
-        pane_.EvLButtonDown(target.point);
+        pane_.LeftClick(target.point);
 }
 
 void ChartAccess::MouseUsed()

@@ -13,7 +13,7 @@ ChartPane::ChartPane(QWidget* parent, Random& random, Prompts& prompts)
     setAccessibleName(QCoreApplication::translate("Chart", "Stoichiometry chart"));
 }
 
-void ChartPane::EvLButtonDown(QPoint point)
+void ChartPane::LeftClick(QPoint point)
 {
     const int y = point.y();
     if (ChartLayout::Formulas.Holds(y))
@@ -25,10 +25,10 @@ void ChartPane::EvLButtonDown(QPoint point)
             rows.push_back(row.unit);
     if (const int column = ColumnAt(point.x()); column >= 0 && !rows.empty())
         Exercise().ChooseStart(column, rows);
-    StoichiometryPane::EvLButtonDown(point);
+    StoichiometryPane::LeftClick(point);
 }
 
-void ChartPane::EvRButtonDown(QPoint point)
+void ChartPane::RightClick(QPoint point)
 {
     // The goal's mass row stops at y = 95: a right click on the lowest pixels of the mass
     // cell does nothing.

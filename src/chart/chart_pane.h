@@ -28,6 +28,6 @@ public:
 
     // Left: the formula's substance, the cells whose start rows hold the point, the card.
     // Right: the cell whose goal row holds the point.
-    void EvLButtonDown(QPoint point) override;
-    void EvRButtonDown(QPoint point) override;
+    void LeftClick(QPoint point) override;
+    void RightClick(QPoint point) override;
 };

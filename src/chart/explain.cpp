@@ -8,6 +8,7 @@
 #include "platform/numeric_text.h"
 #include "platform/translation.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -70,13 +71,35 @@ float ThreeFigures(double value)
     return RoundSig(single, SignificantFigures);
 }
 
+// What the next card does, for the hints: the coefficients, 22.4 liters per mole, or a molar mass.
+enum class CardDoes { Ratio, Volume, MolarMass };
+
+// The hints, one whole sentence for the first card and for each later one, and for what the card
+// does; each names what the set-up holds (%1) and what the card turns it into.
+constexpr std::array<std::array<const char*, 3>, 2> Hints{{
+    {
+        //: Hint for the first card. %1: what the set-up starts from ("grams of Na"); %2: a quantity ("moles of H2").
+        QT_TRANSLATE_NOOP("Feedback", "Start from %1: the coefficients of the equation turn them into %2."),
+        //: Hint for the first card. %1: what the set-up starts from ("liters of H2"); %2: a unit ("moles").
+        QT_TRANSLATE_NOOP("Feedback", "Start from %1: 22.4 liters per mole of a gas turns them into %2."),
+        //: Hint for the first card. %1: what the set-up starts from ("grams of Na"); %2: a formula ("Na"); %3: a unit ("moles").
+        QT_TRANSLATE_NOOP("Feedback", "Start from %1: the molar mass of %2 turns them into %3."),
+    },
+    {
+        //: Hint for a later card. %1: what the set-up gives ("moles of Na"); %2: a quantity ("moles of H2").
+        QT_TRANSLATE_NOOP("Feedback", "The set-up gives %1: the coefficients of the equation turn them into %2."),
+        //: Hint for a later card. %1: what the set-up gives ("moles of NH3"); %2: a unit ("liters").
+        QT_TRANSLATE_NOOP("Feedback", "The set-up gives %1: 22.4 liters per mole of a gas turns them into %2."),
+        //: Hint for a later card. %1: what the set-up gives ("moles of H2"); %2: a formula ("H2"); %3: a unit ("grams").
+        QT_TRANSLATE_NOOP("Feedback", "The set-up gives %1: the molar mass of %2 turns them into %3."),
+    },
+}};
+
 }  // namespace
 
-TPhrase QuantityWords(const Quantity& quantity)
+TPhrase QuantityWords(const Quantity& quantity, QuantityPlace place)
 {
-    if (!quantity.substance)
-        return UnitWord(quantity.unit);
-    return FilledPhrase(Translated("Feedback", "%1 of %2"), {UnitWord(quantity.unit), FormulaOf(quantity.substance)});
+    return QuantityPhrase(quantity.unit, place, quantity.substance ? FormulaOf(quantity.substance) : TPhrase());
 }
 
 Quantity SetupGives(const TSetup& setup, int cards)
@@ -91,19 +114,31 @@ TPhrase WhyCardIsWrong(const TSetup& setup, const TConvert& card)
 {
     const Quantity now = SetupGives(setup, setup.Step());
     if (!Matches(Below(card), now)) {
-        if (Matches(Above(card), now))
-            return FilledPhrase(Translated("Feedback", "The set-up has %1 on top already: this card would not cancel them."), {QuantityWords(now)});
+        if (Matches(Above(card), now)) {
+            //: %1: what the set-up has on top ("grams of Na").
+            return FilledPhrase(Translated("Feedback", "The set-up has %1 on top already: this card would not cancel them."),
+                                {QuantityWords(now, QuantityPlace::Has)});
+        }
+        //: %1: what the card has below its line ("moles of Na", or "liters" alone); %2: what the set-up gives ("grams of Na").
         return FilledPhrase(Translated("Feedback", "This card has %1 below the line, and the set-up gives %2: they would not cancel."),
-                      {QuantityWords(Below(card)), QuantityWords(now)});
+                            {QuantityWords(Below(card), QuantityPlace::Has), QuantityWords(now, QuantityPlace::Gives)});
     }
     const Quantity result = Through(now, card);
-    if (result.unit == UnitKind::Liters && result.substance && !HasVolumeCell(*result.substance))
+    if (result.unit == UnitKind::Liters && result.substance && !HasVolumeCell(*result.substance)) {
+        //: %1: the formula of a substance that is not a gas ("Na").
         return FilledPhrase(Translated("Feedback", "%1 is not a gas: 22.4 liters per mole holds for gases only."), {FormulaOf(result.substance)});
+    }
     const Quantity goal{setup.GoalUnit(), setup.GoalChem()};
-    if (result.substance != goal.substance)
-        return FilledPhrase(Translated("Feedback", "This card gives %1, and the goal is %2."), {QuantityWords(result), FormulaOf(goal.substance)});
-    if (result.unit != goal.unit)
-        return FilledPhrase(Translated("Feedback", "This card gives %1, and the goal is %2."), {QuantityWords(result), QuantityWords(goal)});
+    if (result.substance != goal.substance) {
+        //: The card leads to another substance than the goal's. %1: what the card gives ("grams of Na"); %2: the goal's formula ("H2").
+        return FilledPhrase(QCoreApplication::translate("Feedback", "This card gives %1, and the goal is %2.", "the goal a substance"),
+                            {QuantityWords(result, QuantityPlace::Gives), FormulaOf(goal.substance)});
+    }
+    if (result.unit != goal.unit) {
+        //: The card leads to the goal's substance in another unit. %1: what the card gives ("liters of H2"); %2: the goal ("grams of H2").
+        return FilledPhrase(QCoreApplication::translate("Feedback", "This card gives %1, and the goal is %2.", "the goal a quantity"),
+                            {QuantityWords(result, QuantityPlace::Gives), QuantityWords(goal, QuantityPlace::Goal)});
+    }
     return Translated("Feedback", "This card does not lead the set-up to its goal.");
 }
 
@@ -114,14 +149,14 @@ TPhrase NextCardHint(const TSetup& setup)
     const TConvert& next = *setup.ExpectedPath()[std::size_t(setup.Step())];
     const Quantity now = SetupGives(setup, setup.Step());
     const Quantity then = Through(now, next);
-    TPhrase does;
+    const auto& hints = Hints[setup.Step() == 0 ? 0 : 1];
+    const TPhrase holds = QuantityWords(now, setup.Step() == 0 ? QuantityPlace::StartFrom : QuantityPlace::Gives);
     if (next.NumUnit == UnitKind::Moles && next.DenUnit == UnitKind::Moles)
-        does = FilledPhrase(Translated("Feedback", "the coefficients of the equation turn them into %1"), {QuantityWords(then)});
-    else if (next.NumUnit == UnitKind::Liters || next.DenUnit == UnitKind::Liters)
-        does = FilledPhrase(Translated("Feedback", "22.4 liters per mole of a gas turns them into %1"), {UnitWord(then.unit)});
-    else
-        does = FilledPhrase(Translated("Feedback", "the molar mass of %1 turns them into %2"), {FormulaOf(now.substance), UnitWord(then.unit)});
-    return FilledPhrase(setup.Step() == 0 ? Translated("Feedback", "Start from %1: %2.") : Translated("Feedback", "The set-up gives %1: %2."), {QuantityWords(now), does});
+        return FilledPhrase(Translated("Feedback", hints[std::size_t(CardDoes::Ratio)]), {holds, QuantityWords(then, QuantityPlace::TurnsInto)});
+    const TPhrase into = QuantityPhrase(then.unit, QuantityPlace::TurnsInto, {});
+    if (next.NumUnit == UnitKind::Liters || next.DenUnit == UnitKind::Liters)
+        return FilledPhrase(Translated("Feedback", hints[std::size_t(CardDoes::Volume)]), {holds, into});
+    return FilledPhrase(Translated("Feedback", hints[std::size_t(CardDoes::MolarMass)]), {holds, FormulaOf(now.substance), into});
 }
 
 AnswerDiagnosis DiagnoseAnswer(const TSetup& setup, std::string_view typed)

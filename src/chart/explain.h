@@ -20,8 +20,8 @@ struct Quantity {
 
 // Each sentence below comes as drawn and as spoken, its formulas spelt out in the spoken one.
 
-// "grams of Na"; the unit word alone without a substance.
-TPhrase QuantityWords(const Quantity& quantity);
+// "grams of Na" in its place of a sentence; the unit alone without a substance.
+TPhrase QuantityWords(const Quantity& quantity, QuantityPlace place);
 
 // What the set-up line gives after the first `cards` cards of the expected path: the starting
 // quantity, turned by each card into what stands above its line.

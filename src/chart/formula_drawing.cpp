@@ -12,7 +12,7 @@ namespace {
 void DrawCharacter(Canvas& dc, int& x, int y, QChar c, bool lowered)
 {
     const QString character(c);
-    dc.TextOut(x, lowered ? y + SubscriptDrop : y, character);
+    dc.DrawTextAt(x, lowered ? y + SubscriptDrop : y, character);
     x += dc.TextWidth(character);
 }
 
@@ -22,7 +22,7 @@ void DrawSubstance(Canvas& dc, int& x, int y, const TChemical& substance)
 {
     if (substance.Coefficient != 1) {
         const QString coefficient = QString::number(substance.Coefficient);
-        dc.TextOut(x, y, coefficient);
+        dc.DrawTextAt(x, y, coefficient);
         x += dc.TextWidth(coefficient);
     }
     x += dc.TextWidth(" ");
@@ -44,7 +44,7 @@ int DrawReactionLine(Canvas& dc, int& x, int y, const TEquation& equation, const
         span.right = x;
         const QString separator = SeparatorAfter(equation, i);
         if (!separator.isEmpty()) {
-            dc.TextOut(x, y, separator);
+            dc.DrawTextAt(x, y, separator);
             x += dc.TextWidth(separator);
         }
     }

@@ -103,6 +103,11 @@ QString ThreeDigitText(float value)
     return QString::fromStdString(FormatGeneral(double(value), SignificantFigures));
 }
 
+double Shown(float value)
+{
+    return ReadDecimal(ThreeDigitText(value).toStdString());
+}
+
 QString MeasuredText(float value)
 {
     const std::string text = ThreeDigitText(value).toStdString();

@@ -25,6 +25,9 @@ std::string RoundShownFigures(std::string_view shown, int n);
 // value with three significant digits in the general format ("23", "0.217", "1.23e+03"),
 // the same on every desktop.
 QString ThreeDigitText(float value);
+// A number as the set-up line and the cards show it (ThreeDigitText), and as the student keys
+// it in.
+double Shown(float value);
 
 // A measured value as a student writes it down: three significant figures, the zeros that
 // count kept ("34.0", "5.00", "0.100", "1.23e+03"). Exact numbers (coefficients, molar

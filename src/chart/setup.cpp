@@ -7,10 +7,10 @@
 #include "chart/chart_values.h"
 #include "chart/formula_text.h"
 #include "chart/numbers.h"
-#include "platform/numeric_text.h"
 #include "platform/translation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -28,12 +28,6 @@ QString UnitWithBlank(UnitKind unit)
     case UnitKind::None: break;
     }
     return {};
-}
-
-// A number as the set-up line and the cards show it, and as the student keys it in.
-double Shown(float value)
-{
-    return ReadDecimal(ThreeDigitText(value).toStdString());
 }
 
 // A card's word for one mole: " 1 mole ", " 2 mole ".
@@ -61,27 +55,150 @@ bool SameFace(const TConvert& a, const TConvert& b)
     return trimmed(a.NumText) == trimmed(b.NumText) && trimmed(a.DenText) == trimmed(b.DenText);
 }
 
-QString UnitWord(UnitKind kind)
+namespace {
+
+// A quantity's phrase for each unit, grams, moles and liters, with a formula and alone; a place
+// that never names a unit of no one substance has no phrase alone and takes that of Has.
+struct Text {
+    const char* source;
+    const char* disambiguation;
+};
+struct PlacePhrases {
+    Text withFormula[3];
+    Text alone[3];
+};
+
+// In the order of QuantityPlace. The disambiguation names the place, so that each language
+// translates the same English phrase once for each place.
+constexpr std::array<PlacePhrases, 7> Places{{
+    {{
+         //: After "How many" in a question: "How many grams of N2(g) react with 10.0 grams of Na ?". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "grams of %1", "how many"),
+         //: After "How many" in a question: "How many moles of H2 are needed to produce ...?". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "moles of %1", "how many"),
+         //: After "How many" in a question: "How many liters of NH3(g) can be made from ...?". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "liters of %1", "how many"),
+     },
+     {}},
+    {{
+         //: What a set-up or a card has: "The set-up has grams of Na on top already", "This card has grams of Na below the line". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "grams of %1", "has"),
+         //: What a set-up or a card has: "The set-up has moles of H2 on top already", "This card has moles of Na below the line". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "moles of %1", "has"),
+         //: What a set-up or a card has: "The set-up has liters of H2 on top already", "This card has liters of H2 below the line". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "liters of %1", "has"),
+     },
+     {
+         //: What a card has, of no one substance: "This card has grams below the line".
+         QT_TRANSLATE_NOOP3("Quantities", "grams", "has"),
+         //: What a card has, of no one substance: "This card has moles below the line" (the 22.4-liter card).
+         QT_TRANSLATE_NOOP3("Quantities", "moles", "has"),
+         //: What a card has, of no one substance: "This card has liters below the line" (the 22.4-liter card).
+         QT_TRANSLATE_NOOP3("Quantities", "liters", "has"),
+     }},
+    {{
+         //: What a card or the set-up gives: "This card gives grams of Na", "The set-up gives grams of Na: ...". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "grams of %1", "gives"),
+         //: What a card or the set-up gives: "This card gives moles of Na", "The set-up gives moles of Na: ...". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "moles of %1", "gives"),
+         //: What a card or the set-up gives: "This card gives liters of H2", "The set-up gives liters of H2: ...". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "liters of %1", "gives"),
+     },
+     {}},
+    {{
+         //: The goal of the set-up: "This card gives liters of H2, and the goal is grams of H2." %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "grams of %1", "goal"),
+         //: The goal of the set-up: "This card gives grams of H2, and the goal is moles of H2." %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "moles of %1", "goal"),
+         //: The goal of the set-up: "This card gives grams of NH3, and the goal is liters of NH3." %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "liters of %1", "goal"),
+     },
+     {}},
+    {{
+         //: What the set-up starts from: "Start from grams of Na: the molar mass of Na turns them into moles." %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "grams of %1", "start from"),
+         //: What the set-up starts from: "Start from moles of H2: the coefficients ... turn them into moles of NH3." %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "moles of %1", "start from"),
+         //: What the set-up starts from: "Start from liters of H2: 22.4 liters per mole of a gas turns them into moles." %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "liters of %1", "start from"),
+     },
+     {}},
+    {{
+         //: What a card turns the set-up's quantity into: "the coefficients of the equation turn them into grams of H2". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "grams of %1", "turns into"),
+         //: What a card turns the set-up's quantity into: "the coefficients of the equation turn them into moles of H2". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "moles of %1", "turns into"),
+         //: What a card turns the set-up's quantity into: "the coefficients of the equation turn them into liters of H2". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "liters of %1", "turns into"),
+     },
+     {
+         //: What a card turns the set-up's quantity into: "the molar mass of H2 turns them into grams."
+         QT_TRANSLATE_NOOP3("Quantities", "grams", "turns into"),
+         //: What a card turns the set-up's quantity into: "the molar mass of Na turns them into moles."
+         QT_TRANSLATE_NOOP3("Quantities", "moles", "turns into"),
+         //: What a card turns the set-up's quantity into: "22.4 liters per mole of a gas turns them into liters."
+         QT_TRANSLATE_NOOP3("Quantities", "liters", "turns into"),
+     }},
+    {{
+         //: A quantity on its own, as a button names it: "grams of NaOH(aq)". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "grams of %1", "label"),
+         //: A quantity on its own, as a button names it: "moles of NaOH(aq)". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "moles of %1", "label"),
+         //: A quantity on its own, as a button names it: "liters of H2(g)". %1 is the formula.
+         QT_TRANSLATE_NOOP3("Quantities", "liters of %1", "label"),
+     },
+     {}},
+}};
+
+// The index of a unit in the tables above; -1 for None.
+int UnitIndex(UnitKind unit)
 {
-    switch (kind) {
-    case UnitKind::Grams: return Translated("Units", "grams");
-    case UnitKind::Moles: return Translated("Units", "moles");
-    case UnitKind::Liters: return Translated("Units", "liters");
+    switch (unit) {
+    case UnitKind::Grams: return 0;
+    case UnitKind::Moles: return 1;
+    case UnitKind::Liters: return 2;
     case UnitKind::None: break;
     }
-    return {};
+    return -1;
 }
 
-QString UnitWordAfter(const QString& number, UnitKind kind)
+}  // namespace
+
+TPhrase QuantityPhrase(UnitKind unit, QuantityPlace place, const TPhrase& formula)
+{
+    const int index = UnitIndex(unit);
+    if (index < 0)
+        return {};
+    const PlacePhrases& phrases = Places[std::size_t(place)];
+    if (formula.isEmpty()) {
+        const Text& own = phrases.alone[std::size_t(index)];
+        const Text& alone = own.source ? own : Places[std::size_t(QuantityPlace::Has)].alone[std::size_t(index)];
+        return QCoreApplication::translate("Quantities", alone.source, alone.disambiguation);
+    }
+    const Text& text = phrases.withFormula[std::size_t(index)];
+    return FilledPhrase(QCoreApplication::translate("Quantities", text.source, text.disambiguation), {formula});
+}
+
+TPhrase AmountPhrase(const QString& number, UnitKind unit, const TPhrase& formula)
 {
     const int n = PluralCount(number);
-    switch (kind) {
-    case UnitKind::Grams: return QCoreApplication::translate("Units", "grams", "after a number", n);
-    case UnitKind::Moles: return QCoreApplication::translate("Units", "moles", "after a number", n);
-    case UnitKind::Liters: return QCoreApplication::translate("Units", "liters", "after a number", n);
-    case UnitKind::None: break;
+    QString amount;
+    switch (unit) {
+    case UnitKind::Grams:
+        //: An amount: the number (%1), the unit in the plural form of the number, the formula (%2): "1 gram of Na", "10.0 grams of Na". At the end of a question ("... react with 10.0 grams of Na ?") and in the record of work.
+        amount = QCoreApplication::translate("Quantities", "%1 grams of %2", "after a number", n);
+        break;
+    case UnitKind::Moles:
+        //: An amount: the number (%1), the unit in the plural form of the number, the formula (%2): "1 mole of H2", "2.50 moles of H2". At the end of a question and in the record of work.
+        amount = QCoreApplication::translate("Quantities", "%1 moles of %2", "after a number", n);
+        break;
+    case UnitKind::Liters:
+        //: An amount: the number (%1), the unit in the plural form of the number, the formula (%2): "1 liter of NH3(g)", "22.4 liters of NH3(g)". At the end of a question and in the record of work.
+        amount = QCoreApplication::translate("Quantities", "%1 liters of %2", "after a number", n);
+        break;
+    case UnitKind::None: return {};
     }
-    return {};
+    return FilledPhrase(amount, {number, formula});
 }
 
 TSetup::TSetup(Random& random) : random_(random) {}

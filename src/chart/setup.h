@@ -25,15 +25,28 @@ inline constexpr double MolarVolume = 22.4;
 inline constexpr std::size_t MaxTextLength = 99;
 
 // The kinds of quantity a chart holds. Every decision is taken on the kind; the word a student
-// reads for it comes from UnitWord, in the student's language.
+// reads for it comes from QuantityPhrase, AmountPhrase or the cards, in the student's language.
 enum class UnitKind { None, Grams, Moles, Liters };
 
-// The unit word of a kind as a question asks for it ("How many grams ..."), translated;
-// empty for None.
-QString UnitWord(UnitKind kind);
-// The unit word after a number of a sentence ("10 grams"), in the plural form the student's
-// language gives that number ("1 gramo", "10 gramos"); empty for None.
-QString UnitWordAfter(const QString& number, UnitKind kind);
+// The places of a sentence where a quantity of a substance stands. Each language gives the
+// phrase the form its place needs: Russian writes "граммы Na" after "gives" and "has", but
+// "граммов Na" after "start from" and "how many"; French adds its article, "des grammes de Na".
+enum class QuantityPlace {
+    HowMany,    // "How many grams of N2(g) react with ...?"
+    Has,        // "The set-up has grams of Na on top", "This card has liters below the line"
+    Gives,      // "This card gives grams of Na", "the set-up gives moles of Na"
+    Goal,       // "and the goal is grams of H2"
+    StartFrom,  // "Start from grams of Na: ..."
+    TurnsInto,  // "... turn them into moles of H2", "... turns them into grams"
+    Label,      // a quantity on its own, as a button names it: "moles of NaOH"
+};
+// A unit of one substance in its place of a sentence ("grams of Na"), translated; with an empty
+// formula the unit alone ("liters", "grams"), as "turns into" writes it or, in any other place,
+// "has": the only places a sentence names a unit of no one substance; empty for None.
+TPhrase QuantityPhrase(UnitKind unit, QuantityPlace place, const TPhrase& formula);
+// An amount of one substance ("10.0 grams of Na"), the unit in the plural form the student's
+// language gives the number as shown ("1 gramo de Na", "2.5 gramos de Na"); empty for None.
+TPhrase AmountPhrase(const QString& number, UnitKind unit, const TPhrase& formula);
 
 // What a card converts by: a substance's molar mass, the mole ratio of the balanced equation,
 // or the molar volume of a gas.

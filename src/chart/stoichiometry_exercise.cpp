@@ -391,9 +391,9 @@ QString StoichiometryExercise::RecordedReaction() const
 
 QString StoichiometryExercise::QuantityWords(float value, UnitKind unit, const TChemical& substance)
 {
-    QString words = MeasuredText(value) + ' ' + UnitWord(unit) + ' ';
-    AppendFullFormula(words, substance);
-    return words;
+    QString formula;
+    AppendFullFormula(formula, substance);
+    return AmountPhrase(MeasuredText(value), unit, FormulaPhrase(formula)).Shown;
 }
 
 void StoichiometryExercise::RecordStart(ExerciseKind kind)

@@ -153,9 +153,10 @@ protected:
     void BeginExercise();
 
     // What the exercise tells the session's record. The reaction on show as written, with its
-    // coefficients; a quantity as the chart shows it, with its measured figures and the
-    // substance's state ("5.00 grams Na(s)"); the start chosen, a new exercise of `kind` opened
-    // first unless one is open; the goal or question, with the skills of the cards it expects.
+    // coefficients; an amount as a sentence writes it, with its measured figures, the
+    // substance's state and the unit in the number's plural form ("5.00 grams of Na(s)",
+    // "5.00 gramos de Na(s)"); the start chosen, a new exercise of `kind` opened first unless
+    // one is open; the goal or question, with the skills of the cards it expects.
     QString RecordedReaction() const;
     static QString QuantityWords(float value, UnitKind unit, const TChemical& substance);
     void RecordStart(ExerciseKind kind);

@@ -113,12 +113,12 @@ void StoichiometryPane::Paint(Canvas& dc)
     dc.SelectFont(TextFont);
     int y = PromptLinesTop;
     for (const QString& line : exercise_->PromptLines()) {
-        dc.TextOut(PromptLinesX, y, line);
+        dc.DrawTextAt(PromptLinesX, y, line);
         y += PromptLineStep;
     }
 
     const QFont previous = dc.SelectFont(FormulaFont);
-    dc.SetBkMode(BkMode::Transparent);
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColor(Colors::Blue);
     PaintReactionLine(dc);
     dc.SelectFont(previous);
@@ -144,7 +144,7 @@ void StoichiometryPane::Paint(Canvas& dc)
         DrawCard(dc, card);
     for (const Card& card : layout.CardsB())
         DrawCard(dc, card);
-    dc.TextOut(ChartLayout::LabelX, CardsHeadingY, CardsHeading());
+    dc.DrawTextAt(ChartLayout::LabelX, CardsHeadingY, CardsHeading());
     dc.SetTextColor(Colors::Black);
     DrawGoal(dc, Setup().Goal());
 }
@@ -195,18 +195,18 @@ void StoichiometryPane::PaintChart(Canvas& dc)
     for (const Row& row : Rows) {
         const ChartRow& texts = ChartRowOf(row.unit);
         dc.SetTextColor(*row.color);
-        dc.TextOut(LabelX, row.textY, Translated("Chart", texts.label));
+        dc.DrawTextAt(LabelX, row.textY, Translated("Chart", texts.label));
         const TChartValues::Row& values = *exercise_->Values().ValuesFor(row.unit);
         for (int i = 0; i < n; ++i) {
             if (texts.gasOnly && !HasVolumeCell(*Current()->Chemicals[i])) {
                 const QString note = NoVolumeCellText(*Current()->Chemicals[i]);
                 if (note.isEmpty()) {
-                    dc.TextOut(ColLeft[i], row.textY, NotAGasMark);
+                    dc.DrawTextAt(ColLeft[i], row.textY, NotAGasMark);
                 } else {
                     const QFont previous = dc.SelectFont(NoteFont());
                     const auto [first, second] = TwoLines(note, NoteFont());
-                    dc.TextOut(ColLeft[i], row.outline.top + NoteTopMargin, first);
-                    dc.TextOut(ColLeft[i], row.outline.top + NoteTopMargin + NoteCellHeight, second);
+                    dc.DrawTextAt(ColLeft[i], row.outline.top + NoteTopMargin, first);
+                    dc.DrawTextAt(ColLeft[i], row.outline.top + NoteTopMargin + NoteCellHeight, second);
                     dc.SelectFont(previous);
                 }
             } else if (const std::optional<float> value = values[std::size_t(i)]) {
@@ -219,7 +219,7 @@ void StoichiometryPane::PaintChart(Canvas& dc)
     // smoothed edges would darken with every value.
     if (valueOnShow) {
         const QColor previous = dc.SetTextColor(Colors::Black);
-        dc.TextOut(PromptX, PromptY, exercise_->StatePrompt());
+        dc.DrawTextAt(PromptX, PromptY, exercise_->StatePrompt());
         dc.SetTextColor(previous);
     }
 }
@@ -306,7 +306,7 @@ QString StoichiometryPane::SetupLineWords() const
 
 void StoichiometryPane::DrawValue(Canvas& dc, float value, int x, int y)
 {
-    dc.TextOut(x, y, MeasuredText(value));
+    dc.DrawTextAt(x, y, MeasuredText(value));
 }
 
 int StoichiometryPane::ColumnAt(int x) const
@@ -342,7 +342,7 @@ const TConvert* StoichiometryPane::CardAt(QPoint point) const
     return nullptr;
 }
 
-void StoichiometryPane::EvLButtonDown(QPoint point)
+void StoichiometryPane::LeftClick(QPoint point)
 {
     if (const TConvert* card = CardAt(point))
         exercise_->ChooseCard(*card);

@@ -78,7 +78,7 @@ public:
     // Top < y < Top + 45; null when there is none.
     const TConvert* CardAt(QPoint point) const;
     // A left click on a card picks it.
-    void EvLButtonDown(QPoint point) override;
+    void LeftClick(QPoint point) override;
     // The chart's rows, mass, moles and volume: each row's label ("Mass(grams):"), and a cell
     // as told: "Na(s) 5", "Na(s) blank", "Na(s) not a gas", or "H2O(g) not a gas at 0 °C and
     // 1 atm" for a substance written as a gas that is none then. Only with a reaction on show.

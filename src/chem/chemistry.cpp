@@ -92,6 +92,11 @@ void ClearUsed(TReactionList& reactions)
     std::ranges::for_each(reactions, [](const auto& equation) { ClearUsed(equation.get()); });
 }
 
+bool AllCoefficientsOne(const TEquation& equation)
+{
+    return std::ranges::all_of(equation.Chemicals, [](const auto& substance) { return substance->Coefficient == 1; });
+}
+
 namespace {
 
 // One substance of a built-in reaction. The balancing catalogue gives no molar mass and no

@@ -82,6 +82,9 @@ bool IsPending(const TEquation* equation);
 void ClearUsed(TEquation* equation);
 // Starts a new cycle for every reaction of a list.
 void ClearUsed(TReactionList& reactions);
+// Whether every coefficient of the balanced reaction is 1: with its blanks left empty it is
+// balanced already, which is no exercise in balancing.
+bool AllCoefficientsOne(const TEquation& equation);
 
 // Appends the reactions of the balancing exercise: formulas without state, coefficients
 // and sides only.

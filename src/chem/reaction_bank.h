@@ -15,8 +15,8 @@
 enum class TExercise { Balancing, Stoichiometry };
 
 inline constexpr int BankLevels = 3;
-// The largest coefficient the balancing pane takes: one digit a blank.
-inline constexpr int MaxBalancingCoefficient = 9;
+// The largest coefficient the balancing pane takes: two digits a blank where a reaction needs them.
+inline constexpr int MaxBalancingCoefficient = 99;
 
 // The bank's reactions of a level 1..3, as written: 1, synthesis and decomposition of two or
 // three substances; 2, single and double displacement and the combustion of hydrocarbons; 3,

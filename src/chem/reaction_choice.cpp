@@ -8,6 +8,9 @@ TCatalogue BuildCatalogue(const TReactionSource& source, TExercise exercise, TRe
         const int level = int(source.Choice) - int(TReactionChoice::Level1) + 1;
         built.LeftOut = AppendReactions(source.Choice == TReactionChoice::File ? source.FileReactions : BankReactions(level),
                                         exercise, reactions, &built.LeftOutNames);
+        // The bank's reactions that balance with every coefficient 1 serve stoichiometry only.
+        if (exercise == TExercise::Balancing && source.Choice != TReactionChoice::File)
+            std::erase_if(reactions, [](const auto& equation) { return AllCoefficientsOne(*equation); });
         if (!reactions.empty())
             return built;
         built.BuiltInInstead = true;

@@ -65,8 +65,15 @@ QString InstallTranslation(const QStringList& uiLanguages)
     Remove(Current().qt);
     QString code;
     auto translator = LoadTranslation(uiLanguages, &code);
-    if (!translator)
+    if (!translator) {
+        // The source texts, with the plural forms of their amounts ("1 gram of Na").
+        auto plurals = std::make_unique<QTranslator>();
+        if (plurals->load(QStringLiteral("english_plurals"), Folder)) {
+            QCoreApplication::installTranslator(plurals.get());
+            Current().own = std::move(plurals);
+        }
         return {};
+    }
     QCoreApplication::installTranslator(translator.get());
     Current().own = std::move(translator);
     // Without Qt's translations installed, Qt's few texts stay English.

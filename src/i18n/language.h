@@ -14,7 +14,8 @@ class QTranslator;
 // Installs the translation of the first language in `uiLanguages` (as QLocale::uiLanguages
 // gives them, most wanted first: "de-DE", "es", "C") that is English or has a translation,
 // in place of the one installed before. English comes with the source texts, so an English
-// language or the untranslated "C", or none with a translation, installs nothing. Returns the language installed
+// language or the untranslated "C", or none with a translation, installs only the plural forms
+// of the source's amounts ("1 gram of Na", "2 grams of Na"). Returns the language installed
 // ("de", "es"), or an empty text for the source texts.
 QString InstallTranslation(const QStringList& uiLanguages);
 

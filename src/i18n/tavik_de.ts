@@ -118,6 +118,18 @@
         <source>Atoms on the left and on the right: %1.</source>
         <translation>Atome links und rechts: %1.</translation>
     </message>
+    <message>
+        <source>Every coefficient of this reaction is 1: leave the blanks empty and press Enter.</source>
+        <translation>Jeder Koeffizient dieser Reaktion ist 1: Lass die Lücken leer und drücke Enter.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right.</source>
+        <translation>Den Koeffizienten vor %1 findest du selbst: Sorge dafür, dass links so viele %2-Atome stehen wie rechts.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the atoms of every element as many on the left as on the right.</source>
+        <translation>Den Koeffizienten vor %1 findest du selbst: Sorge dafür, dass links von jedem Element so viele Atome stehen wie rechts.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -348,15 +360,15 @@
     </message>
     <message>
         <source>mass of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse von %1</translation>
     </message>
     <message>
         <source>moles of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge von %1</translation>
     </message>
     <message>
         <source>volume of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen von %1</translation>
     </message>
 </context>
 <context>
@@ -367,7 +379,7 @@
     </message>
     <message>
         <source>not a gas at 0 °C and 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>bei 0 °C und 1 atm kein Gas</translation>
     </message>
 </context>
 <context>
@@ -517,48 +529,23 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
 <context>
     <name>Feedback</name>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>The set-up has %1 on top already: this card would not cancel them.</source>
-        <translation>Im Ansatz steht %1 schon oben: Diese Karte würde es nicht kürzen.</translation>
+        <extracomment>%1: what the set-up has on top (&quot;grams of Na&quot;).</extracomment>
+        <translation>Im Ansatz stehen schon %1 oben: Diese Karte würde sie nicht kürzen.</translation>
     </message>
     <message>
         <source>This card has %1 below the line, and the set-up gives %2: they would not cancel.</source>
+        <extracomment>%1: what the card has below its line (&quot;moles of Na&quot;, or &quot;liters&quot; alone); %2: what the set-up gives (&quot;grams of Na&quot;).</extracomment>
         <translation>Diese Karte hat %1 unter dem Bruchstrich, der Ansatz ergibt aber %2: Das kürzt sich nicht.</translation>
     </message>
     <message>
         <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
+        <extracomment>%1: the formula of a substance that is not a gas (&quot;Na&quot;).</extracomment>
         <translation>%1 ist kein Gas: 22.4 Liter pro Mol gelten nur für Gase.</translation>
-    </message>
-    <message>
-        <source>This card gives %1, and the goal is %2.</source>
-        <translation>Diese Karte ergibt %1, dein Ziel ist aber %2.</translation>
     </message>
     <message>
         <source>This card does not lead the set-up to its goal.</source>
         <translation>Diese Karte führt den Ansatz nicht zu seinem Ziel.</translation>
-    </message>
-    <message>
-        <source>the coefficients of the equation turn them into %1</source>
-        <translation>die Koeffizienten der Gleichung machen daraus %1</translation>
-    </message>
-    <message>
-        <source>22.4 liters per mole of a gas turns them into %1</source>
-        <translation>22.4 Liter pro Mol eines Gases machen daraus %1</translation>
-    </message>
-    <message>
-        <source>the molar mass of %1 turns them into %2</source>
-        <translation>die molare Masse von %1 macht daraus %2</translation>
-    </message>
-    <message>
-        <source>Start from %1: %2.</source>
-        <translation>Beginne mit %1: %2.</translation>
-    </message>
-    <message>
-        <source>The set-up gives %1: %2.</source>
-        <translation>Der Ansatz ergibt %1: %2.</translation>
     </message>
     <message>
         <source>Round to three significant figures.</source>
@@ -581,40 +568,82 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
         <translation>Rechne den Ansatz noch einmal mit dem Rechner.</translation>
     </message>
     <message>
+        <source>Start from %1: the coefficients of the equation turn them into %2.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;grams of Na&quot;); %2: a quantity (&quot;moles of H2&quot;).</extracomment>
+        <translation>Beginne mit %1: Die Koeffizienten der Gleichung rechnen sie in %2 um.</translation>
+    </message>
+    <message>
+        <source>Start from %1: 22.4 liters per mole of a gas turns them into %2.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;liters of H2&quot;); %2: a unit (&quot;moles&quot;).</extracomment>
+        <translation>Beginne mit %1: 22.4 Liter pro Mol eines Gases rechnen sie in %2 um.</translation>
+    </message>
+    <message>
+        <source>Start from %1: the molar mass of %2 turns them into %3.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;grams of Na&quot;); %2: a formula (&quot;Na&quot;); %3: a unit (&quot;moles&quot;).</extracomment>
+        <translation>Beginne mit %1: Die molare Masse von %2 rechnet sie in %3 um.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: the coefficients of the equation turn them into %2.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of Na&quot;); %2: a quantity (&quot;moles of H2&quot;).</extracomment>
+        <translation>Der Ansatz ergibt %1: Die Koeffizienten der Gleichung rechnen sie in %2 um.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: 22.4 liters per mole of a gas turns them into %2.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of NH3&quot;); %2: a unit (&quot;liters&quot;).</extracomment>
+        <translation>Der Ansatz ergibt %1: 22.4 Liter pro Mol eines Gases rechnen sie in %2 um.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: the molar mass of %2 turns them into %3.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of H2&quot;); %2: a formula (&quot;H2&quot;); %3: a unit (&quot;grams&quot;).</extracomment>
+        <translation>Der Ansatz ergibt %1: Die molare Masse von %2 rechnet sie in %3 um.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <comment>the goal a substance</comment>
+        <extracomment>The card leads to another substance than the goal&apos;s. %1: what the card gives (&quot;grams of Na&quot;); %2: the goal&apos;s formula (&quot;H2&quot;).</extracomment>
+        <translation>Diese Karte ergibt %1, gesucht ist aber %2.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <comment>the goal a quantity</comment>
+        <extracomment>The card leads to the goal&apos;s substance in another unit. %1: what the card gives (&quot;liters of H2&quot;); %2: the goal (&quot;grams of H2&quot;).</extracomment>
+        <translation>Diese Karte ergibt %1, gesucht sind aber %2.</translation>
+    </message>
+    <message>
         <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist als Gas geschrieben, ist aber bei 0 °C und 1 atm kein Gas: Hier hat es kein Volumen.</translation>
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde die letzte Ziffer, statt sie abzuschneiden: Sie steigt um eins, wenn die Ziffer danach 5 oder mehr ist.</translation>
     </message>
     <message>
         <source>Keep every figure on the calculator until the end: round only the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalte jede Ziffer im Rechner bis zum Schluss: Runde nur die Antwort.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 %2 und %2 {1 ?}</translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>Right; with three significant figures it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig; mit drei gültigen Ziffern ist es %1</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipliziere %1 mit %2.</translation>
     </message>
     <message>
         <source>Divide %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile %1 durch %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then divide by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipliziere %1 mit %2 und teile dann durch %3.</translation>
     </message>
     <message>
         <source>The keys, in order: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten der Reihe nach: %1</translation>
     </message>
 </context>
 <context>
@@ -756,31 +785,31 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
     <message>
         <source>a no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein geschütztes Leerzeichen (%1)</translation>
     </message>
     <message>
         <source>a narrow no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein schmales geschütztes Leerzeichen (%1)</translation>
     </message>
     <message>
         <source>a zero-width space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Leerzeichen ohne Breite (%1)</translation>
     </message>
     <message>
         <source>a zero-width no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein geschütztes Leerzeichen ohne Breite (%1)</translation>
     </message>
     <message>
         <source>a soft hyphen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein weicher Trennstrich (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein unsichtbares Zeichen (%1)</translation>
     </message>
     <message>
         <source>%1, which does not show: delete it, or type a plain blank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nicht sichtbar: Lösche dieses Zeichen oder tippe ein normales Leerzeichen</translation>
     </message>
 </context>
 <context>
@@ -816,11 +845,6 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
 <context>
     <name>Limiting</name>
     <message>
-        <source>%1 %2 of %3</source>
-        <extracomment>A quantity of a substance: %1 the number, %2 its unit, %3 the formula.</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
         <source>Watch how this one is worked: press Next step for each step.</source>
         <extracomment>The tutor begins a worked example.</extracomment>
         <translation>Sieh zu, wie diese Aufgabe gelöst wird: Drücke für jeden Schritt „Nächster Schritt“.</translation>
@@ -838,37 +862,37 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>It ends in %1.</source>
         <extracomment>The worked example: %1 the goal of the set-up (&quot;grams of NaOH&quot;).</extracomment>
-        <translation>Er endet in %1.</translation>
+        <translation>Er führt zu %1.</translation>
     </message>
     <message>
         <source>On the calculator the set-up gives %1.</source>
         <extracomment>The worked example: %1 the answer of a set-up (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
-        <translation>Auf dem Taschenrechner ergibt der Ansatz %1.</translation>
+        <translation>Auf dem Rechner ergibt der Ansatz %1.</translation>
     </message>
     <message>
         <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
         <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
-        <translation>Beide ergeben gleich viel Produkt: Sie stehen genau im Verhältnis der Gleichung, und jedes kann als limitierendes Edukt gelten. Es bleibt nichts übrig.</translation>
+        <translation>Beide ergeben gleich viel Produkt: Sie stehen genau im Verhältnis der Gleichung, und jeder kann als limitierend gelten. Es bleibt nichts übrig.</translation>
     </message>
     <message>
         <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
         <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
-        <translation>%1 ergibt weniger Produkt: Es ist zuerst verbraucht und ist das limitierende Edukt.</translation>
+        <translation>%1 ergibt weniger Produkt: Es ist zuerst verbraucht und ist der limitierende Reaktant.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant makes: %1.</source>
         <extracomment>The worked example: %1 the theoretical yield (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
-        <translation>Die theoretische Ausbeute ist, was das limitierende Edukt ergibt: %1.</translation>
+        <translation>Die theoretische Ausbeute ist, was der limitierende Reaktant ergibt: %1.</translation>
     </message>
     <message>
         <source>%1 less %2 used leaves %3.</source>
         <extracomment>The worked example: %1 the amount given, %2 the amount used, %3 what is left (each &quot;10.0 grams of H2O(l)&quot;).</extracomment>
-        <translation>Gegeben %1, verbraucht %2: Übrig bleiben %3.</translation>
+        <translation>Gegeben %1, verbraucht %2, übrig bleiben %3.</translation>
     </message>
     <message>
         <source>%1 over %2, times 100, is a percent yield of %3 %.</source>
         <extracomment>The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).</extracomment>
-        <translation>%1 geteilt durch %2, mal 100, ergibt eine prozentuale Ausbeute von %3 %.</translation>
+        <translation>Ausbeute: %1 / %2 × 100 = %3 %.</translation>
     </message>
     <message>
         <source>%1 react with %2.</source>
@@ -876,34 +900,29 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
         <translation>%1 reagieren mit %2.</translation>
     </message>
     <message>
-        <source>How many %1 of %2 can form, and how much of the reactant in excess is left over?</source>
-        <extracomment>The question of a problem: %1 the unit of the yield asked, %2 the product&apos;s formula.</extracomment>
-        <translation>Wie viel %1 %2 können entstehen, und wie viel bleibt vom Edukt im Überschuss übrig?</translation>
-    </message>
-    <message>
         <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
         <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
-        <translation>Wie viel %1 kann entstehen, und wie viel bleibt vom Edukt im Überschuss übrig?</translation>
+        <translation>Wie viel %1 kann entstehen, und wie viel vom Reaktanten im Überschuss bleibt übrig?</translation>
     </message>
     <message>
         <source>%1 were collected: what is the percent yield?</source>
         <extracomment>The actual yield of a problem: %1 the quantity of the product (&quot;4.10 grams of NaOH(aq)&quot;).</extracomment>
-        <translation>Aufgefangen wurden %1. Wie hoch ist die prozentuale Ausbeute?</translation>
+        <translation>Gewonnen wurden %1: Wie hoch ist die prozentuale Ausbeute?</translation>
     </message>
     <message>
         <source>Start the next set-up from the given quantity of the limiting reactant.</source>
         <extracomment>Manual mode, the third set-up.</extracomment>
-        <translation>Beginne den nächsten Ansatz mit der gegebenen Menge des limitierenden Edukts.</translation>
+        <translation>Beginne den nächsten Ansatz mit der gegebenen Menge des limitierenden Reaktanten.</translation>
     </message>
     <message>
         <source>Choose a given quantity to start a set-up from.</source>
         <extracomment>Manual mode: the student clicks one of the two given quantities.</extracomment>
-        <translation>Wähle eine gegebene Menge, mit der der Ansatz beginnt.</translation>
+        <translation>Wähle eine gegebene Menge als Anfang eines Ansatzes.</translation>
     </message>
     <message>
         <source>Choose the goal: the %1 used.</source>
         <extracomment>Manual mode: %1 the unit and formula of the excess reactant (&quot;grams of H2O&quot;).</extracomment>
-        <translation>Wähle als Ziel die verbrauchten %1.</translation>
+        <translation>Wähle das Ziel: die verbrauchten %1.</translation>
     </message>
     <message>
         <source>Choose the same goal as the first set-up: %1.</source>
@@ -913,7 +932,7 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>Choose the goal: the moles or grams of %1.</source>
         <extracomment>Manual mode: the goal of the first set-up; %1 the product&apos;s formula.</extracomment>
-        <translation>Wähle das Ziel: die Stoffmenge oder die Masse von %1.</translation>
+        <translation>Wähle das Ziel: Mol oder Gramm %1.</translation>
     </message>
     <message>
         <source>Pick the conversion factors.</source>
@@ -923,32 +942,22 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>Use the calculator and type the answer to 3 significant figures.</source>
         <extracomment>After the last card of a set-up.</extracomment>
-        <translation>Rechne mit dem Taschenrechner und gib das Ergebnis mit 3 gültigen Ziffern ein.</translation>
+        <translation>Rechne mit dem Rechner und gib die Antwort auf 3 gültige Ziffern ein.</translation>
     </message>
     <message>
         <source>Which reactant runs out first? Choose the limiting reactant.</source>
         <extracomment>Both set-ups are worked.</extracomment>
-        <translation>Welches Edukt ist zuerst verbraucht? Wähle das limitierende Edukt.</translation>
-    </message>
-    <message>
-        <source>Type the theoretical yield: how many %1 of %2 can form?</source>
-        <extracomment>%1 the unit, %2 the product&apos;s formula.</extracomment>
-        <translation>Gib die theoretische Ausbeute ein: Wie viel %1 %2 können entstehen?</translation>
-    </message>
-    <message>
-        <source>Subtract on the calculator: how many %1 of %2 are left over?</source>
-        <extracomment>%1 the unit, %2 the formula of the excess reactant.</extracomment>
-        <translation>Subtrahiere mit dem Taschenrechner: Wie viel %1 %2 bleiben übrig?</translation>
+        <translation>Welcher Reaktant ist zuerst verbraucht? Wähle den limitierenden Reaktanten.</translation>
     </message>
     <message>
         <source>Type the percent yield to 3 significant figures.</source>
         <extracomment>The last step of a problem with an actual yield.</extracomment>
-        <translation>Gib die prozentuale Ausbeute mit 3 gültigen Ziffern ein.</translation>
+        <translation>Gib die prozentuale Ausbeute auf 3 gültige Ziffern ein.</translation>
     </message>
     <message>
         <source>Solved! Press Next problem for the next one.</source>
         <extracomment>A problem is solved.</extracomment>
-        <translation>Gelöst! Mit „Nächste Aufgabe“ geht es weiter.</translation>
+        <translation>Gelöst! Drücke „Nächste Aufgabe“ für die nächste.</translation>
     </message>
     <message>
         <source>Your goal is %1.</source>
@@ -958,32 +967,32 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>The amount used is worked from the limiting reactant: start from its given quantity.</source>
         <extracomment>Manual mode, the third set-up started from the excess reactant.</extracomment>
-        <translation>Die verbrauchte Menge folgt aus dem limitierenden Edukt: Beginne mit seiner gegebenen Menge.</translation>
+        <translation>Die verbrauchte Menge wird vom limitierenden Reaktanten aus berechnet: Beginne mit seiner gegebenen Menge.</translation>
     </message>
     <message>
         <source>This quantity is worked already: start from the other one.</source>
         <extracomment>Manual mode: a given whose set-up is worked already.</extracomment>
-        <translation>Mit dieser Menge hast du schon gerechnet: Beginne mit der anderen.</translation>
+        <translation>Diese Menge ist schon berechnet: Beginne mit der anderen.</translation>
     </message>
     <message>
         <source>What is left is subtracted from what was given: the goal is the %1 used.</source>
         <extracomment>Manual mode: %1 the unit and formula of the excess reactant as given (&quot;grams of H2O&quot;).</extracomment>
-        <translation>Übrig bleibt, was gegeben war, minus das Verbrauchte: Das Ziel sind die verbrauchten %1.</translation>
+        <translation>Was übrig bleibt, wird vom Gegebenen abgezogen: Das Ziel sind die verbrauchten %1.</translation>
     </message>
     <message>
         <source>Both set-ups must end in the same quantity to be compared: %1.</source>
         <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
-        <translation>Beide Ansätze müssen bei derselben Größe enden, damit man sie vergleichen kann: %1.</translation>
+        <translation>Beide Ansätze müssen bei derselben Größe enden, um sie zu vergleichen: %1.</translation>
     </message>
     <message>
         <source>The goal is an amount of %1, the product asked for.</source>
         <extracomment>Manual mode: a goal that is not the product asked (%1), or liters of what is no gas.</extracomment>
-        <translation>Das Ziel ist eine Menge von %1, dem gesuchten Produkt.</translation>
+        <translation>Das Ziel ist eine Menge von %1, dem gefragten Produkt.</translation>
     </message>
     <message>
         <source>Type the number with a decimal point, not a comma.</source>
         <extracomment>A typed answer with a decimal comma.</extracomment>
-        <translation>Gib die Zahl mit Dezimalpunkt ein, nicht mit Komma.</translation>
+        <translation>Gib die Zahl mit einem Dezimalpunkt ein, nicht mit einem Komma.</translation>
     </message>
     <message>
         <source>Type the number alone, without a unit.</source>
@@ -998,7 +1007,7 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes.</source>
         <extracomment>The theoretical yield typed is what the excess reactant could make.</extracomment>
-        <translation>Für so viel Produkt bräuchte man mehr vom limitierenden Edukt, als vorhanden ist: Die Ausbeute ist, was das limitierende Edukt ergibt.</translation>
+        <translation>So viel Produkt bräuchte mehr vom limitierenden Reaktanten, als da ist: Die Ausbeute ist, was der limitierende Reaktant ergibt.</translation>
     </message>
     <message>
         <source>The theoretical yield is one of the two amounts of product your set-ups gave.</source>
@@ -1008,7 +1017,7 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>That is the amount the reaction uses. What is left is what was given less what was used.</source>
         <extracomment>What is left over was asked, and the amount used was typed.</extracomment>
-        <translation>Das ist die Menge, die die Reaktion verbraucht. Übrig bleibt, was gegeben war, minus das Verbrauchte.</translation>
+        <translation>Das ist die Menge, die die Reaktion verbraucht. Übrig bleibt das Gegebene minus das Verbrauchte.</translation>
     </message>
     <message>
         <source>Subtract the amount used from the amount given, and round to 3 significant figures.</source>
@@ -1028,26 +1037,26 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs.</source>
         <extracomment>The reactant of the smaller mass was taken as limiting.</extracomment>
-        <translation>Die kleinere Masse ist nicht das, was zuerst verbraucht ist: Vergleiche, wie viel Produkt jedes Edukt ergeben kann, nicht was es wiegt.</translation>
+        <translation>Die kleinere Masse ist nicht unbedingt zuerst verbraucht: Vergleiche, was jeder Reaktant ergeben kann, nicht was er wiegt.</translation>
     </message>
     <message>
         <source>Fewer moles is not enough: the coefficients say how many moles of each the reaction takes.</source>
         <extracomment>The reactant of fewer moles was taken as limiting, without the coefficients.</extracomment>
-        <translation>Die kleinere Stoffmenge allein entscheidet nicht: Die Koeffizienten sagen, wie viel Mol von jedem Edukt die Reaktion braucht.</translation>
+        <translation>Weniger Mol reicht als Grund nicht: Die Koeffizienten sagen, wie viel Mol von jedem die Reaktion braucht.</translation>
     </message>
     <message>
         <source>This reactant makes the larger amount of product: the limiting one makes less.</source>
         <extracomment>The reactant that makes more product was taken as limiting.</extracomment>
-        <translation>Dieses Edukt ergibt mehr Produkt: Das limitierende ergibt weniger.</translation>
+        <translation>Dieser Reaktant ergibt die größere Produktmenge: Der limitierende ergibt weniger.</translation>
     </message>
     <message>
         <source>The amount used of the other reactant follows from the limiting reactant.</source>
         <extracomment>Hint, Manual mode.</extracomment>
-        <translation>Wie viel vom anderen Edukt verbraucht wird, folgt aus dem limitierenden Edukt.</translation>
+        <translation>Die verbrauchte Menge des anderen Reaktanten folgt aus dem limitierenden Reaktanten.</translation>
     </message>
     <message>
         <source>Each given quantity gets a set-up of its own, to the same amount of product.</source>
-        <translation>Jede gegebene Menge bekommt einen eigenen Ansatz, bis zur selben Größe des Produkts.</translation>
+        <translation>Jede gegebene Menge bekommt einen eigenen Ansatz, bis zur selben Produktgröße.</translation>
     </message>
     <message>
         <source>A set-up ends in the quantity the step asks for: choose its cell in the chart.</source>
@@ -1062,12 +1071,12 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>The reactant that makes less product runs out first: compare the answers of your two set-ups.</source>
         <extracomment>Hint on the choice of the limiting reactant.</extracomment>
-        <translation>Das Edukt, das weniger Produkt ergibt, ist zuerst verbraucht: Vergleiche die Ergebnisse deiner beiden Ansätze.</translation>
+        <translation>Der Reaktant, der weniger Produkt ergibt, ist zuerst verbraucht: Vergleiche die Ergebnisse deiner beiden Ansätze.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant can make.</source>
         <extracomment>Hint on the theoretical yield.</extracomment>
-        <translation>Die theoretische Ausbeute ist, was das limitierende Edukt ergeben kann.</translation>
+        <translation>Die theoretische Ausbeute ist, was der limitierende Reaktant ergeben kann.</translation>
     </message>
     <message>
         <source>What is left is the amount given less the amount used.</source>
@@ -1082,12 +1091,12 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>Limiting reactant</source>
         <extracomment>The accessible name of the limiting-reactant pane.</extracomment>
-        <translation>Limitierendes Edukt</translation>
+        <translation>Limitierender Reaktant</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F5.</source>
         <extracomment>Every reaction of the set has had its problems.</extracomment>
-        <translation>Du hast alle Reaktionen geschafft. Wenn du sie noch einmal machen möchtest, drücke F5.</translation>
+        <translation>Du hast alle Reaktionen bearbeitet. Wenn du sie noch einmal machen möchtest, drücke F5.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1119,7 +1128,7 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>None of the reactions chosen has two reactants. Choose others on the Reactions menu.</source>
         <extracomment>The reactions chosen on the Reactions menu have none with two reactants.</extracomment>
-        <translation>Keine der gewählten Reaktionen hat zwei Edukte. Wähle im Menü „Reaktionen“ andere.</translation>
+        <translation>Keine der gewählten Reaktionen hat zwei Edukte. Wähle andere im Menü Reaktionen.</translation>
     </message>
     <message>
         <source>yields</source>
@@ -1137,7 +1146,7 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>From %1%2</source>
         <extracomment>A set-up worked: %1 where it started (&quot;10.0 grams Na&quot;), %2 its result (&quot; = 17.4 grams NaOH&quot;).</extracomment>
-        <translation>Aus %1%2</translation>
+        <translation>Von %1%2</translation>
     </message>
     <message>
         <source>Next &amp;step</source>
@@ -1158,6 +1167,21 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
         <source>theoretical yield %1; left over %2</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.</extracomment>
         <translation>theoretische Ausbeute %1; übrig %2</translation>
+    </message>
+    <message>
+        <source>How many %1 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem: %1 the unit and formula of the yield asked (&quot;grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Wie viel %1 können entstehen, und wie viel vom Reaktanten im Überschuss bleibt übrig?</translation>
+    </message>
+    <message>
+        <source>Type the theoretical yield: how many %1 can form?</source>
+        <extracomment>%1 the unit and the product&apos;s formula (&quot;grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Gib die theoretische Ausbeute ein: Wie viel %1 können entstehen?</translation>
+    </message>
+    <message>
+        <source>Subtract on the calculator: how many %1 are left over?</source>
+        <extracomment>%1 the unit and the formula of the excess reactant (&quot;grams of H2O(l)&quot;).</extracomment>
+        <translation>Subtrahiere mit dem Rechner: Wie viel %1 bleiben übrig?</translation>
     </message>
 </context>
 <context>
@@ -1248,11 +1272,11 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
     <message>
         <source>L&amp;imiting Reactant Problems ... F5</source>
-        <translation>Aufgaben zum &amp;limitierenden Edukt ... F5</translation>
+        <translation>&amp;Limitierender Reaktant ... F5</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
-        <translation>Zeig es &amp;mir</translation>
+        <translation>&amp;Vormachen</translation>
     </message>
 </context>
 <context>
@@ -1353,22 +1377,218 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
 </context>
 <context>
+    <name>Quantities</name>
+    <message>
+        <source>grams of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many grams of N2(g) react with 10.0 grams of Na ?&quot;. %1 is the formula.</extracomment>
+        <translation>Gramm %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many moles of H2 are needed to produce ...?&quot;. %1 is the formula.</extracomment>
+        <translation>Mol %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many liters of NH3(g) can be made from ...?&quot;. %1 is the formula.</extracomment>
+        <translation>Liter %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has grams of Na on top already&quot;, &quot;This card has grams of Na below the line&quot;. %1 is the formula.</extracomment>
+        <translation>Gramm %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has moles of H2 on top already&quot;, &quot;This card has moles of Na below the line&quot;. %1 is the formula.</extracomment>
+        <translation>Mol %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has liters of H2 on top already&quot;, &quot;This card has liters of H2 below the line&quot;. %1 is the formula.</extracomment>
+        <translation>Liter %1</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has grams below the line&quot;.</extracomment>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has moles below the line&quot; (the 22.4-liter card).</extracomment>
+        <translation>Mol</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has liters below the line&quot; (the 22.4-liter card).</extracomment>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives grams of Na&quot;, &quot;The set-up gives grams of Na: ...&quot;. %1 is the formula.</extracomment>
+        <translation>Gramm %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives moles of Na&quot;, &quot;The set-up gives moles of Na: ...&quot;. %1 is the formula.</extracomment>
+        <translation>Mol %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives liters of H2&quot;, &quot;The set-up gives liters of H2: ...&quot;. %1 is the formula.</extracomment>
+        <translation>Liter %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives liters of H2, and the goal is grams of H2.&quot; %1 is the formula.</extracomment>
+        <translation>Gramm %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives grams of H2, and the goal is moles of H2.&quot; %1 is the formula.</extracomment>
+        <translation>Mol %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives grams of NH3, and the goal is liters of NH3.&quot; %1 is the formula.</extracomment>
+        <translation>Liter %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from grams of Na: the molar mass of Na turns them into moles.&quot; %1 is the formula.</extracomment>
+        <translation>den Gramm %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from moles of H2: the coefficients ... turn them into moles of NH3.&quot; %1 is the formula.</extracomment>
+        <translation>den Mol %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from liters of H2: 22.4 liters per mole of a gas turns them into moles.&quot; %1 is the formula.</extracomment>
+        <translation>den Litern %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into grams of H2&quot;. %1 is the formula.</extracomment>
+        <translation>Gramm %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into moles of H2&quot;. %1 is the formula.</extracomment>
+        <translation>Mol %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into liters of H2&quot;. %1 is the formula.</extracomment>
+        <translation>Liter %1</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the molar mass of H2 turns them into grams.&quot;</extracomment>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the molar mass of Na turns them into moles.&quot;</extracomment>
+        <translation>Mol</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;22.4 liters per mole of a gas turns them into liters.&quot;</extracomment>
+        <translation>Liter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 gram of Na&quot;, &quot;10.0 grams of Na&quot;. At the end of a question (&quot;... react with 10.0 grams of Na ?&quot;) and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 Gramm %2</numerusform>
+            <numerusform>%1 Gramm %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moles of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 mole of H2&quot;, &quot;2.50 moles of H2&quot;. At the end of a question and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 mol %2</numerusform>
+            <numerusform>%1 mol %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 liters of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 liter of NH3(g)&quot;, &quot;22.4 liters of NH3(g)&quot;. At the end of a question and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 Liter %2</numerusform>
+            <numerusform>%1 Liter %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;grams of NaOH(aq)&quot;. %1 is the formula.</extracomment>
+        <translation>Gramm %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;moles of NaOH(aq)&quot;. %1 is the formula.</extracomment>
+        <translation>Mol %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;liters of H2(g)&quot;. %1 is the formula.</extracomment>
+        <translation>Liter %1</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
-        <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 reagieren mit %3 %4 %5?</translation>
+        <source>How many %1 react with %2 ?</source>
+        <extracomment>The goal and the start are both reactants. %1: &quot;grams of N2(g)&quot;; %2: &quot;10.0 grams of H2&quot;.</extracomment>
+        <translation>Wie viel %1 reagieren mit %2?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 braucht man, um %3 %4 %5 herzustellen?</translation>
+        <source>How many %1 are needed to produce %2 ?</source>
+        <extracomment>The goal is a reactant, the start a product. %1: &quot;grams of N2(g)&quot;; %2: &quot;10.0 grams of NH3&quot;.</extracomment>
+        <translation>Wie viel %1 braucht man, um %2 herzustellen?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 lassen sich aus %3 %4 %5 herstellen?</translation>
+        <source>How many %1 can be made from %2 ?</source>
+        <extracomment>The goal is a product, the start a reactant. %1: &quot;liters of NH3(g)&quot;; %2: &quot;1 gram of N2&quot;.</extracomment>
+        <translation>Wie viel %1 lassen sich aus %2 herstellen?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
-        <translation>Wie viel %1 %2 entstehen zusammen mit %3 %4 %5?</translation>
+        <source>How many %1 are produced along with %2 ?</source>
+        <extracomment>The goal and the start are both products. %1: &quot;moles of NaOH(aq)&quot;; %2: &quot;2.50 moles of H2&quot;.</extracomment>
+        <translation>Wie viel %1 entstehen zusammen mit %2?</translation>
     </message>
 </context>
 <context>
@@ -1387,19 +1607,19 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
     <message>
         <source>not a regular file (a named pipe, a device or a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gewöhnliche Datei (eine benannte Pipe, ein Gerät oder ein Socket)</translation>
     </message>
     <message>
         <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 siedet bei %2 °C und ist deshalb bei 0 °C und 1 atm kein Gas: Es behält sein (g), aber nach seinem Volumen wird nicht gefragt</translation>
     </message>
     <message>
         <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
-        <translation type="unfinished"></translation>
+        <translation>kein UTF-8-Text, die erste solche Zeile: Speichere die Datei als UTF-8-Text (Unicode)</translation>
     </message>
     <message>
         <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Stoff ist mit (g) markiert, also wird nach keinem Volumen gefragt: Schreibe die Zustände dazu, um sie zu bekommen, wie in H2(g)</translation>
     </message>
 </context>
 <context>
@@ -1430,27 +1650,27 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
     <message>
         <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht auf beiden Seiten des Pfeils: Ein Stoff, der nur seinen Zustand ändert oder nicht mitreagiert, ist keine Reaktion zum Ausgleichen</translation>
     </message>
     <message>
         <source>%1 is written twice on one side: write it once, with its coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht zweimal auf einer Seite: Schreibe es einmal, mit seinem Koeffizienten</translation>
     </message>
     <message>
         <source>%1 is a number alone: a number is no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nur eine Zahl: Eine Zahl ist keine Formel</translation>
     </message>
     <message>
         <source>%1: did you mean %2, with the letter O?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Meintest du %2, mit dem Buchstaben O?</translation>
     </message>
     <message>
         <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Pfeil, den das Programm liest: Schreibe %2 oder %3 zwischen die Seiten</translation>
     </message>
     <message>
         <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladungen werden nicht angenommen: Schreibe die neutrale Verbindung, etwa NaCl für Na+ und Cl-</translation>
     </message>
 </context>
 <context>
@@ -1493,51 +1713,32 @@ Die Reaktionen bleiben, wie sie waren.</translation>
         <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
         <translation>Das Menü Reaktionen steht wieder auf Eingebaut: Wähle die Datei mit Aus Datei... erneut, sobald sie sich lesen lässt.</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>The reactions of %1 are posed, with these notices:</source>
+        <translation>Die Reaktionen von %1 werden gestellt, mit diesen Hinweisen:</translation>
+    </message>
+    <message>
+        <source>Notices on lines that are posed:</source>
+        <translation>Hinweise zu Zeilen, die gestellt werden:</translation>
+    </message>
+    <message>
+        <source>... and %1 more notices (all of them on standard error)</source>
+        <translation>... und %1 weitere Hinweise (alle stehen in der Standardfehlerausgabe)</translation>
+    </message>
+    <message>
+        <source>... and %1 more reactions</source>
+        <translation>... und %1 weitere Reaktionen</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
         <translation>Stöchiometrie-Trainer</translation>
-    </message>
-</context>
-<context>
-    <name>Units</name>
-    <message>
-        <source>grams</source>
-        <translation>Gramm</translation>
-    </message>
-    <message>
-        <source>moles</source>
-        <translation>Mol</translation>
-    </message>
-    <message>
-        <source>liters</source>
-        <translation>Liter</translation>
-    </message>
-    <message numerus="yes">
-        <source>grams</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>Gramm</numerusform>
-            <numerusform>Gramm</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>moles</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>mol</numerusform>
-            <numerusform>mol</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>liters</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>Liter</numerusform>
-            <numerusform>Liter</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1779,19 +1980,19 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     </message>
     <message>
         <source>a decimal comma</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Dezimalkomma</translation>
     </message>
     <message>
         <source>a unit after the number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Einheit nach der Zahl</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beendete Aufgaben: %1</translation>
     </message>
     <message>
         <source>Limiting reactant</source>
-        <translation>Limitierendes Edukt</translation>
+        <translation>Limitierender Reaktant</translation>
     </message>
     <message>
         <source>Yield</source>
@@ -1799,7 +2000,7 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     </message>
     <message>
         <source>right, but not to three significant figures</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig, aber nicht auf drei gültige Ziffern</translation>
     </message>
 </context>
 </TS>

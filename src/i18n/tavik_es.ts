@@ -118,6 +118,18 @@
         <source>Atoms on the left and on the right: %1.</source>
         <translation>Átomos a la izquierda y a la derecha: %1.</translation>
     </message>
+    <message>
+        <source>Every coefficient of this reaction is 1: leave the blanks empty and press Enter.</source>
+        <translation>Todos los coeficientes de esta reacción son 1: deja los huecos vacíos y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right.</source>
+        <translation>El coeficiente delante de %1 te toca a ti: haz que haya tantos átomos de %2 a la izquierda como a la derecha.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the atoms of every element as many on the left as on the right.</source>
+        <translation>El coeficiente delante de %1 te toca a ti: haz que haya tantos átomos de cada elemento a la izquierda como a la derecha.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -348,15 +360,15 @@
     </message>
     <message>
         <source>mass of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>masa de %1</translation>
     </message>
     <message>
         <source>moles of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>moles de %1</translation>
     </message>
     <message>
         <source>volume of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>volumen de %1</translation>
     </message>
 </context>
 <context>
@@ -367,7 +379,7 @@
     </message>
     <message>
         <source>not a gas at 0 °C and 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un gas a 0 °C y 1 atm</translation>
     </message>
 </context>
 <context>
@@ -517,48 +529,23 @@ libro de ayuda (Ayuda &gt; Índice).
 <context>
     <name>Feedback</name>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>The set-up has %1 on top already: this card would not cancel them.</source>
+        <extracomment>%1: what the set-up has on top (&quot;grams of Na&quot;).</extracomment>
         <translation>El planteamiento ya tiene %1 arriba: esta tarjeta no los simplificaría.</translation>
     </message>
     <message>
         <source>This card has %1 below the line, and the set-up gives %2: they would not cancel.</source>
-        <translation>Esta tarjeta tiene %1 debajo de la línea, y el planteamiento da %2: no se simplifican.</translation>
+        <extracomment>%1: what the card has below its line (&quot;moles of Na&quot;, or &quot;liters&quot; alone); %2: what the set-up gives (&quot;grams of Na&quot;).</extracomment>
+        <translation>Esta tarjeta tiene %1 debajo de la línea, y el planteamiento da %2: no se simplificarían.</translation>
     </message>
     <message>
         <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
+        <extracomment>%1: the formula of a substance that is not a gas (&quot;Na&quot;).</extracomment>
         <translation>%1 no es un gas: 22.4 litros por mol solo vale para gases.</translation>
-    </message>
-    <message>
-        <source>This card gives %1, and the goal is %2.</source>
-        <translation>Esta tarjeta da %1, y el objetivo es %2.</translation>
     </message>
     <message>
         <source>This card does not lead the set-up to its goal.</source>
         <translation>Esta tarjeta no lleva el planteamiento a su objetivo.</translation>
-    </message>
-    <message>
-        <source>the coefficients of the equation turn them into %1</source>
-        <translation>los coeficientes de la ecuación los convierten en %1</translation>
-    </message>
-    <message>
-        <source>22.4 liters per mole of a gas turns them into %1</source>
-        <translation>22.4 litros por mol de un gas los convierten en %1</translation>
-    </message>
-    <message>
-        <source>the molar mass of %1 turns them into %2</source>
-        <translation>la masa molar de %1 los convierte en %2</translation>
-    </message>
-    <message>
-        <source>Start from %1: %2.</source>
-        <translation>Empieza por %1: %2.</translation>
-    </message>
-    <message>
-        <source>The set-up gives %1: %2.</source>
-        <translation>El planteamiento da %1: %2.</translation>
     </message>
     <message>
         <source>Round to three significant figures.</source>
@@ -581,40 +568,82 @@ libro de ayuda (Ayuda &gt; Índice).
         <translation>Vuelve a hacer el planteamiento con la calculadora.</translation>
     </message>
     <message>
+        <source>Start from %1: the coefficients of the equation turn them into %2.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;grams of Na&quot;); %2: a quantity (&quot;moles of H2&quot;).</extracomment>
+        <translation>Empieza por %1: los coeficientes de la ecuación los convierten en %2.</translation>
+    </message>
+    <message>
+        <source>Start from %1: 22.4 liters per mole of a gas turns them into %2.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;liters of H2&quot;); %2: a unit (&quot;moles&quot;).</extracomment>
+        <translation>Empieza por %1: 22.4 litros por mol de un gas los convierten en %2.</translation>
+    </message>
+    <message>
+        <source>Start from %1: the molar mass of %2 turns them into %3.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;grams of Na&quot;); %2: a formula (&quot;Na&quot;); %3: a unit (&quot;moles&quot;).</extracomment>
+        <translation>Empieza por %1: la masa molar de %2 los convierte en %3.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: the coefficients of the equation turn them into %2.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of Na&quot;); %2: a quantity (&quot;moles of H2&quot;).</extracomment>
+        <translation>El planteamiento da %1: los coeficientes de la ecuación los convierten en %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: 22.4 liters per mole of a gas turns them into %2.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of NH3&quot;); %2: a unit (&quot;liters&quot;).</extracomment>
+        <translation>El planteamiento da %1: 22.4 litros por mol de un gas los convierten en %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: the molar mass of %2 turns them into %3.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of H2&quot;); %2: a formula (&quot;H2&quot;); %3: a unit (&quot;grams&quot;).</extracomment>
+        <translation>El planteamiento da %1: la masa molar de %2 los convierte en %3.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <comment>the goal a substance</comment>
+        <extracomment>The card leads to another substance than the goal&apos;s. %1: what the card gives (&quot;grams of Na&quot;); %2: the goal&apos;s formula (&quot;H2&quot;).</extracomment>
+        <translation>Esta tarjeta da %1, pero la sustancia buscada es %2.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <comment>the goal a quantity</comment>
+        <extracomment>The card leads to the goal&apos;s substance in another unit. %1: what the card gives (&quot;liters of H2&quot;); %2: the goal (&quot;grams of H2&quot;).</extracomment>
+        <translation>Esta tarjeta da %1, pero el objetivo es obtener %2.</translation>
+    </message>
+    <message>
         <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está escrito como gas, pero no es un gas a 0 °C y 1 atm: aquí no tiene volumen.</translation>
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondea la última cifra, no la cortes: sube en uno cuando la cifra siguiente es 5 o más.</translation>
     </message>
     <message>
         <source>Keep every figure on the calculator until the end: round only the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva todas las cifras en la calculadora hasta el final: redondea solo la respuesta.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 %2 y %2 {1 ?}</translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>Right; with three significant figures it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto; con tres cifras significativas es %1</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplica %1 por %2.</translation>
     </message>
     <message>
         <source>Divide %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide %1 entre %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then divide by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplica %1 por %2 y luego divide entre %3.</translation>
     </message>
     <message>
         <source>The keys, in order: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las teclas, en orden: %1</translation>
     </message>
 </context>
 <context>
@@ -756,31 +785,31 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
     <message>
         <source>a no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio de no separación (%1)</translation>
     </message>
     <message>
         <source>a narrow no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio estrecho de no separación (%1)</translation>
     </message>
     <message>
         <source>a zero-width space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio de ancho cero (%1)</translation>
     </message>
     <message>
         <source>a zero-width no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio de no separación de ancho cero (%1)</translation>
     </message>
     <message>
         <source>a soft hyphen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un guion suave (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un carácter invisible (%1)</translation>
     </message>
     <message>
         <source>%1, which does not show: delete it, or type a plain blank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que no se ve: bórralo o escribe un espacio normal</translation>
     </message>
 </context>
 <context>
@@ -816,11 +845,6 @@ libro de ayuda (Ayuda &gt; Índice).
 <context>
     <name>Limiting</name>
     <message>
-        <source>%1 %2 of %3</source>
-        <extracomment>A quantity of a substance: %1 the number, %2 its unit, %3 the formula.</extracomment>
-        <translation>%1 %2 de %3</translation>
-    </message>
-    <message>
         <source>Watch how this one is worked: press Next step for each step.</source>
         <extracomment>The tutor begins a worked example.</extracomment>
         <translation>Mira cómo se resuelve este: pulsa «Siguiente paso» en cada paso.</translation>
@@ -848,7 +872,7 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
         <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
-        <translation>Ambos dan la misma cantidad de producto: están en la proporción exacta, y cualquiera puede tomarse como limitante. No sobrará nada.</translation>
+        <translation>Los dos dan la misma cantidad de producto: están en la proporción exacta y cualquiera puede tomarse como limitante. No sobrará nada.</translation>
     </message>
     <message>
         <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
@@ -863,12 +887,12 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>%1 less %2 used leaves %3.</source>
         <extracomment>The worked example: %1 the amount given, %2 the amount used, %3 what is left (each &quot;10.0 grams of H2O(l)&quot;).</extracomment>
-        <translation>De %1 reaccionan %2 y quedan %3.</translation>
+        <translation>Se dieron %1 y se usaron %2: quedan %3.</translation>
     </message>
     <message>
         <source>%1 over %2, times 100, is a percent yield of %3 %.</source>
         <extracomment>The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).</extracomment>
-        <translation>%1 entre %2, por 100, da un rendimiento porcentual del %3 %.</translation>
+        <translation>Rendimiento: %1 / %2 × 100 = %3 %.</translation>
     </message>
     <message>
         <source>%1 react with %2.</source>
@@ -876,34 +900,29 @@ libro de ayuda (Ayuda &gt; Índice).
         <translation>%1 reaccionan con %2.</translation>
     </message>
     <message>
-        <source>How many %1 of %2 can form, and how much of the reactant in excess is left over?</source>
-        <extracomment>The question of a problem: %1 the unit of the yield asked, %2 the product&apos;s formula.</extracomment>
-        <translation>¿Cuántos %1 de %2 se pueden formar y cuánto sobra del reactivo en exceso?</translation>
-    </message>
-    <message>
         <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
         <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
-        <translation>¿Cuánto %1 se puede formar y cuánto sobra del reactivo en exceso?</translation>
+        <translation>¿Cuánto %1 se puede formar, y cuánto sobra del reactivo en exceso?</translation>
     </message>
     <message>
         <source>%1 were collected: what is the percent yield?</source>
         <extracomment>The actual yield of a problem: %1 the quantity of the product (&quot;4.10 grams of NaOH(aq)&quot;).</extracomment>
-        <translation>Se recogieron %1. ¿Cuál es el rendimiento porcentual?</translation>
+        <translation>Se obtuvieron %1: ¿cuál es el rendimiento porcentual?</translation>
     </message>
     <message>
         <source>Start the next set-up from the given quantity of the limiting reactant.</source>
         <extracomment>Manual mode, the third set-up.</extracomment>
-        <translation>Empieza el siguiente planteamiento por el dato del reactivo limitante.</translation>
+        <translation>Empieza el siguiente planteamiento por la cantidad dada del reactivo limitante.</translation>
     </message>
     <message>
         <source>Choose a given quantity to start a set-up from.</source>
         <extracomment>Manual mode: the student clicks one of the two given quantities.</extracomment>
-        <translation>Elige un dato para empezar el planteamiento.</translation>
+        <translation>Elige una cantidad dada para empezar un planteamiento.</translation>
     </message>
     <message>
         <source>Choose the goal: the %1 used.</source>
         <extracomment>Manual mode: %1 the unit and formula of the excess reactant (&quot;grams of H2O&quot;).</extracomment>
-        <translation>Elige el objetivo: los %1 que reaccionan.</translation>
+        <translation>Elige el objetivo: los %1 usados.</translation>
     </message>
     <message>
         <source>Choose the same goal as the first set-up: %1.</source>
@@ -923,22 +942,12 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>Use the calculator and type the answer to 3 significant figures.</source>
         <extracomment>After the last card of a set-up.</extracomment>
-        <translation>Usa la calculadora y escribe el resultado con 3 cifras significativas.</translation>
+        <translation>Usa la calculadora y escribe la respuesta con 3 cifras significativas.</translation>
     </message>
     <message>
         <source>Which reactant runs out first? Choose the limiting reactant.</source>
         <extracomment>Both set-ups are worked.</extracomment>
         <translation>¿Qué reactivo se agota primero? Elige el reactivo limitante.</translation>
-    </message>
-    <message>
-        <source>Type the theoretical yield: how many %1 of %2 can form?</source>
-        <extracomment>%1 the unit, %2 the product&apos;s formula.</extracomment>
-        <translation>Escribe el rendimiento teórico: ¿cuántos %1 de %2 se pueden formar?</translation>
-    </message>
-    <message>
-        <source>Subtract on the calculator: how many %1 of %2 are left over?</source>
-        <extracomment>%1 the unit, %2 the formula of the excess reactant.</extracomment>
-        <translation>Resta con la calculadora: ¿cuántos %1 de %2 sobran?</translation>
     </message>
     <message>
         <source>Type the percent yield to 3 significant figures.</source>
@@ -948,32 +957,32 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>Solved! Press Next problem for the next one.</source>
         <extracomment>A problem is solved.</extracomment>
-        <translation>¡Resuelto! Pulsa «Siguiente problema» para pasar al siguiente.</translation>
+        <translation>¡Resuelto! Pulsa «Siguiente problema» para el siguiente.</translation>
     </message>
     <message>
         <source>Your goal is %1.</source>
         <extracomment>The goal of a set-up: %1 the unit and formula (&quot;moles of NaOH&quot;).</extracomment>
-        <translation>Tu objetivo son los %1.</translation>
+        <translation>Tu objetivo: %1.</translation>
     </message>
     <message>
         <source>The amount used is worked from the limiting reactant: start from its given quantity.</source>
         <extracomment>Manual mode, the third set-up started from the excess reactant.</extracomment>
-        <translation>La cantidad que reacciona se calcula a partir del reactivo limitante: empieza por su dato.</translation>
+        <translation>La cantidad usada se calcula a partir del reactivo limitante: empieza por su cantidad dada.</translation>
     </message>
     <message>
         <source>This quantity is worked already: start from the other one.</source>
         <extracomment>Manual mode: a given whose set-up is worked already.</extracomment>
-        <translation>Este dato ya está calculado: empieza por el otro.</translation>
+        <translation>Esta cantidad ya está calculada: empieza por la otra.</translation>
     </message>
     <message>
         <source>What is left is subtracted from what was given: the goal is the %1 used.</source>
         <extracomment>Manual mode: %1 the unit and formula of the excess reactant as given (&quot;grams of H2O&quot;).</extracomment>
-        <translation>Lo que sobra es lo dado menos lo que reacciona: el objetivo son los %1 que reaccionan.</translation>
+        <translation>Lo que sobra se resta de lo dado: el objetivo son los %1 usados.</translation>
     </message>
     <message>
         <source>Both set-ups must end in the same quantity to be compared: %1.</source>
         <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
-        <translation>Los dos planteamientos deben terminar en la misma magnitud para poder compararlos: %1.</translation>
+        <translation>Los dos planteamientos deben terminar en la misma magnitud para compararlos: %1.</translation>
     </message>
     <message>
         <source>The goal is an amount of %1, the product asked for.</source>
@@ -993,12 +1002,12 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>You must enter a number.</source>
         <extracomment>A typed answer that is no number.</extracomment>
-        <translation>Tienes que escribir un número.</translation>
+        <translation>Debes escribir un número.</translation>
     </message>
     <message>
         <source>That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes.</source>
         <extracomment>The theoretical yield typed is what the excess reactant could make.</extracomment>
-        <translation>Para tanto producto haría falta más reactivo limitante del que hay: el rendimiento es lo que da el reactivo limitante.</translation>
+        <translation>Tanto producto necesitaría más reactivo limitante del que hay: el rendimiento es lo que da el reactivo limitante.</translation>
     </message>
     <message>
         <source>The theoretical yield is one of the two amounts of product your set-ups gave.</source>
@@ -1008,12 +1017,12 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>That is the amount the reaction uses. What is left is what was given less what was used.</source>
         <extracomment>What is left over was asked, and the amount used was typed.</extracomment>
-        <translation>Esa es la cantidad que reacciona. Lo que sobra es lo dado menos lo que reacciona.</translation>
+        <translation>Esa es la cantidad que usa la reacción. Lo que sobra es lo dado menos lo usado.</translation>
     </message>
     <message>
         <source>Subtract the amount used from the amount given, and round to 3 significant figures.</source>
         <extracomment>Another wrong figure for what is left over.</extracomment>
-        <translation>Resta la cantidad que reacciona de la cantidad dada y redondea a 3 cifras significativas.</translation>
+        <translation>Resta la cantidad usada de la cantidad dada y redondea a 3 cifras significativas.</translation>
     </message>
     <message>
         <source>A yield cannot pass 100 %: divide the actual yield by the theoretical yield.</source>
@@ -1028,41 +1037,41 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs.</source>
         <extracomment>The reactant of the smaller mass was taken as limiting.</extracomment>
-        <translation>La masa menor no es lo que se agota primero: compara lo que puede dar cada reactivo, no lo que pesa.</translation>
+        <translation>La masa menor no es la que se agota primero: compara lo que puede dar cada reactivo, no lo que pesa.</translation>
     </message>
     <message>
         <source>Fewer moles is not enough: the coefficients say how many moles of each the reaction takes.</source>
         <extracomment>The reactant of fewer moles was taken as limiting, without the coefficients.</extracomment>
-        <translation>Tener menos moles no basta: los coeficientes dicen cuántos moles de cada uno consume la reacción.</translation>
+        <translation>Tener menos moles no basta: los coeficientes dicen cuántos moles de cada uno usa la reacción.</translation>
     </message>
     <message>
         <source>This reactant makes the larger amount of product: the limiting one makes less.</source>
         <extracomment>The reactant that makes more product was taken as limiting.</extracomment>
-        <translation>Este reactivo da más producto: el limitante da menos.</translation>
+        <translation>Este reactivo da la mayor cantidad de producto: el limitante da menos.</translation>
     </message>
     <message>
         <source>The amount used of the other reactant follows from the limiting reactant.</source>
         <extracomment>Hint, Manual mode.</extracomment>
-        <translation>La cantidad que reacciona del otro reactivo se deduce del reactivo limitante.</translation>
+        <translation>La cantidad usada del otro reactivo se deduce del reactivo limitante.</translation>
     </message>
     <message>
         <source>Each given quantity gets a set-up of its own, to the same amount of product.</source>
-        <translation>Cada dato tiene su propio planteamiento, hasta la misma magnitud del producto.</translation>
+        <translation>Cada cantidad dada tiene su propio planteamiento, hasta la misma magnitud de producto.</translation>
     </message>
     <message>
         <source>A set-up ends in the quantity the step asks for: choose its cell in the chart.</source>
         <extracomment>Hint, Manual mode.</extracomment>
-        <translation>Un planteamiento termina en la magnitud que pide el paso: elige su casilla en la tabla.</translation>
+        <translation>Un planteamiento termina en la magnitud que pide el paso: elige su celda en la tabla.</translation>
     </message>
     <message>
         <source>Multiply by every number above a line and divide by every number below it, then round to 3 significant figures.</source>
         <extracomment>Hint on a set-up&apos;s answer.</extracomment>
-        <translation>Multiplica por cada número sobre una raya y divide entre cada número bajo ella; luego redondea a 3 cifras significativas.</translation>
+        <translation>Multiplica por cada número de encima de una línea y divide entre cada número de debajo; luego redondea a 3 cifras significativas.</translation>
     </message>
     <message>
         <source>The reactant that makes less product runs out first: compare the answers of your two set-ups.</source>
         <extracomment>Hint on the choice of the limiting reactant.</extracomment>
-        <translation>El reactivo que da menos producto se agota primero: compara los resultados de tus dos planteamientos.</translation>
+        <translation>El reactivo que da menos producto se agota primero: compara las respuestas de tus dos planteamientos.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant can make.</source>
@@ -1072,12 +1081,12 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>What is left is the amount given less the amount used.</source>
         <extracomment>Hint on what is left over.</extracomment>
-        <translation>Lo que sobra es la cantidad dada menos la que reacciona.</translation>
+        <translation>Lo que sobra es la cantidad dada menos la usada.</translation>
     </message>
     <message>
         <source>Percent yield is the actual yield divided by the theoretical yield, times 100.</source>
         <extracomment>Hint on the percent yield.</extracomment>
-        <translation>El rendimiento porcentual es el rendimiento real dividido entre el teórico, por 100.</translation>
+        <translation>El rendimiento porcentual es el rendimiento real entre el teórico, por 100.</translation>
     </message>
     <message>
         <source>Limiting reactant</source>
@@ -1096,7 +1105,7 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>Given</source>
         <extracomment>The columns of the table of moles: the quantity given, then before, change and after the reaction.</extracomment>
-        <translation>Dato</translation>
+        <translation>Dado</translation>
     </message>
     <message>
         <source>Before (mol)</source>
@@ -1119,7 +1128,7 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>None of the reactions chosen has two reactants. Choose others on the Reactions menu.</source>
         <extracomment>The reactions chosen on the Reactions menu have none with two reactants.</extracomment>
-        <translation>Ninguna de las reacciones elegidas tiene dos reactivos. Elige otras en el menú «Reacciones».</translation>
+        <translation>Ninguna de las reacciones elegidas tiene dos reactivos. Elige otras en el menú Reacciones.</translation>
     </message>
     <message>
         <source>yields</source>
@@ -1137,17 +1146,17 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>From %1%2</source>
         <extracomment>A set-up worked: %1 where it started (&quot;10.0 grams Na&quot;), %2 its result (&quot; = 17.4 grams NaOH&quot;).</extracomment>
-        <translation>A partir de %1%2</translation>
+        <translation>Desde %1%2</translation>
     </message>
     <message>
         <source>Next &amp;step</source>
         <extracomment>The button that takes the worked example a step on.</extracomment>
-        <translation>Siguiente pas&amp;o</translation>
+        <translation>Siguiente &amp;paso</translation>
     </message>
     <message>
         <source>&amp;Next problem</source>
         <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>Siguiente prob&amp;lema</translation>
+        <translation>Siguiente p&amp;roblema</translation>
     </message>
     <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
@@ -1158,6 +1167,21 @@ libro de ayuda (Ayuda &gt; Índice).
         <source>theoretical yield %1; left over %2</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.</extracomment>
         <translation>rendimiento teórico %1; sobrante %2</translation>
+    </message>
+    <message>
+        <source>How many %1 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem: %1 the unit and formula of the yield asked (&quot;grams of NaOH(aq)&quot;).</extracomment>
+        <translation>¿Cuántos %1 se pueden formar, y cuánto sobra del reactivo en exceso?</translation>
+    </message>
+    <message>
+        <source>Type the theoretical yield: how many %1 can form?</source>
+        <extracomment>%1 the unit and the product&apos;s formula (&quot;grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Escribe el rendimiento teórico: ¿cuántos %1 se pueden formar?</translation>
+    </message>
+    <message>
+        <source>Subtract on the calculator: how many %1 are left over?</source>
+        <extracomment>%1 the unit and the formula of the excess reactant (&quot;grams of H2O(l)&quot;).</extracomment>
+        <translation>Resta con la calculadora: ¿cuántos %1 sobran?</translation>
     </message>
 </context>
 <context>
@@ -1248,11 +1272,11 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
     <message>
         <source>L&amp;imiting Reactant Problems ... F5</source>
-        <translation>Problemas de &amp;reactivo limitante ... F5</translation>
+        <translation>Problemas de reactivo &amp;limitante ... F5</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
-        <translation>&amp;Muéstramelo</translation>
+        <translation>&amp;Muéstrame</translation>
     </message>
 </context>
 <context>
@@ -1353,22 +1377,218 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
 </context>
 <context>
+    <name>Quantities</name>
+    <message>
+        <source>grams of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many grams of N2(g) react with 10.0 grams of Na ?&quot;. %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many moles of H2 are needed to produce ...?&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many liters of NH3(g) can be made from ...?&quot;. %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has grams of Na on top already&quot;, &quot;This card has grams of Na below the line&quot;. %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has moles of H2 on top already&quot;, &quot;This card has moles of Na below the line&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has liters of H2 on top already&quot;, &quot;This card has liters of H2 below the line&quot;. %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has grams below the line&quot;.</extracomment>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has moles below the line&quot; (the 22.4-liter card).</extracomment>
+        <translation>moles</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has liters below the line&quot; (the 22.4-liter card).</extracomment>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives grams of Na&quot;, &quot;The set-up gives grams of Na: ...&quot;. %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives moles of Na&quot;, &quot;The set-up gives moles of Na: ...&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives liters of H2&quot;, &quot;The set-up gives liters of H2: ...&quot;. %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives liters of H2, and the goal is grams of H2.&quot; %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives grams of H2, and the goal is moles of H2.&quot; %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives grams of NH3, and the goal is liters of NH3.&quot; %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from grams of Na: the molar mass of Na turns them into moles.&quot; %1 is the formula.</extracomment>
+        <translation>los gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from moles of H2: the coefficients ... turn them into moles of NH3.&quot; %1 is the formula.</extracomment>
+        <translation>los moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from liters of H2: 22.4 liters per mole of a gas turns them into moles.&quot; %1 is the formula.</extracomment>
+        <translation>los litros de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into grams of H2&quot;. %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into moles of H2&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into liters of H2&quot;. %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the molar mass of H2 turns them into grams.&quot;</extracomment>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the molar mass of Na turns them into moles.&quot;</extracomment>
+        <translation>moles</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;22.4 liters per mole of a gas turns them into liters.&quot;</extracomment>
+        <translation>litros</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 gram of Na&quot;, &quot;10.0 grams of Na&quot;. At the end of a question (&quot;... react with 10.0 grams of Na ?&quot;) and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 gramo de %2</numerusform>
+            <numerusform>%1 gramos de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moles of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 mole of H2&quot;, &quot;2.50 moles of H2&quot;. At the end of a question and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 mol de %2</numerusform>
+            <numerusform>%1 moles de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 liters of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 liter of NH3(g)&quot;, &quot;22.4 liters of NH3(g)&quot;. At the end of a question and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 litro de %2</numerusform>
+            <numerusform>%1 litros de %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;grams of NaOH(aq)&quot;. %1 is the formula.</extracomment>
+        <translation>gramos de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;moles of NaOH(aq)&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;liters of H2(g)&quot;. %1 is the formula.</extracomment>
+        <translation>litros de %1</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
-        <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
-        <translation>¿Cuántos %1 de %2 reaccionan con %3 %4 de %5?</translation>
+        <source>How many %1 react with %2 ?</source>
+        <extracomment>The goal and the start are both reactants. %1: &quot;grams of N2(g)&quot;; %2: &quot;10.0 grams of H2&quot;.</extracomment>
+        <translation>¿Cuántos %1 reaccionan con %2?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
-        <translation>¿Cuántos %1 de %2 se necesitan para producir %3 %4 de %5?</translation>
+        <source>How many %1 are needed to produce %2 ?</source>
+        <extracomment>The goal is a reactant, the start a product. %1: &quot;grams of N2(g)&quot;; %2: &quot;10.0 grams of NH3&quot;.</extracomment>
+        <translation>¿Cuántos %1 se necesitan para producir %2?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
-        <translation>¿Cuántos %1 de %2 se pueden obtener a partir de %3 %4 de %5?</translation>
+        <source>How many %1 can be made from %2 ?</source>
+        <extracomment>The goal is a product, the start a reactant. %1: &quot;liters of NH3(g)&quot;; %2: &quot;1 gram of N2&quot;.</extracomment>
+        <translation>¿Cuántos %1 se pueden obtener a partir de %2?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
-        <translation>¿Cuántos %1 de %2 se producen junto con %3 %4 de %5?</translation>
+        <source>How many %1 are produced along with %2 ?</source>
+        <extracomment>The goal and the start are both products. %1: &quot;moles of NaOH(aq)&quot;; %2: &quot;2.50 moles of H2&quot;.</extracomment>
+        <translation>¿Cuántos %1 se producen junto con %2?</translation>
     </message>
 </context>
 <context>
@@ -1387,19 +1607,19 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
     <message>
         <source>not a regular file (a named pipe, a device or a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal (es una tubería con nombre, un dispositivo o un socket)</translation>
     </message>
     <message>
         <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hierve a %2 °C, así que no es un gas a 0 °C y 1 atm: conserva su (g), pero no se pregunta su volumen</translation>
     </message>
     <message>
         <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es texto UTF-8, la primera línea que no lo es: guarda el archivo como texto UTF-8 (Unicode)</translation>
     </message>
     <message>
         <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna sustancia está marcada con (g), así que no se preguntarán volúmenes: escribe los estados para tenerlos, como en H2(g)</translation>
     </message>
 </context>
 <context>
@@ -1430,27 +1650,27 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
     <message>
         <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está a ambos lados de la flecha: una sustancia que solo cambia de estado, o no participa, no es una reacción que ajustar</translation>
     </message>
     <message>
         <source>%1 is written twice on one side: write it once, with its coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está escrito dos veces en un lado: escríbelo una vez, con su coeficiente</translation>
     </message>
     <message>
         <source>%1 is a number alone: a number is no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es solo un número: un número no es una fórmula</translation>
     </message>
     <message>
         <source>%1: did you mean %2, with the letter O?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ¿querías decir %2, con la letra O?</translation>
     </message>
     <message>
         <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una flecha que el programa entienda: escribe %2 o %3 entre los lados</translation>
     </message>
     <message>
         <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
-        <translation type="unfinished"></translation>
+        <translation>no se admiten cargas: escribe el compuesto neutro, como NaCl para Na+ y Cl-</translation>
     </message>
 </context>
 <context>
@@ -1493,51 +1713,32 @@ Las reacciones siguen como estaban.</translation>
         <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
         <translation>El menú Reacciones vuelve a Incluidas: elige el archivo de nuevo con Desde archivo... cuando se pueda leer.</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>The reactions of %1 are posed, with these notices:</source>
+        <translation>Se plantean las reacciones de %1, con estos avisos:</translation>
+    </message>
+    <message>
+        <source>Notices on lines that are posed:</source>
+        <translation>Avisos sobre líneas que se plantean:</translation>
+    </message>
+    <message>
+        <source>... and %1 more notices (all of them on standard error)</source>
+        <translation>... y %1 avisos más (todos en la salida de errores estándar)</translation>
+    </message>
+    <message>
+        <source>... and %1 more reactions</source>
+        <translation>... y %1 reacciones más</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
         <translation>Tutor de estequiometría</translation>
-    </message>
-</context>
-<context>
-    <name>Units</name>
-    <message>
-        <source>grams</source>
-        <translation>gramos</translation>
-    </message>
-    <message>
-        <source>moles</source>
-        <translation>moles</translation>
-    </message>
-    <message>
-        <source>liters</source>
-        <translation>litros</translation>
-    </message>
-    <message numerus="yes">
-        <source>grams</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>gramo</numerusform>
-            <numerusform>gramos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>moles</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>mol</numerusform>
-            <numerusform>moles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>liters</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>litro</numerusform>
-            <numerusform>litros</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1779,15 +1980,15 @@ Las reacciones siguen como estaban.</translation>
     </message>
     <message>
         <source>a decimal comma</source>
-        <translation type="unfinished"></translation>
+        <translation>una coma decimal</translation>
     </message>
     <message>
         <source>a unit after the number</source>
-        <translation type="unfinished"></translation>
+        <translation>una unidad tras el número</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicios sin terminar: %1</translation>
     </message>
     <message>
         <source>Limiting reactant</source>
@@ -1799,7 +2000,7 @@ Las reacciones siguen como estaban.</translation>
     </message>
     <message>
         <source>right, but not to three significant figures</source>
-        <translation type="unfinished"></translation>
+        <translation>correcto, pero no con tres cifras significativas</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,18 @@
         <source>Atoms on the left and on the right: %1.</source>
         <translation>Atomes à gauche et à droite&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Every coefficient of this reaction is 1: leave the blanks empty and press Enter.</source>
+        <translation>Tous les coefficients de cette réaction valent 1&#xa0;: laissez les cases vides et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right.</source>
+        <translation>C&apos;est à vous de trouver le coefficient devant %1&#xa0;: faites qu&apos;il y ait autant d&apos;atomes de %2 à gauche qu&apos;à droite.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the atoms of every element as many on the left as on the right.</source>
+        <translation>C&apos;est à vous de trouver le coefficient devant %1&#xa0;: faites qu&apos;il y ait autant d&apos;atomes de chaque élément à gauche qu&apos;à droite.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -348,15 +360,15 @@
     </message>
     <message>
         <source>mass of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>masse de %1</translation>
     </message>
     <message>
         <source>moles of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quantité de matière de %1</translation>
     </message>
     <message>
         <source>volume of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>volume de %1</translation>
     </message>
 </context>
 <context>
@@ -367,7 +379,7 @@
     </message>
     <message>
         <source>not a gas at 0 °C and 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un gaz à 0 °C et 1 atm</translation>
     </message>
 </context>
 <context>
@@ -517,48 +529,23 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
 <context>
     <name>Feedback</name>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>The set-up has %1 on top already: this card would not cancel them.</source>
-        <translation>Le calcul a déjà des %1 en haut&#xa0;: cette carte ne les simplifierait pas.</translation>
+        <extracomment>%1: what the set-up has on top (&quot;grams of Na&quot;).</extracomment>
+        <translation>Le calcul a déjà %1 en haut&#xa0;: cette carte ne les simplifierait pas.</translation>
     </message>
     <message>
         <source>This card has %1 below the line, and the set-up gives %2: they would not cancel.</source>
-        <translation>Cette carte a des %1 sous la barre, et le calcul donne des %2&#xa0;: ils ne se simplifient pas.</translation>
+        <extracomment>%1: what the card has below its line (&quot;moles of Na&quot;, or &quot;liters&quot; alone); %2: what the set-up gives (&quot;grams of Na&quot;).</extracomment>
+        <translation>Cette carte a %1 sous la barre, et le calcul donne %2&#xa0;: les unités ne se simplifieraient pas.</translation>
     </message>
     <message>
         <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
+        <extracomment>%1: the formula of a substance that is not a gas (&quot;Na&quot;).</extracomment>
         <translation>%1 n&apos;est pas un gaz&#xa0;: 22.4 litres par mole ne vaut que pour les gaz.</translation>
-    </message>
-    <message>
-        <source>This card gives %1, and the goal is %2.</source>
-        <translation>Cette carte donne des %1, et le but est %2.</translation>
     </message>
     <message>
         <source>This card does not lead the set-up to its goal.</source>
         <translation>Cette carte ne mène pas le calcul à son but.</translation>
-    </message>
-    <message>
-        <source>the coefficients of the equation turn them into %1</source>
-        <translation>les coefficients de l&apos;équation les changent en %1</translation>
-    </message>
-    <message>
-        <source>22.4 liters per mole of a gas turns them into %1</source>
-        <translation>22.4 litres par mole d&apos;un gaz les changent en %1</translation>
-    </message>
-    <message>
-        <source>the molar mass of %1 turns them into %2</source>
-        <translation>la masse molaire de %1 les change en %2</translation>
-    </message>
-    <message>
-        <source>Start from %1: %2.</source>
-        <translation>Partez des %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The set-up gives %1: %2.</source>
-        <translation>Le calcul donne des %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Round to three significant figures.</source>
@@ -581,40 +568,82 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
         <translation>Refaites le calcul avec la calculatrice.</translation>
     </message>
     <message>
+        <source>Start from %1: the coefficients of the equation turn them into %2.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;grams of Na&quot;); %2: a quantity (&quot;moles of H2&quot;).</extracomment>
+        <translation>Partez %1&#xa0;: les coefficients de l&apos;équation les convertissent en %2.</translation>
+    </message>
+    <message>
+        <source>Start from %1: 22.4 liters per mole of a gas turns them into %2.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;liters of H2&quot;); %2: a unit (&quot;moles&quot;).</extracomment>
+        <translation>Partez %1&#xa0;: 22.4 litres par mole de gaz les convertissent en %2.</translation>
+    </message>
+    <message>
+        <source>Start from %1: the molar mass of %2 turns them into %3.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;grams of Na&quot;); %2: a formula (&quot;Na&quot;); %3: a unit (&quot;moles&quot;).</extracomment>
+        <translation>Partez %1&#xa0;: la masse molaire de %2 les convertit en %3.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: the coefficients of the equation turn them into %2.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of Na&quot;); %2: a quantity (&quot;moles of H2&quot;).</extracomment>
+        <translation>Le calcul donne %1&#xa0;: les coefficients de l&apos;équation les convertissent en %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: 22.4 liters per mole of a gas turns them into %2.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of NH3&quot;); %2: a unit (&quot;liters&quot;).</extracomment>
+        <translation>Le calcul donne %1&#xa0;: 22.4 litres par mole de gaz les convertissent en %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: the molar mass of %2 turns them into %3.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of H2&quot;); %2: a formula (&quot;H2&quot;); %3: a unit (&quot;grams&quot;).</extracomment>
+        <translation>Le calcul donne %1&#xa0;: la masse molaire de %2 les convertit en %3.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <comment>the goal a substance</comment>
+        <extracomment>The card leads to another substance than the goal&apos;s. %1: what the card gives (&quot;grams of Na&quot;); %2: the goal&apos;s formula (&quot;H2&quot;).</extracomment>
+        <translation>Cette carte donne %1, mais la substance cherchée est %2.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <comment>the goal a quantity</comment>
+        <extracomment>The card leads to the goal&apos;s substance in another unit. %1: what the card gives (&quot;liters of H2&quot;); %2: the goal (&quot;grams of H2&quot;).</extracomment>
+        <translation>Cette carte donne %1, mais le but est d&apos;obtenir %2.</translation>
+    </message>
+    <message>
         <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est écrit comme un gaz, mais ce n&apos;est pas un gaz à 0 °C et 1 atm&#xa0;: il n&apos;a pas de volume ici.</translation>
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondissez le dernier chiffre au lieu de le couper&#xa0;: il augmente de un quand le chiffre suivant est 5 ou plus.</translation>
     </message>
     <message>
         <source>Keep every figure on the calculator until the end: round only the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez tous les chiffres dans la calculatrice jusqu&apos;à la fin&#xa0;: n&apos;arrondissez que la réponse.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 %2 et %2 {1 ?}</translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>Right; with three significant figures it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste&#xa0;; avec trois chiffres significatifs, c&apos;est %1</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipliez %1 par %2.</translation>
     </message>
     <message>
         <source>Divide %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisez %1 par %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then divide by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipliez %1 par %2, puis divisez par %3.</translation>
     </message>
     <message>
         <source>The keys, in order: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches, dans l&apos;ordre&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -756,31 +785,31 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     </message>
     <message>
         <source>a no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace insécable (%1)</translation>
     </message>
     <message>
         <source>a narrow no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace fin insécable (%1)</translation>
     </message>
     <message>
         <source>a zero-width space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace de largeur nulle (%1)</translation>
     </message>
     <message>
         <source>a zero-width no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace insécable de largeur nulle (%1)</translation>
     </message>
     <message>
         <source>a soft hyphen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un trait d&apos;union conditionnel (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère invisible (%1)</translation>
     </message>
     <message>
         <source>%1, which does not show: delete it, or type a plain blank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, invisible&#xa0;: supprimez ce caractère ou tapez un espace ordinaire</translation>
     </message>
 </context>
 <context>
@@ -816,19 +845,14 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
 <context>
     <name>Limiting</name>
     <message>
-        <source>%1 %2 of %3</source>
-        <extracomment>A quantity of a substance: %1 the number, %2 its unit, %3 the formula.</extracomment>
-        <translation>%1 %2 de %3</translation>
-    </message>
-    <message>
         <source>Watch how this one is worked: press Next step for each step.</source>
         <extracomment>The tutor begins a worked example.</extracomment>
-        <translation>Regardez comment celui-ci se résout&#xa0;: appuyez sur «&#xa0;Étape suivante&#xa0;» à chaque étape.</translation>
+        <translation>Regardez comment celui-ci est résolu&#xa0;: appuyez sur «&#xa0;Étape suivante&#xa0;» à chaque étape.</translation>
     </message>
     <message>
         <source>Now you: this problem has the same shape.</source>
         <extracomment>The worked example is over: the student&apos;s problem follows.</extracomment>
-        <translation>À vous&#xa0;: ce problème est construit de la même façon.</translation>
+        <translation>À vous&#xa0;: ce problème a la même forme.</translation>
     </message>
     <message>
         <source>A set-up starts from %1.</source>
@@ -838,17 +862,17 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>It ends in %1.</source>
         <extracomment>The worked example: %1 the goal of the set-up (&quot;grams of NaOH&quot;).</extracomment>
-        <translation>Il aboutit à des %1.</translation>
+        <translation>Il aboutit à %1.</translation>
     </message>
     <message>
         <source>On the calculator the set-up gives %1.</source>
         <extracomment>The worked example: %1 the answer of a set-up (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
-        <translation>Sur la calculatrice, le calcul donne %1.</translation>
+        <translation>À la calculatrice, le calcul donne %1.</translation>
     </message>
     <message>
         <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
         <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
-        <translation>Les deux donnent la même quantité de produit&#xa0;: ils sont dans les proportions exactes, et l&apos;un ou l&apos;autre peut être pris comme réactif limitant. Il ne restera rien.</translation>
+        <translation>Les deux donnent la même quantité de produit&#xa0;: ils sont dans les proportions exactes, et l&apos;un ou l&apos;autre peut être pris comme limitant. Il ne restera rien.</translation>
     </message>
     <message>
         <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
@@ -863,22 +887,17 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>%1 less %2 used leaves %3.</source>
         <extracomment>The worked example: %1 the amount given, %2 the amount used, %3 what is left (each &quot;10.0 grams of H2O(l)&quot;).</extracomment>
-        <translation>Sur %1, %2 réagissent&#xa0;: il reste %3.</translation>
+        <translation>%1 donnés, %2 utilisés&#xa0;: il reste %3.</translation>
     </message>
     <message>
         <source>%1 over %2, times 100, is a percent yield of %3 %.</source>
         <extracomment>The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).</extracomment>
-        <translation>%1 divisé par %2, fois 100, donne un rendement de %3&#xa0;%.</translation>
+        <translation>Rendement&#xa0;: %1 / %2 × 100 = %3 %.</translation>
     </message>
     <message>
         <source>%1 react with %2.</source>
         <extracomment>The givens of a problem: %1 and %2 the two quantities (&quot;10.0 grams of Na(s)&quot;).</extracomment>
         <translation>%1 réagissent avec %2.</translation>
-    </message>
-    <message>
-        <source>How many %1 of %2 can form, and how much of the reactant in excess is left over?</source>
-        <extracomment>The question of a problem: %1 the unit of the yield asked, %2 the product&apos;s formula.</extracomment>
-        <translation>Combien de %1 de %2 peuvent se former, et combien reste-t-il du réactif en excès&#xa0;?</translation>
     </message>
     <message>
         <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
@@ -888,7 +907,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>%1 were collected: what is the percent yield?</source>
         <extracomment>The actual yield of a problem: %1 the quantity of the product (&quot;4.10 grams of NaOH(aq)&quot;).</extracomment>
-        <translation>On a recueilli %1. Quel est le rendement en pourcentage&#xa0;?</translation>
+        <translation>On a recueilli %1&#xa0;: quel est le rendement&#xa0;?</translation>
     </message>
     <message>
         <source>Start the next set-up from the given quantity of the limiting reactant.</source>
@@ -898,22 +917,22 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>Choose a given quantity to start a set-up from.</source>
         <extracomment>Manual mode: the student clicks one of the two given quantities.</extracomment>
-        <translation>Choisissez une donnée pour commencer le calcul.</translation>
+        <translation>Choisissez une quantité donnée pour commencer un calcul.</translation>
     </message>
     <message>
         <source>Choose the goal: the %1 used.</source>
         <extracomment>Manual mode: %1 the unit and formula of the excess reactant (&quot;grams of H2O&quot;).</extracomment>
-        <translation>Choisissez le but&#xa0;: ce qui est consommé, en %1.</translation>
+        <translation>Choisissez le but&#xa0;: %1 utilisés.</translation>
     </message>
     <message>
         <source>Choose the same goal as the first set-up: %1.</source>
         <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
-        <translation>Choisissez le même but que pour le premier calcul&#xa0;: des %1.</translation>
+        <translation>Choisissez le même but que pour le premier calcul&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Choose the goal: the moles or grams of %1.</source>
         <extracomment>Manual mode: the goal of the first set-up; %1 the product&apos;s formula.</extracomment>
-        <translation>Choisissez le but&#xa0;: la quantité de matière ou la masse de %1.</translation>
+        <translation>Choisissez le but&#xa0;: les moles ou les grammes de %1.</translation>
     </message>
     <message>
         <source>Pick the conversion factors.</source>
@@ -923,7 +942,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>Use the calculator and type the answer to 3 significant figures.</source>
         <extracomment>After the last card of a set-up.</extracomment>
-        <translation>Utilisez la calculatrice et tapez le résultat avec 3 chiffres significatifs.</translation>
+        <translation>Utilisez la calculatrice et tapez la réponse à 3 chiffres significatifs.</translation>
     </message>
     <message>
         <source>Which reactant runs out first? Choose the limiting reactant.</source>
@@ -931,49 +950,39 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
         <translation>Quel réactif s&apos;épuise en premier&#xa0;? Choisissez le réactif limitant.</translation>
     </message>
     <message>
-        <source>Type the theoretical yield: how many %1 of %2 can form?</source>
-        <extracomment>%1 the unit, %2 the product&apos;s formula.</extracomment>
-        <translation>Tapez le rendement théorique&#xa0;: combien de %1 de %2 peuvent se former&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Subtract on the calculator: how many %1 of %2 are left over?</source>
-        <extracomment>%1 the unit, %2 the formula of the excess reactant.</extracomment>
-        <translation>Faites la soustraction sur la calculatrice&#xa0;: combien de %1 de %2 reste-t-il&#xa0;?</translation>
-    </message>
-    <message>
         <source>Type the percent yield to 3 significant figures.</source>
         <extracomment>The last step of a problem with an actual yield.</extracomment>
-        <translation>Tapez le rendement en pourcentage avec 3 chiffres significatifs.</translation>
+        <translation>Tapez le rendement en pourcentage à 3 chiffres significatifs.</translation>
     </message>
     <message>
         <source>Solved! Press Next problem for the next one.</source>
         <extracomment>A problem is solved.</extracomment>
-        <translation>Résolu&#xa0;! Appuyez sur «&#xa0;Problème suivant&#xa0;» pour passer au suivant.</translation>
+        <translation>Résolu&#xa0;! Appuyez sur «&#xa0;Problème suivant&#xa0;» pour le suivant.</translation>
     </message>
     <message>
         <source>Your goal is %1.</source>
         <extracomment>The goal of a set-up: %1 the unit and formula (&quot;moles of NaOH&quot;).</extracomment>
-        <translation>Votre objectif&#xa0;: des %1.</translation>
+        <translation>Votre but&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The amount used is worked from the limiting reactant: start from its given quantity.</source>
         <extracomment>Manual mode, the third set-up started from the excess reactant.</extracomment>
-        <translation>La quantité consommée se calcule à partir du réactif limitant&#xa0;: partez de sa quantité donnée.</translation>
+        <translation>La quantité utilisée se calcule à partir du réactif limitant&#xa0;: partez de sa quantité donnée.</translation>
     </message>
     <message>
         <source>This quantity is worked already: start from the other one.</source>
         <extracomment>Manual mode: a given whose set-up is worked already.</extracomment>
-        <translation>Cette donnée est déjà traitée&#xa0;: partez de l&apos;autre.</translation>
+        <translation>Cette quantité est déjà traitée&#xa0;: partez de l&apos;autre.</translation>
     </message>
     <message>
         <source>What is left is subtracted from what was given: the goal is the %1 used.</source>
         <extracomment>Manual mode: %1 the unit and formula of the excess reactant as given (&quot;grams of H2O&quot;).</extracomment>
-        <translation>Le reste, c&apos;est la quantité donnée moins la quantité consommée&#xa0;: le but est ce qui est consommé, en %1.</translation>
+        <translation>Ce qui reste se déduit de ce qui était donné&#xa0;: visez %1 utilisés.</translation>
     </message>
     <message>
         <source>Both set-ups must end in the same quantity to be compared: %1.</source>
         <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
-        <translation>Les deux calculs doivent aboutir à la même grandeur pour être comparés&#xa0;: des %1.</translation>
+        <translation>Les deux calculs doivent aboutir à la même grandeur pour être comparés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The goal is an amount of %1, the product asked for.</source>
@@ -983,7 +992,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>Type the number with a decimal point, not a comma.</source>
         <extracomment>A typed answer with a decimal comma.</extracomment>
-        <translation>Tapez le nombre avec un point décimal, pas avec une virgule.</translation>
+        <translation>Tapez le nombre avec un point décimal, pas une virgule.</translation>
     </message>
     <message>
         <source>Type the number alone, without a unit.</source>
@@ -993,12 +1002,12 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>You must enter a number.</source>
         <extracomment>A typed answer that is no number.</extracomment>
-        <translation>Vous devez entrer un nombre.</translation>
+        <translation>Vous devez saisir un nombre.</translation>
     </message>
     <message>
         <source>That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes.</source>
         <extracomment>The theoretical yield typed is what the excess reactant could make.</extracomment>
-        <translation>Pour autant de produit, il faudrait plus de réactif limitant qu&apos;il n&apos;y en a&#xa0;: le rendement est ce que donne le réactif limitant.</translation>
+        <translation>Autant de produit demanderait plus de réactif limitant qu&apos;il n&apos;y en a&#xa0;: le rendement est ce que donne le réactif limitant.</translation>
     </message>
     <message>
         <source>The theoretical yield is one of the two amounts of product your set-ups gave.</source>
@@ -1008,17 +1017,17 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>That is the amount the reaction uses. What is left is what was given less what was used.</source>
         <extracomment>What is left over was asked, and the amount used was typed.</extracomment>
-        <translation>C&apos;est la quantité que la réaction consomme. Le reste, c&apos;est la quantité donnée moins la quantité consommée.</translation>
+        <translation>C&apos;est la quantité que la réaction utilise. Ce qui reste est ce qui était donné moins ce qui a été utilisé.</translation>
     </message>
     <message>
         <source>Subtract the amount used from the amount given, and round to 3 significant figures.</source>
         <extracomment>Another wrong figure for what is left over.</extracomment>
-        <translation>Retranchez la quantité consommée de la quantité donnée et arrondissez à 3 chiffres significatifs.</translation>
+        <translation>Soustrayez la quantité utilisée de la quantité donnée et arrondissez à 3 chiffres significatifs.</translation>
     </message>
     <message>
         <source>A yield cannot pass 100 %: divide the actual yield by the theoretical yield.</source>
         <extracomment>A percent yield over 100.</extracomment>
-        <translation>Un rendement ne peut pas dépasser 100&#xa0;%&#xa0;: divisez le rendement réel par le rendement théorique.</translation>
+        <translation>Un rendement ne peut pas dépasser 100 %&#xa0;: divisez le rendement réel par le rendement théorique.</translation>
     </message>
     <message>
         <source>Divide the actual yield by the theoretical yield and multiply by 100.</source>
@@ -1028,56 +1037,56 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs.</source>
         <extracomment>The reactant of the smaller mass was taken as limiting.</extracomment>
-        <translation>La plus petite masse n&apos;est pas ce qui s&apos;épuise en premier&#xa0;: comparez ce que chaque réactif peut donner, pas ce qu&apos;il pèse.</translation>
+        <translation>La plus petite masse n&apos;est pas forcément celle qui s&apos;épuise en premier&#xa0;: comparez ce que chaque réactif peut donner, pas ce qu&apos;il pèse.</translation>
     </message>
     <message>
         <source>Fewer moles is not enough: the coefficients say how many moles of each the reaction takes.</source>
         <extracomment>The reactant of fewer moles was taken as limiting, without the coefficients.</extracomment>
-        <translation>Avoir moins de moles ne suffit pas&#xa0;: les coefficients disent combien de moles de chacun la réaction consomme.</translation>
+        <translation>Moins de moles ne suffit pas&#xa0;: les coefficients disent combien de moles de chacun la réaction consomme.</translation>
     </message>
     <message>
         <source>This reactant makes the larger amount of product: the limiting one makes less.</source>
         <extracomment>The reactant that makes more product was taken as limiting.</extracomment>
-        <translation>Ce réactif donne le plus de produit&#xa0;: le réactif limitant en donne moins.</translation>
+        <translation>Ce réactif donne la plus grande quantité de produit&#xa0;: le réactif limitant en donne moins.</translation>
     </message>
     <message>
         <source>The amount used of the other reactant follows from the limiting reactant.</source>
         <extracomment>Hint, Manual mode.</extracomment>
-        <translation>La quantité consommée de l&apos;autre réactif se déduit du réactif limitant.</translation>
+        <translation>La quantité utilisée de l&apos;autre réactif découle du réactif limitant.</translation>
     </message>
     <message>
         <source>Each given quantity gets a set-up of its own, to the same amount of product.</source>
-        <translation>Chaque donnée a son propre calcul, jusqu&apos;à la même grandeur du produit.</translation>
+        <translation>Chaque quantité donnée a son propre calcul, jusqu&apos;à la même grandeur de produit.</translation>
     </message>
     <message>
         <source>A set-up ends in the quantity the step asks for: choose its cell in the chart.</source>
         <extracomment>Hint, Manual mode.</extracomment>
-        <translation>Un calcul aboutit à la grandeur que demande l&apos;étape&#xa0;: choisissez sa case dans le tableau.</translation>
+        <translation>Un calcul aboutit à la grandeur que l&apos;étape demande&#xa0;: choisissez sa case dans le tableau.</translation>
     </message>
     <message>
         <source>Multiply by every number above a line and divide by every number below it, then round to 3 significant figures.</source>
         <extracomment>Hint on a set-up&apos;s answer.</extracomment>
-        <translation>Multipliez par chaque nombre au-dessus d&apos;un trait et divisez par chaque nombre au-dessous, puis arrondissez à 3 chiffres significatifs.</translation>
+        <translation>Multipliez par chaque nombre au-dessus d&apos;une barre et divisez par chaque nombre en dessous, puis arrondissez à 3 chiffres significatifs.</translation>
     </message>
     <message>
         <source>The reactant that makes less product runs out first: compare the answers of your two set-ups.</source>
         <extracomment>Hint on the choice of the limiting reactant.</extracomment>
-        <translation>Le réactif qui donne le moins de produit s&apos;épuise en premier&#xa0;: comparez les résultats de vos deux calculs.</translation>
+        <translation>Le réactif qui donne le moins de produit s&apos;épuise en premier&#xa0;: comparez les réponses de vos deux calculs.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant can make.</source>
         <extracomment>Hint on the theoretical yield.</extracomment>
-        <translation>Le rendement théorique est ce que peut donner le réactif limitant.</translation>
+        <translation>Le rendement théorique est ce que le réactif limitant peut donner.</translation>
     </message>
     <message>
         <source>What is left is the amount given less the amount used.</source>
         <extracomment>Hint on what is left over.</extracomment>
-        <translation>Le reste est la quantité donnée moins la quantité consommée.</translation>
+        <translation>Ce qui reste est la quantité donnée moins la quantité utilisée.</translation>
     </message>
     <message>
         <source>Percent yield is the actual yield divided by the theoretical yield, times 100.</source>
         <extracomment>Hint on the percent yield.</extracomment>
-        <translation>Le rendement en pourcentage est le rendement réel divisé par le rendement théorique, multiplié par 100.</translation>
+        <translation>Le rendement en pourcentage est le rendement réel divisé par le rendement théorique, fois 100.</translation>
     </message>
     <message>
         <source>Limiting reactant</source>
@@ -1087,7 +1096,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F5.</source>
         <extracomment>Every reaction of the set has had its problems.</extracomment>
-        <translation>Vous avez fait toutes les réactions. Pour les refaire, appuyez sur F5.</translation>
+        <translation>Vous avez terminé toutes les réactions. Pour les refaire, appuyez sur F5.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1096,7 +1105,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>Given</source>
         <extracomment>The columns of the table of moles: the quantity given, then before, change and after the reaction.</extracomment>
-        <translation>Donnée</translation>
+        <translation>Donné</translation>
     </message>
     <message>
         <source>Before (mol)</source>
@@ -1114,12 +1123,12 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>Moles before, change and after</source>
         <extracomment>The accessible name of the table of moles.</extracomment>
-        <translation>Quantités de matière avant, variation et après</translation>
+        <translation>Moles avant, variation et après</translation>
     </message>
     <message>
         <source>None of the reactions chosen has two reactants. Choose others on the Reactions menu.</source>
         <extracomment>The reactions chosen on the Reactions menu have none with two reactants.</extracomment>
-        <translation>Aucune des réactions choisies n&apos;a deux réactifs. Choisissez-en d&apos;autres dans le menu «&#xa0;Réactions&#xa0;».</translation>
+        <translation>Aucune des réactions choisies n&apos;a deux réactifs. Choisissez-en d&apos;autres dans le menu Réactions.</translation>
     </message>
     <message>
         <source>yields</source>
@@ -1137,12 +1146,12 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>From %1%2</source>
         <extracomment>A set-up worked: %1 where it started (&quot;10.0 grams Na&quot;), %2 its result (&quot; = 17.4 grams NaOH&quot;).</extracomment>
-        <translation>À partir de %1%2</translation>
+        <translation>De %1%2</translation>
     </message>
     <message>
         <source>Next &amp;step</source>
         <extracomment>The button that takes the worked example a step on.</extracomment>
-        <translation>Étape suivant&amp;e</translation>
+        <translation>Étape &amp;suivante</translation>
     </message>
     <message>
         <source>&amp;Next problem</source>
@@ -1152,12 +1161,27 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
-        <translation>rendement théorique %1&#xa0;; reste %2&#xa0;; rendement %3&#xa0;%</translation>
+        <translation>rendement théorique %1&#xa0;; reste %2&#xa0;; rendement %3 %</translation>
     </message>
     <message>
         <source>theoretical yield %1; left over %2</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.</extracomment>
         <translation>rendement théorique %1&#xa0;; reste %2</translation>
+    </message>
+    <message>
+        <source>How many %1 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem: %1 the unit and formula of the yield asked (&quot;grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Combien de %1 peuvent se former, et combien reste-t-il du réactif en excès&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Type the theoretical yield: how many %1 can form?</source>
+        <extracomment>%1 the unit and the product&apos;s formula (&quot;grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Tapez le rendement théorique&#xa0;: combien de %1 peuvent se former&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Subtract on the calculator: how many %1 are left over?</source>
+        <extracomment>%1 the unit and the formula of the excess reactant (&quot;grams of H2O(l)&quot;).</extracomment>
+        <translation>Soustrayez à la calculatrice&#xa0;: combien de %1 reste-t-il&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1353,22 +1377,218 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     </message>
 </context>
 <context>
+    <name>Quantities</name>
+    <message>
+        <source>grams of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many grams of N2(g) react with 10.0 grams of Na ?&quot;. %1 is the formula.</extracomment>
+        <translation>grammes de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many moles of H2 are needed to produce ...?&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many liters of NH3(g) can be made from ...?&quot;. %1 is the formula.</extracomment>
+        <translation>litres de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has grams of Na on top already&quot;, &quot;This card has grams of Na below the line&quot;. %1 is the formula.</extracomment>
+        <translation>des grammes de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has moles of H2 on top already&quot;, &quot;This card has moles of Na below the line&quot;. %1 is the formula.</extracomment>
+        <translation>des moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has liters of H2 on top already&quot;, &quot;This card has liters of H2 below the line&quot;. %1 is the formula.</extracomment>
+        <translation>des litres de %1</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has grams below the line&quot;.</extracomment>
+        <translation>des grammes</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has moles below the line&quot; (the 22.4-liter card).</extracomment>
+        <translation>des moles</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has liters below the line&quot; (the 22.4-liter card).</extracomment>
+        <translation>des litres</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives grams of Na&quot;, &quot;The set-up gives grams of Na: ...&quot;. %1 is the formula.</extracomment>
+        <translation>des grammes de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives moles of Na&quot;, &quot;The set-up gives moles of Na: ...&quot;. %1 is the formula.</extracomment>
+        <translation>des moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives liters of H2&quot;, &quot;The set-up gives liters of H2: ...&quot;. %1 is the formula.</extracomment>
+        <translation>des litres de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives liters of H2, and the goal is grams of H2.&quot; %1 is the formula.</extracomment>
+        <translation>des grammes de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives grams of H2, and the goal is moles of H2.&quot; %1 is the formula.</extracomment>
+        <translation>des moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives grams of NH3, and the goal is liters of NH3.&quot; %1 is the formula.</extracomment>
+        <translation>des litres de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from grams of Na: the molar mass of Na turns them into moles.&quot; %1 is the formula.</extracomment>
+        <translation>des grammes de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from moles of H2: the coefficients ... turn them into moles of NH3.&quot; %1 is the formula.</extracomment>
+        <translation>des moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from liters of H2: 22.4 liters per mole of a gas turns them into moles.&quot; %1 is the formula.</extracomment>
+        <translation>des litres de %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into grams of H2&quot;. %1 is the formula.</extracomment>
+        <translation>grammes de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into moles of H2&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into liters of H2&quot;. %1 is the formula.</extracomment>
+        <translation>litres de %1</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the molar mass of H2 turns them into grams.&quot;</extracomment>
+        <translation>grammes</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the molar mass of Na turns them into moles.&quot;</extracomment>
+        <translation>moles</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;22.4 liters per mole of a gas turns them into liters.&quot;</extracomment>
+        <translation>litres</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 gram of Na&quot;, &quot;10.0 grams of Na&quot;. At the end of a question (&quot;... react with 10.0 grams of Na ?&quot;) and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 g de %2</numerusform>
+            <numerusform>%1 g de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moles of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 mole of H2&quot;, &quot;2.50 moles of H2&quot;. At the end of a question and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 mol de %2</numerusform>
+            <numerusform>%1 mol de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 liters of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 liter of NH3(g)&quot;, &quot;22.4 liters of NH3(g)&quot;. At the end of a question and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 L de %2</numerusform>
+            <numerusform>%1 L de %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;grams of NaOH(aq)&quot;. %1 is the formula.</extracomment>
+        <translation>grammes de %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;moles of NaOH(aq)&quot;. %1 is the formula.</extracomment>
+        <translation>moles de %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;liters of H2(g)&quot;. %1 is the formula.</extracomment>
+        <translation>litres de %1</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
-        <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
-        <translation>Combien de %1 de %2 réagissent avec %3 %4 de %5&#xa0;?</translation>
+        <source>How many %1 react with %2 ?</source>
+        <extracomment>The goal and the start are both reactants. %1: &quot;grams of N2(g)&quot;; %2: &quot;10.0 grams of H2&quot;.</extracomment>
+        <translation>Combien de %1 réagissent avec %2&#xa0;?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
-        <translation>Combien de %1 de %2 faut-il pour produire %3 %4 de %5&#xa0;?</translation>
+        <source>How many %1 are needed to produce %2 ?</source>
+        <extracomment>The goal is a reactant, the start a product. %1: &quot;grams of N2(g)&quot;; %2: &quot;10.0 grams of NH3&quot;.</extracomment>
+        <translation>Combien de %1 faut-il pour produire %2&#xa0;?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
-        <translation>Combien de %1 de %2 peut-on obtenir à partir de %3 %4 de %5&#xa0;?</translation>
+        <source>How many %1 can be made from %2 ?</source>
+        <extracomment>The goal is a product, the start a reactant. %1: &quot;liters of NH3(g)&quot;; %2: &quot;1 gram of N2&quot;.</extracomment>
+        <translation>Combien de %1 peut-on obtenir à partir de %2&#xa0;?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
-        <translation>Combien de %1 de %2 se forment en même temps que %3 %4 de %5&#xa0;?</translation>
+        <source>How many %1 are produced along with %2 ?</source>
+        <extracomment>The goal and the start are both products. %1: &quot;moles of NaOH(aq)&quot;; %2: &quot;2.50 moles of H2&quot;.</extracomment>
+        <translation>Combien de %1 se forment en même temps que %2&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1387,19 +1607,19 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     </message>
     <message>
         <source>not a regular file (a named pipe, a device or a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire (un tube nommé, un périphérique ou un socket)</translation>
     </message>
     <message>
         <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bout à %2 °C, ce n&apos;est donc pas un gaz à 0 °C et 1 atm&#xa0;: il garde son (g), mais son volume n&apos;est pas demandé</translation>
     </message>
     <message>
         <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
-        <translation type="unfinished"></translation>
+        <translation>pas du texte UTF-8, la première ligne qui ne l&apos;est pas&#xa0;: enregistrez le fichier en texte UTF-8 (Unicode)</translation>
     </message>
     <message>
         <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune substance n&apos;est marquée (g), donc aucun volume ne sera demandé&#xa0;: écrivez les états pour en avoir, comme dans H2(g)</translation>
     </message>
 </context>
 <context>
@@ -1430,27 +1650,27 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     </message>
     <message>
         <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est dans les deux membres&#xa0;: une substance qui ne fait que changer d&apos;état, ou ne participe pas, n&apos;est pas une réaction à équilibrer</translation>
     </message>
     <message>
         <source>%1 is written twice on one side: write it once, with its coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est écrit deux fois dans un membre&#xa0;: écrivez-le une seule fois, avec son coefficient</translation>
     </message>
     <message>
         <source>%1 is a number alone: a number is no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est qu&apos;un nombre&#xa0;: un nombre n&apos;est pas une formule</translation>
     </message>
     <message>
         <source>%1: did you mean %2, with the letter O?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: vouliez-vous dire %2, avec la lettre O&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une flèche que le programme reconnaît&#xa0;: écrivez %2 ou %3 entre les deux membres</translation>
     </message>
     <message>
         <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
-        <translation type="unfinished"></translation>
+        <translation>les charges ne sont pas acceptées&#xa0;: écrivez le composé neutre, comme NaCl pour Na+ et Cl-</translation>
     </message>
 </context>
 <context>
@@ -1493,51 +1713,32 @@ Les réactions restent inchangées.</translation>
         <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
         <translation>Le menu Réactions revient à Intégrées&#xa0;: choisissez de nouveau le fichier avec Depuis un fichier... dès qu&apos;il pourra être lu.</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>remarque</translation>
+    </message>
+    <message>
+        <source>The reactions of %1 are posed, with these notices:</source>
+        <translation>Les réactions de %1 seront proposées en exercice, avec ces remarques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Notices on lines that are posed:</source>
+        <translation>Remarques sur des lignes proposées en exercice&#xa0;:</translation>
+    </message>
+    <message>
+        <source>... and %1 more notices (all of them on standard error)</source>
+        <translation>... remarques non affichées ici&#xa0;: %1 (la liste complète est sur la sortie d&apos;erreur standard)</translation>
+    </message>
+    <message>
+        <source>... and %1 more reactions</source>
+        <translation>... réactions non affichées ici&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
         <translation>Stœchiométrie guidée</translation>
-    </message>
-</context>
-<context>
-    <name>Units</name>
-    <message>
-        <source>grams</source>
-        <translation>grammes</translation>
-    </message>
-    <message>
-        <source>moles</source>
-        <translation>moles</translation>
-    </message>
-    <message>
-        <source>liters</source>
-        <translation>litres</translation>
-    </message>
-    <message numerus="yes">
-        <source>grams</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>g</numerusform>
-            <numerusform>g</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>moles</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>mol</numerusform>
-            <numerusform>mol</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>liters</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>L</numerusform>
-            <numerusform>L</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1779,15 +1980,15 @@ Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>a decimal comma</source>
-        <translation type="unfinished"></translation>
+        <translation>une virgule décimale</translation>
     </message>
     <message>
         <source>a unit after the number</source>
-        <translation type="unfinished"></translation>
+        <translation>une unité après le nombre</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices laissés inachevés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Limiting reactant</source>
@@ -1799,7 +2000,7 @@ Les réactions restent inchangées.</translation>
     </message>
     <message>
         <source>right, but not to three significant figures</source>
-        <translation type="unfinished"></translation>
+        <translation>juste, mais pas à trois chiffres significatifs</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,18 @@
         <source>Atoms on the left and on the right: %1.</source>
         <translation>Атомы слева и справа: %1.</translation>
     </message>
+    <message>
+        <source>Every coefficient of this reaction is 1: leave the blanks empty and press Enter.</source>
+        <translation>Все коэффициенты этой реакции равны 1: оставьте поля пустыми и нажмите Enter.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the %2 atoms as many on the left as on the right.</source>
+        <translation>Коэффициент перед %1 найдите сами: сделайте так, чтобы атомов %2 слева было столько же, сколько справа.</translation>
+    </message>
+    <message>
+        <source>The coefficient in front of %1 is yours to find: make the atoms of every element as many on the left as on the right.</source>
+        <translation>Коэффициент перед %1 найдите сами: сделайте так, чтобы атомов каждого элемента слева было столько же, сколько справа.</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -348,15 +360,15 @@
     </message>
     <message>
         <source>mass of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>масса %1</translation>
     </message>
     <message>
         <source>moles of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>количество вещества %1</translation>
     </message>
     <message>
         <source>volume of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>объём %1</translation>
     </message>
 </context>
 <context>
@@ -367,7 +379,7 @@
     </message>
     <message>
         <source>not a gas at 0 °C and 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>не газ при 0 °C и 1 атм</translation>
     </message>
 </context>
 <context>
@@ -517,48 +529,23 @@ in the help book (Help &gt; Index).
 <context>
     <name>Feedback</name>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>The set-up has %1 on top already: this card would not cancel them.</source>
-        <translation>В решении уже есть %1 сверху: эта карточка их не сократит.</translation>
+        <extracomment>%1: what the set-up has on top (&quot;grams of Na&quot;).</extracomment>
+        <translation>В решении сверху уже стоят %1: эта карточка их не сократит.</translation>
     </message>
     <message>
         <source>This card has %1 below the line, and the set-up gives %2: they would not cancel.</source>
-        <translation>У этой карточки %1 под чертой, а решение даёт %2: они не сократятся.</translation>
+        <extracomment>%1: what the card has below its line (&quot;moles of Na&quot;, or &quot;liters&quot; alone); %2: what the set-up gives (&quot;grams of Na&quot;).</extracomment>
+        <translation>У этой карточки под чертой стоят %1, а решение даёт %2: они не сократятся.</translation>
     </message>
     <message>
         <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
-        <translation>%1 — не газ: 22.4 литра на моль верно только для газов.</translation>
-    </message>
-    <message>
-        <source>This card gives %1, and the goal is %2.</source>
-        <translation>Эта карточка даёт %1, а цель — %2.</translation>
+        <extracomment>%1: the formula of a substance that is not a gas (&quot;Na&quot;).</extracomment>
+        <translation>%1 — не газ: молярный объём 22.4 литра на моль верен только для газов.</translation>
     </message>
     <message>
         <source>This card does not lead the set-up to its goal.</source>
         <translation>Эта карточка не ведёт решение к цели.</translation>
-    </message>
-    <message>
-        <source>the coefficients of the equation turn them into %1</source>
-        <translation>коэффициенты уравнения превращают их в %1</translation>
-    </message>
-    <message>
-        <source>22.4 liters per mole of a gas turns them into %1</source>
-        <translation>22.4 литра на моль газа превращают их в %1</translation>
-    </message>
-    <message>
-        <source>the molar mass of %1 turns them into %2</source>
-        <translation>молярная масса %1 превращает их в %2</translation>
-    </message>
-    <message>
-        <source>Start from %1: %2.</source>
-        <translation>Начните с %1: %2.</translation>
-    </message>
-    <message>
-        <source>The set-up gives %1: %2.</source>
-        <translation>Решение даёт %1: %2.</translation>
     </message>
     <message>
         <source>Round to three significant figures.</source>
@@ -581,40 +568,82 @@ in the help book (Help &gt; Index).
         <translation>Пересчитайте решение на калькуляторе.</translation>
     </message>
     <message>
+        <source>Start from %1: the coefficients of the equation turn them into %2.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;grams of Na&quot;); %2: a quantity (&quot;moles of H2&quot;).</extracomment>
+        <translation>Начните с %1: коэффициенты уравнения превращают их в %2.</translation>
+    </message>
+    <message>
+        <source>Start from %1: 22.4 liters per mole of a gas turns them into %2.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;liters of H2&quot;); %2: a unit (&quot;moles&quot;).</extracomment>
+        <translation>Начните с %1: 22.4 литра на моль газа превращают их в %2.</translation>
+    </message>
+    <message>
+        <source>Start from %1: the molar mass of %2 turns them into %3.</source>
+        <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;grams of Na&quot;); %2: a formula (&quot;Na&quot;); %3: a unit (&quot;moles&quot;).</extracomment>
+        <translation>Начните с %1: молярная масса %2 превращает их в %3.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: the coefficients of the equation turn them into %2.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of Na&quot;); %2: a quantity (&quot;moles of H2&quot;).</extracomment>
+        <translation>Решение даёт %1: коэффициенты уравнения превращают их в %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: 22.4 liters per mole of a gas turns them into %2.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of NH3&quot;); %2: a unit (&quot;liters&quot;).</extracomment>
+        <translation>Решение даёт %1: 22.4 литра на моль газа превращают их в %2.</translation>
+    </message>
+    <message>
+        <source>The set-up gives %1: the molar mass of %2 turns them into %3.</source>
+        <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of H2&quot;); %2: a formula (&quot;H2&quot;); %3: a unit (&quot;grams&quot;).</extracomment>
+        <translation>Решение даёт %1: молярная масса %2 превращает их в %3.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <comment>the goal a substance</comment>
+        <extracomment>The card leads to another substance than the goal&apos;s. %1: what the card gives (&quot;grams of Na&quot;); %2: the goal&apos;s formula (&quot;H2&quot;).</extracomment>
+        <translation>Эта карточка даёт %1, а искомое вещество — %2.</translation>
+    </message>
+    <message>
+        <source>This card gives %1, and the goal is %2.</source>
+        <comment>the goal a quantity</comment>
+        <extracomment>The card leads to the goal&apos;s substance in another unit. %1: what the card gives (&quot;liters of H2&quot;); %2: the goal (&quot;grams of H2&quot;).</extracomment>
+        <translation>Эта карточка даёт %1, а цель — %2.</translation>
+    </message>
+    <message>
         <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 записан как газ, но при 0 °C и 1 атм это не газ: объёма у него здесь нет.</translation>
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Округляйте последнюю цифру, а не отбрасывайте следующие: она увеличивается на единицу, если следующая цифра 5 или больше.</translation>
     </message>
     <message>
         <source>Keep every figure on the calculator until the end: round only the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняйте все цифры на калькуляторе до конца: округляйте только ответ.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 %2 и %2 {1 ?}</translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>Right; with three significant figures it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Верно; с тремя значащими цифрами это %1</translation>
     </message>
     <message>
         <source>Multiply %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножьте %1 на %2.</translation>
     </message>
     <message>
         <source>Divide %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделите %1 на %2.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, then divide by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножьте %1 на %2, затем разделите на %3.</translation>
     </message>
     <message>
         <source>The keys, in order: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши по порядку: %1</translation>
     </message>
 </context>
 <context>
@@ -756,31 +785,31 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>a no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>неразрывный пробел (%1)</translation>
     </message>
     <message>
         <source>a narrow no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>узкий неразрывный пробел (%1)</translation>
     </message>
     <message>
         <source>a zero-width space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>пробел нулевой ширины (%1)</translation>
     </message>
     <message>
         <source>a zero-width no-break space (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>неразрывный пробел нулевой ширины (%1)</translation>
     </message>
     <message>
         <source>a soft hyphen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>мягкий перенос (%1)</translation>
     </message>
     <message>
         <source>an invisible character (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>невидимый знак (%1)</translation>
     </message>
     <message>
         <source>%1, which does not show: delete it, or type a plain blank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, которого не видно: удалите его или введите обычный пробел</translation>
     </message>
 </context>
 <context>
@@ -816,14 +845,9 @@ in the help book (Help &gt; Index).
 <context>
     <name>Limiting</name>
     <message>
-        <source>%1 %2 of %3</source>
-        <extracomment>A quantity of a substance: %1 the number, %2 its unit, %3 the formula.</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
         <source>Watch how this one is worked: press Next step for each step.</source>
         <extracomment>The tutor begins a worked example.</extracomment>
-        <translation>Посмотрите, как решается эта задача: на каждом шаге нажимайте «Следующий шаг».</translation>
+        <translation>Посмотрите, как решается эта задача: нажимайте «Следующий шаг» на каждом шаге.</translation>
     </message>
     <message>
         <source>Now you: this problem has the same shape.</source>
@@ -833,32 +857,32 @@ in the help book (Help &gt; Index).
     <message>
         <source>A set-up starts from %1.</source>
         <extracomment>The worked example: a set-up begins; %1 the given quantity.</extracomment>
-        <translation>Решение начинается с данной величины: %1.</translation>
+        <translation>Исходная величина решения: %1.</translation>
     </message>
     <message>
         <source>It ends in %1.</source>
         <extracomment>The worked example: %1 the goal of the set-up (&quot;grams of NaOH&quot;).</extracomment>
-        <translation>Ищем, сколько %1.</translation>
+        <translation>Искомая величина: %1.</translation>
     </message>
     <message>
         <source>On the calculator the set-up gives %1.</source>
         <extracomment>The worked example: %1 the answer of a set-up (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
-        <translation>На калькуляторе решение даёт: %1.</translation>
+        <translation>На калькуляторе решение даёт %1.</translation>
     </message>
     <message>
         <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
         <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
-        <translation>Оба дают одинаковое количество продукта: они взяты в точном соотношении, и любой из них можно считать реагентом в недостатке. Ничего не останется.</translation>
+        <translation>Оба дают одинаковое количество продукта: они взяты точно в отношении уравнения, и любой можно считать лимитирующим. Ничего не останется.</translation>
     </message>
     <message>
         <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
         <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
-        <translation>%1 даёт меньше продукта: этот реагент израсходуется первым, он взят в недостатке.</translation>
+        <translation>%1 даёт меньше продукта: он расходуется первым и является лимитирующим реагентом.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant makes: %1.</source>
         <extracomment>The worked example: %1 the theoretical yield (&quot;17.4 grams of NaOH(aq)&quot;).</extracomment>
-        <translation>Теоретический выход — это то, что даёт реагент в недостатке: %1.</translation>
+        <translation>Теоретический выход — это то, что даёт лимитирующий реагент: %1.</translation>
     </message>
     <message>
         <source>%1 less %2 used leaves %3.</source>
@@ -868,7 +892,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>%1 over %2, times 100, is a percent yield of %3 %.</source>
         <extracomment>The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).</extracomment>
-        <translation>Практический выход %1 делим на теоретический %2 и умножаем на 100: выход продукта %3 %.</translation>
+        <translation>Выход: %1 / %2 × 100 = %3 %.</translation>
     </message>
     <message>
         <source>%1 react with %2.</source>
@@ -876,14 +900,9 @@ in the help book (Help &gt; Index).
         <translation>В реакцию вступают %1 и %2.</translation>
     </message>
     <message>
-        <source>How many %1 of %2 can form, and how much of the reactant in excess is left over?</source>
-        <extracomment>The question of a problem: %1 the unit of the yield asked, %2 the product&apos;s formula.</extracomment>
-        <translation>Сколько %1 %2 может образоваться и сколько останется реагента, взятого в избытке?</translation>
-    </message>
-    <message>
         <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
         <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
-        <translation>Сколько %1 может образоваться и сколько останется реагента, взятого в избытке?</translation>
+        <translation>Сколько %1 может образоваться и сколько реагента, взятого в избытке, останется?</translation>
     </message>
     <message>
         <source>%1 were collected: what is the percent yield?</source>
@@ -893,7 +912,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>Start the next set-up from the given quantity of the limiting reactant.</source>
         <extracomment>Manual mode, the third set-up.</extracomment>
-        <translation>Начните следующее решение с данного количества реагента, взятого в недостатке.</translation>
+        <translation>Начните следующее решение с данной величины лимитирующего реагента.</translation>
     </message>
     <message>
         <source>Choose a given quantity to start a set-up from.</source>
@@ -903,17 +922,17 @@ in the help book (Help &gt; Index).
     <message>
         <source>Choose the goal: the %1 used.</source>
         <extracomment>Manual mode: %1 the unit and formula of the excess reactant (&quot;grams of H2O&quot;).</extracomment>
-        <translation>Выберите цель: сколько %1 израсходовано.</translation>
+        <translation>Выберите искомую величину: израсходованные %1.</translation>
     </message>
     <message>
         <source>Choose the same goal as the first set-up: %1.</source>
         <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
-        <translation>Выберите ту же цель, что и в первом решении: сколько %1.</translation>
+        <translation>Выберите ту же искомую величину, что и в первом решении: %1.</translation>
     </message>
     <message>
         <source>Choose the goal: the moles or grams of %1.</source>
         <extracomment>Manual mode: the goal of the first set-up; %1 the product&apos;s formula.</extracomment>
-        <translation>Выберите цель: количество вещества или массу %1.</translation>
+        <translation>Выберите искомую величину: моли или граммы %1.</translation>
     </message>
     <message>
         <source>Pick the conversion factors.</source>
@@ -928,22 +947,12 @@ in the help book (Help &gt; Index).
     <message>
         <source>Which reactant runs out first? Choose the limiting reactant.</source>
         <extracomment>Both set-ups are worked.</extracomment>
-        <translation>Какой реагент израсходуется первым? Выберите реагент, взятый в недостатке.</translation>
-    </message>
-    <message>
-        <source>Type the theoretical yield: how many %1 of %2 can form?</source>
-        <extracomment>%1 the unit, %2 the product&apos;s formula.</extracomment>
-        <translation>Введите теоретический выход: сколько %1 %2 может образоваться?</translation>
-    </message>
-    <message>
-        <source>Subtract on the calculator: how many %1 of %2 are left over?</source>
-        <extracomment>%1 the unit, %2 the formula of the excess reactant.</extracomment>
-        <translation>Вычтите на калькуляторе: сколько %1 %2 останется?</translation>
+        <translation>Какой реагент израсходуется первым? Выберите лимитирующий реагент.</translation>
     </message>
     <message>
         <source>Type the percent yield to 3 significant figures.</source>
         <extracomment>The last step of a problem with an actual yield.</extracomment>
-        <translation>Введите выход продукта в процентах с 3 значащими цифрами.</translation>
+        <translation>Введите выход в процентах с 3 значащими цифрами.</translation>
     </message>
     <message>
         <source>Solved! Press Next problem for the next one.</source>
@@ -953,12 +962,12 @@ in the help book (Help &gt; Index).
     <message>
         <source>Your goal is %1.</source>
         <extracomment>The goal of a set-up: %1 the unit and formula (&quot;moles of NaOH&quot;).</extracomment>
-        <translation>Цель: найти, сколько %1.</translation>
+        <translation>Найти: %1.</translation>
     </message>
     <message>
         <source>The amount used is worked from the limiting reactant: start from its given quantity.</source>
         <extracomment>Manual mode, the third set-up started from the excess reactant.</extracomment>
-        <translation>Израсходованное количество считают по реагенту в недостатке: начните с его данного количества.</translation>
+        <translation>Израсходованное количество считают от лимитирующего реагента: начните с его данной величины.</translation>
     </message>
     <message>
         <source>This quantity is worked already: start from the other one.</source>
@@ -968,17 +977,17 @@ in the help book (Help &gt; Index).
     <message>
         <source>What is left is subtracted from what was given: the goal is the %1 used.</source>
         <extracomment>Manual mode: %1 the unit and formula of the excess reactant as given (&quot;grams of H2O&quot;).</extracomment>
-        <translation>Остаток — это данное количество минус израсходованное: цель — сколько %1 израсходовано.</translation>
+        <translation>Остаток вычитают из данного: искомая величина — израсходованные %1.</translation>
     </message>
     <message>
         <source>Both set-ups must end in the same quantity to be compared: %1.</source>
         <extracomment>Manual mode, the second set-up: %1 the goal of the first (&quot;moles of NaOH&quot;).</extracomment>
-        <translation>Чтобы сравнить два решения, оба должны давать одну и ту же величину: сколько %1.</translation>
+        <translation>Чтобы сравнить решения, оба должны давать одну и ту же величину: %1.</translation>
     </message>
     <message>
         <source>The goal is an amount of %1, the product asked for.</source>
         <extracomment>Manual mode: a goal that is not the product asked (%1), or liters of what is no gas.</extracomment>
-        <translation>Цель — количество продукта, о котором спрашивается в задаче: %1.</translation>
+        <translation>Искомая величина — количество %1, продукта, о котором спрашивают.</translation>
     </message>
     <message>
         <source>Type the number with a decimal point, not a comma.</source>
@@ -988,7 +997,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>Type the number alone, without a unit.</source>
         <extracomment>A typed answer with a unit or other text after its number.</extracomment>
-        <translation>Введите только число, без единиц измерения.</translation>
+        <translation>Введите только число, без единицы измерения.</translation>
     </message>
     <message>
         <source>You must enter a number.</source>
@@ -998,7 +1007,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>That much product would need more of the limiting reactant than there is: the yield is what the limiting reactant makes.</source>
         <extracomment>The theoretical yield typed is what the excess reactant could make.</extracomment>
-        <translation>Для такого количества продукта не хватит реагента, взятого в недостатке: выход — это то, что даёт реагент в недостатке.</translation>
+        <translation>Для такого количества продукта лимитирующего реагента не хватит: выход — это то, что даёт лимитирующий реагент.</translation>
     </message>
     <message>
         <source>The theoretical yield is one of the two amounts of product your set-ups gave.</source>
@@ -1008,7 +1017,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>That is the amount the reaction uses. What is left is what was given less what was used.</source>
         <extracomment>What is left over was asked, and the amount used was typed.</extracomment>
-        <translation>Это количество, которое расходуется в реакции. Остаток — это данное количество минус израсходованное.</translation>
+        <translation>Это количество, которое расходует реакция. Остаток — это данное минус израсходованное.</translation>
     </message>
     <message>
         <source>Subtract the amount used from the amount given, and round to 3 significant figures.</source>
@@ -1028,22 +1037,22 @@ in the help book (Help &gt; Index).
     <message>
         <source>The smaller mass is not what runs out first: compare what each reactant can make, not what it weighs.</source>
         <extracomment>The reactant of the smaller mass was taken as limiting.</extracomment>
-        <translation>Меньшая масса не значит, что вещество израсходуется первым: сравните, сколько продукта даёт каждый реагент, а не сколько он весит.</translation>
+        <translation>Меньшая масса ещё не значит, что реагент израсходуется первым: сравните, сколько продукта может дать каждый реагент, а не сколько он весит.</translation>
     </message>
     <message>
         <source>Fewer moles is not enough: the coefficients say how many moles of each the reaction takes.</source>
         <extracomment>The reactant of fewer moles was taken as limiting, without the coefficients.</extracomment>
-        <translation>Меньшего числа моль недостаточно: коэффициенты показывают, сколько моль каждого вещества расходуется в реакции.</translation>
+        <translation>Меньшего числа молей недостаточно: коэффициенты показывают, сколько молей каждого реагента расходует реакция.</translation>
     </message>
     <message>
         <source>This reactant makes the larger amount of product: the limiting one makes less.</source>
         <extracomment>The reactant that makes more product was taken as limiting.</extracomment>
-        <translation>Этот реагент даёт больше продукта: реагент в недостатке даёт меньше.</translation>
+        <translation>Этот реагент даёт больше продукта: лимитирующий даёт меньше.</translation>
     </message>
     <message>
         <source>The amount used of the other reactant follows from the limiting reactant.</source>
         <extracomment>Hint, Manual mode.</extracomment>
-        <translation>Сколько израсходуется другого реагента, считают по реагенту в недостатке.</translation>
+        <translation>Израсходованное количество другого реагента находят по лимитирующему реагенту.</translation>
     </message>
     <message>
         <source>Each given quantity gets a set-up of its own, to the same amount of product.</source>
@@ -1052,7 +1061,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>A set-up ends in the quantity the step asks for: choose its cell in the chart.</source>
         <extracomment>Hint, Manual mode.</extracomment>
-        <translation>Решение заканчивается величиной, которую требует этот шаг: выберите её клетку в таблице.</translation>
+        <translation>Решение заканчивается величиной, которую требует шаг: выберите её клетку в таблице.</translation>
     </message>
     <message>
         <source>Multiply by every number above a line and divide by every number below it, then round to 3 significant figures.</source>
@@ -1062,12 +1071,12 @@ in the help book (Help &gt; Index).
     <message>
         <source>The reactant that makes less product runs out first: compare the answers of your two set-ups.</source>
         <extracomment>Hint on the choice of the limiting reactant.</extracomment>
-        <translation>Первым израсходуется реагент, который даёт меньше продукта: сравните ответы двух ваших решений.</translation>
+        <translation>Первым расходуется реагент, который даёт меньше продукта: сравните ответы двух ваших решений.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant can make.</source>
         <extracomment>Hint on the theoretical yield.</extracomment>
-        <translation>Теоретический выход — это то, что может дать реагент в недостатке.</translation>
+        <translation>Теоретический выход — это то, что может дать лимитирующий реагент.</translation>
     </message>
     <message>
         <source>What is left is the amount given less the amount used.</source>
@@ -1082,7 +1091,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>Limiting reactant</source>
         <extracomment>The accessible name of the limiting-reactant pane.</extracomment>
-        <translation>Реагент в недостатке</translation>
+        <translation>Лимитирующий реагент</translation>
     </message>
     <message>
         <source>You have completed all of the reactions. If you would like to do them again press F5.</source>
@@ -1105,7 +1114,7 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>Change (mol)</source>
-        <translation>Δn (моль)</translation>
+        <translation>Изменение (моль)</translation>
     </message>
     <message>
         <source>After (mol)</source>
@@ -1114,12 +1123,12 @@ in the help book (Help &gt; Index).
     <message>
         <source>Moles before, change and after</source>
         <extracomment>The accessible name of the table of moles.</extracomment>
-        <translation>Количество вещества до реакции, изменение и после реакции</translation>
+        <translation>Количество вещества до, изменение и после</translation>
     </message>
     <message>
         <source>None of the reactions chosen has two reactants. Choose others on the Reactions menu.</source>
         <extracomment>The reactions chosen on the Reactions menu have none with two reactants.</extracomment>
-        <translation>Ни в одной из выбранных реакций нет двух реагентов. Выберите другие в меню «Реакции».</translation>
+        <translation>Ни в одной из выбранных реакций нет двух реагентов. Выберите другие в меню Реакции.</translation>
     </message>
     <message>
         <source>yields</source>
@@ -1137,7 +1146,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>From %1%2</source>
         <extracomment>A set-up worked: %1 where it started (&quot;10.0 grams Na&quot;), %2 its result (&quot; = 17.4 grams NaOH&quot;).</extracomment>
-        <translation>Расчёт: %1%2</translation>
+        <translation>От %1%2</translation>
     </message>
     <message>
         <source>Next &amp;step</source>
@@ -1147,17 +1156,32 @@ in the help book (Help &gt; Index).
     <message>
         <source>&amp;Next problem</source>
         <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>Следующая за&amp;дача</translation>
+        <translation>Следующая &amp;задача</translation>
     </message>
     <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
-        <translation>теоретический выход %1; остаток %2; выход продукта %3 %</translation>
+        <translation>теоретический выход %1; остаток %2; выход %3 %</translation>
     </message>
     <message>
         <source>theoretical yield %1; left over %2</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant.</extracomment>
         <translation>теоретический выход %1; остаток %2</translation>
+    </message>
+    <message>
+        <source>How many %1 can form, and how much of the reactant in excess is left over?</source>
+        <extracomment>The question of a problem: %1 the unit and formula of the yield asked (&quot;grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Сколько %1 может образоваться и сколько реагента, взятого в избытке, останется?</translation>
+    </message>
+    <message>
+        <source>Type the theoretical yield: how many %1 can form?</source>
+        <extracomment>%1 the unit and the product&apos;s formula (&quot;grams of NaOH(aq)&quot;).</extracomment>
+        <translation>Введите теоретический выход: сколько %1 может образоваться?</translation>
+    </message>
+    <message>
+        <source>Subtract on the calculator: how many %1 are left over?</source>
+        <extracomment>%1 the unit and the formula of the excess reactant (&quot;grams of H2O(l)&quot;).</extracomment>
+        <translation>Вычтите на калькуляторе: сколько %1 останется?</translation>
     </message>
 </context>
 <context>
@@ -1248,11 +1272,11 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>L&amp;imiting Reactant Problems ... F5</source>
-        <translation>Задачи на &amp;избыток и недостаток ... F5</translation>
+        <translation>&amp;Лимитирующий реагент ... F5</translation>
     </message>
     <message>
         <source>Show &amp;me</source>
-        <translation>Показать &amp;решение</translation>
+        <translation>Пока&amp;жите</translation>
     </message>
 </context>
 <context>
@@ -1353,22 +1377,221 @@ in the help book (Help &gt; Index).
     </message>
 </context>
 <context>
+    <name>Quantities</name>
+    <message>
+        <source>grams of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many grams of N2(g) react with 10.0 grams of Na ?&quot;. %1 is the formula.</extracomment>
+        <translation>граммов %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many moles of H2 are needed to produce ...?&quot;. %1 is the formula.</extracomment>
+        <translation>молей %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>how many</comment>
+        <extracomment>After &quot;How many&quot; in a question: &quot;How many liters of NH3(g) can be made from ...?&quot;. %1 is the formula.</extracomment>
+        <translation>литров %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has grams of Na on top already&quot;, &quot;This card has grams of Na below the line&quot;. %1 is the formula.</extracomment>
+        <translation>граммы %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has moles of H2 on top already&quot;, &quot;This card has moles of Na below the line&quot;. %1 is the formula.</extracomment>
+        <translation>моли %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>has</comment>
+        <extracomment>What a set-up or a card has: &quot;The set-up has liters of H2 on top already&quot;, &quot;This card has liters of H2 below the line&quot;. %1 is the formula.</extracomment>
+        <translation>литры %1</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has grams below the line&quot;.</extracomment>
+        <translation>граммы</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has moles below the line&quot; (the 22.4-liter card).</extracomment>
+        <translation>моли</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <comment>has</comment>
+        <extracomment>What a card has, of no one substance: &quot;This card has liters below the line&quot; (the 22.4-liter card).</extracomment>
+        <translation>литры</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives grams of Na&quot;, &quot;The set-up gives grams of Na: ...&quot;. %1 is the formula.</extracomment>
+        <translation>граммы %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives moles of Na&quot;, &quot;The set-up gives moles of Na: ...&quot;. %1 is the formula.</extracomment>
+        <translation>моли %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>gives</comment>
+        <extracomment>What a card or the set-up gives: &quot;This card gives liters of H2&quot;, &quot;The set-up gives liters of H2: ...&quot;. %1 is the formula.</extracomment>
+        <translation>литры %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives liters of H2, and the goal is grams of H2.&quot; %1 is the formula.</extracomment>
+        <translation>граммы %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives grams of H2, and the goal is moles of H2.&quot; %1 is the formula.</extracomment>
+        <translation>моли %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>goal</comment>
+        <extracomment>The goal of the set-up: &quot;This card gives grams of NH3, and the goal is liters of NH3.&quot; %1 is the formula.</extracomment>
+        <translation>литры %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from grams of Na: the molar mass of Na turns them into moles.&quot; %1 is the formula.</extracomment>
+        <translation>граммов %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from moles of H2: the coefficients ... turn them into moles of NH3.&quot; %1 is the formula.</extracomment>
+        <translation>молей %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>start from</comment>
+        <extracomment>What the set-up starts from: &quot;Start from liters of H2: 22.4 liters per mole of a gas turns them into moles.&quot; %1 is the formula.</extracomment>
+        <translation>литров %1</translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into grams of H2&quot;. %1 is the formula.</extracomment>
+        <translation>граммы %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into moles of H2&quot;. %1 is the formula.</extracomment>
+        <translation>моли %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the coefficients of the equation turn them into liters of H2&quot;. %1 is the formula.</extracomment>
+        <translation>литры %1</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the molar mass of H2 turns them into grams.&quot;</extracomment>
+        <translation>граммы</translation>
+    </message>
+    <message>
+        <source>moles</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;the molar mass of Na turns them into moles.&quot;</extracomment>
+        <translation>моли</translation>
+    </message>
+    <message>
+        <source>liters</source>
+        <comment>turns into</comment>
+        <extracomment>What a card turns the set-up&apos;s quantity into: &quot;22.4 liters per mole of a gas turns them into liters.&quot;</extracomment>
+        <translation>литры</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 grams of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 gram of Na&quot;, &quot;10.0 grams of Na&quot;. At the end of a question (&quot;... react with 10.0 grams of Na ?&quot;) and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 грамм %2</numerusform>
+            <numerusform>%1 грамма %2</numerusform>
+            <numerusform>%1 граммов %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moles of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 mole of H2&quot;, &quot;2.50 moles of H2&quot;. At the end of a question and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 моль %2</numerusform>
+            <numerusform>%1 моль %2</numerusform>
+            <numerusform>%1 моль %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 liters of %2</source>
+        <comment>after a number</comment>
+        <extracomment>An amount: the number (%1), the unit in the plural form of the number, the formula (%2): &quot;1 liter of NH3(g)&quot;, &quot;22.4 liters of NH3(g)&quot;. At the end of a question and in the record of work.</extracomment>
+        <translation>
+            <numerusform>%1 литр %2</numerusform>
+            <numerusform>%1 литра %2</numerusform>
+            <numerusform>%1 литров %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>grams of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;grams of NaOH(aq)&quot;. %1 is the formula.</extracomment>
+        <translation>граммы %1</translation>
+    </message>
+    <message>
+        <source>moles of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;moles of NaOH(aq)&quot;. %1 is the formula.</extracomment>
+        <translation>моли %1</translation>
+    </message>
+    <message>
+        <source>liters of %1</source>
+        <comment>label</comment>
+        <extracomment>A quantity on its own, as a button names it: &quot;liters of H2(g)&quot;. %1 is the formula.</extracomment>
+        <translation>литры %1</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
-        <source>How many %1 of %2 react with %3 %4 of %5 ?</source>
-        <translation>Сколько %1 %2 вступает в реакцию, если взяли %3 %4 %5?</translation>
+        <source>How many %1 react with %2 ?</source>
+        <extracomment>The goal and the start are both reactants. %1: &quot;grams of N2(g)&quot;; %2: &quot;10.0 grams of H2&quot;.</extracomment>
+        <translation>Сколько %1 вступит в реакцию, если взять %2?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 are needed to produce %3 %4 of %5 ?</source>
-        <translation>Сколько %1 %2 нужно, чтобы получить %3 %4 %5?</translation>
+        <source>How many %1 are needed to produce %2 ?</source>
+        <extracomment>The goal is a reactant, the start a product. %1: &quot;grams of N2(g)&quot;; %2: &quot;10.0 grams of NH3&quot;.</extracomment>
+        <translation>Сколько %1 нужно, чтобы получить %2?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 can be made from %3 %4 of %5 ?</source>
-        <translation>Сколько %1 %2 можно получить, если взяли %3 %4 %5?</translation>
+        <source>How many %1 can be made from %2 ?</source>
+        <extracomment>The goal is a product, the start a reactant. %1: &quot;liters of NH3(g)&quot;; %2: &quot;1 gram of N2&quot;.</extracomment>
+        <translation>Сколько %1 можно получить, если взять %2?</translation>
     </message>
     <message>
-        <source>How many %1 of %2 are produced along with %3 %4 of %5 ?</source>
-        <translation>Сколько %1 %2 образуется, если одновременно получили %3 %4 %5?</translation>
+        <source>How many %1 are produced along with %2 ?</source>
+        <extracomment>The goal and the start are both products. %1: &quot;moles of NaOH(aq)&quot;; %2: &quot;2.50 moles of H2&quot;.</extracomment>
+        <translation>Сколько %1 образуется, если одновременно получается %2?</translation>
     </message>
 </context>
 <context>
@@ -1387,19 +1610,19 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>not a regular file (a named pipe, a device or a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>не обычный файл (именованный канал, устройство или сокет)</translation>
     </message>
     <message>
         <source>%1 boils at %2 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 кипит при %2 °C, поэтому при 0 °C и 1 атм это не газ: пометка (g) остаётся, но его объём не спрашивается</translation>
     </message>
     <message>
         <source>not UTF-8 text, the first line that is not: save the file as UTF-8 (Unicode) text</source>
-        <translation type="unfinished"></translation>
+        <translation>не текст в кодировке UTF-8, первая такая строка: сохраните файл как текст UTF-8 (Юникод)</translation>
     </message>
     <message>
         <source>no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)</source>
-        <translation type="unfinished"></translation>
+        <translation>ни одно вещество не помечено (g), поэтому объёмы спрашиваться не будут: чтобы они были, укажите состояния, как в H2(g)</translation>
     </message>
 </context>
 <context>
@@ -1430,27 +1653,27 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>%1 is on both sides of the arrow: a substance that only changes its state, or takes no part, is no reaction to balance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоит в обеих частях уравнения: вещество, которое только меняет состояние или не участвует в реакции, — это не реакция, которую нужно уравнивать</translation>
     </message>
     <message>
         <source>%1 is written twice on one side: write it once, with its coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 встречается дважды в одной части: запишите его один раз, с коэффициентом</translation>
     </message>
     <message>
         <source>%1 is a number alone: a number is no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это только число, а не формула</translation>
     </message>
     <message>
         <source>%1: did you mean %2, with the letter O?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: может быть, имелось в виду %2, с буквой O?</translation>
     </message>
     <message>
         <source>%1 is no arrow the tutor reads: write %2 or %3 between the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не стрелка, которую понимает программа: поставьте %2 или %3 между частями уравнения</translation>
     </message>
     <message>
         <source>charges are not taken: write the neutral compound, as NaCl for Na+ and Cl-</source>
-        <translation type="unfinished"></translation>
+        <translation>заряды не принимаются: запишите нейтральное соединение, например NaCl для Na+ и Cl-</translation>
     </message>
 </context>
 <context>
@@ -1493,54 +1716,32 @@ The reactions stay as they were.</source>
         <source>The Reactions menu is set back to Built-in: choose the file again with From file... once it can be read.</source>
         <translation>В меню «Реакции» снова выбрано «Встроенные»: выберите файл снова через «Из файла...», когда его можно будет прочитать.</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>примечание</translation>
+    </message>
+    <message>
+        <source>The reactions of %1 are posed, with these notices:</source>
+        <translation>Реакции файла %1 будут даны как задания, с такими примечаниями:</translation>
+    </message>
+    <message>
+        <source>Notices on lines that are posed:</source>
+        <translation>Примечания к строкам, которые даются как задания:</translation>
+    </message>
+    <message>
+        <source>... and %1 more notices (all of them on standard error)</source>
+        <translation>... и ещё примечаний: %1 (полный список — в стандартном потоке ошибок)</translation>
+    </message>
+    <message>
+        <source>... and %1 more reactions</source>
+        <translation>... и ещё реакций: %1</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
     <message>
         <source>Stoichiometry tutor</source>
         <translation>Учимся стехиометрии</translation>
-    </message>
-</context>
-<context>
-    <name>Units</name>
-    <message>
-        <source>grams</source>
-        <translation>граммов</translation>
-    </message>
-    <message>
-        <source>moles</source>
-        <translation>моль</translation>
-    </message>
-    <message>
-        <source>liters</source>
-        <translation>литров</translation>
-    </message>
-    <message numerus="yes">
-        <source>grams</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>грамм</numerusform>
-            <numerusform>грамма</numerusform>
-            <numerusform>граммов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>moles</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>моль</numerusform>
-            <numerusform>моль</numerusform>
-            <numerusform>моль</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>liters</source>
-        <comment>after a number</comment>
-        <translation>
-            <numerusform>литр</numerusform>
-            <numerusform>литра</numerusform>
-            <numerusform>литров</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1782,27 +1983,27 @@ The reactions stay as they were.</source>
     </message>
     <message>
         <source>a decimal comma</source>
-        <translation type="unfinished"></translation>
+        <translation>десятичная запятая</translation>
     </message>
     <message>
         <source>a unit after the number</source>
-        <translation type="unfinished"></translation>
+        <translation>единица измерения после числа</translation>
     </message>
     <message>
         <source>Exercises left unfinished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не закончено упражнений: %1</translation>
     </message>
     <message>
         <source>Limiting reactant</source>
-        <translation>Реагент в недостатке</translation>
+        <translation>Лимитирующий реагент</translation>
     </message>
     <message>
         <source>Yield</source>
-        <translation>Выход продукта</translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>right, but not to three significant figures</source>
-        <translation type="unfinished"></translation>
+        <translation>верно, но не с тремя значащими цифрами</translation>
     </message>
 </context>
 </TS>

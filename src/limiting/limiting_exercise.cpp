@@ -28,10 +28,7 @@ TPhrase FormulaOf(const TChemical& substance)
 
 TPhrase AmountWords(float value, UnitKind unit, const TChemical& substance)
 {
-    const QString number = MeasuredText(value);
-    //: A quantity of a substance: %1 the number, %2 its unit, %3 the formula.
-    return FilledPhrase(QCoreApplication::translate("Limiting", "%1 %2 of %3"),
-                        {TPhrase(number), TPhrase(UnitWordAfter(number, unit)), FormulaOf(substance)});
+    return AmountPhrase(MeasuredText(value), unit, FormulaOf(substance));
 }
 
 namespace {
@@ -150,7 +147,7 @@ TPhrase LimitingExercise::TutorActs()
         }
         //: The worked example: %1 the goal of the set-up ("grams of NaOH").
         return FilledPhrase(QCoreApplication::translate("Limiting", "It ends in %1."),
-                            {QuantityWords({setup_.GoalUnit(), setup_.GoalChem()})});
+                            {QuantityWords({setup_.GoalUnit(), setup_.GoalChem()}, QuantityPlace::Goal)});
     }
     case Stage::PickCards: {
         const TPhrase what = NextCardHint(setup_);
@@ -270,9 +267,9 @@ std::vector<TPhrase> LimitingExercise::ProblemLines() const
     //: The givens of a problem: %1 and %2 the two quantities ("10.0 grams of Na(s)").
     lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "%1 react with %2."), {GivenWords(0), GivenWords(1)}));
     if (auto_)
-        //: The question of a problem: %1 the unit of the yield asked, %2 the product's formula.
-        lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "How many %1 of %2 can form, and how much of the reactant in excess is left over?"),
-                                     {TPhrase(UnitWord(problem_.yieldUnit)), FormulaOf(product)}));
+        //: The question of a problem: %1 the unit and formula of the yield asked ("grams of NaOH(aq)").
+        lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "How many %1 can form, and how much of the reactant in excess is left over?"),
+                                     {QuantityPhrase(problem_.yieldUnit, QuantityPlace::HowMany, FormulaOf(product))}));
     else
         //: The question of a problem in Manual mode, where the student's goal cells give the unit: %1 the product's formula.
         lines.push_back(FilledPhrase(QCoreApplication::translate("Limiting", "How much %1 can form, and how much of the reactant in excess is left over?"),
@@ -310,12 +307,12 @@ TPhrase LimitingExercise::Prompt() const
             const LimitingGiven& other = problem_.given[std::size_t(OtherGiven(start_))];
             //: Manual mode: %1 the unit and formula of the excess reactant ("grams of H2O").
             return FilledPhrase(QCoreApplication::translate("Limiting", "Choose the goal: the %1 used."),
-                                {QuantityWords({other.unit, &Substance(other.substance)})});
+                                {QuantityWords({other.unit, &Substance(other.substance)}, QuantityPlace::Goal)});
         }
         if (productGoal_)
             //: Manual mode, the second set-up: %1 the goal of the first ("moles of NaOH").
             return FilledPhrase(QCoreApplication::translate("Limiting", "Choose the same goal as the first set-up: %1."),
-                                {QuantityWords({productGoal_->second, &Substance(productGoal_->first)})});
+                                {QuantityWords({productGoal_->second, &Substance(productGoal_->first)}, QuantityPlace::Goal)});
         //: Manual mode: the goal of the first set-up; %1 the product's formula.
         return FilledPhrase(QCoreApplication::translate("Limiting", "Choose the goal: the moles or grams of %1."),
                             {FormulaOf(Substance(problem_.product))});
@@ -329,14 +326,14 @@ TPhrase LimitingExercise::Prompt() const
         //: Both set-ups are worked.
         return TPhrase(QCoreApplication::translate("Limiting", "Which reactant runs out first? Choose the limiting reactant."));
     case Stage::TypeYield:
-        //: %1 the unit, %2 the product's formula.
-        return FilledPhrase(QCoreApplication::translate("Limiting", "Type the theoretical yield: how many %1 of %2 can form?"),
-                            {TPhrase(UnitWord(problem_.yieldUnit)), FormulaOf(Substance(problem_.product))});
+        //: %1 the unit and the product's formula ("grams of NaOH(aq)").
+        return FilledPhrase(QCoreApplication::translate("Limiting", "Type the theoretical yield: how many %1 can form?"),
+                            {QuantityPhrase(problem_.yieldUnit, QuantityPlace::HowMany, FormulaOf(Substance(problem_.product)))});
     case Stage::TypeLeftover: {
         const LimitingGiven& other = problem_.given[std::size_t(OtherGiven(start_))];
-        //: %1 the unit, %2 the formula of the excess reactant.
-        return FilledPhrase(QCoreApplication::translate("Limiting", "Subtract on the calculator: how many %1 of %2 are left over?"),
-                            {TPhrase(UnitWord(other.unit)), FormulaOf(Substance(other.substance))});
+        //: %1 the unit and the formula of the excess reactant ("grams of H2O(l)").
+        return FilledPhrase(QCoreApplication::translate("Limiting", "Subtract on the calculator: how many %1 are left over?"),
+                            {QuantityPhrase(other.unit, QuantityPlace::HowMany, FormulaOf(Substance(other.substance)))});
     }
     case Stage::TypePercent:
         //: The last step of a problem with an actual yield.
@@ -432,7 +429,7 @@ void LimitingExercise::SetGoal(int substance, UnitKind unit)
     setup_.AddGoalCards();
     //: The goal of a set-up: %1 the unit and formula ("moles of NaOH").
     setup_.SetGoalSentence(FilledPhrase(QCoreApplication::translate("Limiting", "Your goal is %1."),
-                                        {QuantityWords({unit, &goal})}));
+                                        {QuantityWords({unit, &goal}, QuantityPlace::Goal)}));
     setup_.ComputeAnswer();
     Record(StepKind::Goal, setup_.Goal().Text);
     std::vector<Skill> skills;
@@ -476,14 +473,14 @@ void LimitingExercise::ChooseGoal(int substance, UnitKind unit)
         if (substance != other.substance || unit != other.unit) {
             //: Manual mode: %1 the unit and formula of the excess reactant as given ("grams of H2O").
             Explain(Slip::NotAllowed, FilledPhrase(QCoreApplication::translate("Limiting", "What is left is subtracted from what was given: the goal is the %1 used."),
-                                                   {QuantityWords({other.unit, &Substance(other.substance)})}));
+                                                   {QuantityWords({other.unit, &Substance(other.substance)}, QuantityPlace::Goal)}));
             return;
         }
     } else if (productGoal_) {
         if (productGoal_->first != substance || productGoal_->second != unit) {
             //: Manual mode, the second set-up: %1 the goal of the first ("moles of NaOH").
             Explain(Slip::NotAllowed, FilledPhrase(QCoreApplication::translate("Limiting", "Both set-ups must end in the same quantity to be compared: %1."),
-                                                   {QuantityWords({productGoal_->second, &Substance(productGoal_->first)})}));
+                                                   {QuantityWords({productGoal_->second, &Substance(productGoal_->first)}, QuantityPlace::Goal)}));
             return;
         }
     } else if (substance != problem_.product || unit == UnitKind::None || (unit == UnitKind::Liters && !HasVolumeCell(goal))) {

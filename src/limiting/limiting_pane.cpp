@@ -44,12 +44,12 @@ constexpr int TableY = 82;
 constexpr int TableHeight = 95;
 constexpr int ResultsY = 182;
 constexpr int ResultStep = 15;
-constexpr int PromptY = 232;
+constexpr int StepPromptY = 232;
 constexpr int AnswerWidth = 110;
 constexpr int GivenColumnWidth = 170;
 constexpr int GoalChoicesGap = 15;
 constexpr int GoalChoiceStep = 20;
-constexpr int CalculatorTop = 50;
+constexpr int CalculatorBesideY = 50;
 
 // A table figure: three figures, a change with its sign.
 QString TableText(std::optional<float> value, bool signed_)
@@ -129,7 +129,7 @@ void LimitingPane::Build()
         results_.push_back(result);
     }
     prompt_ = new RunLabel(this, Colors::Black);
-    prompt_->move(5, PromptY);
+    prompt_->move(5, StepPromptY);
     answer_ = new QLineEdit(this);
     answer_->setMaxLength(EntryLimit);
     answer_->hide();
@@ -366,7 +366,7 @@ void LimitingPane::ShowGoalChoices()
         for (UnitKind unit : {UnitKind::Moles, UnitKind::Grams, UnitKind::Liters}) {
             if (unit == UnitKind::Liters && !HasVolumeCell(substance))
                 continue;
-            const TPhrase words = QuantityWords({unit, &substance});
+            const TPhrase words = QuantityWords({unit, &substance}, QuantityPlace::Label);
             auto* button = new QPushButton(words.Shown, this);
             button->setAccessibleName(words.Spoken);
             button->setFlat(true);
@@ -394,10 +394,10 @@ void LimitingPane::ShowStage()
     answer_->setVisible(asks);
     if (asks) {
         answer_->setAccessibleName(prompt_->accessibleName());
-        answer_->setGeometry(prompt_->x() + prompt_->width() + 10, PromptY - 3, AnswerWidth, answer_->sizeHint().height());
+        answer_->setGeometry(prompt_->x() + prompt_->width() + 10, StepPromptY - 3, AnswerWidth, answer_->sizeHint().height());
         // Beside the pane's right half, as the chart puts it.
         if (!calc_->Presented()) {
-            PlaceBeside(calc_.get(), this, {width() / 2, CalculatorTop});
+            PlaceBeside(calc_.get(), this, {width() / 2, CalculatorBesideY});
             calc_->ClearAll();
             calc_->Present();
         }
@@ -414,7 +414,7 @@ void LimitingPane::ShowStage()
         const QString problem = QCoreApplication::translate("Limiting", "&Next problem");
         next_->setText(example ? step : problem);
         next_->adjustSize();
-        next_->move(prompt_->x() + prompt_->width() + 10, PromptY - 4);
+        next_->move(prompt_->x() + prompt_->width() + 10, StepPromptY - 4);
     }
     ShowGoalChoices();
     ShowSetup();

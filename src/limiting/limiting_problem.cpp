@@ -4,7 +4,6 @@
 
 #include "calc/calculator_engine.h"
 #include "chart/numbers.h"
-#include "platform/numeric_text.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -18,11 +17,6 @@ namespace {
 float AsTyped(double value)
 {
     return TextToValue(RoundShownFigures(CalculatorEngine::ValueText(value), SignificantFigures));
-}
-
-double Shown(float value)
-{
-    return ReadDecimal(ThreeDigitText(value).toStdString());
 }
 
 // Which of the two givens a drawn problem is meant to run out first.

@@ -79,7 +79,7 @@ protected:
         QPainter painter(this);
         QtCanvas dc(painter);
         dc.SelectFont(font());
-        dc.SetBkMode(BkMode::Transparent);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SetTextColor(color_);
         int x = 0;
         DrawRun(dc, x, 0, text());
@@ -176,7 +176,7 @@ protected:
         QPainter painter(this);
         QtCanvas dc(painter);
         dc.SelectFont(FormulaFont());
-        dc.SetBkMode(BkMode::Transparent);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SetTextColor(Colors::Blue);
         int x = 0;
         DrawSubstance(dc, x, 0, substance_);
@@ -218,7 +218,7 @@ protected:
         painter.translate(-box.left(), -box.top());
         QtCanvas dc(painter);
         dc.SelectFont(ChartTextFont());
-        dc.SetBkMode(BkMode::Transparent);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SelectPen(QPen(Colors::Blue, 1, Qt::SolidLine));
         dc.SetTextColor(Colors::Blue);
         DrawCard(dc, placed_);
@@ -255,7 +255,7 @@ protected:
         painter.translate(0, -SetupLineY);
         QtCanvas dc(painter);
         dc.SelectFont(ChartTextFont());
-        dc.SetBkMode(BkMode::Transparent);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SetTextColor(Colors::Magenta);
         for (const SetupItem& item : items_)
             DrawSetupItem(dc, item);

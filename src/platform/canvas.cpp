@@ -10,7 +10,7 @@
 
 Canvas::Canvas() : font_(Fonts::Pane()), pen_(Colors::Black, 1) {}
 
-void Canvas::TextOut(int x, int y, const QString& text)
+void Canvas::DrawTextAt(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
@@ -39,7 +39,7 @@ QColor Canvas::SetTextColor(const QColor& color)
     return std::exchange(textColor_, color);
 }
 
-BkMode Canvas::SetBkMode(BkMode mode)
+BackgroundMode Canvas::SetBackgroundMode(BackgroundMode mode)
 {
     return std::exchange(mode_, mode);
 }

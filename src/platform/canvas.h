@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QString>
 
-enum class BkMode { Transparent = 1, Opaque = 2 };
+enum class BackgroundMode { Transparent = 1, Opaque = 2 };
 
 namespace Colors {
 inline const QColor Black{0, 0, 0};
@@ -31,14 +31,14 @@ public:
 
     // Draws text with the top-left corner of its cell at (x, y); in opaque mode the cell is
     // filled white first.
-    void TextOut(int x, int y, const QString& text);
+    void DrawTextAt(int x, int y, const QString& text);
     // Width of text in the selected font.
     int TextWidth(const QString& text) const { return MeasureWidth(text); }
 
     QColor SetTextColor(const QColor& color);  // returns the previous colour
     QColor TextColor() const { return textColor_; }
-    BkMode SetBkMode(BkMode mode);  // returns the previous mode
-    BkMode Mode() const { return mode_; }
+    BackgroundMode SetBackgroundMode(BackgroundMode mode);  // returns the previous mode
+    BackgroundMode Mode() const { return mode_; }
     QFont SelectFont(const QFont& font);  // returns the previous font
     const QFont& Font() const { return font_; }
     QPen SelectPen(const QPen& pen);  // returns the previous pen
@@ -65,7 +65,7 @@ protected:
 private:
     QFont font_;
     QColor textColor_ = Colors::Black;
-    BkMode mode_ = BkMode::Opaque;
+    BackgroundMode mode_ = BackgroundMode::Opaque;
     QPen pen_;
     int penX_ = 0;
     int penY_ = 0;

@@ -224,7 +224,7 @@ HelpWindows::HelpWindows(std::map<std::string, QString> books) : books_(std::mov
 
 HelpWindows::~HelpWindows() = default;
 
-void HelpWindows::WinHelp(std::string_view file, HelpCommand command)
+void HelpWindows::Command(std::string_view file, HelpCommand command)
 {
     const std::string name(file);
     if (command == HelpCommand::Quit) {

@@ -29,10 +29,11 @@ QSize HelpWindowSize(const QSize& available);
 class HelpEngine {
 public:
     virtual ~HelpEngine() = default;
-    virtual void WinHelp(std::string_view file, HelpCommand command) = 0;
+    // Opens a book at its index, or closes its window (HelpCommand::Quit).
+    virtual void Command(std::string_view book, HelpCommand command) = 0;
     // Opens a book at one of its pages (a file name beside its index page); an engine without
     // pages opens the index.
-    virtual void ShowTopic(std::string_view file, std::string_view /*page*/) { WinHelp(file, HelpCommand::Index); }
+    virtual void ShowTopic(std::string_view file, std::string_view /*page*/) { Command(file, HelpCommand::Index); }
 };
 
 // One book's window: a tool bar with Back, Forward and Home (also Alt+Left, Alt+Right and Alt+Home)
@@ -59,7 +60,7 @@ public:
     explicit HelpWindows(std::map<std::string, QString> books);
     ~HelpWindows() override;
 
-    void WinHelp(std::string_view file, HelpCommand command) override;
+    void Command(std::string_view file, HelpCommand command) override;
     void ShowTopic(std::string_view file, std::string_view page) override;
     // The window of an open book, or null.
     HelpWindow* Window(std::string_view file) const;

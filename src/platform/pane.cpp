@@ -118,8 +118,8 @@ void TPane::AddLine(QString& text, const QString& line)
     text += line;
 }
 void TPane::EvChar(int) {}
-void TPane::EvLButtonDown(QPoint) {}
-void TPane::EvRButtonDown(QPoint) {}
+void TPane::LeftClick(QPoint) {}
+void TPane::RightClick(QPoint) {}
 
 bool TPane::event(QEvent* event)
 {
@@ -209,7 +209,7 @@ void TPane::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
-        EvLButtonDown(point);
+        LeftClick(point);
     else if (event->button() == Qt::RightButton)
-        EvRButtonDown(point);
+        RightClick(point);
 }

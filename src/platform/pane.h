@@ -94,8 +94,8 @@ protected:
     // One typed character, by its code (TypedCharacter); keys without a character are not
     // passed on.
     virtual void EvChar(int key);
-    virtual void EvLButtonDown(QPoint point);
-    virtual void EvRButtonDown(QPoint point);
+    virtual void LeftClick(QPoint point);
+    virtual void RightClick(QPoint point);
 
     // Brings a part of the picture, in pane pixels, into the frame's view where the frame
     // scrolls the pane: what the keyboard marks, what a window asks about.

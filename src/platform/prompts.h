@@ -13,10 +13,6 @@ enum class MessageId;  // messages.h
 enum class MsgIcon { Exclamation, Stop, Information };
 enum class Sound { Hand, Exclamation, Asterisk };
 
-// Button ids that end a dialog.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-
 // The typed texts of the value and answer dialogs hold at most this many characters.
 inline constexpr int EntryLimit = 19;
 
@@ -30,8 +26,9 @@ public:
     void Show(QWidget* owner, MessageId id);
     virtual void Beep(Sound sound) = 0;
 
-    // "Ta Da !!!!!" after a balanced equation; the id of the button (or close) that ended it.
-    virtual int CorrectDialog(QWidget* owner) = 0;
+    // "Ta Da !!!!!" after a balanced equation: true when the student confirmed it with its
+    // button, false when it was closed any other way.
+    virtual bool CorrectDialog(QWidget* owner) = 0;
     // "Enter Value": the buffer holds the text shown and, on OK (true), the text typed.
     virtual bool ValueDialog(QWidget* owner, std::string& buffer) = 0;
     // "Correct Setup !!!": the answer entry, with the same buffer convention.

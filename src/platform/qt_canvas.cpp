@@ -10,7 +10,7 @@ QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {}
 
 void QtCanvas::DrawText(int x, int y, const QString& text)
 {
-    if (Mode() == BkMode::Opaque)
+    if (Mode() == BackgroundMode::Opaque)
         painter_.fillRect(x, y, TextWidth(text), Fonts::CellHeight(Font()), Colors::White);
     painter_.setPen(TextColor());
     const int baseline = y + Fonts::Ascent(Font());

@@ -14,8 +14,8 @@ namespace {
 constexpr std::array<UnitKind, 3> KindUnits{UnitKind::Grams, UnitKind::Moles, UnitKind::Liters};
 
 // The question as one sentence for each way the goal is linked to the start, after which side
-// each is on. Its places: %1 the goal's unit, %2 the goal's formula with its state, %3 the
-// start's value, %4 the start's unit, %5 the start's formula without its state.
+// each is on. Its places: %1 what is asked for, its unit and its formula with its state ("grams
+// of N2(g)"); %2 the start, its value, unit and formula without its state ("10.0 grams of Na").
 struct Question {
     bool startIsReactant;
     bool goalIsReactant;
@@ -23,10 +23,14 @@ struct Question {
 };
 
 constexpr std::array<Question, 4> Questions{{
-    {true, true, QT_TRANSLATE_NOOP("Questions", "How many %1 of %2 react with %3 %4 of %5 ?")},
-    {false, true, QT_TRANSLATE_NOOP("Questions", "How many %1 of %2 are needed to produce %3 %4 of %5 ?")},
-    {true, false, QT_TRANSLATE_NOOP("Questions", "How many %1 of %2 can be made from %3 %4 of %5 ?")},
-    {false, false, QT_TRANSLATE_NOOP("Questions", "How many %1 of %2 are produced along with %3 %4 of %5 ?")},
+    //: The goal and the start are both reactants. %1: "grams of N2(g)"; %2: "10.0 grams of H2".
+    {true, true, QT_TRANSLATE_NOOP("Questions", "How many %1 react with %2 ?")},
+    //: The goal is a reactant, the start a product. %1: "grams of N2(g)"; %2: "10.0 grams of NH3".
+    {false, true, QT_TRANSLATE_NOOP("Questions", "How many %1 are needed to produce %2 ?")},
+    //: The goal is a product, the start a reactant. %1: "liters of NH3(g)"; %2: "1 gram of N2".
+    {true, false, QT_TRANSLATE_NOOP("Questions", "How many %1 can be made from %2 ?")},
+    //: The goal and the start are both products. %1: "moles of NaOH(aq)"; %2: "2.50 moles of H2".
+    {false, false, QT_TRANSLATE_NOOP("Questions", "How many %1 are produced along with %2 ?")},
 }};
 
 const char* QuestionFor(const TChemical& start, const TChemical& goal)
@@ -170,6 +174,6 @@ void TProblemGenerator::BuildQuestionText()
     QString start;
     AppendFormula(start, *startChem);
     setup_.SetGoalSentence(FilledPhrase(Translated("Questions", QuestionFor(*startChem, *goalChem)),
-                                        {UnitWord(setup_.GoalUnit()), FormulaPhrase(goal), value,
-                                         UnitWordAfter(value, setup_.StartUnit()), FormulaPhrase(start)}));
+                                        {QuantityPhrase(setup_.GoalUnit(), QuantityPlace::HowMany, FormulaPhrase(goal)),
+                                         AmountPhrase(value, setup_.StartUnit(), FormulaPhrase(start))}));
 }

@@ -2,7 +2,7 @@
 // What the frame's panes and prompts tell assistive technology: the welcome pane's two lines,
 // the current pane's state once the frame has switched to it, and the caption and text of the
 // message boxes and the congratulation dialog, which keep Qt's own accessible texts.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/welcome_pane.h"
 #include "app/commands.h"
 #include "support/frame_fakes.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/welcome_pane.h"
 #include "chart/chart_access.h"
 #include "chart/chart_targets.h"
@@ -44,7 +44,7 @@ namespace {
 struct RecordingHelp : HelpEngine {
     std::vector<std::pair<std::string, HelpCommand>> calls;
     std::vector<std::string> topics;  // "book page"
-    void WinHelp(std::string_view file, HelpCommand command) override { calls.emplace_back(file, command); }
+    void Command(std::string_view file, HelpCommand command) override { calls.emplace_back(file, command); }
     void ShowTopic(std::string_view file, std::string_view page) override
     {
         topics.push_back(std::string(file) + ' ' + std::string(page));
@@ -153,7 +153,7 @@ TEST_F(Frame, LongestBalancingLineHoldsEveryEquationAndInstruction)
     EXPECT_GE(frame->BalancePane->WidestAtMost(), widest);
     frame->Action(Command::Balancing)->trigger();
     int reached = 0;
-    for (int i = 0; i < int(frame->BalancePane->Reactions.size()); ++i) {
+    for (int i = 0; i < int(frame->BalancePane->Exercise().Reactions().size()); ++i) {
         ASSERT_EQ(Current(), Pane::Balancing);
         RecordingCanvas dc;
         frame->BalancePane->Paint(dc);
@@ -229,12 +229,12 @@ TEST_F(Frame, WhatTheKeyboardMarksIsScrolledIntoView)
     };
 
     frame->Action(Command::Balancing)->trigger();
-    TBalanceWindow* balance = frame->BalancePane;
+    BalancePane* balance = frame->BalancePane;
     QTest::qWait(50);
-    const int blanks = int(balance->Current->Chemicals.size());
+    const int blanks = int(balance->Exercise().Current()->Chemicals.size());
     for (int i = 0; i < blanks + 1; ++i) {
         QTest::keyClick(balance, Qt::Key_Tab);
-        EXPECT_TRUE(inView(balance, balance->BlankRect(balance->CurrentBlank))) << "blank " << balance->CurrentBlank;
+        EXPECT_TRUE(inView(balance, balance->BlankRect(balance->Exercise().MarkedBlank()))) << "blank " << balance->Exercise().MarkedBlank();
     }
     EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0) << "the line is wider than the frame";
 
@@ -633,7 +633,7 @@ TEST_F(Frame, EveryWindowCarriesTheProgramsIcon)
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(32).toImage(), QIcon(QStringLiteral(":/res/rxn.png")).pixmap(32).toImage());
     HelpWindows books({{"help-book", QStringLiteral("qrc:/res/help/index.html")}});
-    books.WinHelp("help-book", HelpCommand::Index);
+    books.Command("help-book", HelpCommand::Index);
     QMessageBox box;
     const std::pair<const char*, QWidget*> windows[] = {
         {"the frame", frame},
@@ -701,7 +701,7 @@ TEST(HelpWindows, OpenAtTheIndexAndCloseOnQuit)
 {
     HelpWindows help({{"help-book", QStringLiteral("qrc:/res/help/index.html")},
                       {"using-help", QStringLiteral("qrc:/res/help/using-help.html")}});
-    help.WinHelp("help-book", HelpCommand::Index);
+    help.Command("help-book", HelpCommand::Index);
     ASSERT_NE(help.Window("help-book"), nullptr);
     EXPECT_TRUE(help.Window("help-book")->isVisible());
     EXPECT_TRUE(help.Window("help-book")->Browser()->toPlainText().contains("Balancing reactions"));
@@ -710,9 +710,9 @@ TEST(HelpWindows, OpenAtTheIndexAndCloseOnQuit)
     help.Window("help-book")->Browser()->setSource(QUrl(QStringLiteral("qrc:/res/help/calculator.html")));
     EXPECT_NE(help.Window("help-book")->windowTitle(), indexTitle) << "the title follows the page";
     EXPECT_EQ(help.Window("using-help"), nullptr);
-    help.WinHelp("using-help", HelpCommand::Index);
+    help.Command("using-help", HelpCommand::Index);
     EXPECT_TRUE(help.Window("using-help")->Browser()->toPlainText().contains("help window"));
-    help.WinHelp("help-book", HelpCommand::Quit);
+    help.Command("help-book", HelpCommand::Quit);
     EXPECT_EQ(help.Window("help-book"), nullptr);
     EXPECT_NE(help.Window("using-help"), nullptr);
 }

@@ -2,7 +2,7 @@
 // The panes at a device pixel ratio of 2: every pane, in a full state, draws an image of
 // twice the size whose ink lands where the ink of the same pane at ratio 1 lands, doubled;
 // so the layout is the same and nothing is drawn at the wrong scale.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/welcome_pane.h"
 #include "support/frame_fakes.h"
 #include "problems/word_problem_pane.h"
@@ -111,7 +111,7 @@ TEST_F(HighDpi, TheWelcomePaneKeepsItsLayout)
 
 TEST_F(HighDpi, TheBalancingPaneKeepsItsLayoutWithDigitsTyped)
 {
-    TBalanceWindow pane(nullptr, random, prompts);
+    BalancePane pane(nullptr, random, prompts);
     ASSERT_TRUE(pane.NextReaction());
     for (const char key : {'2', '\t', '3', '\t', '4'})
         QTest::keyClick(&pane, key == '\t' ? Qt::Key_Tab : Qt::Key(key));
@@ -127,12 +127,12 @@ TEST_F(HighDpi, TheChartKeepsItsLayoutWithCardsAndSetupLine)
     const auto column = [&](int i, int y) { return QPoint((pane.ColLeft[i] + pane.ColRight[i]) / 2, y); };
     prompts.QueueText("5");
     pane.CmNewMass();
-    pane.EvLButtonDown(column(0, 50));
-    pane.EvLButtonDown(column(0, 85));
-    pane.EvRButtonDown(column(int(pane.Current()->Chemicals.size()) - 1, 85));
+    pane.LeftClick(column(0, 50));
+    pane.LeftClick(column(0, 85));
+    pane.RightClick(column(int(pane.Current()->Chemicals.size()) - 1, 85));
     ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
     const Card& first = pane.Placed(*pane.Setup().ExpectedPath().front());
-    pane.EvLButtonDown({(first.Left + first.Right) / 2, first.Top + 22});
+    pane.LeftClick({(first.Left + first.Right) / 2, first.Top + 22});
     ASSERT_EQ(int(pane.Setup().SetupItems().size()), 3);
     ExpectSameLayoutAtRatioTwo(pane);
 }

@@ -2,7 +2,7 @@
 // The Reactions menu: the choice among the built-in reactions, the bank's levels and a teacher's
 // file, taken by each exercise at its next start, remembered as the one setting, and the
 // messages about a file's bad lines and the reactions an exercise leaves out.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/commands.h"
 #include "platform/help.h"
 #include "app/tutor_app.h"
@@ -13,6 +13,8 @@
 #include "chart/chart_pane.h"
 
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,13 +24,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
+// The reactions of a level of the bank that balancing poses: those that need a coefficient
+// other than 1.
+int BalancingExercises(int level)
+{
+    const std::vector<TReactionLine> lines = BankReactions(level);
+    return int(std::ranges::count_if(lines, [](const TReactionLine& line) {
+        return std::ranges::any_of(line.Terms, [](const TReactionTerm& term) { return term.Coefficient != 1; });
+    }));
+}
+
 struct NoHelpBooks : HelpEngine {
-    void WinHelp(std::string_view, HelpCommand) override {}
+    void Command(std::string_view, HelpCommand) override {}
 };
 
 // Answers the file dialog with a scripted path.
@@ -40,7 +55,10 @@ struct FilePrompts : ScriptedPrompts {
 struct MemorySetting : ReactionSetting {
     QString Load() const override { return value; }
     void Save(const QString& v) override { value = v; }
+    QString Reported() const override { return reported; }
+    void SaveReported(const QString& stamp) override { reported = stamp; }
     QString value;
+    QString reported;
 };
 
 class ReactionsMenu : public ::testing::Test {
@@ -68,7 +86,7 @@ protected:
     std::string BalancingReaction() const
     {
         std::string text;
-        for (const auto& c : frame->BalancePane->Current->Chemicals)
+        for (const auto& c : frame->BalancePane->Exercise().Current()->Chemicals)
             text += (text.empty() ? "" : " ") + c->Formula.toStdString();
         return text;
     }
@@ -105,11 +123,11 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
     frame->Action(Command::ReactionsLevel2)->trigger();
     EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsLevel2});
     // Nothing changes before the exercise starts again.
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
 
     frame->Action(Command::Balancing)->trigger();
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(2).size()));
-    ASSERT_NE(frame->BalancePane->Current, nullptr);
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), BalancingExercises(2));
+    ASSERT_NE(frame->BalancePane->Exercise().Current(), nullptr);
     EXPECT_EQ(int(frame->ChartPane->Exercise().Reactions().size()), 2);  // the stoichiometry panes at their F3
     frame->Action(Command::Problems)->trigger();
     EXPECT_EQ(int(frame->ProblemPane->Exercise().Reactions().size()), int(BankLines(2).size()));
@@ -118,7 +136,7 @@ TEST_F(ReactionsMenu, ALevelIsOneExclusiveChoiceTakenAtTheNextStartOfEachExercis
 
     frame->Action(Command::ReactionsBuiltIn)->trigger();
     frame->Action(Command::Balancing)->trigger();
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -131,12 +149,12 @@ TEST_F(ReactionsMenu, TheChoiceIsRememberedAndComesBackAtTheStart)
     Start({}, &setting);
     EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsLevel3});
     frame->Action(Command::Balancing)->trigger();
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), int(BankLines(3).size()));
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), BalancingExercises(3));
 }
 
 TEST_F(ReactionsMenu, AFileOfReactionsReportsItsBadLinesInOneMessageAndUsesTheGoodOnes)
 {
-    prompts.file = Write("class.txt", "# unit 3\nN2 + H2 -> NH3\nH2 + Xx -> H2O\nNa + H2O -> NaOH\n");
+    prompts.file = Write("class.txt", "# unit 3\nN2(g) + H2(g) -> NH3(g)\nH2 + Xx -> H2O\nNa + H2O -> NaOH\n");
     frame->Action(Command::ReactionsFile)->trigger();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0],
@@ -207,7 +225,7 @@ TEST_F(ReactionsMenu, ARememberedFileThatCannotBeUsedIsReportedOnceThenTheBuiltI
         EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsBuiltIn});
         EXPECT_NE(setting.value, remembered);
         frame->Action(Command::Balancing)->trigger();
-        EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 2);
+        EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
 
         prompts.messages.clear();
         Start({}, &setting);
@@ -280,15 +298,16 @@ TEST_F(ReactionsMenu, TheFrameWidensForAWiderSetUpToTheScreen)
 
 TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
 {
-    const QString file = Write("wide.txt", "C8H18 + O2 -> CO2 + H2O\nH2 + Cl2 -> HCl\n");
+    const QString file = Write("wide.txt", "C40H82(s) + O2(g) -> CO2(g) + H2O(l)\nH2(g) + Cl2(g) -> HCl(g)\n");
     Start(file, nullptr);  // as --reactions FILE
     EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsFile});
     EXPECT_TRUE(prompts.messages.empty());
     frame->Action(Command::Balancing)->trigger();
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"Left out of this exercise as too wide for it (more than 6 substances, or "
-                                       "for balancing a coefficient over 9): 1 of the chosen reactions."});
-    EXPECT_EQ(int(frame->BalancePane->Reactions.size()), 1);
+                                       "for balancing a coefficient over 99): 1 of the chosen reactions.\n"
+                                       "2 C40H82(s) + 121 O2(g) -> 80 CO2(g) + 82 H2O(l)"});
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 1);
     // Stoichiometry takes both, and the balancing cycle does not say it again.
     frame->BalancePane->NextReaction();
     prompts.messages.clear();
@@ -297,6 +316,190 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
     frame->Action(Command::QuitReactions)->trigger();
     frame->Action(Command::Balancing)->trigger();
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The message a file gives when it is chosen: its refused lines, then its notices (on lines that
+// are posed, so a file with notices alone is no warning), each list cut at 15 lines.
+TEST_F(ReactionsMenu, AFilesMessageListsItsRefusedLinesAndItsNoticesApart)
+{
+    QByteArray manyRefused;
+    for (int i = 0; i < 17; ++i)
+        manyRefused += "H2 + Xx -> H2O\n";
+    QByteArray manyNotices;
+    for (int i = 0; i < 16; ++i)
+        manyNotices += "2 H2(g) + O2(g) -> 2 H2O(g)\n";
+    struct Row {
+        const char* name;
+        QByteArray text;
+        const char* title;  // empty: no message
+        std::string message;  // FILE stands for the file's path
+    };
+    const std::string water = "H2O(g) boils at 100 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no volume of it is asked";
+    const std::string noState = "FILE: no substance is marked (g), so no volumes will be asked: write the states to have them, as in H2(g)";
+    std::string refusedList, noticeList;
+    for (int i = 1; i <= 15; ++i) {
+        refusedList += "\nFILE:" + std::to_string(i) + ": unknown element Xx at character 1 of \"Xx\"";
+        noticeList += "\nFILE:" + std::to_string(i) + ": " + water;
+    }
+    const Row rows[] = {
+        {"good lines only", "N2(g) + H2(g) -> NH3(g)\n", "", ""},
+        {"a refused line", "N2(g) + H2(g) -> NH3(g)\nH2 + Xx -> H2O\n", "Warning",
+         "These lines of FILE cannot be used; its other lines are posed:\n"
+         "FILE:2: unknown element Xx at character 1 of \"Xx\""},
+        {"a notice alone", "2 H2(g) + O2(g) -> 2 H2O(g)\n", "Information",
+         "The reactions of FILE are posed, with these notices:\nFILE:1: " + water},
+        {"no state marked", "N2 + H2 -> NH3\n", "Information",
+         "The reactions of FILE are posed, with these notices:\n" + noState},
+        {"both", "H2 + Xx -> H2O\n2 H2(g) + O2(g) -> 2 H2O(g)\n", "Warning",
+         "These lines of FILE cannot be used; its other lines are posed:\n"
+         "FILE:1: unknown element Xx at character 1 of \"Xx\"\n\n"
+         "Notices on lines that are posed:\nFILE:2: " + water},
+        {"many refused", manyRefused + "N2(g) + H2(g) -> NH3(g)\n", "Warning",
+         "These lines of FILE cannot be used; its other lines are posed:" + refusedList +
+             "\n... and 2 more lines (all of them on standard error)"},
+        {"many notices", manyNotices, "Information",
+         "The reactions of FILE are posed, with these notices:" + noticeList +
+             "\n... and 1 more notices (all of them on standard error)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompts.messages.clear();
+        prompts.file = Write("class.txt", row.text);
+        frame->Action(Command::ReactionsFile)->trigger();
+        EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsFile});
+        if (*row.title == 0) {
+            EXPECT_TRUE(prompts.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        std::string expected = row.message;
+        for (std::size_t at; (at = expected.find("FILE")) != std::string::npos;)
+            expected.replace(at, 4, prompts.file.toStdString());
+        EXPECT_EQ(Messages()[0], expected);
+        EXPECT_EQ(prompts.messages[0].caption.toStdString(), row.title);
+    }
+}
+
+TEST_F(ReactionsMenu, TheReactionsLeftOutAsTooWideAreNamedUpToFifteen)
+{
+    QByteArray text = "H2(g) + Cl2(g) -> HCl(g)\n";
+    QStringList wide;
+    for (int n = 34; n < 34 + 2 * 17; n += 2) {
+        // The burning of an alkane, balanced as written, with a coefficient over 99.
+        const QString line = QStringLiteral("2 C%1H%2(l) + %3 O2(g) -> %4 CO2(g) + %5 H2O(l)")
+                                 .arg(n).arg(2 * n + 2).arg(3 * n + 1).arg(2 * n).arg(2 * n + 2);
+        text += line.toUtf8() + '\n';
+        wide.append(line);
+    }
+    Start(Write("wide.txt", text), nullptr);
+    frame->Action(Command::Balancing)->trigger();
+    ASSERT_EQ(Messages().size(), 1u);
+    std::string expected = "Left out of this exercise as too wide for it (more than 6 substances, or for balancing a "
+                           "coefficient over 99): 17 of the chosen reactions.";
+    for (int i = 0; i < 15; ++i)
+        expected += "\n" + wide[i].toStdString();
+    EXPECT_EQ(Messages()[0], expected + "\n... and 2 more reactions");
+}
+
+// A remembered file with bad lines or notices is reported at the start after it was chosen only
+// when it changed since its report; the file of --reactions is reported at every run.
+TEST_F(ReactionsMenu, ARememberedFilesReportIsShownOnceForEachVersionOfTheFile)
+{
+    MemorySetting setting;
+    Start({}, &setting);
+    prompts.file = Write("class.txt", "N2 + H2 -> NH3\nH2 + Xx -> H2O\n");
+    frame->Action(Command::ReactionsFile)->trigger();
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string first = Messages()[0];
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        prompts.messages.clear();
+        Start({}, &setting);
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_EQ(Checked(), std::vector<Command>{Command::ReactionsFile});
+    }
+
+    Write("class.txt", "N2 + H2 -> NH3\nH2 + Yy -> H2O\nH2 + Cl2 -> HCl\n");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        prompts.messages.clear();
+        Start({}, &setting);
+        if (run == 0) {
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_NE(Messages()[0].find(":2: unknown element Yy"), std::string::npos) << Messages()[0];
+        } else {
+            EXPECT_TRUE(prompts.messages.empty());
+        }
+    }
+
+    // Chosen again from the menu, it is said again: the student asked for it.
+    prompts.messages.clear();
+    frame->Action(Command::ReactionsFile)->trigger();
+    EXPECT_EQ(Messages().size(), 1u);
+
+    for (int run = 0; run < 2; ++run) {
+        prompts.messages.clear();
+        Start(prompts.file, &setting);
+        EXPECT_EQ(Messages().size(), 1u);
+    }
+}
+
+// What the program writes on standard error while `act` runs.
+template <typename Act>
+std::string StandardError(const QString& file, Act act)
+{
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    std::FILE* capture = std::fopen(file.toLocal8Bit().constData(), "w+");
+    ::dup2(::fileno(capture), 2);
+    act();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::rewind(capture);
+    std::string text;
+    for (int c; (c = std::fgetc(capture)) != EOF;)
+        text += char(c);
+    std::fclose(capture);
+    return text;
+}
+
+// Standard error gets every refused line and every notice, the notices marked as such after
+// their place, so that a teacher reading it in a terminal tells them from the refusals.
+TEST_F(ReactionsMenu, StandardErrorListsTheRefusalsThenTheNoticesMarkedAsNotices)
+{
+    prompts.file = Write("class.txt", "H2 + Xx -> H2O\n2 H2(g) + O2(g) -> 2 H2O(g)\n");
+    const std::string name = prompts.file.toStdString();
+    EXPECT_EQ(StandardError(dir.filePath("err.txt"), [&] { frame->Action(Command::ReactionsFile)->trigger(); }),
+              name + ":1: unknown element Xx at character 1 of \"Xx\"\n" + name +
+                  ":2: notice: H2O(g) boils at 100 °C, so it is no gas at 0 °C and 1 atm: it keeps its (g), but no "
+                  "volume of it is asked\n");
+    prompts.file = Write("plain.txt", "N2 + H2 -> NH3\n");
+    EXPECT_EQ(StandardError(dir.filePath("err.txt"), [&] { frame->Action(Command::ReactionsFile)->trigger(); }),
+              prompts.file.toStdString() + ": notice: no substance is marked (g), so no volumes will be asked: write the "
+                                           "states to have them, as in H2(g)\n");
+}
+
+// The desktop's setting keeps the choice and the file last reported apart, from one start to the next.
+TEST(QtReactionSettingTest, KeepsTheChoiceAndTheReportedFileApart)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tavik/tavik.conf";
+    QFile::remove(file);
+    {
+        QtReactionSetting setting;
+        EXPECT_EQ(setting.Reported(), QString());
+        setting.Save("file:/home/ana/class.txt");
+        setting.SaveReported("120 1700000000000 /home/ana/class.txt");
+    }
+    QtReactionSetting later;
+    EXPECT_EQ(later.Load(), "file:/home/ana/class.txt");
+    EXPECT_EQ(later.Reported(), "120 1700000000000 /home/ana/class.txt");
+    later.Save("level-2");
+    EXPECT_EQ(later.Reported(), "120 1700000000000 /home/ana/class.txt");
+    EXPECT_TRUE(QFile::remove(file));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace

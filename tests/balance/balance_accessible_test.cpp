@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the balancing pane tells assistive technology: the reaction, the coefficient in each
 // blank, the marked blank and the instructions, following every key.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "support/frame_fakes.h"
 #include "support/reactions.h"
 #include "support/scripted.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
 
     void Pose(int index)
     {
-        random.PushIndex(index, int(pane.Reactions.size()));
+        random.PushIndex(index, int(pane.Exercise().Reactions().size()));
         ASSERT_EQ(pane.NextReaction(), 1);
     }
 
@@ -46,7 +47,7 @@ protected:
 
     ScriptedRandom random;
     ScriptedPrompts prompts;
-    TBalanceWindow pane{nullptr, random, prompts};
+    BalancePane pane{nullptr, random, prompts};
 };
 
 }  // namespace
@@ -77,8 +78,7 @@ TEST_F(BalanceAccessibleTest, DescribesTheReactionWithEmptyBlanksAndTheInstructi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ClearUsed(pane.Reactions);
-        pane.DoneCount = 0;
+        pane.UseReactions(TReactionSource{});
         Pose(c.reaction);
         std::vector<std::string> expected = c.lines;
         expected.insert(expected.end(), Instructions.begin(), Instructions.end());
@@ -122,7 +122,7 @@ TEST_F(BalanceAccessibleTest, FollowsTheTypedDigitsAndTheMarkerKeyByKey)
 TEST_F(BalanceAccessibleTest, DescribesNothingOnceTheCycleIsComplete)
 {
     Pose(Sodium);
-    random.PushIndex(Carbonate, int(pane.Reactions.size()));
+    random.PushIndex(Carbonate, int(pane.Exercise().Reactions().size()));
     ASSERT_EQ(pane.NextReaction(), 1);
     ASSERT_EQ(pane.NextReaction(), 0);
     EXPECT_TRUE(Described().empty());
@@ -139,21 +139,36 @@ TEST_F(BalanceAccessibleTest, OffersEachBlankAsAnObjectTheMarkedOneFocused)
     QTest::keyClick(&pane, Qt::Key_Tab);
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pane);
-    // The blanks, then the notification that speaks the feedback line.
-    ASSERT_EQ(accessible->childCount(), 5);
-    EXPECT_EQ(accessible->child(4)->role(), QAccessible::Notification);
+    // The pane's children by role: the formulas and texts, the blanks, the notification that
+    // speaks the feedback line.
+    const auto withRole = [accessible](QAccessible::Role role) {
+        std::vector<QAccessibleInterface*> found;
+        for (int i = 0; i < accessible->childCount(); ++i)
+            if (accessible->child(i)->role() == role)
+                found.push_back(accessible->child(i));
+        return found;
+    };
+    const std::vector<QAccessibleInterface*> blanks = withRole(QAccessible::Cell);
+    ASSERT_EQ(blanks.size(), 4u);
+    EXPECT_EQ(withRole(QAccessible::Notification).size(), 1u);
     const std::vector<std::string> names = {"Blank 1 of 4, before Na: 2", "Blank 2 of 4, before H 2 O: empty",
                                             "Blank 3 of 4, before Na O H: empty",
                                             "Blank 4 of 4, before H 2: empty"};
     for (int i = 0; i < 4; ++i) {
-        QAccessibleInterface* blank = accessible->child(i);
+        QAccessibleInterface* blank = blanks[std::size_t(i)];
         EXPECT_EQ(blank->text(QAccessible::Name).toStdString(), names[std::size_t(i)]);
         EXPECT_TRUE(blank->state().focusable);
         EXPECT_EQ(blank->state().focused, i == 1) << i;
         // A blank takes digits, not clicks.
         EXPECT_EQ(blank->actionInterface(), nullptr);
     }
-    EXPECT_EQ(accessible->focusChild(), accessible->child(1));
+    // Each blank is where it is drawn, and found there.
+    const QRect second = blanks[1]->rect();
+    EXPECT_EQ(second, QRect(pane.mapToGlobal(pane.BlankRect(1).topLeft()), pane.BlankRect(1).size()));
+    EXPECT_EQ(accessible->childAt(second.center().x(), second.center().y())->text(QAccessible::Name), blanks[1]->text(QAccessible::Name));
+    // The keyboard's focus, as assistive technology is told it, is the marked blank's.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget()), blanks[1]);
     QTest::keyClick(&pane, Qt::Key_Tab);
-    EXPECT_EQ(accessible->focusChild(), accessible->child(2));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget()), blanks[2]);
+    EXPECT_TRUE(blanks[2]->state().focused);
 }

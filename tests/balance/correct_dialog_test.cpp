@@ -56,7 +56,7 @@ void WhenModal(SeenDialog& seen, std::function<void(QDialog*)> action)
 struct EndRow {
     const char* name;
     std::function<void(QDialog*)> end;
-    int result;
+    bool result;
 };
 
 }  // namespace
@@ -73,10 +73,10 @@ TEST(CorrectDialog, ShowsTheTableAndAnswersByTheWayItWasClosed)
     const QPoint origin = owner.mapToGlobal(QPoint(0, 0)) + QPoint(units.X(190), units.Y(109));
 
     const std::vector<EndRow> rows = {
-        {"its button", [](QDialog* d) { d->findChild<QPushButton*>()->click(); }, IDOK},
-        {"Enter presses the default button", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }, IDOK},
-        {"Escape", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }, IDCANCEL},
-        {"the window's close button", [](QDialog* d) { d->close(); }, IDCANCEL},
+        {"its button", [](QDialog* d) { d->findChild<QPushButton*>()->click(); }, true},
+        {"Enter presses the default button", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }, true},
+        {"Escape", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }, false},
+        {"the window's close button", [](QDialog* d) { d->close(); }, false},
     };
     for (const EndRow& row : rows) {
         SeenDialog seen;

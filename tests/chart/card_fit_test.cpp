@@ -52,16 +52,16 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
         const auto column = [&](int i, int y) { return QPoint((pane.ColLeft[i] + pane.ColRight[i]) / 2, y); };
         prompts.QueueText("15.5");
         pane.CmNewMass();
-        pane.EvLButtonDown(column(0, 50));
+        pane.LeftClick(column(0, 50));
         random.Push({0});
-        pane.EvLButtonDown(column(0, 85));
+        pane.LeftClick(column(0, 85));
         random.Push({0, 0, 0});
-        pane.EvRButtonDown(column(c.goalColumn, 85));
+        pane.RightClick(column(c.goalColumn, 85));
         ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
         for (const TConvert* card : {path[0], path[1]}) {
             const Card& placed = pane.Placed(*card);
-            pane.EvLButtonDown({(placed.Left + placed.Right) / 2, placed.Top + 22});
+            pane.LeftClick({(placed.Left + placed.Right) / 2, placed.Top + 22});
         }
         ASSERT_EQ(int(pane.Setup().SetupItems().size()), 5);
 

@@ -179,10 +179,10 @@ TEST(ChartAnswerFigures, AreTakenAndToldAndCountedAsASlip)
         ASSERT_NE(answer, done.steps.end());
         EXPECT_EQ(answer->text, QString::fromLatin1(row.typed));
         EXPECT_EQ(answer->outcome, row.asAsked ? Outcome::Right : Outcome::FiguresSlip);
-        EXPECT_EQ(done.answer, "1.00 moles H2(g)");
+        EXPECT_EQ(done.answer, "1.00 moles of H2(g)");
         EXPECT_EQ(done.RightAtFirstTry(Skill::SignificantFigures), row.asAsked);
         EXPECT_TRUE(done.RightAtFirstTry(Skill::MolarMass)) << "the cards were all right";
-        EXPECT_EQ(done.steps[0].text, "46.0 grams Na(s)") << "the given value as the chart shows it";
+        EXPECT_EQ(done.steps[0].text, "46.0 grams of Na(s)") << "the given value as the chart shows it";
     }
 }
 

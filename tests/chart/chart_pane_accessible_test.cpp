@@ -96,7 +96,7 @@ TEST_F(ChartPaneAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageBy
     expected.insert(expected.end(), EmptySodiumChart.begin(), EmptySodiumChart.end());
     EXPECT_EQ(Described(), expected);
 
-    pane.EvLButtonDown(Column(0, 50));
+    pane.LeftClick(Column(0, 50));
     const std::string startPrompt = "Click the left mouse button on your starting quantity.";
     const std::string massWithFive = "Mass(grams): Na solid 5.00, H 2 O liquid blank, Na O H aqueous blank, H 2 gas blank";
     expected = EmptySodiumChart;
@@ -105,12 +105,12 @@ TEST_F(ChartPaneAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageBy
     EXPECT_EQ(Described(), expected);
 
     random.Push({0});  // the molar-mass pair of the start: its first card in the lower row
-    pane.EvLButtonDown(Column(0, 85));
+    pane.LeftClick(Column(0, 85));
     expected[0] = "Click the right mouse button on your goal.";
     EXPECT_EQ(Described(), expected);
 
     random.Push({32767, 32767, 32767});  // the other pairs: their first cards in the upper row
-    pane.EvRButtonDown(Column(3, 85));
+    pane.RightClick(Column(3, 85));
     expected[0] = "Click on the conversion factors you want to use.";
     const std::vector<std::string> setup = {
         "Your goal is mass of H 2 gas",
@@ -127,7 +127,7 @@ TEST_F(ChartPaneAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageBy
 
     const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
     ASSERT_EQ(path.size(), 3u);
-    pane.EvLButtonDown(Middle(path[0]));
+    pane.LeftClick(Middle(path[0]));
     picking.back() = "Set-up line: 5.00 grams Na over 1 times 1 mole Na over 23 grams Na";
     EXPECT_EQ(Described(), picking);
 
@@ -137,8 +137,8 @@ TEST_F(ChartPaneAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageBy
     prompts.onAnswer = [&] { whileAsked = Described().back(); };
     prompts.onMessage = [&](const QString&) { whileCorrect = Described().back(); };
     prompts.QueueText("0.217");
-    pane.EvLButtonDown(Middle(path[1]));
-    pane.EvLButtonDown(Middle(path[2]));
+    pane.LeftClick(Middle(path[1]));
+    pane.LeftClick(Middle(path[2]));
     const std::string fullSetup =
         "Set-up line: 5.00 grams Na over 1 times 1 mole Na over 23 grams Na times 1 mole H 2 over 2 mole Na times 2 grams "
         "H 2 over 1 mole H 2";

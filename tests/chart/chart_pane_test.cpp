@@ -136,7 +136,7 @@ protected:
         prompts.QueueText(text);
         (pane.*command)();
         ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
-        pane.EvLButtonDown(Formula(i));
+        pane.LeftClick(Formula(i));
         ASSERT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
 
@@ -145,7 +145,7 @@ protected:
     {
         if (row != Moles)
             random.Push({0});
-        pane.EvLButtonDown(Cell(i, row));
+        pane.LeftClick(Cell(i, row));
         ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     }
 
@@ -158,7 +158,7 @@ protected:
         const int pairs = (start.IsGas || goal.IsGas ? 1 : 0) + (&start != &goal ? 1 : 0) + 1;
         for (int k = 0; k < pairs; ++k)
             random.Push({32767});
-        pane.EvRButtonDown(Cell(i, row));
+        pane.RightClick(Cell(i, row));
         ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
     }
 
@@ -167,7 +167,7 @@ protected:
     {
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
         for (const TConvert* card : path)
-            pane.EvLButtonDown(Middle(card));
+            pane.LeftClick(Middle(card));
     }
 
     // One exercise on a filled start: the goal, the cards and the answer typed.
@@ -416,7 +416,7 @@ TEST_F(ChartPaneTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
         EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Exclamation);
         // The completion does not end the reaction: a new start can still be chosen.
         random.Push({0});
-        pane.EvLButtonDown(Cell(2, Mass));
+        pane.LeftClick(Cell(2, Mass));
         EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     }
 }
@@ -544,7 +544,7 @@ TEST_F(ChartPaneTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
         EXPECT_EQ(pane.Exercise().ValueKind(), UnitKind::Grams);
         EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
-    pane.EvLButtonDown(Formula(1));
+    pane.LeftClick(Formula(1));
     EXPECT_EQ(pane.Exercise().Values().MassValues[1], 7.0f);
 }
 
@@ -573,11 +573,11 @@ TEST_F(ChartPaneTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     // Clicks beside the formulas (above, below, on a cell, right of the line) do nothing.
     for (const QPoint point : {QPoint(ColumnMiddle(3), 34), QPoint(ColumnMiddle(3), 66), Cell(3, Volume),
                                QPoint(pane.ColRight[3] + 1, 50)}) {
-        pane.EvLButtonDown(point);
+        pane.LeftClick(point);
         EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
     // A right click while assigning only repaints.
-    pane.EvRButtonDown(Formula(3));
+    pane.RightClick(Formula(3));
     EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     const auto assigning = Paint();
     EXPECT_EQ(assigning->TextsAt(5, 5), std::vector<QString>{"Click the left mouse button on the symbol of the substance"});
@@ -585,7 +585,7 @@ TEST_F(ChartPaneTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     EXPECT_TRUE(assigning->TextsAt(5, 10).empty());
 
     // A volume for a substance that is no gas is dropped.
-    pane.EvLButtonDown(Formula(0));
+    pane.LeftClick(Formula(0));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "This substance is not a gas!!!!");
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
@@ -598,11 +598,11 @@ TEST_F(ChartPaneTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     // The first and last pixel of a column count.
     prompts.QueueText("7");
     pane.CmNewVolume();
-    pane.EvLButtonDown({pane.ColLeft[3], 35});
+    pane.LeftClick({pane.ColLeft[3], 35});
     EXPECT_EQ(pane.Exercise().Values().VolumeValues[3], 7.0f);
     prompts.QueueText("8");
     pane.CmNewMoles();
-    pane.EvLButtonDown({pane.ColRight[1], 65});
+    pane.LeftClick({pane.ColRight[1], 65});
     EXPECT_EQ(pane.Exercise().Values().MoleValues[1], 8.0f);
     EXPECT_EQ(pane.Exercise().Values().VolumeValues[3], std::nullopt) << "a new value wipes the chart";
 }
@@ -644,8 +644,8 @@ TEST_F(ChartPaneTest, TheStartIsAFilledCellByLeftClick)
 {
     Pose(Sodium);
     // An empty cell, also the "  XXXX" volume of a solid.
-    pane.EvLButtonDown(Cell(0, Mass));
-    pane.EvLButtonDown(Cell(0, Volume));
+    pane.LeftClick(Cell(0, Mass));
+    pane.LeftClick(Cell(0, Volume));
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>(2, "A value must exist to start with!!"));
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
@@ -654,7 +654,7 @@ TEST_F(ChartPaneTest, TheStartIsAFilledCellByLeftClick)
     Give(&ChartPane::CmNewMass, "46", 0);
     // The lowest pixels of the mass cell select the mass.
     random.Push({0});
-    pane.EvLButtonDown({ColumnMiddle(0), 99});
+    pane.LeftClick({ColumnMiddle(0), 99});
     EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     EXPECT_EQ(pane.Setup().StartUnit(), UnitKind::Grams);
     EXPECT_EQ(pane.Setup().StartChem(), &Substance(0));
@@ -663,7 +663,7 @@ TEST_F(ChartPaneTest, TheStartIsAFilledCellByLeftClick)
     EXPECT_EQ(pane.Setup().SetupItems()[0].NumText, "46.0 grams Na");
     EXPECT_EQ(int(pane.Setup().CardsA().size()), 1);
     // While the goal is awaited a left click does nothing.
-    pane.EvLButtonDown(Cell(1, Mass));
+    pane.LeftClick(Cell(1, Mass));
     EXPECT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(pane.Setup().StartChem(), &Substance(0));
 }
@@ -674,7 +674,7 @@ TEST_F(ChartPaneTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
     Give(&ChartPane::CmNewMass, "46", 0);
     // The moles cell is blank: the mass row takes the start, then the moles row refuses.
     random.Push({0});
-    pane.EvLButtonDown({ColumnMiddle(0), 100});
+    pane.LeftClick({ColumnMiddle(0), 100});
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A value must exist to start with!!"});
     EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     EXPECT_EQ(pane.Setup().StartUnit(), UnitKind::Grams);
@@ -684,7 +684,7 @@ TEST_F(ChartPaneTest, TheLineBetweenMassAndMolesIsTakenByBothRows)
     chart.MoleValues[0] = 2.0f;
     pane.Exercise().ShowChart(chart);
     random.Push({0});
-    pane.EvLButtonDown({ColumnMiddle(0), 100});
+    pane.LeftClick({ColumnMiddle(0), 100});
     EXPECT_EQ(pane.Setup().StartUnit(), UnitKind::Moles);
     EXPECT_EQ(pane.Setup().StartValue(), 2.0f);
     EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1) << "the mass start was cleared";
@@ -726,7 +726,7 @@ TEST_F(ChartPaneTest, EveryPaintedCellIsFoundByTheMouseDownToItsLastRow)
                 random.Push({0});
         }
         pane.Exercise().ShowChart(chart);
-        pane.EvLButtonDown({ColumnMiddle(1), y});
+        pane.LeftClick({ColumnMiddle(1), y});
         ASSERT_EQ(pane.Exercise().CurrentStage() == StoichiometryExercise::Stage::StartPicked, last != nullptr);
         if (last) {
             EXPECT_EQ(pane.Setup().StartUnit(), last->unit);
@@ -739,7 +739,7 @@ TEST_F(ChartPaneTest, TheGoalIsABlankCellByRightClick)
 {
     Pose(Sodium);
     // Without a start a right click only repaints.
-    pane.EvRButtonDown(Cell(1, Mass));
+    pane.RightClick(Cell(1, Mass));
     EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
 
     Give(&ChartPane::CmNewMass, "46", 0);
@@ -755,7 +755,7 @@ TEST_F(ChartPaneTest, TheGoalIsABlankCellByRightClick)
     for (const Refusal& r : refused) {
         SCOPED_TRACE(r.name);
         prompts.messages.clear();
-        pane.EvRButtonDown(r.point);
+        pane.RightClick(r.point);
         EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A goal value must be blank!!"});
         EXPECT_EQ(prompts.messages[0].caption, "Warning");
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
@@ -764,7 +764,7 @@ TEST_F(ChartPaneTest, TheGoalIsABlankCellByRightClick)
     // The four lowest pixels of the mass cell and the gaps between rows take no goal.
     prompts.messages.clear();
     for (const int y : {96, 97, 98, 99, 69, 126, 129, 161}) {
-        pane.EvRButtonDown({ColumnMiddle(2), y});
+        pane.RightClick({ColumnMiddle(2), y});
         EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked) << y;
     }
     EXPECT_TRUE(prompts.messages.empty());
@@ -777,14 +777,14 @@ TEST_F(ChartPaneTest, TheGoalIsABlankCellByRightClick)
     EXPECT_EQ(pane.Setup().Answer(), 80.0f);
     EXPECT_EQ(pane.Setup().ExpectedPath().size(), 3u);
     // While the cards are picked a right click is ignored.
-    pane.EvRButtonDown(Cell(1, Moles));
+    pane.RightClick(Cell(1, Moles));
     EXPECT_EQ(pane.Setup().GoalChem(), &Substance(2));
     EXPECT_TRUE(prompts.messages.empty());
 
     // The top row of the goal's mass band still counts.
     Start(0, Mass);
     random.Push({0, 0});
-    pane.EvRButtonDown({ColumnMiddle(1), 95});
+    pane.RightClick({ColumnMiddle(1), 95});
     EXPECT_EQ(pane.Setup().Goal().Text, "Your goal is mass of H2O(l)");
 }
 
@@ -812,7 +812,7 @@ TEST_F(ChartPaneTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     for (const Wrong& wrong : {Wrong{"the inverse card", inverse}}) {
         SCOPED_TRACE(wrong.name);
         prompts.messages.clear();
-        pane.EvLButtonDown(Middle(wrong.card));
+        pane.LeftClick(Middle(wrong.card));
         ASSERT_EQ(prompts.MessageTexts(), std::vector<QString>{WrongCardText});
         EXPECT_EQ(prompts.messages[0].caption, "Sorry Charlie");
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
@@ -825,12 +825,12 @@ TEST_F(ChartPaneTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     const Card& box = pane.Placed(*expected);
     for (const QPoint edge : {QPoint(box.Left, box.Top + 20), QPoint(box.Right, box.Top + 20), QPoint(box.Left + 5, box.Top),
                               QPoint(box.Left + 5, box.Top + 45)})
-        pane.EvLButtonDown(edge);
+        pane.LeftClick(edge);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(prompts.dialogs.size(), 1u) << "no answer was asked for";
 
     prompts.QueueText("2");
-    pane.EvLButtonDown({box.Left + 1, box.Top + 1});
+    pane.LeftClick({box.Left + 1, box.Top + 1});
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
     EXPECT_EQ(pane.Exercise().Values().MoleValues[3], 2.0f);
 
@@ -843,7 +843,7 @@ TEST_F(ChartPaneTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     ASSERT_EQ(lookalike->NumText, pane.Setup().ExpectedPath()[0]->NumText);
     prompts.messages.clear();
     prompts.QueueText("2");
-    pane.EvLButtonDown(Middle(lookalike));
+    pane.LeftClick(Middle(lookalike));
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
     EXPECT_EQ(pane.Setup().SetupItems()[2].NumText, lookalike->NumText);
 }
@@ -856,7 +856,7 @@ TEST_F(ChartPaneTest, TheAnswerIsAskedForOnTheLastCardOnly)
     Goal(3, Mass);
     const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
-        pane.EvLButtonDown(Middle(path[k]));
+        pane.LeftClick(Middle(path[k]));
         EXPECT_EQ(pane.Setup().Step(), int(k + 1));
     }
     EXPECT_EQ(prompts.dialogs.size(), 1u) << "only the value so far";
@@ -871,7 +871,7 @@ TEST_F(ChartPaneTest, TheAnswerIsAskedForOnTheLastCardOnly)
     EXPECT_TRUE(Contains(setupLine, " 1 mole Na"));
     EXPECT_TRUE(Contains(setupLine, " 1 mole H2"));
     prompts.QueueText("0.2170");
-    pane.EvLButtonDown(Middle(path.back()));
+    pane.LeftClick(Middle(path.back()));
     EXPECT_EQ(prompts.dialogs.size(), 2u);
     EXPECT_EQ(pane.Exercise().Values().MassValues[3], 0.217f);
 }
@@ -981,7 +981,7 @@ TEST_F(ChartPaneTest, PaintsTheReactionLineOfSodiumAndWaterCharacterByCharacter)
         EXPECT_EQ(drawn[k].x, expected[k].x);
         EXPECT_EQ(drawn[k].y, expected[k].y);
         EXPECT_EQ(drawn[k].color, Colors::Blue);
-        EXPECT_EQ(drawn[k].mode, BkMode::Transparent);
+        EXPECT_EQ(drawn[k].mode, BackgroundMode::Transparent);
     }
     EXPECT_EQ(std::vector<int>(pane.ColLeft, pane.ColLeft + 4), left);
     EXPECT_EQ(std::vector<int>(pane.ColRight, pane.ColRight + 4), right);
@@ -1242,7 +1242,7 @@ TEST_F(ChartPaneTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideThei
         onScreen.push_back(line);
     };
     const TConvert* inverse = pane.Setup().ExpectedPath()[0] == pane.Setup().CardsA()[0].get() ? pane.Setup().CardsB()[0].get() : pane.Setup().CardsA()[0].get();
-    pane.EvLButtonDown(Middle(inverse));
+    pane.LeftClick(Middle(inverse));
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{WrongCardText}) << "the message stays as it was";
     EXPECT_EQ(onScreen, std::vector<QString>{why});
     ASSERT_EQ(explained.count(), 1);
@@ -1251,14 +1251,14 @@ TEST_F(ChartPaneTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideThei
     EXPECT_TRUE(Contains(pane.AccessibleText(), why));
 
     // A right card takes the explanation away; a wrong answer brings its diagnosis.
-    pane.EvLButtonDown(Middle(pane.Setup().ExpectedPath()[0]));
+    pane.LeftClick(Middle(pane.Setup().ExpectedPath()[0]));
     EXPECT_TRUE(pane.Exercise().Feedback().Shown.isEmpty());
     prompts.messages.clear();
     onScreen.clear();
     prompts.QueueText("0.2174");
     prompts.QueueText("0.217");
-    pane.EvLButtonDown(Middle(pane.Setup().ExpectedPath()[1]));
-    pane.EvLButtonDown(Middle(pane.Setup().ExpectedPath()[2]));
+    pane.LeftClick(Middle(pane.Setup().ExpectedPath()[1]));
+    pane.LeftClick(Middle(pane.Setup().ExpectedPath()[2]));
     EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{"You are incorrect!!!!!  Try again", CorrectText}));
     EXPECT_EQ(onScreen.front(), "Round to three significant figures.");
     EXPECT_EQ(explained.count(), 2);
@@ -1289,7 +1289,7 @@ TEST_F(ChartPaneTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
     EXPECT_EQ(pane.Access().Targets()[std::size_t(focus)].card, pane.Setup().ExpectedPath()[0]);
     EXPECT_EQ(pane.Exercise().HintsTaken(), 2);
 
-    pane.EvLButtonDown(Middle(pane.Setup().ExpectedPath()[0]));
+    pane.LeftClick(Middle(pane.Setup().ExpectedPath()[0]));
     pane.CmHint();
     EXPECT_EQ(pane.Exercise().Feedback().Shown, "The set-up gives moles of Na: the coefficients of the equation turn them into moles of H2.");
     ASSERT_EQ(hints.count(), 4);

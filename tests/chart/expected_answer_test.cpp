@@ -135,8 +135,9 @@ TEST(ExpectedAnswer, IsTheCalculatorsResultForTheSetupRoundedAsAStudentRoundsIt)
                     calculator.Press(CalcKey::Equals);
                     const std::string display = calculator.Display();
                     ASSERT_EQ(setup.Answer(), RoundedByHand(display))
-                        << ThreeDigitText(value) << ' ' << UnitWord(start.unit) << " of " << setup.StartChem()->Formula << " to "
-                        << UnitWord(goal.unit) << " of " << setup.GoalChem()->Formula << ": the calculator shows " << display;
+                        << AmountPhrase(ThreeDigitText(value), start.unit, FormulaPhrase(setup.StartChem()->Formula)).Shown << " to "
+                        << QuantityPhrase(goal.unit, QuantityPlace::Goal, FormulaPhrase(setup.GoalChem()->Formula)).Shown
+                        << ": the calculator shows " << display;
                     ++checked;
                 }
             }

@@ -124,7 +124,7 @@ TEST(DrawReactionLine, SpacesEachSubstanceAndJoinsThemWithTheirSeparators)
     BuildBalancingCatalogue(reactions);
     const TEquation& carbonate = *reactions[1];  // CaCO3 + 2 HCl -> CO2 + CaCl2 + H2O
     const auto whole = [](Canvas& dc, int& x, int y, const TChemical& substance) {
-        dc.TextOut(x, y, substance.Formula);
+        dc.DrawTextAt(x, y, substance.Formula);
         x += dc.TextWidth(substance.Formula);
     };
     RecordingCanvas dc;

@@ -72,7 +72,7 @@ TEST(ReactionBank, CataloguesKeepStatesMassesAndGasesForStoichiometryOnly)
 TEST(ReactionBank, ReactionsTooWideForAnExerciseAreLeftOutAndCounted)
 {
     const std::vector<TReactionLine> reactions{
-        ParseReactionLine(u"2 C8H18(l) + 25 O2(g) -> 16 CO2(g) + 18 H2O(g)"),  // coefficients past one digit
+        ParseReactionLine(u"2 C40H82(s) + 121 O2(g) -> 80 CO2(g) + 82 H2O(g)"),  // a coefficient past two digits
         ParseReactionLine(u"H2 + Cl2 -> HCl"),
         ParseReactionLine(u"A + B -> C"),  // unreadable
     };
@@ -81,10 +81,10 @@ TEST(ReactionBank, ReactionsTooWideForAnExerciseAreLeftOutAndCounted)
     EXPECT_EQ(AppendReactions(reactions, TExercise::Balancing, balancing, &names), 2);
     EXPECT_EQ(int(balancing.size()), 1);
     // The reaction that is too wide names itself; one that never read has no equation to name.
-    EXPECT_EQ(names, QStringList{"2 C8H18(l) + 25 O2(g) -> 16 CO2(g) + 18 H2O(g)"});
+    EXPECT_EQ(names, QStringList{"2 C40H82(s) + 121 O2(g) -> 80 CO2(g) + 82 H2O(g)"});
     EXPECT_EQ(AppendReactions(reactions, TExercise::Stoichiometry, stoichiometry), 1);
     EXPECT_EQ(int(stoichiometry.size()), 2);
-    EXPECT_EQ(stoichiometry[0]->Chemicals[1]->Coefficient, 25);
+    EXPECT_EQ(stoichiometry[0]->Chemicals[1]->Coefficient, 121);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ file(WRITE ${WORK}/sources.lst "")
 foreach(source IN LISTS SOURCES)
   file(APPEND ${WORK}/sources.lst "${source}\n")
 endforeach()
-execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -locations none -tr-function-alias translate+=Translated
+# OPTIONS: what lupdate takes besides, as -pluralonly for the English plural forms.
+separate_arguments(options UNIX_COMMAND "${OPTIONS}")
+execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -locations none -tr-function-alias translate+=Translated ${options}
                         @${WORK}/sources.lst -ts ${copies}
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -3,7 +3,7 @@
 // translation files complete and keeping every place, and a simulated student's run through
 // every pane, dialog and menu in German and in Spanish, compared word by word with the same
 // run in English, and its questions read as whole sentences.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/welcome_pane.h"
 #include "calc/calculator.h"
 #include "chart/chart_layout.h"
@@ -175,7 +175,7 @@ Seen StudentRun(const QString& language)
 
     {
         FixedRandom random(11);
-        TBalanceWindow pane(nullptr, random, prompts);
+        BalancePane pane(nullptr, random, prompts);
         pane.resize(640, 400);
         pane.show();
         pane.NextReaction();
@@ -292,18 +292,17 @@ struct LanguageCase {
     const char* language;
     const char* questionStart;  // how each question of the word problems begins
     const char* questionEnd;
-    const char* of;  // between a unit and its formula
     // The words the language writes as English does.
     std::set<QString> sameWords;
 };
 
 const LanguageCase Languages[] = {
-    {"de", "Wie viel ", "?", "", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
-    {"es", "\u00bfCu\u00e1ntos ", "?", "de ",
+    {"de", "Wie viel ", "?", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
+    {"es", "\u00bfCu\u00e1ntos ", "?",
      {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce", "tutor"}},
-    {"fr", "Combien de ", "\u00a0?", "de ", {"Tavik", "Alt", "Ctrl", "plus", "Navigation", "Information", "moles", "Moles", "Mode", "Coefficients",
-      "conversion", "inverse", "point", "volume"}},
-    {"ru", "\u0421\u043a\u043e\u043b\u044c\u043a\u043e ", "?", "", {"Tavik", "Alt", "Ctrl", "Enter", "Tab", "Home"}},
+    {"fr", "Combien de ", "\u00a0?", {"Tavik", "Alt", "Ctrl", "plus", "Navigation", "Information", "moles", "Moles", "Mode", "Coefficients",
+      "conversion", "inverse", "point", "volume", "action"}},
+    {"ru", "\u0421\u043a\u043e\u043b\u044c\u043a\u043e ", "?", {"Tavik", "Alt", "Ctrl", "Enter", "Tab", "Home"}},
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out)
@@ -374,7 +373,6 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
     pane.PoseQuestion();
     int asked = 0;
     const QString opening = QString::fromUtf8(GetParam().questionStart);
-    const QString of = QString::fromUtf8(GetParam().of);
     for (; asked < 30 && pane.Current(); ++asked) {
         const QString& question = pane.Setup().Goal().Text;
         SCOPED_TRACE(question.toStdString());
@@ -386,10 +384,10 @@ TEST_P(EveryPane, AsksEachQuestionAsOneWholeSentence)
         QString start;
         AppendFormula(start, *pane.Setup().StartChem());
         // Each formula whole: a blank or the question mark after it.
-        const QString goalPhrase = opening + UnitWord(pane.Setup().GoalUnit()) + ' ' + of + goal + ' ';
+        const QString goalPhrase = opening + QuantityPhrase(pane.Setup().GoalUnit(), QuantityPlace::HowMany, FormulaPhrase(goal)).Shown + ' ';
         EXPECT_TRUE(question.startsWith(goalPhrase)) << goalPhrase.toStdString();
         const QString value = MeasuredText(pane.Setup().StartValue());
-        const QString startPhrase = ' ' + value + ' ' + UnitWordAfter(value, pane.Setup().StartUnit()) + ' ' + of + start;
+        const QString startPhrase = ' ' + AmountPhrase(value, pane.Setup().StartUnit(), FormulaPhrase(start)).Shown;
         const qsizetype at = question.indexOf(startPhrase);
         ASSERT_NE(at, -1) << startPhrase.toStdString();
         // A blank, the question mark, or the fixed blank that French writes before it.
@@ -553,28 +551,40 @@ TEST_F(Language, AUnitAfterANumberTakesThePluralFormOfThatNumber)
         const char* language;
         const char* number;
         UnitKind unit;
-        const char* word;
+        const char* amount;
     } cases[] = {
-        {"es", "1", UnitKind::Grams, "gramo"},      {"es", "1", UnitKind::Moles, "mol"},
-        {"es", "1", UnitKind::Liters, "litro"},     {"es", "1.00", UnitKind::Grams, "gramos"},
-        {"es", "2.5", UnitKind::Moles, "moles"},    {"es", "0.217", UnitKind::Liters, "litros"},
-        {"es", "21", UnitKind::Grams, "gramos"},    {"es", "1.23e+03", UnitKind::Grams, "gramos"},
-        {"de", "1", UnitKind::Grams, "Gramm"},      {"de", "10", UnitKind::Liters, "Liter"},
-        {"fr", "1", UnitKind::Grams, "g"},          {"fr", "2.5", UnitKind::Moles, "mol"},
+        {"es", "1", UnitKind::Grams, "1 gramo de Na"},
+        {"es", "1", UnitKind::Moles, "1 mol de Na"},
+        {"es", "1", UnitKind::Liters, "1 litro de Na"},
+        {"es", "1.00", UnitKind::Grams, "1.00 gramos de Na"},
+        {"es", "2.5", UnitKind::Moles, "2.5 moles de Na"},
+        {"es", "0.217", UnitKind::Liters, "0.217 litros de Na"},
+        {"es", "21", UnitKind::Grams, "21 gramos de Na"},
+        {"es", "1.23e+03", UnitKind::Grams, "1.23e+03 gramos de Na"},
+        {"de", "1", UnitKind::Grams, "1 Gramm Na"},
+        {"de", "10", UnitKind::Liters, "10 Liter Na"},
+        {"fr", "1", UnitKind::Grams, "1 g de Na"},
+        {"fr", "2.5", UnitKind::Moles, "2.5 mol de Na"},
         // Russian: one, a few (2 to 4, and any fraction), many; 11 to 14 are many.
-        {"ru", "1", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c"},
-        {"ru", "21", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c"},
-        {"ru", "3", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c\u0430"},
-        {"ru", "2.5", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c\u0430"},
-        {"ru", "5", UnitKind::Grams, "\u0433\u0440\u0430\u043c\u043c\u043e\u0432"},
-        {"ru", "12", UnitKind::Liters, "\u043b\u0438\u0442\u0440\u043e\u0432"},
-        {"ru", "22", UnitKind::Liters, "\u043b\u0438\u0442\u0440\u0430"},
-        {"C", "1", UnitKind::Grams, "grams"},       {"C", "2.5", UnitKind::Moles, "moles"},
+        {"ru", "1", UnitKind::Grams, "1 грамм Na"},
+        {"ru", "21", UnitKind::Grams, "21 грамм Na"},
+        {"ru", "3", UnitKind::Grams, "3 грамма Na"},
+        {"ru", "2.5", UnitKind::Grams, "2.5 грамма Na"},
+        {"ru", "5", UnitKind::Grams, "5 граммов Na"},
+        {"ru", "12", UnitKind::Liters, "12 литров Na"},
+        {"ru", "22", UnitKind::Liters, "22 литра Na"},
+        {"C", "1", UnitKind::Grams, "1 gram of Na"},
+        {"C", "1", UnitKind::Moles, "1 mole of Na"},
+        {"C", "1", UnitKind::Liters, "1 liter of Na"},
+        {"C", "1.00", UnitKind::Liters, "1.00 liters of Na"},
+        {"C", "2.5", UnitKind::Moles, "2.5 moles of Na"},
+        {"C", "21", UnitKind::Grams, "21 grams of Na"},
     };
     for (const auto& shown : cases) {
         SCOPED_TRACE(std::string(shown.language) + ": " + shown.number);
         InstallTranslation({QString::fromLatin1(shown.language)});
-        EXPECT_EQ(UnitWordAfter(QString::fromUtf8(shown.number), shown.unit), QString::fromUtf8(shown.word));
+        EXPECT_EQ(AmountPhrase(QString::fromUtf8(shown.number), shown.unit, FormulaPhrase(QStringLiteral("Na"))).Shown,
+                  QString::fromUtf8(shown.amount));
     }
 }
 
@@ -593,7 +603,7 @@ TEST_F(Language, CardsWriteTheirOwnUnitsApartFromTheQuestions)
     const auto trimmed = [](const QString& text) { return text.simplified(); };
     EXPECT_EQ(trimmed(setup.SetupItems()[0].NumText), "5.00 g Na");
     EXPECT_EQ(trimmed(setup.CardsA()[0]->NumText) + " / " + trimmed(setup.CardsA()[0]->DenText), "23 g Na / 1 mol Na");
-    EXPECT_EQ(UnitWord(UnitKind::Grams), "Gramm");
+    EXPECT_EQ(QuantityPhrase(UnitKind::Grams, QuantityPlace::HowMany, FormulaPhrase(QStringLiteral("Na"))).Shown, "Gramm Na");
 }
 
 // The languages of the desktop, most wanted first, as QLocale gives them.
@@ -619,7 +629,8 @@ TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
     for (const auto& wanted : cases) {
         SCOPED_TRACE(wanted.wanted.join(QLatin1Char(',')).toStdString());
         EXPECT_EQ(InstallTranslation(wanted.wanted), QString::fromLatin1(wanted.installed));
-        EXPECT_EQ(UnitWord(UnitKind::Grams), *wanted.installed ? Translated("Units", "grams") : "grams");
+        EXPECT_EQ(QuantityPhrase(UnitKind::Grams, QuantityPlace::TurnsInto, {}).Shown,
+                  *wanted.installed ? QCoreApplication::translate("Quantities", "grams", "turns into") : "grams");
     }
     EXPECT_EQ(TranslatedLanguages(), (QStringList{"de", "es", "fr", "ru"}));
 }
@@ -627,11 +638,11 @@ TEST_F(Language, TheFirstLanguageThatIsEnglishOrTranslatedWins)
 TEST_F(Language, ASecondLanguageReplacesTheFirst)
 {
     ASSERT_EQ(InstallTranslation({QStringLiteral("de")}), "de");
-    EXPECT_EQ(UnitWord(UnitKind::Liters), "Liter");
+    EXPECT_EQ(QuantityPhrase(UnitKind::Liters, QuantityPlace::TurnsInto, {}).Shown, "Liter");
     ASSERT_EQ(InstallTranslation({QStringLiteral("es")}), "es");
-    EXPECT_EQ(UnitWord(UnitKind::Liters), "litros");
+    EXPECT_EQ(QuantityPhrase(UnitKind::Liters, QuantityPlace::TurnsInto, {}).Shown, "litros");
     ASSERT_EQ(InstallTranslation({QStringLiteral("C")}), QString());
-    EXPECT_EQ(UnitWord(UnitKind::Liters), "liters");
+    EXPECT_EQ(QuantityPhrase(UnitKind::Liters, QuantityPlace::TurnsInto, {}).Shown, "liters");
 }
 
 // The program loads the desktop's language from the environment, as a desktop session sets it.

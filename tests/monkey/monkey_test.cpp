@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real frame with long random runs of what a student can do, while the prompts
 // answer at random, and checks after every event that the program is still in one piece.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/welcome_pane.h"
 #include "app/commands.h"
 #include "support/frame_fakes.h"
@@ -47,7 +47,7 @@ public:
 
     void Message(QWidget*, const QString&, const QString&, MsgIcon) override { ++messages; }
     void Beep(Sound) override {}
-    int CorrectDialog(QWidget*) override { return random_.Below(4) == 0 ? IDCANCEL : IDOK; }
+    bool CorrectDialog(QWidget*) override { return random_.Below(4) != 0; }
     bool ValueDialog(QWidget*, std::string& buffer) override
     {
         if (random_.Below(5) == 0)
@@ -218,8 +218,9 @@ protected:
             }
         }
 
-        for (const std::int16_t typed : frame->BalancePane->Typed)
-            ASSERT_TRUE(typed >= 1 && typed <= 9) << typed;
+        for (int i = 0; i < MaxSubstances; ++i)
+            ASSERT_TRUE(frame->BalancePane->Exercise().Typed(i) >= 1 && frame->BalancePane->Exercise().Typed(i) <= 9)
+                << frame->BalancePane->Exercise().Typed(i);
 
         for (StoichiometryPane* pane : StoichPanes()) {
             ASSERT_NE(pane->Exercise().CurrentStage(), StoichiometryExercise::Stage::Answering)

@@ -152,7 +152,7 @@ TEST(QtCanvas, OneCharacterDrawsAndMeasuresAsItsText)
                            Fonts::WithCellHeight(30)};
     for (const QFont& font : fonts) {
         for (const int scale : {1, 2}) {
-            for (const BkMode mode : {BkMode::Transparent, BkMode::Opaque}) {
+            for (const BackgroundMode mode : {BackgroundMode::Transparent, BackgroundMode::Opaque}) {
                 QImage drawn(700 * scale, 120 * scale, QImage::Format_ARGB32_Premultiplied);
                 drawn.setDevicePixelRatio(scale);
                 drawn.fill(Qt::gray);
@@ -162,7 +162,7 @@ TEST(QtCanvas, OneCharacterDrawsAndMeasuresAsItsText)
                     QtCanvas canvas(painter);
                     canvas.SelectFont(font);
                     canvas.SetTextColor(Colors::Blue);
-                    canvas.SetBkMode(mode);
+                    canvas.SetBackgroundMode(mode);
                     QPainter reference(&expected);
                     reference.setFont(font);
                     reference.setPen(Colors::Blue);
@@ -173,8 +173,8 @@ TEST(QtCanvas, OneCharacterDrawsAndMeasuresAsItsText)
                         const QString s = text;
                         const int y = 2 + (c % 3) * 38;
                         ASSERT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(s)) << "'" << c << "'";
-                        canvas.TextOut(x, y, text);
-                        if (mode == BkMode::Opaque)
+                        canvas.DrawTextAt(x, y, text);
+                        if (mode == BackgroundMode::Opaque)
                             reference.fillRect(x, y, metrics.horizontalAdvance(s), metrics.ascent() + metrics.descent(),
                                                Colors::White);
                         reference.drawText(x, y + metrics.ascent(), s);
@@ -194,8 +194,8 @@ TEST(QtCanvas, TextHangsBelowItsTopLeftCorner)
         QPainter painter(&image);
         QtCanvas canvas(painter);
         canvas.SelectFont(Fonts::WithCellHeight(30));
-        canvas.SetBkMode(BkMode::Transparent);
-        canvas.TextOut(20, 30, "H");
+        canvas.SetBackgroundMode(BackgroundMode::Transparent);
+        canvas.DrawTextAt(20, 30, "H");
     }
     const QRect ink = Inked(image);
     ASSERT_FALSE(ink.isNull());
@@ -213,14 +213,14 @@ TEST(QtCanvas, OpaqueModeWipesTheCellWhite)
     {
         QPainter painter(&image);
         QtCanvas canvas(painter);
-        canvas.SetBkMode(BkMode::Opaque);
-        canvas.TextOut(10, 10, "   ");
+        canvas.SetBackgroundMode(BackgroundMode::Opaque);
+        canvas.DrawTextAt(10, 10, "   ");
         EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
         EXPECT_EQ(image.pixelColor(10 + canvas.TextWidth("   ") - 1, 10 + Fonts::CellHeight(canvas.Font()) - 1),
                   QColor(Qt::white));
         EXPECT_EQ(image.pixelColor(9, 10), QColor(Qt::black));
-        canvas.SetBkMode(BkMode::Transparent);
-        canvas.TextOut(100, 10, "   ");
+        canvas.SetBackgroundMode(BackgroundMode::Transparent);
+        canvas.DrawTextAt(100, 10, "   ");
         EXPECT_EQ(image.pixelColor(101, 12), QColor(Qt::black));
     }
 }
@@ -244,10 +244,10 @@ TEST(RecordingCanvas, KeepsEveryCallWithItsState)
 {
     RecordingCanvas canvas;
     canvas.SetTextColor(Colors::Blue);
-    canvas.SetBkMode(BkMode::Transparent);
+    canvas.SetBackgroundMode(BackgroundMode::Transparent);
     const QFont big = Fonts::WithCellHeight(30);
     canvas.SelectFont(big);
-    canvas.TextOut(15, 100, "Na");
+    canvas.DrawTextAt(15, 100, "Na");
     canvas.SelectPen(QPen(Colors::Blue, 1));
     canvas.MoveTo(5, 220);
     canvas.LineTo(80, 220);
@@ -260,7 +260,7 @@ TEST(RecordingCanvas, KeepsEveryCallWithItsState)
     EXPECT_EQ(text.y, 100);
     EXPECT_EQ(text.font, big);
     EXPECT_EQ(text.color, Colors::Blue);
-    EXPECT_EQ(text.mode, BkMode::Transparent);
+    EXPECT_EQ(text.mode, BackgroundMode::Transparent);
     const DrawCall& line = canvas.Calls()[1];
     EXPECT_EQ(line.kind, DrawCall::Kind::Line);
     EXPECT_EQ(line.x, 5);

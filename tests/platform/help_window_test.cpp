@@ -31,7 +31,7 @@ protected:
               "<p>first line<br>second line</p>");
         Write("a.html", "Page A", "<p>The first page.</p>");
         Write("b.html", "Page B", "<p>The second page.</p>");
-        help.WinHelp("book.hlp", HelpCommand::Index);
+        help.Command("book.hlp", HelpCommand::Index);
         window = help.Window("book.hlp");
         ASSERT_NE(window, nullptr);
         QApplication::setActiveWindow(window);
@@ -100,7 +100,7 @@ TEST_F(HelpWindowTest, BackForwardAndHomeFromTheToolBarAndTheKeys)
     }
 
     // Asking for the book again shows its first page.
-    help.WinHelp("book.hlp", HelpCommand::Index);
+    help.Command("book.hlp", HelpCommand::Index);
     EXPECT_EQ(help.Window("book.hlp"), window);
     EXPECT_EQ(window->windowTitle(), "Contents - Tavik Help");
 }

@@ -57,7 +57,7 @@ protected:
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
         for (const TConvert* card : path) {
             const Card& placed = pane.Placed(*card);
-            pane.EvLButtonDown({(placed.Left + placed.Right) / 2, placed.Top + 22});
+            pane.LeftClick({(placed.Left + placed.Right) / 2, placed.Top + 22});
         }
     }
 

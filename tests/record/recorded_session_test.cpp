@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted session in the real frame, one exercise kind after the other: what the panes
 // report to the session's record, step by step, and the summary it makes of them.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
 #include "app/commands.h"
 #include "support/frame_fakes.h"
 #include "app/tutor_app.h"
@@ -52,9 +52,9 @@ protected:
     // Types the coefficients of the reaction on show, blank by blank, and checks them.
     void TypeCoefficients(bool right)
     {
-        TBalanceWindow& pane = *frame->BalancePane;
-        for (int i = 0; i < int(pane.Current->Chemicals.size()); ++i) {
-            const int coefficient = right ? pane.Current->Chemicals[i]->Coefficient : 3;
+        BalancePane& pane = *frame->BalancePane;
+        for (int i = 0; i < int(pane.Exercise().Current()->Chemicals.size()); ++i) {
+            const int coefficient = right ? pane.Exercise().Current()->Chemicals[i]->Coefficient : 3;
             QTest::keyClick(&pane, char('0' + coefficient));
             QTest::keyClick(&pane, Qt::Key_Tab);
         }
@@ -96,9 +96,9 @@ protected:
 TEST_F(RecordedSession, BalancingIsRecordedCheckByCheck)
 {
     frame->Action(Command::Balancing)->trigger();
-    const QString reaction = WrittenEquation(*frame->BalancePane->Current, {});
+    const QString reaction = WrittenEquation(*frame->BalancePane->Exercise().Current(), {});
     TypeCoefficients(false);
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     TypeCoefficients(true);
 
     ASSERT_EQ(Exercises().size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(RecordedSession, BalancingIsRecordedCheckByCheck)
     EXPECT_TRUE(exercise.answer.contains(QLatin1String("->")));
 
     // Enter again on the solved reaction adds nothing; the next F2 poses and records anew.
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     QTest::keyClick(frame->BalancePane, Qt::Key_Return);
     EXPECT_EQ(Exercises()[0].steps.size(), 3u);
 
@@ -212,9 +212,9 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
 
     prompts.QueueText("5");
     pane.CmNewMass();
-    pane.EvLButtonDown({middle(0), 50});  // the first substance's formula
-    pane.EvLButtonDown({middle(0), 85});  // its mass as the start
-    pane.EvRButtonDown({middle(1), 85});  // the second substance's mass as the goal
+    pane.LeftClick({middle(0), 50});  // the first substance's formula
+    pane.LeftClick({middle(0), 85});  // its mass as the start
+    pane.RightClick({middle(1), 85});  // the second substance's mass as the goal
     ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
     // The record names the goal's quantity after its own label, not the pane's sentence.
     const QString goal = pane.Setup().Goal().Text;
@@ -228,7 +228,7 @@ TEST_F(RecordedSession, AChartExerciseRunsFromTheValueGivenToTheAnswer)
     prompts.QueueText(MeasuredText(pane.Setup().Answer()).toStdString());
     PickPath(pane);
     // A second exercise from the answer just entered, left for Next Reaction.
-    pane.EvLButtonDown({middle(1), 85});
+    pane.LeftClick({middle(1), 85});
     pane.CmNextReaction();
 
     ASSERT_EQ(Exercises().size(), 3u);

@@ -23,7 +23,7 @@ struct CycleWatch {
 
 // A help engine that opens nothing.
 struct NoHelp : HelpEngine {
-    void WinHelp(std::string_view, HelpCommand) override {}
+    void Command(std::string_view, HelpCommand) override {}
 };
 
 // The lines of a text, without their line breaks.

@@ -17,7 +17,7 @@ struct DrawCall {
     QString text;
     QFont font;
     QColor color;  // text colour for texts, pen colour for rectangles and lines
-    BkMode mode;
+    BackgroundMode mode;
     QPen pen{};  // the whole pen selected, for a replay
 };
 

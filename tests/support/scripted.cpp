@@ -24,16 +24,16 @@ void ScriptedPrompts::Beep(Sound sound)
     beeps.push_back(sound);
 }
 
-int ScriptedPrompts::CorrectDialog(QWidget*)
+bool ScriptedPrompts::CorrectDialog(QWidget*)
 {
     dialogs.push_back({DialogKind::Correct, {}});
     if (correct_.empty()) {
         ADD_FAILURE() << "an unscripted \"Ta Da !!!!!\" dialog";
-        return IDCANCEL;
+        return false;
     }
-    const int button = correct_.front();
+    const bool confirmed = correct_.front();
     correct_.pop_front();
-    return button;
+    return confirmed;
 }
 
 bool ScriptedPrompts::ValueDialog(QWidget*, std::string& buffer)

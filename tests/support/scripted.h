@@ -42,7 +42,7 @@ class SilentPrompts : public Prompts {
 public:
     void Message(QWidget*, const QString&, const QString&, MsgIcon) override {}
     void Beep(Sound) override {}
-    int CorrectDialog(QWidget*) override { return IDCANCEL; }
+    bool CorrectDialog(QWidget*) override { return false; }
     bool ValueDialog(QWidget*, std::string&) override { return false; }
     bool AnswerDialog(QWidget*, std::string&) override { return false; }
 };
@@ -65,12 +65,12 @@ class ScriptedPrompts : public Prompts {
 public:
     void Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon) override;
     void Beep(Sound sound) override;
-    int CorrectDialog(QWidget* owner) override;
+    bool CorrectDialog(QWidget* owner) override;
     bool ValueDialog(QWidget* owner, std::string& buffer) override;
     bool AnswerDialog(QWidget* owner, std::string& buffer) override;
 
     // Queues the button that ends the next "Ta Da !!!!!" dialog.
-    void QueueCorrect(int button) { correct_.push_back(button); }
+    void QueueCorrect(bool confirmed) { correct_.push_back(confirmed); }
     // Queues what the next value or answer dialog returns: OK with a text, or Cancel.
     void QueueText(std::string text) { texts_.push_back({true, std::move(text)}); }
     void QueueCancel() { texts_.push_back({false, {}}); }
@@ -90,7 +90,7 @@ private:
     };
     bool Entry(DialogKind kind, std::string& buffer);
 
-    std::deque<int> correct_;
+    std::deque<bool> correct_;
     std::deque<Reply> texts_;
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The balancing pane with a scripted generator, scripted prompts and a frame that records
 // being handed control back: the drawing, the keys, the check and the cycle.
-#include "balance/balance_window.h"
+#include "balance/balance_pane.h"
+#include "chem/reaction_bank.h"
 #include "platform/fonts.h"
 #include "support/frame_fakes.h"
 #include "support/reactions.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,16 +36,15 @@ protected:
     // Poses the reaction of the catalogue at index (the generator draws it at once).
     void Pose(int index)
     {
-        random.PushIndex(index, int(pane.Reactions.size()));
+        random.PushIndex(index, int(pane.Exercise().Reactions().size()));
         ASSERT_EQ(pane.NextReaction(), 1);
-        ASSERT_EQ(pane.Current, pane.Reactions[index].get());
+        ASSERT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[index].get());
     }
 
     // A fresh cycle, so that a table row can pose any reaction.
     void StartOver()
     {
-        ClearUsed(pane.Reactions);
-        pane.DoneCount = 0;
+        pane.UseReactions(TReactionSource{});
     }
 
     // Types keys into the pane as the keyboard would: '\t' Tab, '\r' Enter, '\b' Backspace,
@@ -62,11 +63,17 @@ protected:
     }
 
     // The first five blanks, as many as the largest built-in reaction has.
-    std::vector<int> TypedEntries() const { return {std::begin(pane.Typed), std::begin(pane.Typed) + 5}; }
+    std::vector<int> TypedEntries() const
+    {
+        std::vector<int> typed;
+        for (int i = 0; i < 5; ++i)
+            typed.push_back(pane.Exercise().Typed(i));
+        return typed;
+    }
 
     ScriptedRandom random;
     ScriptedPrompts prompts;
-    TBalanceWindow pane{nullptr, random, prompts};
+    BalancePane pane{nullptr, random, prompts};
     CycleWatch cycles{pane};
 };
 
@@ -119,12 +126,12 @@ ExpectedLine Place(const std::vector<Token>& tokens, const QFont& big, const QFo
             break;
         case Piece::Gap: x += Fonts::TextWidth(big, t.text); break;
         case Piece::Subscript:
-            line.texts.push_back({DrawCall::Kind::Text, x, 113, 0, 0, t.text, small, Colors::Black, BkMode::Transparent});
+            line.texts.push_back({DrawCall::Kind::Text, x, 113, 0, 0, t.text, small, Colors::Black, BackgroundMode::Transparent});
             x += Fonts::TextWidth(small, t.text);
             break;
         case Piece::Char:
         case Piece::Separator:
-            line.texts.push_back({DrawCall::Kind::Text, x, 100, 0, 0, t.text, big, Colors::Black, BkMode::Transparent});
+            line.texts.push_back({DrawCall::Kind::Text, x, 100, 0, 0, t.text, big, Colors::Black, BackgroundMode::Transparent});
             x += Fonts::TextWidth(big, t.text);
             break;
         }
@@ -162,6 +169,8 @@ TEST_F(BalanceWindowTest, PaintsNothingWithoutAReaction)
     RecordingCanvas dc;
     pane.Paint(dc);
     EXPECT_TRUE(dc.Calls().empty());
+    // Nor is any piece of the picture built before the first reaction.
+    EXPECT_TRUE(pane.findChildren<QWidget*>().isEmpty());
 }
 
 TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparatorsAndBlanks)
@@ -192,7 +201,7 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
 
         // The red marker under the first blank, then (nothing typed) the three instructions.
         const std::size_t after = expected.texts.size();
-        ExpectSameText(texts[after], {DrawCall::Kind::Text, 5, 100, 0, 0, " _ ", pane.BigFont, Colors::Red, BkMode::Transparent},
+        ExpectSameText(texts[after], {DrawCall::Kind::Text, 5, 100, 0, 0, " _ ", pane.BigFont, Colors::Red, BackgroundMode::Transparent},
                        row.name);
         const char* instructions[] = {"Use the tab key to move from compound to compound.",
                                       "When completed press the enter key.",
@@ -201,7 +210,7 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
         for (int k = 0; k < 3; ++k)
             ExpectSameText(texts[after + 1 + std::size_t(k)],
                            {DrawCall::Kind::Text, 10, 250 + 30 * k, 0, 0, instructions[k], pane.SmallFont, Colors::Blue,
-                            BkMode::Transparent},
+                            BackgroundMode::Transparent},
                            row.name);
         EXPECT_EQ(dc.Font(), before) << row.name << ": the font is restored";
     }
@@ -209,7 +218,6 @@ TEST_F(BalanceWindowTest, PaintsEachEquationCharacterBySubscriptRuleWithSeparato
 
 TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
 {
-    pane.Reactions.clear();
     auto six = std::make_unique<TEquation>();
     // Ca3(PO4)2 + 3 SiO2 + 5 C -> 3 CaSiO3 + 5 CO + 2 P
     const std::pair<const char*, int> substances[] = {{"Ca3(PO4)2", 1}, {"SiO2", 3}, {"C", 5},
@@ -217,17 +225,22 @@ TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
     for (std::size_t i = 0; i < std::size(substances); ++i)
         six->Chemicals.push_back(std::make_unique<TChemical>(std::int16_t(substances[i].second),
                                                              i < 3 ? Side::Reactant : Side::Product, substances[i].first));
-    pane.Reactions.push_back(std::move(six));
+    TReactionList reactions;
+    reactions.push_back(std::move(six));
+    pane.Exercise().UseReactions(std::move(reactions));
     Pose(0);
     Type("\t\t\t\t\t");
-    EXPECT_EQ(pane.CurrentBlank, 5);
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 5);
     Type("\t");
-    EXPECT_EQ(pane.CurrentBlank, 0) << "Tab wraps from the sixth blank to the first";
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 0) << "Tab wraps from the sixth blank to the first";
     Type("\t3\t5\t3\t5\t2");
-    EXPECT_EQ(std::vector<int>(std::begin(pane.Typed), std::end(pane.Typed)), (std::vector<int>{1, 3, 5, 3, 5, 2}));
-    prompts.QueueCorrect(IDCANCEL);
+    std::vector<int> typed;
+    for (int i = 0; i < 6; ++i)
+        typed.push_back(pane.Exercise().Typed(i));
+    EXPECT_EQ(typed, (std::vector<int>{1, 3, 5, 3, 5, 2}));
+    prompts.QueueCorrect(false);
     Type("\r");
-    EXPECT_EQ(pane.AllCorrect, 1);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), BalanceExercise::Stage::Solved);
     RecordingCanvas dc;
     pane.Paint(dc);
     EXPECT_EQ(dc.TextsAt(pane.BlankX[5] + 5, 100), std::vector<QString>{"2"}) << "the sixth digit is drawn";
@@ -235,11 +248,12 @@ TEST_F(BalanceWindowTest, SixSubstancesHaveSixBlanksToTypeAndCheck)
 
 TEST_F(BalanceWindowTest, EveryCountOfAFormulaIsASubscriptButAHydratesCountIsNot)
 {
-    pane.Reactions.clear();
     auto sugar = std::make_unique<TEquation>();
     sugar->Chemicals.push_back(std::make_unique<TChemical>(1, Side::Reactant, "C6H12O6"));
     sugar->Chemicals.push_back(std::make_unique<TChemical>(1, Side::Product, "CuSO4·5H2O"));
-    pane.Reactions.push_back(std::move(sugar));
+    TReactionList reactions;
+    reactions.push_back(std::move(sugar));
+    pane.Exercise().UseReactions(std::move(reactions));
     Pose(0);
 
     RecordingCanvas dc;
@@ -269,12 +283,12 @@ TEST_F(BalanceWindowTest, RepaintShowsTypedDigitsInMagentaAndTheMarkerAtTheCurre
             red.push_back(call);
     }
     ASSERT_EQ(red.size(), 1u);
-    ExpectSameText(red[0], {DrawCall::Kind::Text, pane.BlankX[3], 100, 0, 0, " _ ", pane.BigFont, Colors::Red, BkMode::Transparent},
+    ExpectSameText(red[0], {DrawCall::Kind::Text, pane.BlankX[3], 100, 0, 0, " _ ", pane.BigFont, Colors::Red, BackgroundMode::Transparent},
                    "marker");
     ASSERT_EQ(magenta.size(), 2u);
-    ExpectSameText(magenta[0], {DrawCall::Kind::Text, pane.BlankX[3] + 5, 100, 0, 0, "3", pane.BigFont, Colors::Magenta, BkMode::Transparent},
+    ExpectSameText(magenta[0], {DrawCall::Kind::Text, pane.BlankX[3] + 5, 100, 0, 0, "3", pane.BigFont, Colors::Magenta, BackgroundMode::Transparent},
                    "digit of blank 3");
-    ExpectSameText(magenta[1], {DrawCall::Kind::Text, pane.BlankX[4] + 5, 100, 0, 0, "7", pane.BigFont, Colors::Magenta, BkMode::Transparent},
+    ExpectSameText(magenta[1], {DrawCall::Kind::Text, pane.BlankX[4] + 5, 100, 0, 0, "7", pane.BigFont, Colors::Magenta, BackgroundMode::Transparent},
                    "digit of blank 4");
 }
 
@@ -308,8 +322,8 @@ TEST_F(BalanceWindowTest, KeysSetTheBlanksMoveTheMarkerOrBeep)
         Pose(row.reaction);
         Type(row.keys);
         EXPECT_EQ(TypedEntries(), row.typed) << row.name;
-        EXPECT_EQ(pane.CurrentBlank, row.blank) << row.name;
-        EXPECT_EQ(pane.MarkerX, pane.BlankX[row.blank]) << row.name;
+        EXPECT_EQ(pane.Exercise().MarkedBlank(), row.blank) << row.name;
+        EXPECT_EQ(pane.MarkerX(), pane.BlankX[row.blank]) << row.name;
         EXPECT_EQ(prompts.beeps, std::vector<Sound>(std::size_t(row.beeps), Sound::Hand)) << row.name;
         EXPECT_TRUE(prompts.messages.empty()) << row.name;
     }
@@ -355,8 +369,8 @@ TEST_F(BalanceWindowTest, KeysAreJudgedByTheCharacterTheyType)
         QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers, QString::fromUtf8(press.text));
         QCoreApplication::sendEvent(&pane, &event);
         EXPECT_EQ(TypedEntries(), press.typed);
-        EXPECT_EQ(pane.CurrentBlank, press.blank);
-        EXPECT_EQ(pane.MarkerX, pane.BlankX[press.blank]);
+        EXPECT_EQ(pane.Exercise().MarkedBlank(), press.blank);
+        EXPECT_EQ(pane.MarkerX(), pane.BlankX[press.blank]);
         EXPECT_EQ(prompts.beeps, std::vector<Sound>(std::size_t(press.beeps), Sound::Hand));
         EXPECT_TRUE(prompts.messages.empty());
     }
@@ -367,15 +381,105 @@ TEST_F(BalanceWindowTest, TheMarkerStartsUnderTheFirstBlankOfEveryReaction)
     Pose(Carbonate);
     Type("\t\t5");
     Pose(Sodium);
-    EXPECT_EQ(pane.MarkerX, 5);
-    EXPECT_EQ(pane.CurrentBlank, 0);
+    EXPECT_EQ(pane.MarkerX(), 5);
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 0);
     EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 1, 1, 1, 1}));
     // The blanks are those of the new reaction before any paint, so Tab lands correctly.
     Type("\t");
     RecordingCanvas dc;
-    const std::int16_t before = pane.MarkerX;
+    const std::int16_t before = pane.MarkerX();
     pane.Paint(dc);
     EXPECT_EQ(before, pane.BlankX[1]);
+}
+
+// Octane's coefficients need two digits: its blanks leave room for them before each formula
+// and its marker underlines both.
+TEST_F(BalanceWindowTest, BlanksOfTwoDigitsHoldThemClearOfTheFormulas)
+{
+    TReactionList reactions;
+    reactions.push_back(EquationFrom(ParseReactionLine(u"C8H18 + O2 -> CO2 + H2O"), TExercise::Balancing));
+    pane.Exercise().UseReactions(std::move(reactions));
+    Pose(0);
+    Type("2\t25\t16\t18");
+    RecordingCanvas dc;
+    pane.Paint(dc);
+    const QString formulas[] = {"C", "O", "C", "H"};  // the first letter of each formula
+    const QString digits[] = {"2", "25", "16", "18"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<QString> typed = dc.TextsAt(pane.BlankX[i] + 5, 100);
+        ASSERT_EQ(typed, std::vector<QString>{digits[i]});
+        const int end = pane.BlankX[i] + 5 + Fonts::TextWidth(pane.BigFont, digits[i]);
+        const int start = pane.BlankX[i] + 10 + Fonts::TextWidth(pane.BigFont, "  ") + Fonts::TextWidth(pane.BigFont, "0");
+        EXPECT_EQ(dc.TextsAt(start, 100), std::vector<QString>{formulas[i]});
+        EXPECT_LE(end, start);
+        EXPECT_LE(pane.BlankRect(i).right(), start);
+    }
+    EXPECT_EQ(dc.TextsAt(pane.BlankX[3], 100), std::vector<QString>{" __ "});
+    prompts.QueueCorrect(false);
+    Type("\r");
+    EXPECT_EQ(pane.Exercise().CurrentStage(), BalanceExercise::Stage::Solved);
+}
+
+// The atoms of the last check as a pair of bars an element, between the line and the
+// instructions: the left bar ends where the right one begins, mirrored about the arrow, and
+// the two are as long as each other exactly where the element is balanced.
+TEST_F(BalanceWindowTest, EachCheckDrawsTheAtomsOfEachSideAsBars)
+{
+    struct Bars {
+        int leftLength, rightLength;
+        QColor color;
+    };
+    const auto bars = [this] {
+        RecordingCanvas dc;
+        pane.Paint(dc);
+        std::vector<Bars> found;
+        std::set<int> middles;  // twice the x about which each pair stands
+        const std::vector<DrawCall>& calls = dc.Calls();
+        for (std::size_t i = 0; i + 1 < calls.size(); ++i)
+            if (calls[i].kind == DrawCall::Kind::Line && calls[i + 1].kind == DrawCall::Kind::Line) {
+                const DrawCall& left = calls[i];
+                const DrawCall& right = calls[i + 1];
+                EXPECT_EQ(left.y, right.y);
+                EXPECT_GT(left.y - 4, 133) << "below the line's subscripts";
+                EXPECT_LT(left.y + 4, 250) << "above the instructions";
+                middles.insert(left.x2 + right.x);
+                found.push_back({left.x2 - left.x, right.x2 - right.x, left.pen.color()});
+                EXPECT_EQ(left.pen.color(), right.pen.color());
+                ++i;
+            }
+        EXPECT_LE(middles.size(), 1u) << "every pair stands about the arrow";
+        return found;
+    };
+    Pose(Sodium);
+    EXPECT_TRUE(bars().empty()) << "nothing is drawn before the first check";
+    Type("2\t3\r");  // 2 Na + 3 H2O -> NaOH + H2: Na 2 | 1, H 6 | 3, O 3 | 1
+    std::vector<Bars> checked = bars();
+    ASSERT_EQ(checked.size(), 3u);
+    for (const Bars& b : checked)
+        EXPECT_EQ(b.color, Colors::Red);
+    EXPECT_EQ(checked[0].leftLength, 2 * checked[0].rightLength) << "Na 2 | 1";
+    EXPECT_EQ(checked[1].leftLength, 2 * checked[1].rightLength) << "H 6 | 3";
+    EXPECT_EQ(checked[2].leftLength, 3 * checked[2].rightLength) << "O 3 | 1";
+
+    // Typing redraws nothing of them; the next Enter does.
+    Type("\b2\t2");
+    EXPECT_EQ(bars()[2].leftLength, checked[2].leftLength);
+    prompts.QueueCorrect(false);
+    Type("\r");
+    checked = bars();
+    ASSERT_EQ(checked.size(), 3u);
+    for (const Bars& b : checked) {
+        EXPECT_EQ(b.leftLength, b.rightLength);
+        EXPECT_EQ(b.color, Colors::Blue);
+    }
+    // Spoken as the tally is.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pane);
+    QString picture;
+    for (int i = 0; i < accessible->childCount(); ++i)
+        if (accessible->child(i)->role() == QAccessible::Graphic)
+            picture = accessible->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(picture, "Atoms on the left and on the right: Na 2 and 2; H 4 and 4; O 2 and 2.");
 }
 
 struct CheckRow {
@@ -406,10 +510,10 @@ TEST_F(BalanceWindowTest, EnterChecksEveryCoefficientAnEmptyBlankCountingAsOne)
         Type(row.keys);
         const std::vector<int> typed = TypedEntries();
         if (row.right)
-            prompts.QueueCorrect(IDCANCEL);
+            prompts.QueueCorrect(false);
         Type("\r");
 
-        EXPECT_EQ(pane.AllCorrect, row.right ? 1 : 0) << row.name;
+        EXPECT_EQ(pane.Exercise().CurrentStage() == BalanceExercise::Stage::Solved, row.right) << row.name;
         EXPECT_EQ(prompts.dialogs.size(), row.right ? 1u : 0u) << row.name;
         if (row.right) {
             EXPECT_TRUE(prompts.messages.empty()) << row.name;
@@ -420,7 +524,7 @@ TEST_F(BalanceWindowTest, EnterChecksEveryCoefficientAnEmptyBlankCountingAsOne)
             EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation) << row.name;
         }
         // Neither answer changes what the student typed.
-        EXPECT_EQ(pane.Current, pane.Reactions[row.reaction].get()) << row.name;
+        EXPECT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[row.reaction].get()) << row.name;
         EXPECT_EQ(TypedEntries(), typed) << row.name;
     }
 }
@@ -429,17 +533,17 @@ TEST_F(BalanceWindowTest, ClosingTheCongratulationKeepsTheSolvedReactionAndEnter
 {
     Pose(Carbonate);
     Type("\t2");
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     Type("\r");
-    EXPECT_EQ(pane.Current, pane.Reactions[Carbonate].get());
+    EXPECT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[Carbonate].get());
     EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 2, 1, 1, 1}));
-    EXPECT_EQ(pane.CurrentBlank, 1);
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 1);
 
-    prompts.QueueCorrect(IDOK);
+    prompts.QueueCorrect(true);
     random.PushIndex(Sodium, 2);
     Type("\r");
     EXPECT_EQ(prompts.dialogs.size(), 2u);
-    EXPECT_EQ(pane.Current, pane.Reactions[Sodium].get());
+    EXPECT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[Sodium].get());
     EXPECT_EQ(TypedEntries(), (std::vector<int>{1, 1, 1, 1, 1}));
 }
 
@@ -447,26 +551,26 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
 {
     Pose(Carbonate);
     Type("\t2");
-    prompts.QueueCorrect(IDOK);
+    prompts.QueueCorrect(true);
     // The next pick first draws the carbonate reaction again, which is posed already.
     random.PushIndex(Carbonate, 2);
     random.PushIndex(Sodium, 2);
     Type("\r");
-    ASSERT_EQ(pane.Current, pane.Reactions[Sodium].get());
-    EXPECT_EQ(pane.DoneCount, 2);
-    EXPECT_EQ(pane.MarkerX, 5);
+    ASSERT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[Sodium].get());
+    EXPECT_EQ(pane.Exercise().DoneCount(), 2);
+    EXPECT_EQ(pane.MarkerX(), 5);
     EXPECT_EQ(cycles.completed, 0);
 
     Type("2\t2\t2");
-    prompts.QueueCorrect(IDOK);
+    prompts.QueueCorrect(true);
     Type("\r");
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(prompts.messages[0].caption, "Information");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(cycles.completed, 1);
-    EXPECT_EQ(pane.Current, nullptr);
-    EXPECT_EQ(pane.DoneCount, 0);
-    for (const auto& reaction : pane.Reactions)
+    EXPECT_EQ(pane.Exercise().Current(), nullptr);
+    EXPECT_EQ(pane.Exercise().DoneCount(), 0);
+    for (const auto& reaction : pane.Exercise().Reactions())
         EXPECT_FALSE(reaction->Used);
     RecordingCanvas dc;
     pane.Paint(dc);
@@ -474,7 +578,7 @@ TEST_F(BalanceWindowTest, ConfirmingEachReactionPosesTheOtherThenCompletesTheCyc
 
     // The next cycle may pose either reaction again, the one just solved included.
     Pose(Sodium);
-    EXPECT_EQ(pane.DoneCount, 1);
+    EXPECT_EQ(pane.Exercise().DoneCount(), 1);
     EXPECT_EQ(cycles.completed, 1);
 }
 
@@ -486,12 +590,12 @@ TEST_F(BalanceWindowTest, AReactionLeftUnsolvedCountsAsPosed)
     random.PushIndex(Sodium, 2);
     random.PushIndex(Carbonate, 2);
     EXPECT_EQ(pane.NextReaction(), 1);
-    EXPECT_EQ(pane.Current, pane.Reactions[Carbonate].get());
+    EXPECT_EQ(pane.Exercise().Current(), pane.Exercise().Reactions()[Carbonate].get());
 
     EXPECT_EQ(pane.NextReaction(), 0);
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CompletionText});
     EXPECT_EQ(cycles.completed, 1);
-    EXPECT_EQ(pane.Current, nullptr);
+    EXPECT_EQ(pane.Exercise().Current(), nullptr);
 
     Pose(Carbonate);
     EXPECT_EQ(cycles.completed, 1);
@@ -541,7 +645,7 @@ TEST_F(BalanceWindowTest, AWrongCheckCountsTheAtomsOrNamesTheCommonFactor)
         prompts.messages.clear();
         Type(row.keys);
         EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"You are incorrect!!!"});
-        EXPECT_EQ(pane.Feedback, row.feedback);
+        EXPECT_EQ(pane.Exercise().Feedback().Shown, row.feedback);
         ASSERT_EQ(explained.count(), 1);
         RecordingCanvas dc;
         pane.Paint(dc);
@@ -558,15 +662,15 @@ TEST_F(BalanceWindowTest, HintsCountThenPointThenFill)
     QSignalSpy hints(&pane, &TPane::HintTaken);
     QSignalSpy explained(&pane, &TPane::ExplanationShown);
     pane.CmHint();
-    EXPECT_EQ(pane.Feedback, "Count the H atoms: 1 on the left, 2 on the right.");
-    EXPECT_EQ(pane.CurrentBlank, 0);
+    EXPECT_EQ(pane.Exercise().Feedback().Shown, "Count the H atoms: 1 on the left, 2 on the right.");
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 0);
     pane.CmHint();
-    EXPECT_EQ(pane.Feedback, "The coefficient in front of HCl is not right yet.");
-    EXPECT_EQ(pane.CurrentBlank, 1);
-    EXPECT_EQ(pane.MarkerX, pane.BlankX[1]);
+    EXPECT_EQ(pane.Exercise().Feedback().Shown, "The coefficient in front of HCl is not right yet.");
+    EXPECT_EQ(pane.Exercise().MarkedBlank(), 1);
+    EXPECT_EQ(pane.MarkerX(), pane.BlankX[1]);
     pane.CmHint();
-    EXPECT_EQ(pane.Feedback, "The coefficient in front of HCl is 2.");
-    EXPECT_EQ(pane.Typed[1], 2);
+    EXPECT_EQ(pane.Exercise().Feedback().Shown, "The coefficient in front of HCl is 2.");
+    EXPECT_EQ(pane.Exercise().Typed(1), 2);
     ASSERT_EQ(hints.count(), 3);
     EXPECT_EQ(hints[2][0].toInt(), 3);
     EXPECT_EQ(pane.HintsTaken, 3);
@@ -574,9 +678,9 @@ TEST_F(BalanceWindowTest, HintsCountThenPointThenFill)
 
     pane.CmHint();
     EXPECT_EQ(prompts.beeps, std::vector<Sound>{Sound::Hand}) << "nothing left to hint";
-    prompts.QueueCorrect(IDCANCEL);
+    prompts.QueueCorrect(false);
     Type("\r");
-    EXPECT_TRUE(pane.Feedback.isEmpty());
+    EXPECT_TRUE(pane.Exercise().Feedback().isEmpty());
 }
 
 }  // namespace
