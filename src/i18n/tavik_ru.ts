@@ -1114,7 +1114,7 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>Change (mol)</source>
-        <translation>Изменение (моль)</translation>
+        <translation>Δn (моль)</translation>
     </message>
     <message>
         <source>After (mol)</source>
