@@ -1151,7 +1151,7 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>Next &amp;step</source>
         <extracomment>The button that takes the worked example a step on.</extracomment>
-        <translation>Siguiente &amp;paso</translation>
+        <translation>Siguiente pas&amp;o</translation>
     </message>
     <message>
         <source>&amp;Next problem</source>

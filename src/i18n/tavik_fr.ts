@@ -892,7 +892,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>%1 over %2, times 100, is a percent yield of %3 %.</source>
         <extracomment>The worked example: %1 the actual yield, %2 the theoretical yield, %3 the percent yield (a number).</extracomment>
-        <translation>Rendement&#xa0;: %1 / %2 × 100 = %3 %.</translation>
+        <translation>Rendement&#xa0;: %1 / %2 × 100 = %3&#xa0;%.</translation>
     </message>
     <message>
         <source>%1 react with %2.</source>
@@ -1027,7 +1027,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>A yield cannot pass 100 %: divide the actual yield by the theoretical yield.</source>
         <extracomment>A percent yield over 100.</extracomment>
-        <translation>Un rendement ne peut pas dépasser 100 %&#xa0;: divisez le rendement réel par le rendement théorique.</translation>
+        <translation>Un rendement ne peut pas dépasser 100&#xa0;%&#xa0;: divisez le rendement réel par le rendement théorique.</translation>
     </message>
     <message>
         <source>Divide the actual yield by the theoretical yield and multiply by 100.</source>
@@ -1151,7 +1151,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>Next &amp;step</source>
         <extracomment>The button that takes the worked example a step on.</extracomment>
-        <translation>Étape &amp;suivante</translation>
+        <translation>Étape suivant&amp;e</translation>
     </message>
     <message>
         <source>&amp;Next problem</source>
@@ -1161,7 +1161,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
-        <translation>rendement théorique %1&#xa0;; reste %2&#xa0;; rendement %3 %</translation>
+        <translation>rendement théorique %1&#xa0;; reste %2&#xa0;; rendement %3&#xa0;%</translation>
     </message>
     <message>
         <source>theoretical yield %1; left over %2</source>

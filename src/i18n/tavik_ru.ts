@@ -1114,7 +1114,7 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>Change (mol)</source>
-        <translation>Изменение (моль)</translation>
+        <translation>Δn (моль)</translation>
     </message>
     <message>
         <source>After (mol)</source>
@@ -1156,7 +1156,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>&amp;Next problem</source>
         <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>Следующая &amp;задача</translation>
+        <translation>Следующая за&amp;дача</translation>
     </message>
     <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
