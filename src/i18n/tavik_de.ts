@@ -1183,6 +1183,11 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
         <extracomment>%1 the unit and the formula of the excess reactant (&quot;grams of H2O(l)&quot;).</extracomment>
         <translation>Subtrahiere mit dem Rechner: Wie viel %1 bleiben übrig?</translation>
     </message>
+    <message>
+        <source>It is the card %1.</source>
+        <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
+        <translation>Es ist die Karte %1.</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>

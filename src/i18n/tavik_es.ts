@@ -1183,6 +1183,11 @@ libro de ayuda (Ayuda &gt; Índice).
         <extracomment>%1 the unit and the formula of the excess reactant (&quot;grams of H2O(l)&quot;).</extracomment>
         <translation>Resta con la calculadora: ¿cuántos %1 sobran?</translation>
     </message>
+    <message>
+        <source>It is the card %1.</source>
+        <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
+        <translation>Es la tarjeta %1.</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>

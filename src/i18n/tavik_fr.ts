@@ -1183,6 +1183,11 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
         <extracomment>%1 the unit and the formula of the excess reactant (&quot;grams of H2O(l)&quot;).</extracomment>
         <translation>Soustrayez à la calculatrice&#xa0;: combien de %1 reste-t-il&#xa0;?</translation>
     </message>
+    <message>
+        <source>It is the card %1.</source>
+        <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
+        <translation>C&apos;est la carte %1.</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>

@@ -769,8 +769,15 @@ void LimitingExercise::AskHint()
         break;
     case Stage::PickCards:
         text = NextCardHint(setup_);
-        if (setup_.Step() < int(setup_.ExpectedPath().size()))
-            target = {HintTarget::Kind::Card, -1, setup_.ExpectedPath()[std::size_t(setup_.Step())]};
+        if (setup_.Step() < int(setup_.ExpectedPath().size())) {
+            const TConvert* card = setup_.ExpectedPath()[std::size_t(setup_.Step())];
+            target = {HintTarget::Kind::Card, -1, card};
+            // The second hint says where: it names the card it takes the keyboard to.
+            if (hintLevel_ >= 2)
+                //: Hint on a set-up, the second: %1 the card that does what the first hint said
+                //: ("2 mole NaOH / 2 mole H2O").
+                text = FilledPhrase(QCoreApplication::translate("Limiting", "It is the card %1."), {CardPhrase(*card)});
+        }
         break;
     case Stage::TypeSetupAnswer:
         //: Hint on a set-up's answer.

@@ -472,14 +472,13 @@ void LimitingPane::PointAt(const LimitingExercise::HintTarget& target)
     case Kind::Card:
         for (const auto& card : cards_)
             if (card->Factor() == target.card) {
-                const bool had = card->hasFocus();
+                // A screen reader names a part when the focus comes to it, and takes a second
+                // focus event on the part it is on as nothing new: on the card the keyboard was
+                // on already, the focus comes back to it from the pane, so that the hint is
+                // heard to point there.
+                if (card->hasFocus())
+                    setFocus();
                 card->setFocus();
-                // A screen reader names a part when the focus comes to it; on the card it was on
-                // already, it is told again, so that the hint is heard to point there.
-                if (had && QAccessible::isActive()) {
-                    QAccessibleEvent event(card.get(), QAccessible::Focus);
-                    QAccessible::updateAccessibility(&event);
-                }
             }
         break;
     case Kind::Given:

@@ -396,16 +396,16 @@ def limiting_problem(s):
     s.step(["F5"], r"next step push button")
     s.step(["space"], r"notification start from \S+ of .+?: ")
     # The next problem is the student's: a hint says what the first card must do, a second one
-    # takes the keyboard to that card, which is named.
+    # names that card and takes the keyboard to it.
     s.step(["alt+q"], r"welcome")
     s.step(["F5"], r" over .+? push button")
     s.step(["F4"], r"notification start from \S+ of .+?: ")
-    s.step(["F4"], r" over .+? push button")
+    s.step(["F4"], r"notification it is the card .+? over \d")
     print("== Limiting reactant done", flush=True)
 
 
 # A teacher's reactions with a hydrate and with groups in parentheses.
-TEACHERS_REACTIONS = """CuSO4\u00b75H2O(s) -> CuSO4(s) + 5 H2O(g)
+TEACHERS_REACTIONS = """CuSO4\u00b75H2O(s) -> CuSO4(s) + 5 H2O(l)
 3 Ca(OH)2(aq) + 2 H3PO4(aq) -> Ca3(PO4)2(s) + 6 H2O(l)
 """
 
