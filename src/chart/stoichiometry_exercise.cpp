@@ -20,16 +20,6 @@ SetupPart PartOf(const QString& numerator, const QString& denominator, const QSt
     return {numerator, denominator, inLine};
 }
 
-Skill SkillOf(FactorKind kind)
-{
-    switch (kind) {
-    case FactorKind::MolarMass: return Skill::MolarMass;
-    case FactorKind::MoleRatio: return Skill::MoleRatio;
-    case FactorKind::MolarVolume: return Skill::MolarVolume;
-    }
-    return Skill::MolarMass;
-}
-
 // A number of the set-up as it stands on a card or the set-up line: "23" of "23 grams Na",
 // "129.0" of "[129.0] grams X", whose brackets only mark a molar mass worked out by the tutor.
 QString NumberOf(const QString& text)
@@ -63,6 +53,16 @@ TPhrase Keys(const QString& number)
 }
 
 }  // namespace
+
+Skill SkillOf(FactorKind kind)
+{
+    switch (kind) {
+    case FactorKind::MolarMass: return Skill::MolarMass;
+    case FactorKind::MoleRatio: return Skill::MoleRatio;
+    case FactorKind::MolarVolume: return Skill::MolarVolume;
+    }
+    return Skill::MolarMass;
+}
 
 StoichiometryExercise::StoichiometryExercise(Random& random, Prompts& prompts)
     : prompts_(prompts), random_(random), setup_(random)

@@ -24,6 +24,9 @@ class Prompts;
 class QWidget;
 class Random;
 
+// The skill a card of this kind trains, as the record counts it.
+Skill SkillOf(FactorKind kind);
+
 class StoichiometryExercise : public QObject {
     Q_OBJECT
 public:

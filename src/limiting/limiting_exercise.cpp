@@ -8,6 +8,7 @@
 #include "chart/chart_values.h"
 #include "chart/explain.h"
 #include "chart/formula_text.h"
+#include "chart/stoichiometry_exercise.h"
 #include "chart/numbers.h"
 #include "platform/numeric_text.h"
 #include "platform/random.h"
@@ -30,20 +31,6 @@ TPhrase AmountWords(float value, UnitKind unit, const TChemical& substance)
 {
     return AmountPhrase(MeasuredText(value), unit, FormulaOf(substance));
 }
-
-namespace {
-
-Skill SkillOf(FactorKind kind)
-{
-    switch (kind) {
-    case FactorKind::MolarMass: return Skill::MolarMass;
-    case FactorKind::MoleRatio: return Skill::MoleRatio;
-    case FactorKind::MolarVolume: return Skill::MolarVolume;
-    }
-    return Skill::MolarMass;
-}
-
-}  // namespace
 
 LimitingExercise::LimitingExercise(Random& random, QObject* parent) : QObject(parent), random_(random), setup_(random) {}
 

@@ -46,7 +46,7 @@ std::vector<std::string> DataFolders()
 
 std::string ThemeSoundFile(std::string_view id, const std::vector<std::string>& dataFolders)
 {
-    // As the sound theme specification has it: a .disabled file turns the sound off, and the
+    // The freedesktop sound theme's rules: a .disabled file turns the sound off, and the
     // formats are tried in libcanberra's order.
     constexpr std::string_view Endings[] = {".disabled", ".oga", ".ogg", ".wav"};
     // The event's own name in every folder before a more general one.
