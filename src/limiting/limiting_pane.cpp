@@ -101,6 +101,11 @@ void LimitingPane::Build()
     }
 
     table_ = new QTableWidget(LimitingExercise::TableRows, 4, this);
+    // In place of the table's own row header, with the clicks and highlights it has.
+    auto* rowHeader = new FormulaHeader(Qt::Vertical, table_);
+    rowHeader->setSectionsClickable(true);
+    rowHeader->setHighlightSections(true);
+    table_->setVerticalHeader(rowHeader);
     table_->setFont(ChartTextFont());
     //: The columns of the table of moles: the quantity given, then before, change and after the reaction.
     table_->setHorizontalHeaderLabels({QCoreApplication::translate("Limiting", "Given"),
@@ -367,7 +372,7 @@ void LimitingPane::ShowGoalChoices()
             if (unit == UnitKind::Liters && !HasVolumeCell(substance))
                 continue;
             const TPhrase words = QuantityWords({unit, &substance}, QuantityPlace::Label);
-            auto* button = new QPushButton(words.Shown, this);
+            auto* button = new FormulaPushButton(words.Shown, this);
             button->setAccessibleName(words.Spoken);
             button->setFlat(true);
             button->setFont(ChartTextFont());
@@ -408,11 +413,7 @@ void LimitingPane::ShowStage()
     const bool next = stage == Stage::Done || example;
     next_->setVisible(next);
     if (next) {
-        //: The button that takes the worked example a step on.
-        const QString step = QCoreApplication::translate("Limiting", "Next &step");
-        //: The button that poses the next problem once one is solved.
-        const QString problem = QCoreApplication::translate("Limiting", "&Next problem");
-        next_->setText(example ? step : problem);
+        next_->setText(example ? NextStepText() : NextProblemText());
         next_->adjustSize();
         next_->move(prompt_->x() + prompt_->width() + 10, StepPromptY - 4);
     }
@@ -495,6 +496,18 @@ void LimitingPane::PointAt(const LimitingExercise::HintTarget& target)
     case Kind::ActualYield: answer_->setFocus(); break;
     case Kind::None: break;
     }
+}
+
+QString LimitingPane::NextStepText()
+{
+    //: The button that takes the worked example a step on.
+    return QCoreApplication::translate("Limiting", "Next &step");
+}
+
+QString LimitingPane::NextProblemText()
+{
+    //: The button that poses the next problem once one is solved.
+    return QCoreApplication::translate("Limiting", "Next &problem");
 }
 
 FormulaButton* LimitingPane::Formula(int substance) const

@@ -69,6 +69,9 @@ public:
     QLineEdit* AnswerBox() const { return answer_; }
     // "Next problem" once one is solved, "Next step" while the tutor works an example.
     QPushButton* NextButton() const { return next_; }
+    // The texts of that button, whose Alt letters are beside those of the exercise's menu bar.
+    static QString NextStepText();
+    static QString NextProblemText();
     const QString& FeedbackText() const;
     std::vector<QPushButton*> GoalButtons() const { return goalButtons_; }
     // The calculator, beside the pane while an answer is asked for.

@@ -17,10 +17,16 @@
 #include <QApplication>
 #include <QStyledItemDelegate>
 #include <QAccessibleWidget>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStylePainter>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <vector>
@@ -34,6 +40,70 @@ inline const QFont& FormulaFont()
     static const QFont font = Fonts::WithCellHeight(FormulaCellHeight);
     return font;
 }
+
+// A canvas that draws the characters the drawing functions hand it one at a time (so that the
+// counts of formulas can be lowered) as one run of glyphs per font and colour: the same glyphs
+// at the same places as the plain canvas puts them, in one call through the painter instead of
+// one per character. A rectangle or line, which may cover what was drawn before it, and any
+// other text draw the characters held first.
+class GlyphRunCanvas : public QtCanvas {
+public:
+    explicit GlyphRunCanvas(QPainter& painter) : QtCanvas(painter), painter_(painter) {}
+    ~GlyphRunCanvas() override { Flush(); }
+    GlyphRunCanvas(const GlyphRunCanvas&) = delete;
+    GlyphRunCanvas& operator=(const GlyphRunCanvas&) = delete;
+
+    // Draws the characters held; before the painter's transform changes.
+    void Flush()
+    {
+        if (glyphs_.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(rawFont_);
+        run.setGlyphIndexes(glyphs_);
+        run.setPositions(positions_);
+        painter_.setPen(color_);
+        painter_.drawGlyphRun(QPointF(0, 0), run);
+        glyphs_.clear();
+        positions_.clear();
+    }
+
+protected:
+    void DrawText(int x, int y, const QString& text) override
+    {
+        if (text.size() == 1 && Mode() == BackgroundMode::Transparent) {
+            const QGlyphRun glyph = Fonts::CharacterGlyph(Font(), text[0]);
+            if (!glyph.isEmpty()) {
+                if (!glyphs_.isEmpty() && (glyph.rawFont() != rawFont_ || TextColor() != color_))
+                    Flush();
+                rawFont_ = glyph.rawFont();
+                color_ = TextColor();
+                glyphs_.append(glyph.glyphIndexes().front());
+                positions_.append(QPointF(x, y + Fonts::Ascent(Font())));
+                return;
+            }
+        }
+        Flush();
+        QtCanvas::DrawText(x, y, text);
+    }
+    void DrawRectangle(int left, int top, int right, int bottom) override
+    {
+        Flush();
+        QtCanvas::DrawRectangle(left, top, right, bottom);
+    }
+    void DrawLine(int x1, int y1, int x2, int y2) override
+    {
+        Flush();
+        QtCanvas::DrawLine(x1, y1, x2, y2);
+    }
+
+private:
+    QPainter& painter_;
+    QRawFont rawFont_;
+    QColor color_;
+    QList<quint32> glyphs_;
+    QList<QPointF> positions_;
+};
 
 // The keyboard's focus frame, inside a widget that has the focus.
 inline void DrawFocusFrame(QWidget& widget, QPainter& painter, const QRect& frame)
@@ -77,7 +147,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QtCanvas dc(painter);
+        GlyphRunCanvas dc(painter);
         dc.SelectFont(font());
         dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SetTextColor(color_);
@@ -122,6 +192,76 @@ inline QAccessibleInterface* LimitingAccessible(const QString& /*key*/, QObject*
     return nullptr;
 }
 
+// A text with its formulas' counts lowered as the chart lowers them, from the left of a box and
+// in its middle, clipped to the box.
+inline void DrawFormulaText(QPainter& painter, const QRect& box, const QFont& font, const QColor& color, const QString& text)
+{
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    {
+        GlyphRunCanvas dc(painter);
+        dc.SelectFont(font);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        dc.SetTextColor(color);
+        int x = box.left();
+        DrawRun(dc, x, box.top() + (box.height() - Fonts::CellHeight(font)) / 2, text);
+    }
+    painter.restore();
+}
+
+// The table's row headers, the formulas of the substances, drawn with their counts lowered on
+// the style's own sections.
+class FormulaHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        const QString text = option.text;
+        option.text.clear();
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+        DrawFormulaText(*painter, rect.adjusted(margin, 0, -margin, 0), font(), option.palette.color(QPalette::ButtonText), text);
+    }
+};
+
+// A flat push button whose text has its formulas' counts lowered: a unit of a substance, chosen
+// as a set-up's goal.
+class FormulaPushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override
+    {
+        QSize size = QPushButton::sizeHint();
+        size.rheight() += SubscriptDrop;
+        return size;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        MeasuringCanvas measure;
+        measure.SelectFont(font());
+        int width = 0;
+        DrawRun(measure, width, 0, text());
+        DrawFormulaText(painter, contents.adjusted((contents.width() - width) / 2, 0, 0, 0), font(),
+                        palette().color(QPalette::ButtonText), text());
+    }
+};
+
 // The table's cells drawn as the chart draws its values: one line of text in the item's colour,
 // the selection and the keyboard's frame where the style puts them. The style's own item
 // painting lays every text out anew and takes most of the table's paint.
@@ -136,9 +276,8 @@ public:
         const QVariant foreground = index.data(Qt::ForegroundRole);
         painter->setPen(selected || !foreground.isValid() ? option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text)
                                                            : foreground.value<QBrush>().color());
-        painter->setFont(option.font);
-        painter->drawText(option.rect.adjusted(CellMargin, 0, -CellMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data(Qt::DisplayRole).toString());
+        DrawFormulaText(*painter, option.rect.adjusted(CellMargin, 0, -CellMargin, 0), option.font, painter->pen().color(),
+                        index.data(Qt::DisplayRole).toString());
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect frame;
             frame.QStyleOption::operator=(option);
@@ -174,12 +313,13 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QtCanvas dc(painter);
+        GlyphRunCanvas dc(painter);
         dc.SelectFont(FormulaFont());
         dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SetTextColor(Colors::Blue);
         int x = 0;
         DrawSubstance(dc, x, 0, substance_);
+        dc.Flush();
         DrawFocusFrame(*this, painter, rect());
     }
 
@@ -216,12 +356,13 @@ protected:
         QPainter painter(this);
         const QRect box = CardBox(placed_);
         painter.translate(-box.left(), -box.top());
-        QtCanvas dc(painter);
+        GlyphRunCanvas dc(painter);
         dc.SelectFont(ChartTextFont());
         dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SelectPen(QPen(Colors::Blue, 1, Qt::SolidLine));
         dc.SetTextColor(Colors::Blue);
         DrawCard(dc, placed_);
+        dc.Flush();
         painter.resetTransform();
         DrawFocusFrame(*this, painter, rect().adjusted(2, 2, -2, -2));
     }
@@ -253,7 +394,7 @@ protected:
     {
         QPainter painter(this);
         painter.translate(0, -SetupLineY);
-        QtCanvas dc(painter);
+        GlyphRunCanvas dc(painter);
         dc.SelectFont(ChartTextFont());
         dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SetTextColor(Colors::Magenta);
