@@ -48,12 +48,13 @@ void ReadModalAndClose(QString& name, QString& value, QStringList& labels)
 
 }  // namespace
 
-TEST(WelcomePane, IsNamedAndDescribedByItsTwoLines)
+TEST(WelcomePane, IsNamedAndDescribedByItsLines)
 {
     WelcomePane pane(nullptr);
     EXPECT_EQ(AccessibleText(&pane, QAccessible::Name), "Welcome");
     EXPECT_EQ(AccessibleText(&pane, QAccessible::Description),
-              "Press F2 to balance chemical equations.\nPress F3 to do stoichiometry problems.");
+              "Press F2 to balance chemical equations.\nPress F3 to do stoichiometry problems.\n"
+              "Press F5 to do limiting reactant problems.");
 }
 
 TEST(FramePanes, ThePaneTheFrameSwitchesToDescribesItsReaction)

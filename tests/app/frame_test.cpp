@@ -678,22 +678,25 @@ TEST_F(Frame, ClosingWithoutHelpCallsNoHelp)
     EXPECT_TRUE(help.calls.empty());
 }
 
-TEST(WelcomePane, ShowsItsTwoLinesInTheDefaultFont)
+TEST(WelcomePane, ShowsItsLinesInTheDefaultFont)
 {
     WelcomePane pane(nullptr);
     RecordingCanvas dc;
     const QFont font = dc.Font();
     pane.Paint(dc);
-    ASSERT_EQ(dc.Calls().size(), 2u);
-    EXPECT_EQ(dc.Calls()[0].text, "Press F2 to balance chemical equations.");
-    EXPECT_EQ(dc.Calls()[0].x, 10);
-    EXPECT_EQ(dc.Calls()[0].y, 55);
-    EXPECT_EQ(dc.Calls()[1].text, "Press F3 to do stoichiometry problems.");
-    EXPECT_EQ(dc.Calls()[1].x, 10);
-    EXPECT_EQ(dc.Calls()[1].y, 75);
-    for (const DrawCall& call : dc.Calls()) {
-        EXPECT_EQ(call.font, font);
-        EXPECT_EQ(call.color, Colors::Black);
+    const struct {
+        const char* text;
+        int y;
+    } lines[] = {{"Press F2 to balance chemical equations.", 55},
+                 {"Press F3 to do stoichiometry problems.", 75},
+                 {"Press F5 to do limiting reactant problems.", 95}};
+    ASSERT_EQ(dc.Calls().size(), std::size(lines));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        EXPECT_EQ(dc.Calls()[i].text, lines[i].text);
+        EXPECT_EQ(dc.Calls()[i].x, 10);
+        EXPECT_EQ(dc.Calls()[i].y, lines[i].y);
+        EXPECT_EQ(dc.Calls()[i].font, font);
+        EXPECT_EQ(dc.Calls()[i].color, Colors::Black);
     }
 }
 
