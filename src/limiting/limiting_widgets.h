@@ -197,7 +197,8 @@ inline QAccessibleInterface* LimitingAccessible(const QString& /*key*/, QObject*
 inline void DrawFormulaText(QPainter& painter, const QRect& box, const QFont& font, const QColor& color, const QString& text)
 {
     painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
+    // Within the clip there is, if any: intersected with none, a clip would be empty.
+    painter.setClipRect(box, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     {
         GlyphRunCanvas dc(painter);
         dc.SelectFont(font);
@@ -226,7 +227,10 @@ protected:
         option.rect = rect;
         const QString text = option.text;
         option.text.clear();
+        // The style leaves the painter as it likes; the text is drawn on the painter as given.
+        painter->save();
         style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        painter->restore();
         const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
         DrawFormulaText(*painter, rect.adjusted(margin, 0, -margin, 0), font(), option.palette.color(QPalette::ButtonText), text);
     }

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -217,6 +220,110 @@ TEST_F(LimitingPaneTest, TheWorkedExampleGoesOnAStepAtAKeyThenPosesTheStudentsPr
     EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::PickCards);
     ASSERT_FALSE(pane.Cards().empty());
     EXPECT_EQ(QApplication::focusWidget(), pane.Cards().front()) << "the keyboard on the first card, for the student";
+}
+
+// The lowest row of ink between two columns of a picture: black, blue and magenta text, which
+// have no green, on the white and greys of the widgets.
+int InkBottom(const QImage& image, int left, int right)
+{
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = left; x <= right; ++x)
+            if (qGreen(image.pixel(x, y)) < 100)
+                return y;
+    return -1;
+}
+
+// A picture whose first ink is the start of text: the count digit at `count` stands lower than
+// the letter at `letter` by the chart's drop, the text drawn a character at a time.
+void ExpectCountLowered(const QImage& image, const QFont& font, const QString& text, qsizetype letter, qsizetype count)
+{
+    int start = 0;
+    while (start < image.width() && InkBottom(image, start, start) < 0)
+        ++start;
+    ASSERT_LT(start, image.width()) << "no text drawn";
+    const auto span = [&](qsizetype i) {
+        int left = start;
+        for (qsizetype k = 0; k < i; ++k)
+            left += Fonts::TextWidth(font, QString(text[k]));
+        return std::pair(left + 1, left + Fonts::TextWidth(font, QString(text[i])) - 2);
+    };
+    const auto [letterLeft, letterRight] = span(letter);
+    const auto [countLeft, countRight] = span(count);
+    const int letterBottom = InkBottom(image, letterLeft, letterRight);
+    ASSERT_GE(letterBottom, 0);
+    EXPECT_EQ(InkBottom(image, countLeft, countRight) - letterBottom, SubscriptDrop) << text.toStdString();
+}
+
+TEST_F(LimitingPaneTest, TheTableAndTheGoalsLowerTheCountsOfTheirFormulas)
+{
+    PoseSodium(false);
+    QTableWidget* table = pane.Table();
+    QHeaderView* rows = table->verticalHeader();
+    const QImage header = rows->grab(QRect(0, rows->sectionViewportPosition(1), rows->width(), rows->sectionSize(1))).toImage();
+    ExpectCountLowered(header, rows->font(), "H2O(l)", 0, 1);
+    EXPECT_EQ(table->verticalHeaderItem(1)->data(Qt::AccessibleTextRole).toString(), "H 2 O liquid");
+
+    const QRect cell = table->visualItemRect(table->item(1, 0));
+    const QImage given = table->viewport()->grab(cell.adjusted(1, 1, -1, -1)).toImage();
+    const QString givenText = table->item(1, 0)->text();
+    ASSERT_TRUE(givenText.endsWith("H2O(l)")) << givenText.toStdString();
+    ExpectCountLowered(given, table->font(), givenText, givenText.size() - 6, givenText.size() - 5);
+
+    table->setCurrentCell(1, 0);
+    QTest::keyClick(table, Qt::Key_Return);  // the water's quantity
+    ASSERT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseGoal);
+    QPushButton* goal = nullptr;
+    for (QPushButton* button : pane.GoalButtons())
+        if (button->text() == "moles of H2")
+            goal = button;
+    ASSERT_TRUE(goal);
+    EXPECT_EQ(goal->accessibleName(), "moles of H 2");
+    ExpectCountLowered(goal->grab().toImage(), goal->font(), goal->text(), 9, 10);
+}
+
+// One run of glyphs is the picture the characters make drawn one at a time: a card and a line
+// of text with lowered counts in two colours, at scale 1 and 2.
+TEST(GlyphRunCanvas, DrawsWhatThePlainCanvasDraws)
+{
+    Card card;
+    card.Left = 10;
+    card.Top = 5;
+    card.Right = 110;
+    card.NumText = QStringLiteral("2 mole NH3");
+    card.DenText = QStringLiteral("17 grams NH3");
+    const auto draw = [&](Canvas& dc) {
+        dc.SelectFont(ChartTextFont());
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        dc.SelectPen(QPen(Colors::Blue, 1, Qt::SolidLine));
+        dc.SetTextColor(Colors::Blue);
+        DrawCard(dc, card);
+        dc.SetTextColor(Colors::Magenta);
+        int x = 5;
+        DrawRun(dc, x, 60, QStringLiteral("11.2 liters of N2(g) and (NH4)2SO4"));
+        dc.SelectFont(LimitingView::FormulaFont());
+        x = 5;
+        DrawRun(dc, x, 80, QStringLiteral("C3H8(g)"));
+    };
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        QImage plain(300 * scale, 110 * scale, QImage::Format_ARGB32_Premultiplied);
+        plain.setDevicePixelRatio(scale);
+        plain.fill(Qt::white);
+        const QImage blank = plain;
+        QImage runs = plain;
+        {
+            QPainter painter(&plain);
+            QtCanvas dc(painter);
+            draw(dc);
+        }
+        {
+            QPainter painter(&runs);
+            LimitingView::GlyphRunCanvas dc(painter);
+            draw(dc);
+        }
+        EXPECT_EQ(runs, plain);
+        EXPECT_NE(plain, blank) << "nothing was drawn";
+    }
 }
 
 TEST_F(LimitingPaneTest, APaneNeverShownBuildsNothing)
