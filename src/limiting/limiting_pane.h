@@ -55,6 +55,7 @@ public:
     // answer box.
     std::vector<QRect> KeepClear() const override;
     QSize minimumSizeHint() const override;
+    int WidestOn(MeasuringCanvas& dc) const override;
     QString AccessibleText() const override;
 
     // Where the pane puts its parts; the set-up's cards and line stand where the chart's do,

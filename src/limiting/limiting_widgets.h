@@ -232,7 +232,10 @@ protected:
         style()->drawControl(QStyle::CE_Header, &option, painter, this);
         painter->restore();
         const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
-        DrawFormulaText(*painter, rect.adjusted(margin, 0, -margin, 0), font(), option.palette.color(QPalette::ButtonText), text);
+        // The row of the current cell in bold, as the style writes a highlighted section.
+        QFont shown = font();
+        shown.setBold(option.state & QStyle::State_On);
+        DrawFormulaText(*painter, rect.adjusted(margin, 0, -margin, 0), shown, option.palette.color(QPalette::ButtonText), text);
     }
 };
 

@@ -326,9 +326,40 @@ TEST(GlyphRunCanvas, DrawsWhatThePlainCanvasDraws)
     }
 }
 
+// The frame is made as wide as the widest picture of every pane; the widest of this one holds
+// its table, each reaction line and the goal choices beside the table.
+TEST_F(LimitingPaneTest, ItsWidestPictureHoldsTheReactionLineAndTheGoalChoices)
+{
+    // The sodium reaction alone.
+    TReactionList& own = pane.Exercise().Reactions();
+    BuildStoichiometryCatalogue(own);
+    own.erase(own.begin() + Sodium + 1, own.end());
+    own.erase(own.begin(), own.begin() + Sodium);
+    const int widest = pane.Widest();
+    EXPECT_GE(pane.WidestAtMost(), widest);
+    pane.Exercise().SetAuto(false);
+    pane.Exercise().Pose({own.front().get(),
+                          {LimitingGiven{0, UnitKind::Grams, 10.0f}, LimitingGiven{1, UnitKind::Grams, 10.0f}}, 2, UnitKind::Grams, {}});
+    pane.Table()->setCurrentCell(0, 0);
+    QTest::keyClick(pane.Table(), Qt::Key_Return);
+    ASSERT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseGoal);
+    ASSERT_FALSE(pane.GoalButtons().empty());
+    int right = pane.Table()->geometry().right();
+    for (QPushButton* button : pane.GoalButtons())
+        right = std::max(right, button->geometry().right());
+    for (int i = 0; pane.Formula(i); ++i)
+        right = std::max(right, pane.Formula(i)->geometry().right());
+    EXPECT_LE(right, widest);
+    EXPECT_GE(right, widest - 8) << "a part reaches it";
+    EXPECT_GT(right, pane.Table()->geometry().right()) << "the goal choices stand right of the table";
+}
+
 TEST_F(LimitingPaneTest, APaneNeverShownBuildsNothing)
 {
     LimitingPane hidden(nullptr, random, prompts);
+    // Nor does measuring its widest picture, as the frame does at start-up.
+    BuildStoichiometryCatalogue(hidden.Exercise().Reactions());
+    EXPECT_GT(hidden.Widest(), 0);
     EXPECT_TRUE(hidden.findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(hidden.Table(), nullptr);
 }
