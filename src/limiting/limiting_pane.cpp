@@ -265,6 +265,9 @@ void LimitingPane::ShowReaction()
     const std::vector<TPhrase> lines = exercise_.ProblemLines();
     for (std::size_t line = 0; line < problem_.size(); ++line)
         problem_[line]->SetPhrase(line < lines.size() ? lines[line] : TPhrase());
+    // A long feedback sentence breaks onto further lines within the widest parts of the pane,
+    // which the frame makes room for, rather than run on past the frame's edge.
+    feedback_->SetWrapWidth(Widest() - feedback_->x());
     TEquation* reaction = exercise_.Current();
     if (reaction != shownReaction_) {
         shownReaction_ = reaction;

@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionHeader>
+#include <QStringList>
 
 #include <algorithm>
 #include <vector>
@@ -119,9 +120,10 @@ inline void DrawFocusFrame(QWidget& widget, QPainter& painter, const QRect& fram
     widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
 }
 
-// One line of text with its formulas' counts lowered, in the chart's text font: the problem,
-// a result, the prompt, the goal sentence, the feedback line. A screen reader hears it with
-// its formulas spelt out.
+// A text with its formulas' counts lowered, in the chart's text font: the problem, a result,
+// the prompt, the goal sentence, the feedback line. One line, or where a width to keep within
+// is given, as many as it takes, broken at blanks. A screen reader hears it with its formulas
+// spelt out.
 class RunLabel : public QLabel {
 public:
     RunLabel(QWidget* parent, const QColor& color, const QFont& font = ChartTextFont()) : QLabel(parent), color_(color)
@@ -129,6 +131,9 @@ public:
         setFont(font);
         setTextFormat(Qt::PlainText);
     }
+    // Texts set from now on break onto further lines where they would pass this width; 0
+    // keeps each on one line.
+    void SetWrapWidth(int width) { wrapWidth_ = width; }
     void SetPhrase(const TPhrase& phrase)
     {
         setText(phrase.Shown);
@@ -136,9 +141,14 @@ public:
         // As wide as the text drawn a character at a time.
         MeasuringCanvas dc;
         dc.SelectFont(font());
+        lines_ = Lines(dc, phrase.Shown);
         int right = 0;
-        DrawRun(dc, right, 0, phrase.Shown);
-        resize(std::max(1, right + 2), Fonts::CellHeight(font()) + SubscriptDrop);
+        for (const QString& line : lines_) {
+            int x = 0;
+            DrawRun(dc, x, 0, line);
+            right = std::max(right, x);
+        }
+        resize(std::max(1, right + 2), LineStep() * int(lines_.size() - 1) + Fonts::CellHeight(font()) + SubscriptDrop);
         setVisible(!phrase.Shown.isEmpty());
         update();
     }
@@ -151,12 +161,39 @@ protected:
         dc.SelectFont(font());
         dc.SetBackgroundMode(BackgroundMode::Transparent);
         dc.SetTextColor(color_);
-        int x = 0;
-        DrawRun(dc, x, 0, text());
+        for (int i = 0; i < int(lines_.size()); ++i) {
+            int x = 0;
+            DrawRun(dc, x, i * LineStep(), lines_[i]);
+        }
     }
 
 private:
+    int LineStep() const { return Fonts::CellHeight(font()) + 2; }
+    // The text's lines: words are added to a line while it keeps within the width.
+    QStringList Lines(MeasuringCanvas& dc, const QString& text) const
+    {
+        if (wrapWidth_ <= 0)
+            return {text};
+        QStringList lines;
+        QString line;
+        for (const QString& word : text.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            int x = 0;
+            DrawRun(dc, x, 0, longer);
+            if (x > wrapWidth_ && !line.isEmpty()) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+        return lines;
+    }
+
     QColor color_;
+    int wrapWidth_ = 0;
+    QStringList lines_;
 };
 
 // The feedback line: a line of text that a screen reader announces whenever it says something

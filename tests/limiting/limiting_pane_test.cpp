@@ -281,6 +281,25 @@ TEST_F(LimitingPaneTest, TheTableAndTheGoalsLowerTheCountsOfTheirFormulas)
     ExpectCountLowered(goal->grab().toImage(), goal->font(), goal->text(), 9, 10);
 }
 
+// A sentence longer than the width it is given breaks at blanks onto lines below, each within
+// the width; a shorter one stays on its line.
+TEST(RunLabel, BreaksALongSentenceWithinItsWidth)
+{
+    const QString sentence = QStringLiteral("Both make the same amount of product: they are in the exact ratio of H2O to Na, "
+                                            "and either may be taken as limiting. Nothing will be left over.");
+    LimitingView::RunLabel label(nullptr, Colors::Black);
+    label.SetPhrase(TPhrase(sentence));
+    const int oneLine = label.height();
+    const int whole = label.width();
+    label.SetWrapWidth(whole / 3);
+    label.SetPhrase(TPhrase(sentence));
+    EXPECT_LE(label.width(), whole / 3 + 2);
+    EXPECT_GE(label.height(), oneLine + 2 * Fonts::CellHeight(label.font())) << "three lines or more";
+    EXPECT_EQ(label.text(), sentence) << "the sentence itself is kept whole";
+    label.SetPhrase(TPhrase(QStringLiteral("Short.")));
+    EXPECT_EQ(label.height(), oneLine);
+}
+
 // One run of glyphs is the picture the characters make drawn one at a time: a card and a line
 // of text with lowered counts in two colours, at scale 1 and 2.
 TEST(GlyphRunCanvas, DrawsWhatThePlainCanvasDraws)
