@@ -30,6 +30,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace LimitingView {
@@ -72,20 +74,38 @@ public:
 protected:
     void DrawText(int x, int y, const QString& text) override
     {
-        if (text.size() == 1 && Mode() == BackgroundMode::Transparent) {
-            const QGlyphRun glyph = Fonts::CharacterGlyph(Font(), text[0]);
-            if (!glyph.isEmpty()) {
-                if (!glyphs_.isEmpty() && (glyph.rawFont() != rawFont_ || TextColor() != color_))
+        if (text.size() == 1 && text[0].unicode() < 128 && Mode() == BackgroundMode::Transparent) {
+            Lookups& font = ForFont();
+            int& glyph = font.glyphs[text[0].unicode()];
+            if (glyph < 0) {
+                const QGlyphRun found = Fonts::CharacterGlyph(Font(), text[0]);
+                glyph = found.isEmpty() ? 0 : int(found.glyphIndexes().front());
+                if (!found.isEmpty())
+                    font.raw = found.rawFont();
+            }
+            if (glyph > 0) {
+                if (!glyphs_.isEmpty() && (heldFont_ != generation_ || TextColor() != color_))
                     Flush();
-                rawFont_ = glyph.rawFont();
+                rawFont_ = font.raw;
+                heldFont_ = generation_;
                 color_ = TextColor();
-                glyphs_.append(glyph.glyphIndexes().front());
-                positions_.append(QPointF(x, y + Fonts::Ascent(Font())));
+                glyphs_.append(quint32(glyph));
+                positions_.append(QPointF(x, y + font.ascent));
                 return;
             }
         }
         Flush();
         QtCanvas::DrawText(x, y, text);
+    }
+    // A character's width, as the plain canvas measures it, looked up once for each font.
+    int MeasureWidth(const QString& text) const override
+    {
+        if (text.size() != 1 || text[0].unicode() >= 128)
+            return QtCanvas::MeasureWidth(text);
+        int& width = ForFont().widths[text[0].unicode()];
+        if (width < 0)
+            width = QtCanvas::MeasureWidth(text);
+        return width;
     }
     void DrawRectangle(int left, int top, int right, int bottom) override
     {
@@ -99,7 +119,34 @@ protected:
     }
 
 private:
+    // What the characters of the selected font look up, kept while it stays selected: the
+    // drawing functions ask for each character's glyph and width one at a time.
+    struct Lookups {
+        QFont font;
+        QRawFont raw;
+        int ascent = 0;
+        std::array<int, 128> glyphs;  // -1 until looked up, 0 where the font has none
+        std::array<int, 128> widths;  // -1 until measured
+    };
+    Lookups& ForFont() const
+    {
+        // Fonts that are copies of one another compare at once.
+        if (!lookups_ || !(lookups_->font == Font())) {
+            lookups_.emplace();
+            lookups_->font = Font();
+            lookups_->ascent = Fonts::Ascent(Font());
+            lookups_->glyphs.fill(-1);
+            lookups_->widths.fill(-1);
+            ++generation_;
+        }
+        return *lookups_;
+    }
+
     QPainter& painter_;
+    mutable std::optional<Lookups> lookups_;
+    mutable int generation_ = 0;  // of the lookups, one more for each font selected
+    // The characters held, all in one font and colour.
+    int heldFont_ = 0;
     QRawFont rawFont_;
     QColor color_;
     QList<quint32> glyphs_;
