@@ -562,7 +562,8 @@ std::vector<QRect> LimitingPane::KeepClear() const
 {
     if (!built_)
         return {};
-    return {setupLine_->geometry(), answer_->geometry(), table_->geometry()};
+    // The answer box with the prompt that says what to type in it.
+    return {setupLine_->geometry(), prompt_->geometry().united(answer_->geometry()), table_->geometry()};
 }
 
 int LimitingPane::WidestOn(MeasuringCanvas& dc) const

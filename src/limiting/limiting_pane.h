@@ -51,8 +51,8 @@ public:
     // "Show me": the tutor works the problem on show.
     void CmShowMe();
 
-    // The part of the pane the student's eye and the answer are on: the set-up line and the
-    // answer box.
+    // The parts of the pane the student's eye and the answer are on, first the most important:
+    // the set-up line, the answer box with its prompt, the table.
     std::vector<QRect> KeepClear() const override;
     QSize minimumSizeHint() const override;
     int WidestOn(MeasuringCanvas& dc) const override;

@@ -164,6 +164,26 @@ TEST_F(LimitingPaneTest, TheKeyboardAloneWorksAProblemInManualMode)
     EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::TypeYield);
 }
 
+// The calculator, on show while an answer is asked for, keeps clear of the set-up line first,
+// then of the answer box and the prompt that says what to type there.
+TEST_F(LimitingPaneTest, TheCalculatorKeepsClearOfTheSetupLineThenThePromptWithItsAnswerBox)
+{
+    PoseSodium();
+    while (pane.Exercise().CurrentStage() == Stage::PickCards)
+        QTest::mouseClick(ExpectedCard(), Qt::LeftButton);
+    ASSERT_TRUE(pane.AnswerBox()->isVisible());
+    const std::vector<QRect> clear = pane.KeepClear();
+    ASSERT_GE(clear.size(), 2u);
+    QLabel* prompt = nullptr;
+    for (QLabel* label : pane.findChildren<QLabel*>())
+        if (label->text() == pane.Exercise().Prompt().Shown)
+            prompt = label;
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(clear[1].contains(prompt->geometry()));
+    EXPECT_TRUE(clear[1].contains(pane.AnswerBox()->geometry()));
+    EXPECT_FALSE(clear[0].intersects(prompt->geometry())) << "the set-up line comes first";
+}
+
 TEST_F(LimitingPaneTest, ASecondHintTakesTheKeyboardToTheCardItSpeaksOf)
 {
     PoseSodium();
