@@ -280,6 +280,8 @@ inline QAccessibleInterface* LimitingAccessible(const QString& /*key*/, QObject*
 // in its middle, clipped to the box.
 inline void DrawFormulaText(QPainter& painter, const QRect& box, const QFont& font, const QColor& color, const QString& text)
 {
+    if (text.isEmpty())
+        return;
     painter.save();
     // Within the clip there is, if any: intersected with none, a clip would be empty.
     painter.setClipRect(box, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
