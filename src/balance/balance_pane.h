@@ -71,6 +71,15 @@ private:
     void ShowFeedback();
     void ShowAtoms();
     void PlacePieces();
+    // The width of the pane that the window shows, where the feedback wraps.
+    int VisibleWidth() const;
+    // Follows the width of the frame's view of the pane while it shows feedback.
+    void FollowVisibleWidth();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The feedback's lines as drawn, within the visible width; none without feedback.
+    std::vector<QString> FeedbackLines(Canvas& dc) const;
+    // Below the feedback's last line.
+    void PlaceHintButton();
 
     // Walks an equation from x = 15 in BigFont (which must be selected), recording where each
     // substance stands in spans and, when asked, where each formula begins, and returns the x
@@ -100,6 +109,7 @@ private:
     BalancePiece* atoms_ = nullptr;
     BalancePiece* notification_ = nullptr;
     QPushButton* hintButton_ = nullptr;
+    QObject* watched_ = nullptr;  // the frame's view of the pane, followed for its width
     int shownMarked_ = -1;
     QString toldFeedback_;
 };
