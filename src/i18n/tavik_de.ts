@@ -681,11 +681,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
-        <translation>%1 ist als Gas geschrieben, ist aber bei 0 °C und 1 atm kein Gas: Hier hat es kein Volumen.</translation>
+        <translation>%1 ist als Gas geschrieben, ist aber bei 0 °C und 1 atm kein Gas: Hier hat der Stoff kein Volumen.</translation>
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
-        <translation>Runde die letzte Ziffer, statt sie abzuschneiden: Sie steigt um eins, wenn die Ziffer danach 5 oder mehr ist.</translation>
+        <translation>Runde die letzte Ziffer, statt sie abzuschneiden: Ist die Ziffer danach 5 oder mehr, steigt sie um eins.</translation>
     </message>
     <message>
         <source>Keep every figure on the calculator until the end: round only the answer.</source>

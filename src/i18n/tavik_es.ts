@@ -611,7 +611,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
         <extracomment>%1: the formula of a substance that is not a gas (&quot;Na&quot;).</extracomment>
-        <translation>%1 no es un gas: 22.4 litros por mol solo vale para gases.</translation>
+        <translation>%1 no es un gas: 22.4 litros por mol solo valen para los gases.</translation>
     </message>
     <message>
         <source>This card does not lead the set-up to its goal.</source>
@@ -635,7 +635,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Work the set-up again on the calculator.</source>
-        <translation>Vuelve a hacer el planteamiento con la calculadora.</translation>
+        <translation>Vuelve a calcular el planteamiento con la calculadora.</translation>
     </message>
     <message>
         <source>Start from %1: the coefficients of the equation turn them into %2.</source>
@@ -685,7 +685,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
-        <translation>Redondea la última cifra, no la cortes: sube en uno cuando la cifra siguiente es 5 o más.</translation>
+        <translation>Redondea la última cifra, no la cortes: sube una unidad si la cifra siguiente es 5 o más.</translation>
     </message>
     <message>
         <source>Keep every figure on the calculator until the end: round only the answer.</source>

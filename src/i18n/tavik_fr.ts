@@ -611,7 +611,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
         <extracomment>%1: the formula of a substance that is not a gas (&quot;Na&quot;).</extracomment>
-        <translation>%1 n&apos;est pas un gaz&#xa0;: 22.4 litres par mole ne vaut que pour les gaz.</translation>
+        <translation>%1 n&apos;est pas un gaz&#xa0;: 22.4 litres par mole ne valent que pour les gaz.</translation>
     </message>
     <message>
         <source>This card does not lead the set-up to its goal.</source>
@@ -685,7 +685,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
-        <translation>Arrondissez le dernier chiffre au lieu de le couper&#xa0;: il augmente de un quand le chiffre suivant est 5 ou plus.</translation>
+        <translation>Arrondissez le dernier chiffre au lieu de le couper&#xa0;: il augmente d&apos;une unité quand le chiffre suivant est 5 ou plus.</translation>
     </message>
     <message>
         <source>Keep every figure on the calculator until the end: round only the answer.</source>

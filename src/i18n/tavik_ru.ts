@@ -649,7 +649,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Start from %1: 22.4 liters per mole of a gas turns them into %2.</source>
         <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;liters of H2&quot;); %2: a unit (&quot;moles&quot;).</extracomment>
-        <translation>Начните с %1: 22.4 литра на моль газа превращают их в %2.</translation>
+        <translation>Начните с %1: молярный объём газа, 22.4 литра на моль, превращает их в %2.</translation>
     </message>
     <message>
         <source>Start from %1: the molar mass of %2 turns them into %3.</source>
@@ -664,7 +664,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>The set-up gives %1: 22.4 liters per mole of a gas turns them into %2.</source>
         <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of NH3&quot;); %2: a unit (&quot;liters&quot;).</extracomment>
-        <translation>Решение даёт %1: 22.4 литра на моль газа превращают их в %2.</translation>
+        <translation>Решение даёт %1: молярный объём газа, 22.4 литра на моль, превращает их в %2.</translation>
     </message>
     <message>
         <source>The set-up gives %1: the molar mass of %2 turns them into %3.</source>
@@ -685,7 +685,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
-        <translation>%1 записан как газ, но при 0 °C и 1 атм это не газ: объёма у него здесь нет.</translation>
+        <translation>Вещество %1 записано как газ, но при 0 °C и 1 атм это не газ: объёма у него здесь нет.</translation>
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>

@@ -169,8 +169,8 @@ TEST_F(SentenceTable, ExplanationsAndHints)
         {"the molar volume of a solid", SodiumToHydrogenGrams, 1, CardSides{Liters, None, Moles, None},
          {"Na is not a gas: 22.4 liters per mole holds for gases only.",
           "Na ist kein Gas: 22.4 Liter pro Mol gelten nur für Gase.",
-          "Na no es un gas: 22.4 litros por mol solo vale para gases.",
-          "Na n'est pas un gaz\u00a0: 22.4 litres par mole ne vaut que pour les gaz.",
+          "Na no es un gas: 22.4 litros por mol solo valen para los gases.",
+          "Na n'est pas un gaz\u00a0: 22.4 litres par mole ne valent que pour les gaz.",
           "Na — не газ: молярный объём 22.4 литра на моль верен только для газов."}},
         {"another substance than the goal's", SodiumToHydrogenGrams, 1, CardSides{Grams, Na, Moles, Na},
          {"This card gives grams of Na, and the goal is H2.",
@@ -201,7 +201,7 @@ TEST_F(SentenceTable, ExplanationsAndHints)
           "Beginne mit den Litern H2: 22.4 Liter pro Mol eines Gases rechnen sie in Mol um.",
           "Empieza por los litros de H2: 22.4 litros por mol de un gas los convierten en moles.",
           "Partez des litres de H2\u00a0: 22.4 litres par mole de gaz les convertissent en moles.",
-          "Начните с литров H2: 22.4 литра на моль газа превращают их в моли."}},
+          "Начните с литров H2: молярный объём газа, 22.4 литра на моль, превращает их в моли."}},
         {"start from moles, the coefficients", HydrogenMolesToAmmoniaGrams, 0, std::nullopt,
          {"Start from moles of H2: the coefficients of the equation turn them into moles of NH3.",
           "Beginne mit den Mol H2: Die Koeffizienten der Gleichung rechnen sie in Mol NH3 um.",
@@ -225,7 +225,7 @@ TEST_F(SentenceTable, ExplanationsAndHints)
           "Der Ansatz ergibt Mol NH3: 22.4 Liter pro Mol eines Gases rechnen sie in Liter um.",
           "El planteamiento da moles de NH3: 22.4 litros por mol de un gas los convierten en litros.",
           "Le calcul donne des moles de NH3\u00a0: 22.4 litres par mole de gaz les convertissent en litres.",
-          "Решение даёт моли NH3: 22.4 литра на моль газа превращают их в литры."}},
+          "Решение даёт моли NH3: молярный объём газа, 22.4 литра на моль, превращает их в литры."}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
