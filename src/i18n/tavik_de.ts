@@ -942,12 +942,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
         <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
-        <translation>Beide ergeben gleich viel Produkt: Sie stehen genau im Verhältnis der Gleichung, und jeder kann als limitierend gelten. Es bleibt nichts übrig.</translation>
+        <translation>Beide ergeben gleich viel Produkt: Die beiden stehen genau im Verhältnis der Gleichung, und jeder kann als limitierend gelten. Es bleibt nichts übrig.</translation>
     </message>
     <message>
         <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
         <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
-        <translation>%1 ergibt weniger Produkt: Es ist zuerst verbraucht und ist der limitierende Reaktant.</translation>
+        <translation>%1 ergibt weniger Produkt: Dieser Reaktant ist zuerst verbraucht und damit der limitierende.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant makes: %1.</source>

@@ -972,7 +972,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
         <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
-        <translation>¿Cuánto %1 se puede formar, y cuánto sobra del reactivo en exceso?</translation>
+        <translation>¿Cuánto %1 se puede formar y cuánto sobra del reactivo en exceso?</translation>
     </message>
     <message>
         <source>%1 were collected: what is the percent yield?</source>

@@ -972,7 +972,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
         <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
-        <translation>Quelle quantité de %1 peut se former, et combien reste-t-il du réactif en excès&#xa0;?</translation>
+        <translation>Quelle quantité de %1 peut se former et combien reste-t-il du réactif en excès&#xa0;?</translation>
     </message>
     <message>
         <source>%1 were collected: what is the percent yield?</source>

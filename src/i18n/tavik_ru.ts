@@ -951,7 +951,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
         <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
-        <translation>%1 даёт меньше продукта: он расходуется первым и является лимитирующим реагентом.</translation>
+        <translation>%1 даёт меньше продукта: этот реагент расходуется первым и является лимитирующим реагентом.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant makes: %1.</source>
