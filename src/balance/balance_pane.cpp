@@ -369,7 +369,20 @@ void BalancePane::PlaceHintButton()
         return;
     MeasuringCanvas dc;
     const int added = std::max(0, int(FeedbackLines(dc).size()) - 1);
-    hintButton_->move(InstructionX, HintButtonY + added * FeedbackPitch);
+    const QPoint at(InstructionX, HintButtonY + added * FeedbackPitch);
+    if (hintButton_->pos() == at)
+        return;
+    hintButton_->move(at);
+    updateGeometry();
+}
+
+QSize BalancePane::minimumSizeHint() const
+{
+    const QSize picture = TPane::minimumSizeHint();
+    if (!hintButton_ || hintButton_->isHidden() || picture.isEmpty())
+        return picture;
+    const QRect button = hintButton_->geometry();
+    return picture.expandedTo(QSize(button.right() + 1 + NeededMargin, button.bottom() + 1 + NeededMargin));
 }
 
 void BalancePane::FollowVisibleWidth()

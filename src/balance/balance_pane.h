@@ -41,6 +41,9 @@ public:
     QString AccessibleText() const override;
     // The equation, which the congratulation asks the student to copy.
     std::vector<QRect> KeepClear() const override;
+    // The picture's size, and room for the Hint button below it, which the picture moves down
+    // as the feedback wraps: a window too small for both scrolls to the button.
+    QSize minimumSizeHint() const override;
     // Where blank i is drawn, and the x of the marker under the marked blank.
     QRect BlankRect(int i) const;
     int MarkerX() const { return BlankX[std::size_t(exercise_.MarkedBlank())]; }
