@@ -398,16 +398,29 @@ void BalancePane::FollowVisibleWidth()
     }
 }
 
+void BalancePane::RewrapFeedback()
+{
+    if (!feedback_ || exercise_.Feedback().isEmpty())
+        return;
+    feedback_->Place();
+    feedback_->update();
+    PlaceHintButton();
+    Invalidate();
+}
+
 bool BalancePane::eventFilter(QObject* watched, QEvent* event)
 {
     // The frame's window resized: the feedback wraps anew within what is seen of the pane.
-    if (watched == watched_ && event->type() == QEvent::Resize && feedback_ && !exercise_.Feedback().isEmpty()) {
-        feedback_->Place();
-        feedback_->update();
-        PlaceHintButton();
-        Invalidate();
-    }
+    if (watched == watched_ && event->type() == QEvent::Resize && isVisible())
+        RewrapFeedback();
     return TPane::eventFilter(watched, event);
+}
+
+void BalancePane::showEvent(QShowEvent* event)
+{
+    // The window may have changed its width while another pane was on show.
+    TPane::showEvent(event);
+    RewrapFeedback();
 }
 
 bool BalancePane::HoldsFocus() const

@@ -59,6 +59,7 @@ protected:
     void EvChar(int key) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // The pieces paint themselves on the pane's white.
     void paintEvent(QPaintEvent*) override {}
     // The longest equation of the catalogue or the widest instruction, whichever ends further right.
@@ -79,6 +80,8 @@ private:
     // Follows the width of the frame's view of the pane while it shows feedback.
     void FollowVisibleWidth();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The feedback laid out again within the visible width, and the Hint button below it.
+    void RewrapFeedback();
     // The feedback's lines as drawn, within the visible width; none without feedback.
     std::vector<QString> FeedbackLines(Canvas& dc) const;
     // Below the feedback's last line.

@@ -700,10 +700,22 @@ TEST_F(BalanceWindowTest, AFeedbackTooWideForTheViewWrapsWithinIt)
     EXPECT_EQ(hint->y(), 380 + 24 * (int(narrow.size()) - 1));
     EXPECT_GT(hint->y(), 345 + 24 * (int(narrow.size()) - 1) + 20) << "the button below the last line";
 
+    EXPECT_NE(shown.childAt(12, 345 + 24 + 10), nullptr) << "the feedback's widget covers its second line";
+
     view.resize(1200, 600);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(lines(), QStringList{feedback});
     EXPECT_EQ(hint->y(), 380);
+
+    // Narrowed while another pane is on show, it wraps again when it comes back.
+    shown.hide();
+    view.resize(500, 600);
+    QCoreApplication::sendPostedEvents();
+    shown.show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(lines(), narrow);
+    EXPECT_EQ(hint->y(), 380 + 24 * (int(narrow.size()) - 1));
+    EXPECT_NE(shown.childAt(12, 345 + 24 + 10), nullptr);
     view.takeWidget();
     prompts.messages.clear();
 }
