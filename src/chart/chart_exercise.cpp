@@ -213,10 +213,8 @@ std::vector<QString> ChartExercise::PromptLines() const
         prompt = QCoreApplication::translate("Chart", "Click the left mouse button on the symbol of the substance\nyou want to assign the mass to.");
         break;
     }
-    std::vector<QString> lines;
-    for (const QString& line : prompt.split(u'\n'))
-        lines.push_back(line);
-    return lines;
+    const QStringList lines = prompt.split(u'\n');
+    return {lines.begin(), lines.end()};
 }
 
 QString ChartExercise::StatePrompt() const
