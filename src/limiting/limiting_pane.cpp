@@ -199,6 +199,10 @@ void LimitingPane::Build()
     connect(&exercise_, &LimitingExercise::SetupChanged, this, [this] { ShowSetup(); });
     connect(&exercise_, &LimitingExercise::TableChanged, this, [this] { ShowTable(); });
     connect(&exercise_, &LimitingExercise::FeedbackChanged, this, [this](const QString& shown, const QString& spoken) {
+        // A sentence wider than the table breaks onto further lines within the widest parts of
+        // the pane, which the frame makes room for, rather than run on past the frame's edge.
+        const bool wide = feedback_->x() + feedback_->OneLineWidth(shown) > TableX + TableWidth;
+        feedback_->SetWrapWidth(wide ? Widest() - feedback_->x() : 0);
         feedback_->Announce({shown, spoken});
     });
     connect(&exercise_, &LimitingExercise::HintPointsAt, this, &LimitingPane::PointAt);
@@ -265,9 +269,6 @@ void LimitingPane::ShowReaction()
     const std::vector<TPhrase> lines = exercise_.ProblemLines();
     for (std::size_t line = 0; line < problem_.size(); ++line)
         problem_[line]->SetPhrase(line < lines.size() ? lines[line] : TPhrase());
-    // A long feedback sentence breaks onto further lines within the widest parts of the pane,
-    // which the frame makes room for, rather than run on past the frame's edge.
-    feedback_->SetWrapWidth(Widest() - feedback_->x());
     TEquation* reaction = exercise_.Current();
     if (reaction != shownReaction_) {
         shownReaction_ = reaction;

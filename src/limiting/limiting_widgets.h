@@ -181,20 +181,24 @@ public:
     // Texts set from now on break onto further lines where they would pass this width; 0
     // keeps each on one line.
     void SetWrapWidth(int width) { wrapWidth_ = width; }
+    // How wide a text is on one line, drawn a character at a time.
+    int OneLineWidth(const QString& text) const
+    {
+        MeasuringCanvas dc;
+        dc.SelectFont(font());
+        int x = 0;
+        DrawRun(dc, x, 0, text);
+        return x;
+    }
     void SetPhrase(const TPhrase& phrase)
     {
         setText(phrase.Shown);
         setAccessibleName(phrase.Spoken);
         // As wide as the text drawn a character at a time.
-        MeasuringCanvas dc;
-        dc.SelectFont(font());
-        lines_ = Lines(dc, phrase.Shown);
+        lines_ = Lines(phrase.Shown);
         int right = 0;
-        for (const QString& line : lines_) {
-            int x = 0;
-            DrawRun(dc, x, 0, line);
-            right = std::max(right, x);
-        }
+        for (const QString& line : lines_)
+            right = std::max(right, OneLineWidth(line));
         resize(std::max(1, right + 2), LineStep() * int(lines_.size() - 1) + Fonts::CellHeight(font()) + SubscriptDrop);
         setVisible(!phrase.Shown.isEmpty());
         update();
@@ -217,7 +221,7 @@ protected:
 private:
     int LineStep() const { return Fonts::CellHeight(font()) + 2; }
     // The text's lines: words are added to a line while it keeps within the width.
-    QStringList Lines(MeasuringCanvas& dc, const QString& text) const
+    QStringList Lines(const QString& text) const
     {
         if (wrapWidth_ <= 0)
             return {text};
@@ -225,9 +229,7 @@ private:
         QString line;
         for (const QString& word : text.split(QLatin1Char(' '))) {
             const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            int x = 0;
-            DrawRun(dc, x, 0, longer);
-            if (x > wrapWidth_ && !line.isEmpty()) {
+            if (OneLineWidth(longer) > wrapWidth_ && !line.isEmpty()) {
                 lines << line;
                 line = word;
             } else {

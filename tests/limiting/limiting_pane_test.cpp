@@ -393,6 +393,25 @@ TEST_F(LimitingPaneTest, ItsWidestPictureHoldsTheReactionLineAndTheGoalChoices)
     EXPECT_GT(right, pane.Table()->geometry().right()) << "the goal choices stand right of the table";
 }
 
+// A sentence of feedback wider than the table breaks within the widest parts of the pane, which
+// the frame makes room for; a short one keeps to its line.
+TEST_F(LimitingPaneTest, ALongFeedbackSentenceBreaksWithinThePanesWidestParts)
+{
+    PoseSodium();
+    LimitingView::NotificationLabel* feedback = nullptr;
+    for (QLabel* label : pane.findChildren<QLabel*>())
+        if (auto* notification = dynamic_cast<LimitingView::NotificationLabel*>(label))
+            feedback = notification;
+    ASSERT_TRUE(feedback);
+    const QString sentence = QStringLiteral("Both make the same amount of product: they are in the exact ratio, and either may be "
+                                            "taken as limiting. Nothing will be left over, not a gram of H2O(l) nor of Na(s).");
+    emit pane.Exercise().FeedbackChanged(sentence, sentence);
+    EXPECT_LE(feedback->geometry().right(), pane.Widest());
+    EXPECT_GT(feedback->height(), 2 * Fonts::CellHeight(feedback->font()));
+    emit pane.Exercise().FeedbackChanged(QStringLiteral("Right."), QStringLiteral("Right."));
+    EXPECT_LT(feedback->height(), 2 * Fonts::CellHeight(feedback->font()));
+}
+
 TEST_F(LimitingPaneTest, APaneNeverShownBuildsNothing)
 {
     LimitingPane hidden(nullptr, random, prompts);
