@@ -1224,11 +1224,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Nächster &amp;Schritt</translation>
     </message>
     <message>
-        <source>&amp;Next problem</source>
-        <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>Nächste &amp;Aufgabe</translation>
-    </message>
-    <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
         <translation>theoretische Ausbeute %1; übrig %2; prozentuale Ausbeute %3 %</translation>
@@ -1257,6 +1252,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>It is the card %1.</source>
         <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
         <translation>Es ist die Karte %1.</translation>
+    </message>
+    <message>
+        <source>Next &amp;problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>Nächste &amp;Aufgabe</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1829,10 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     <message>
         <source>Welcome</source>
         <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Press F5 to do limiting reactant problems.</source>
+        <translation>Drücke F5 für Aufgaben zum limitierenden Reaktanten.</translation>
     </message>
 </context>
 <context>

@@ -1224,11 +1224,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Siguiente pas&amp;o</translation>
     </message>
     <message>
-        <source>&amp;Next problem</source>
-        <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>Siguiente p&amp;roblema</translation>
-    </message>
-    <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
         <translation>rendimiento teórico %1; sobrante %2; rendimiento porcentual %3 %</translation>
@@ -1257,6 +1252,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>It is the card %1.</source>
         <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
         <translation>Es la tarjeta %1.</translation>
+    </message>
+    <message>
+        <source>Next &amp;problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>Siguiente p&amp;roblema</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1829,10 @@ Las reacciones siguen como estaban.</translation>
     <message>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>Press F5 to do limiting reactant problems.</source>
+        <translation>Pulsa F5 para resolver problemas de reactivo limitante.</translation>
     </message>
 </context>
 <context>

@@ -1224,11 +1224,6 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Étape suivant&amp;e</translation>
     </message>
     <message>
-        <source>&amp;Next problem</source>
-        <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>&amp;Problème suivant</translation>
-    </message>
-    <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
         <translation>rendement théorique %1&#xa0;; reste %2&#xa0;; rendement %3&#xa0;%</translation>
@@ -1257,6 +1252,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <source>It is the card %1.</source>
         <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
         <translation>C&apos;est la carte %1.</translation>
+    </message>
+    <message>
+        <source>Next &amp;problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>&amp;Problème suivant</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1829,10 @@ Les réactions restent inchangées.</translation>
     <message>
         <source>Welcome</source>
         <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Press F5 to do limiting reactant problems.</source>
+        <translation>Appuyez sur F5 pour faire des problèmes de réactif limitant.</translation>
     </message>
 </context>
 <context>

@@ -1228,11 +1228,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Следующий &amp;шаг</translation>
     </message>
     <message>
-        <source>&amp;Next problem</source>
-        <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>Следующая за&amp;дача</translation>
-    </message>
-    <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
         <translation>теоретический выход %1; остаток %2; выход %3 %</translation>
@@ -1261,6 +1256,11 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>It is the card %1.</source>
         <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
         <translation>Это карточка %1.</translation>
+    </message>
+    <message>
+        <source>Next &amp;problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>Следующая за&amp;дача</translation>
     </message>
 </context>
 <context>
@@ -1836,6 +1836,10 @@ The reactions stay as they were.</source>
     <message>
         <source>Welcome</source>
         <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Press F5 to do limiting reactant problems.</source>
+        <translation>Нажмите F5, чтобы решать задачи на лимитирующий реагент.</translation>
     </message>
 </context>
 <context>
