@@ -92,12 +92,17 @@ bool Framed(const QWidget* window)
     return window->isVisible() && window->frameGeometry() != window->geometry();
 }
 
-// The window's decorations once the window manager has added them; until then those of its
-// owner's window, which the same window manager framed.
+// The window's decorations once the window manager has added them; until then those of a
+// dialog of the program's on show that it framed, as it will frame this one, or else those of
+// its owner's window. A window manager may frame the main window apart: without borders where
+// it fills the screen.
 QMargins DecorationsOf(const QWidget* window, const QWidget* owner)
 {
     if (Framed(window))
         return Decorations(window);
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->windowType() == Qt::Dialog && Framed(other))
+            return Decorations(other);
     return owner ? Decorations(owner->window()) : QMargins();
 }
 

@@ -810,9 +810,52 @@ def check_screens(args):
                         not overlaps(placed["Calculator"], shown), f"({placed['Calculator']} and {shown})")
                 if args.shots:
                     d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-answer.png"))
+                # A wrong answer: its message, title bar and all, leaves the set-up line and the
+                # explanation line under it in view.
+                tutor.activate(answer)
+                tutor.type("9")
+                tutor.keys("Return")
+                sorry = tutor.window("Sorry")
+                time.sleep(0.8)
+                message = tutor.frame_rect(sorry)
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-sorry.png"))
+                row(f"{size}: the wrong answer's message leaves the set-up line in view",
+                    line is not None and not overlaps(message, line), f"({message} and {line})")
+                covered = covered_text(tutor, message, line, sorry)
+                row(f"{size}: the wrong answer's message leaves the explanation line in view", covered == 0,
+                    f"({covered} pixels of text under {message})")
             finally:
                 tutor.close()
     return failures
+
+
+def covered_text(tutor, rect, line, message):
+    """How many black pixels of the explanation line, in the rows just under the set-up line,
+    lay under rect: counted once the message is closed, where neither the answer dialog asked
+    again nor the calculator stands."""
+    if line is None:
+        return -1
+    tutor.activate(message)
+    tutor.keys("Return")
+    wait_gone(tutor, "Sorry")
+    time.sleep(0.8)
+    others = [tutor.frame_rect(w) for title in ("Correct Setup !!!", "Calculator") for w in tutor.windows(title)]
+    lx, ly, lw, lh = line
+    # Inside the frame's client area: the screen around it is black too.
+    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+    left, right = max(rect[0], fx), min(rect[0] + rect[2], fx + fw)
+    if right <= left:
+        return 0
+    band = (left, ly + lh, right - left, 40)
+    shot = tutor.desktop.pixels(band)
+    count = 0
+    for y, pixels in enumerate(shot):
+        for x, p in enumerate(pixels):
+            point = (band[0] + x, band[1] + y, 1, 1)
+            if p == BLACK and overlaps(point, rect) and not any(overlaps(point, o) for o in others):
+                count += 1
+    return count
 
 
 def cut_chart(tutor, scale=1):
