@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -92,17 +93,29 @@ bool Framed(const QWidget* window)
     return window->isVisible() && window->frameGeometry() != window->geometry();
 }
 
-// The window's decorations once the window manager has added them; until then those of a
-// dialog of the program's on show that it framed, as it will frame this one, or else those of
-// its owner's window. A window manager may frame the main window apart: without borders where
-// it fills the screen.
+// The decorations of the last dialog the window manager framed, which it frames the next one
+// with; none until one was framed.
+std::optional<QMargins>& DialogDecorations()
+{
+    static std::optional<QMargins> decorations;
+    return decorations;
+}
+
+// The window's decorations once the window manager has added them; until then those it gave
+// the program's dialogs, or before the first of them those of its owner's window. A window
+// manager may frame the main window apart: without borders where it fills the screen.
 QMargins DecorationsOf(const QWidget* window, const QWidget* owner)
 {
-    if (Framed(window))
+    if (Framed(window)) {
+        if (window->windowType() == Qt::Dialog)
+            DialogDecorations() = Decorations(window);
         return Decorations(window);
+    }
     for (const QWidget* other : QApplication::topLevelWidgets())
         if (other != window && other->windowType() == Qt::Dialog && Framed(other))
-            return Decorations(other);
+            DialogDecorations() = Decorations(other);
+    if (DialogDecorations())
+        return *DialogDecorations();
     return owner ? Decorations(owner->window()) : QMargins();
 }
 
