@@ -2,8 +2,8 @@
 #include "app/qt_prompts.h"
 
 #include "balance/correct_dialog.h"
+#include "calc/calculator.h"
 #include "chart/entry_dialogs.h"
-#include "chart/stoichiometry_pane.h"
 #include "platform/dialog_units.h"
 #include "platform/on_screen.h"
 #include "platform/sounds.h"
@@ -25,14 +25,6 @@
 namespace {
 // The set-up line of the stoichiometry panes ends above this pane y.
 constexpr int MessageTop = 410;
-
-// The calculator of the pane that asks for a value or an answer, which the student may use
-// beside the dialog; none for any other owner.
-TCalculator* CalculatorOf(QWidget* owner)
-{
-    auto* pane = qobject_cast<StoichiometryPane*>(owner);
-    return pane ? pane->Calc.get() : nullptr;
-}
 
 // Qt keeps its own state, its file dialogs' among it, in the user's settings of the native
 // format, ~/.config/QtProject.conf. Their folder becomes one below /dev/null, which is no folder
@@ -156,6 +148,20 @@ void QtPrompts::Message(QWidget* owner, const QString& text, const QString& capt
 void QtPrompts::Beep(Sound sound)
 {
     PlaySound(sounds_, sound, [] { QApplication::beep(); });
+}
+
+void QtPrompts::UseCalculator(const QWidget* owner, TCalculator* calculator)
+{
+    if (calculator)
+        calculators_[owner] = calculator;
+    else
+        calculators_.erase(owner);
+}
+
+TCalculator* QtPrompts::CalculatorOf(const QWidget* owner) const
+{
+    const auto found = calculators_.find(owner);
+    return found == calculators_.end() ? nullptr : found->second.data();
 }
 
 bool QtPrompts::CorrectDialog(QWidget* owner)
