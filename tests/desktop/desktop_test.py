@@ -742,6 +742,22 @@ def balancing_line(tutor):
     return (fx + max(black) if black else None), any(RED in row for row in band)
 
 
+def equation_rect(tutor):
+    """The balancing pane's equation line as it stands on the screen: its black text in the
+    band where balancing_line finds it, or None."""
+    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+    shot = tutor.desktop.pixels((fx, fy, fw, fh))
+    first = next((y for y, row in enumerate(shot) if BLUE in row), None)
+    if first is None:
+        return None
+    top = max(0, first - 160)
+    black = [(x, top + y) for y, row in enumerate(shot[top:first - 110]) for x, p in enumerate(row) if p == BLACK]
+    if not black:
+        return None
+    xs, ys = [x for x, _ in black], [y for _, y in black]
+    return (fx + min(xs), fy + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+
 # The screens of the placement rows: the answer dialog and the calculator clear of the set-up
 # line, inside the screen.
 PLACEMENT_SCREENS = [(1280, 1024), (800, 600), (640, 480)]
@@ -810,9 +826,73 @@ def check_screens(args):
                         not overlaps(placed["Calculator"], shown), f"({placed['Calculator']} and {shown})")
                 if args.shots:
                     d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-answer.png"))
+                # A wrong answer: its message, title bar and all, leaves the set-up line and the
+                # explanation line under it in view.
+                tutor.activate(answer)
+                tutor.type("9")
+                tutor.keys("Return")
+                sorry = tutor.window("Sorry")
+                time.sleep(0.8)
+                message = tutor.frame_rect(sorry)
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-sorry.png"))
+                row(f"{size}: the wrong answer's message leaves the set-up line in view",
+                    line is not None and not overlaps(message, line), f"({message} and {line})")
+                covered = covered_text(tutor, message, line, sorry)
+                row(f"{size}: the wrong answer's message leaves the explanation line in view", covered == 0,
+                    f"({covered} pixels of text under {message})")
+            finally:
+                tutor.close()
+
+            # The congratulation, title bar and all, leaves the balanced equation in view.
+            path = os.path.join(d.runtime, "one-reaction.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("Fe2O3(s) + CO(g) -> Fe(s) + CO2(g)\n")
+            tutor = Tutor(d, args.program, arguments=("--reactions", path))
+            try:
+                tutor.activate(tutor.frame)
+                tutor.keys("F2")
+                tutor.keys("1", "Tab", "3", "Tab", "2", "Tab", "3")
+                equation = equation_rect(tutor)
+                tutor.keys("Return")
+                correct = tutor.window("Ta Da !!!!!")
+                time.sleep(0.8)
+                rect = tutor.frame_rect(correct)
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-balanced.png"))
+                row(f"{size}: the congratulation leaves the equation in view",
+                    equation is not None and not overlaps(rect, equation), f"({rect} and {equation})")
             finally:
                 tutor.close()
     return failures
+
+
+def covered_text(tutor, rect, line, message):
+    """How many black pixels of the explanation line, in the rows just under the set-up line,
+    lay under rect: counted once the message is closed, where neither the answer dialog asked
+    again nor the calculator stands."""
+    if line is None:
+        return -1
+    tutor.activate(message)
+    tutor.keys("Return")
+    wait_gone(tutor, "Sorry")
+    time.sleep(0.8)
+    others = [tutor.frame_rect(w) for title in ("Correct Setup !!!", "Calculator") for w in tutor.windows(title)]
+    lx, ly, lw, lh = line
+    # Inside the frame's client area: the screen around it is black too.
+    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+    left, right = max(rect[0], fx), min(rect[0] + rect[2], fx + fw)
+    if right <= left:
+        return 0
+    band = (left, ly + lh, right - left, 40)
+    shot = tutor.desktop.pixels(band)
+    count = 0
+    for y, pixels in enumerate(shot):
+        for x, p in enumerate(pixels):
+            point = (band[0] + x, band[1] + y, 1, 1)
+            if p == BLACK and overlaps(point, rect) and not any(overlaps(point, o) for o in others):
+                count += 1
+    return count
 
 
 def cut_chart(tutor, scale=1):
