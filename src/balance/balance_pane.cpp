@@ -8,6 +8,7 @@
 #include "chem/formula.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "platform/line_breaks.h"
 #include "platform/qt_canvas.h"
 #include "record/session_record.h"
 #include "platform/translation.h"
@@ -67,43 +68,6 @@ constexpr Instruction Instructions[] = {
     {280, QT_TRANSLATE_NOOP("Balancing", "When completed press the enter key.")},
     {310, QT_TRANSLATE_NOOP("Balancing", "Type the number required to balance each compound.")},
 };
-
-// Where a line of feedback may break: at a blank before a word, never inside a count such as
-// "H 2 | 3 *", whose numbers and signs stay with the symbol before them.
-bool BreaksAt(const QString& text, qsizetype blank)
-{
-    if (blank == 0 || blank + 1 >= text.size() || text[blank - 1] == u'|')
-        return false;
-    const QChar next = text[blank + 1];
-    return next.isLetter() || next == u'(' || next.category() == QChar::Punctuation_InitialQuote
-           || next.category() == QChar::Punctuation_Open;
-}
-
-// The text broken into lines no wider than width in the font selected on dc, each line as long
-// as fits; a word wider than that alone on its line.
-std::vector<QString> WrappedLines(Canvas& dc, const QString& text, int width)
-{
-    std::vector<QString> lines;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        qsizetype end = text.size();
-        if (dc.TextWidth(text.mid(from)) > width) {
-            qsizetype fits = -1;
-            for (qsizetype i = from + 1; i < text.size(); ++i) {
-                if (text[i] != u' ' || !BreaksAt(text, i))
-                    continue;
-                if (fits >= 0 && dc.TextWidth(text.mid(from, i - from)) > width)
-                    break;
-                fits = i;
-            }
-            if (fits >= 0)
-                end = fits;
-        }
-        lines.push_back(text.mid(from, end - from));
-        from = end + 1;
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -341,7 +305,8 @@ std::vector<QString> BalancePane::FeedbackLines(Canvas& dc) const
     if (!isVisible())
         return {text};
     dc.SelectFont(SmallFont);
-    return WrappedLines(dc, text, VisibleWidth() - InstructionX - NeededMargin - InkMargin);
+    return WrappedLines(text, VisibleWidth() - InstructionX - NeededMargin - InkMargin,
+                        [&dc](const QString& line) { return dc.TextWidth(line); });
 }
 
 void BalancePane::DrawFeedback(Canvas& dc) const

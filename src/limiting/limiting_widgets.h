@@ -10,6 +10,7 @@
 #include "chem/formula.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "platform/line_breaks.h"
 #include "platform/qt_canvas.h"
 
 #include <QAbstractButton>
@@ -220,23 +221,14 @@ protected:
 
 private:
     int LineStep() const { return Fonts::CellHeight(font()) + 2; }
-    // The text's lines: words are added to a line while it keeps within the width.
+    // The text's lines, broken where they would pass the wrap width.
     QStringList Lines(const QString& text) const
     {
-        if (wrapWidth_ <= 0)
+        if (wrapWidth_ <= 0 || text.isEmpty())
             return {text};
         QStringList lines;
-        QString line;
-        for (const QString& word : text.split(QLatin1Char(' '))) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (OneLineWidth(longer) > wrapWidth_ && !line.isEmpty()) {
-                lines << line;
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        lines << line;
+        for (const QString& line : WrappedLines(text, wrapWidth_, [this](const QString& part) { return OneLineWidth(part); }))
+            lines << line;
         return lines;
     }
 
