@@ -95,7 +95,7 @@ int FramePlacement::WidthForPanes(int enough, int most, QSize decorations)
             break;
         Widths& widths = widths_[pane];
         if (widths.widest < 0)
-            widths.widest = pane->Widest(widths.atMost);
+            widths.widest = pane->Widest();
         widest = std::max(widest, widths.widest);
     }
     return std::min(widest + margins, most);

@@ -42,11 +42,9 @@ public:
 
     // The right edge of the widest picture the pane can show, over all its reactions, in the
     // student's language: where it is painted, and a bound of it, at least as far right,
-    // found without loading the pane's fonts. 0 for a pane without reactions.
+    // found without loading the pane's fonts or their glyphs. 0 for a pane without reactions.
     int Widest() const;
     int WidestAtMost() const;
-    // Widest() where WidestAtMost() is known already: one layout fewer.
-    int Widest(int atMost) const;
 
     // The parts of the picture that the pane's dialogs and messages leave in view, in pane
     // pixels and in order of importance; none by default.

@@ -313,20 +313,20 @@ TEST(FramePlacement, MeasuresEachSetOnceAndOnlyWhereTheWidthCanChange)
     LinePane narrow(300), middle(700), wide(600);
     FramePlacement placement(frame);
     placement.HoldPanes({&narrow, &middle, &wide});
-    // A bound each, then the widest bound measured (with the least of each text, which ends
-    // where the bound does), and the narrower ones not.
+    // A bound each, then the widest bound measured (with the most and the least of each text,
+    // which end at the same edge), and the narrower ones not.
     placement.Place();
     EXPECT_EQ(frame.width(), 700 + TPane::NeededMargin);
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 1}));
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 1}));
     placement.Place();
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 1}))
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 1}))
         << "the same sets are not laid out again";
 
     // A wider set on one pane: that pane alone is laid out again, and measured.
     wide.SetWidest(760);
     placement.WidenFor(&wide);
     EXPECT_EQ(frame.width(), 760 + TPane::NeededMargin);
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 3}));
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 4}));
 
     // Wider than the screen: the frame takes the screen's width, and a pane that takes a new
     // set later is bounded but not measured, as nothing it measures could widen the frame.
@@ -335,7 +335,7 @@ TEST(FramePlacement, MeasuresEachSetOnceAndOnlyWhereTheWidthCanChange)
     EXPECT_EQ(frame.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
     middle.SetWidest(1500);
     placement.WidenFor(&middle);
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 5}));
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 4, 7}));
 }
 
 TEST_F(Frame, WidestChartHoldsEveryReactionLine)
