@@ -24,11 +24,14 @@ void TPane::Paint(Canvas&) {}
 
 int TPane::Widest() const
 {
+    return Widest(WidestAtMost());
+}
+
+int TPane::Widest(int atMost) const
+{
     // Laid out with every text as narrow and as wide as it can be, which loads no font: where
     // both end at the same edge, the picture as painted ends there too. Only where they part is
     // it measured as painted.
-    BoundingCanvas most(BoundingCanvas::Bound::Most);
-    const int atMost = WidestOn(most);
     BoundingCanvas least(BoundingCanvas::Bound::Least);
     if (const int edge = WidestOn(least); edge == atMost)
         return edge;
@@ -38,8 +41,12 @@ int TPane::Widest() const
 
 int TPane::WidestAtMost() const
 {
-    // The bounds of Widest() load the glyphs of the texts they find exactly: this one, looser,
-    // reads only the face's table of advances.
+    BoundingCanvas dc(BoundingCanvas::Bound::Most);
+    return WidestOn(dc);
+}
+
+int TPane::WidestDesignBound() const
+{
     BoundingCanvas dc(BoundingCanvas::Bound::Designed);
     return WidestOn(dc);
 }

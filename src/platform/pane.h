@@ -42,9 +42,14 @@ public:
 
     // The right edge of the widest picture the pane can show, over all its reactions, in the
     // student's language: where it is painted, and a bound of it, at least as far right,
-    // found without loading the pane's fonts or their glyphs. 0 for a pane without reactions.
+    // found without loading the pane's fonts. 0 for a pane without reactions.
     int Widest() const;
     int WidestAtMost() const;
+    // Widest() where WidestAtMost() is known already: one layout fewer.
+    int Widest(int atMost) const;
+    // A looser bound, at least WidestAtMost(), from the face's table of design advances alone:
+    // WidestAtMost() loads the glyphs of the texts it finds exactly, this loads none.
+    int WidestDesignBound() const;
 
     // The parts of the picture that the pane's dialogs and messages leave in view, in pane
     // pixels and in order of importance; none by default.
