@@ -300,7 +300,7 @@ const LanguageCase Languages[] = {
     {"de", "Wie viel ", "?", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
     {"es", "\u00bfCu\u00e1ntos ", "?",
      {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce", "tutor"}},
-    {"fr", "Combien de ", "\u00a0?", {"Tavik", "Alt", "Ctrl", "plus", "Navigation", "Information", "moles", "Moles", "Mode", "Coefficients",
+    {"fr", "Combien de ", "\u00a0?", {"Tavik", "Alt", "Ctrl", "plus", "Navigation", "Information", "mole", "moles", "Moles", "Mode", "Coefficients",
       "conversion", "inverse", "point", "volume", "action"}},
     {"ru", "\u0421\u043a\u043e\u043b\u044c\u043a\u043e ", "?", {"Tavik", "Alt", "Ctrl", "Enter", "Tab", "Home"}},
 };
