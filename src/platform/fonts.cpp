@@ -156,11 +156,10 @@ const std::optional<DesignedAdvances>& Designed()
 }
 
 // An ASCII character's advance at a size: as the font engine gives it (what QFontMetrics
-// measures, before rounding) and, once a bound asks for it, as the face designs it. Each costs
-// the engine a load of the glyph.
+// measures, before rounding) and as the face designs it.
 struct Advance {
     qreal engine;
-    std::optional<qreal> design;
+    qreal design;
 };
 
 // The face's raw font at a pixel size, and what the bounds of widths ask of it at that size:
@@ -189,20 +188,15 @@ const QRawFont& RawAt(int pixelSize)
 }
 
 // The advance of the ASCII character c, whose glyph is given.
-Advance& AdvanceOf(RawSize& size, char16_t c, quint32 glyph)
+const Advance& AdvanceOf(RawSize& size, char16_t c, quint32 glyph)
 {
     auto& advance = size.advances[c];
-    if (!advance)
-        advance = Advance{size.raw.advancesForGlyphIndexes(QList<quint32>{glyph}).constFirst().x(), std::nullopt};
+    if (!advance) {
+        const QList<quint32> glyphs{glyph};
+        advance = Advance{size.raw.advancesForGlyphIndexes(glyphs).constFirst().x(),
+                          size.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics).constFirst().x()};
+    }
     return *advance;
-}
-
-qreal DesignAdvanceOf(RawSize& size, char16_t c, quint32 glyph)
-{
-    Advance& advance = AdvanceOf(size, c, glyph);
-    if (!advance.design)
-        advance.design = size.raw.advancesForGlyphIndexes(QList<quint32>{glyph}, QRawFont::UseDesignMetrics).constFirst().x();
-    return *advance.design;
 }
 
 // A design advance rounded up, with the pixel that hinting or kerning may add.
@@ -227,7 +221,7 @@ int DesignBound(RawSize& size, const QString& text, const QList<quint32>& glyphs
     int bound = 0;
     if (std::all_of(text.begin(), text.end(), IsAscii)) {
         for (qsizetype i = 0; i < text.size(); ++i)
-            bound += Bounding(DesignAdvanceOf(size, text[i].unicode(), glyphs[i]));
+            bound += Bounding(AdvanceOf(size, text[i].unicode(), glyphs[i]).design);
         return bound;
     }
     for (const QPointF& advance : size.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
