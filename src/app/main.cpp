@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     // Qt reads only its own options, and keeps them for as long as it runs.
     int qtArgc = int(commandLine.qtArguments.size());
     commandLine.qtArguments.push_back(nullptr);
+    KeepFromStartingASessionBus();
     DisplayConnection connecting(uiLanguages);
     QApplication qt(qtArgc, commandLine.qtArguments.data());
     connecting.Done();

@@ -151,6 +151,7 @@ TEST_F(Frame, LongestBalancingLineHoldsEveryEquationAndInstruction)
     // lies beyond. The frame holds it (StartsOnTheWelcomePaneInAutoMode).
     const int widest = frame->BalancePane->Widest();
     EXPECT_GE(frame->BalancePane->WidestAtMost(), widest);
+    EXPECT_GE(frame->BalancePane->WidestDesignBound(), frame->BalancePane->WidestAtMost());
     frame->Action(Command::Balancing)->trigger();
     int reached = 0;
     for (int i = 0; i < int(frame->BalancePane->Exercise().Reactions().size()); ++i) {
@@ -313,20 +314,20 @@ TEST(FramePlacement, MeasuresEachSetOnceAndOnlyWhereTheWidthCanChange)
     LinePane narrow(300), middle(700), wide(600);
     FramePlacement placement(frame);
     placement.HoldPanes({&narrow, &middle, &wide});
-    // A bound each, then the widest bound measured (with the least of each text, which ends
-    // where the bound does), and the narrower ones not.
+    // A bound each from the face's table, then the widest bounded again, and measured (with the
+    // least of each text, which ends where the bound does), and the narrower ones not.
     placement.Place();
     EXPECT_EQ(frame.width(), 700 + TPane::NeededMargin);
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 1}));
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 1}));
     placement.Place();
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 1}))
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 1}))
         << "the same sets are not laid out again";
 
     // A wider set on one pane: that pane alone is laid out again, and measured.
     wide.SetWidest(760);
     placement.WidenFor(&wide);
     EXPECT_EQ(frame.width(), 760 + TPane::NeededMargin);
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 3}));
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 3}));
 
     // Wider than the screen: the frame takes the screen's width, and a pane that takes a new
     // set later is bounded but not measured, as nothing it measures could widen the frame.
@@ -335,18 +336,21 @@ TEST(FramePlacement, MeasuresEachSetOnceAndOnlyWhereTheWidthCanChange)
     EXPECT_EQ(frame.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
     middle.SetWidest(1500);
     placement.WidenFor(&middle);
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 5}));
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 4, 5}));
 }
 
 TEST_F(Frame, WidestChartHoldsEveryReactionLine)
 {
     // Each reaction's line, painted, ends inside the widest chart; one of them at it. Its
-    // bound lies beyond, yet close enough that a screen of 1024 x 768 holds it.
+    // bounds lie beyond, the looser one from the face's table too, yet close enough that a
+    // screen of 1024 x 768 holds it.
     const int widest = frame->ChartPane->Widest();
     const int bound = frame->ChartPane->WidestAtMost();
     EXPECT_GE(bound, widest);
+    const int designBound = frame->ChartPane->WidestDesignBound();
+    EXPECT_GE(designBound, bound);
     const QRect screen(0, 0, 1024, 768);
-    EXPECT_EQ(MainWindow::Placement(screen, bound + TPane::NeededMargin), MainWindow::Placement(screen, 0));
+    EXPECT_EQ(MainWindow::Placement(screen, designBound + TPane::NeededMargin), MainWindow::Placement(screen, 0));
     bool reached = false;
     frame->Action(Command::Manual)->trigger();
     frame->Action(Command::Problems)->trigger();
