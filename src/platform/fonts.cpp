@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Fonts {
@@ -155,6 +156,76 @@ const std::optional<DesignedAdvances>& Designed()
     return designed;
 }
 
+// The pairs of glyphs that the face's 'kern' table kerns, read from its format-0 subtables, whose
+// pairs are sorted: a text none of whose neighbouring glyphs makes one of them is laid out without
+// kerning. The table is read once for every size, where the font engine reads and sorts it again
+// for each size it kerns at. Every such subtable counts, whatever it covers, so that a text the
+// engine would kern is never taken as unkerned. None where a subtable is not in that form: then
+// the engine itself is asked.
+struct KerningPairs {
+    QByteArray table;
+    std::vector<std::pair<qsizetype, int>> subtables;  // where each one's pairs begin, and how many
+
+    bool Kerns(quint32 left, quint32 right) const
+    {
+        const quint32 pair = left << 16 | right;
+        const auto* data = reinterpret_cast<const uchar*>(table.constData());
+        for (const auto& [begin, count] : subtables) {
+            int low = 0;
+            int high = count;
+            while (low < high) {
+                const int middle = (low + high) / 2;
+                const quint32 at = qFromBigEndian<quint32>(data + begin + 6 * qsizetype(middle));
+                if (at == pair)
+                    return true;
+                if (at < pair)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+        }
+        return false;
+    }
+};
+
+const std::optional<KerningPairs>& Kerning()
+{
+    static const std::optional<KerningPairs> kerning = []() -> std::optional<KerningPairs> {
+        if (!Raw())
+            return std::nullopt;
+        KerningPairs pairs;
+        pairs.table = Raw()->fontTable("kern");
+        const auto* data = reinterpret_cast<const uchar*>(pairs.table.constData());
+        const qsizetype size = pairs.table.size();
+        // The engine kerns with a table of version 0 only, and with none where there is none.
+        if (size < 4 || qFromBigEndian<quint16>(data) != 0)
+            return pairs;
+        const int count = qFromBigEndian<quint16>(data + 2);
+        qsizetype offset = 4;
+        for (int i = 0; i < count; ++i) {
+            constexpr int HeaderSize = 14;  // version, length, coverage, the count of pairs and three fields for a search
+            if (offset + HeaderSize > size)
+                return std::nullopt;
+            const int version = qFromBigEndian<quint16>(data + offset);
+            const int length = qFromBigEndian<quint16>(data + offset + 2);
+            const int format = data[offset + 4];
+            const int n = qFromBigEndian<quint16>(data + offset + 6);
+            const qsizetype pairsEnd = offset + HeaderSize + 6 * qsizetype(n);
+            if (version != 0 || format != 0 || pairsEnd > size)
+                return std::nullopt;
+            for (int j = 1; j < n; ++j)
+                if (qFromBigEndian<quint32>(data + offset + HeaderSize + 6 * qsizetype(j - 1))
+                    >= qFromBigEndian<quint32>(data + offset + HeaderSize + 6 * qsizetype(j)))
+                    return std::nullopt;
+            pairs.subtables.emplace_back(offset + HeaderSize, n);
+            // A subtable of many pairs overflows its 16-bit length; its pairs end it then.
+            offset = std::max(offset + length, pairsEnd);
+        }
+        return pairs;
+    }();
+    return kerning;
+}
+
 // An ASCII character's advance at a size: as the font engine gives it (what QFontMetrics
 // measures, before rounding) and as the face designs it.
 struct Advance {
@@ -246,8 +317,12 @@ std::optional<int> WidthFromAdvances(RawSize& size, const QString& text, const Q
     qreal advances = 0;  // multiples of the engine's 64ths of a pixel, so summed without error
     for (qsizetype i = 0; i < text.size(); ++i)
         advances += AdvanceOf(size, text[i].unicode(), glyphs[i]).engine;
-    if (text.size() > 1) {
-        // A kerning pair moves the glyphs after it.
+    // A kerning pair moves the glyphs after it.
+    if (const std::optional<KerningPairs>& kerning = Kerning()) {
+        for (qsizetype i = 1; i < glyphs.size(); ++i)
+            if (kerning->Kerns(glyphs[i - 1], glyphs[i]))
+                return std::nullopt;
+    } else if (text.size() > 1) {
         qreal kerned = 0;
         for (const QPointF& advance : size.raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
             kerned += advance.x();
