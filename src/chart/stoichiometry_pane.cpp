@@ -4,8 +4,8 @@
 #include "chart/stoichiometry_pane.h"
 
 #include "platform/canvas.h"
-#include "chart/chart_access.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_parts.h"
 #include "platform/fonts.h"
 #include "chart/formula_drawing.h"
 #include "chart/formula_text.h"
@@ -14,7 +14,13 @@
 #include "platform/prompts.h"
 #include "platform/translation.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include <algorithm>
+#include <cstdlib>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -81,9 +87,9 @@ StoichiometryPane::StoichiometryPane(QWidget* parent, std::unique_ptr<Stoichiome
       FormulaFont(Fonts::WithCellHeight(FormulaCellHeight)),
       TextFont(ChartTextFont()),
       FactorPen(Colors::Blue, 1, Qt::SolidLine),
-      exercise_(std::move(exercise)),
-      access_(std::make_unique<ChartAccess>(*this))
+      exercise_(std::move(exercise))
 {
+    ChartPart::InstallAccessible();
     exercise_->SetPromptOwner(this);
     StoichiometryExercise* model = exercise_.get();
     connect(model, &StoichiometryExercise::Changed, this, &StoichiometryPane::Invalidate);
@@ -92,7 +98,7 @@ StoichiometryPane::StoichiometryPane(QWidget* parent, std::unique_ptr<Stoichiome
     // Each try finds the calculator beside the dialog, also after the window manager closed it.
     connect(model, &StoichiometryExercise::AnswerAsked, this, [this] { Calc->Reopen(); });
     connect(model, &StoichiometryExercise::AnswerClosed, this, [this] { Calc->PutAway(); });
-    connect(model, &StoichiometryExercise::CardPointed, this, [this](const TConvert* card) { access_->FocusCard(card); });
+    connect(model, &StoichiometryExercise::CardPointed, this, &StoichiometryPane::FocusCard);
     connect(model, &StoichiometryExercise::HintTaken, this, &TPane::HintTaken);
     connect(model, &StoichiometryExercise::ExplanationShown, this, &TPane::ExplanationShown);
     connect(model, &StoichiometryExercise::CycleCompleted, this, &TPane::CycleCompleted);
@@ -441,37 +447,438 @@ void StoichiometryPane::StageChanged(StoichiometryExercise::Stage stage)
     ShowCalculator();
 }
 
+
+namespace {
+
+// How far a focus frame stands inside the lines drawn around its target.
+constexpr int FrameInset = 2;
+
+QRect Corners(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Both buttons find a cell of row r at this y: inside the left button's band and the right
+// button's, and in no other row's band.
+int CellClickY(int row)
+{
+    const ChartLayout::Row& chartRow = ChartLayout::Rows[row];
+    const int top = std::max(chartRow.start.top, chartRow.goal.top);
+    const int bottom = std::min(chartRow.start.bottom, chartRow.goal.bottom);
+    return (top + bottom) / 2;
+}
+
+QString Joined(const std::vector<QString>& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += (text.isEmpty() ? QString() : QString(" ")) + line;
+    return text;
+}
+
+// "Mass(grams):" as "Mass(grams)".
+QString RowName(int row)
+{
+    QString label = StoichiometryPane::RowLabel(row);
+    if (!label.isEmpty() && label.back() == ':')
+        label.chop(1);
+    return label;
+}
+
+// The target one step on in reading order (step 1 or -1), going round at either end; from
+// none (-1), the first or the last. -1 when there are no targets.
+int StepTarget(const std::vector<ChartPart*>& targets, int from, int step)
+{
+    const int n = int(targets.size());
+    if (n == 0)
+        return -1;
+    if (from < 0 || from >= n)
+        return step > 0 ? 0 : n - 1;
+    return (from + step + n) % n;
+}
+
+enum class Direction { Left, Right, Up, Down };
+
+// The neighbour of a target: left and right the one beside it in its line, up and down the
+// one in the nearest line above or below whose middle lies nearest across. The target itself
+// when there is none that way; the first target from none.
+int NeighbourTarget(const std::vector<ChartPart*>& targets, int from, Direction direction)
+{
+    if (targets.empty())
+        return -1;
+    if (from < 0 || from >= int(targets.size()))
+        return 0;
+    const ChartPart& here = *targets[std::size_t(from)];
+    if (direction == Direction::Left || direction == Direction::Right) {
+        const int next = from + (direction == Direction::Right ? 1 : -1);
+        if (next >= 0 && next < int(targets.size()) && targets[std::size_t(next)]->Line() == here.Line())
+            return next;
+        return from;
+    }
+    // The nearest line that way holding a target, then the target there nearest across.
+    const int step = direction == Direction::Down ? 1 : -1;
+    const auto across = [&here](const ChartPart* part) { return std::abs(part->geometry().center().x() - here.geometry().center().x()); };
+    for (int line = here.Line() + step; line >= ChartPart::ReactionLine && line <= ChartPart::LowerCardLine; line += step) {
+        int best = -1;
+        for (int k = 0; k < int(targets.size()); ++k)
+            if (targets[std::size_t(k)]->Line() == line
+                && (best < 0 || across(targets[std::size_t(k)]) < across(targets[std::size_t(best)])))
+                best = k;
+        if (best >= 0)
+            return best;
+    }
+    return from;
+}
+
+}  // namespace
+
+void StoichiometryPane::ShowParts()
+{
+    using namespace ChartLayout;
+    using Kind = ChartPart::Kind;
+    struct Wanted {
+        Kind kind;
+        int line;
+        int column;
+        const TConvert* card;
+        QRect frame;
+        QPoint click;
+        QString name;
+    };
+    std::vector<Wanted> wanted;
+    if (Current()) {
+        // The columns as the paint lays them out.
+        MeasuringCanvas dc;
+        dc.SelectFont(FormulaFont);
+        LayOutReactionLine(dc, *Current(), SubstanceCount(), ColLeft, ColRight);
+        const int n = SubstanceCount();
+        for (int i = 0; i < n; ++i)
+            wanted.push_back({Kind::Formula, ChartPart::ReactionLine, i, nullptr,
+                              Corners(ColLeft[i], Formulas.top, ColRight[i] - 1, Formulas.bottom),
+                              QPoint((ColLeft[i] + ColRight[i]) / 2, (Formulas.top + Formulas.bottom) / 2),
+                              SpokenFormula(Current()->Chemicals[i]->Formula)});
+        for (int r = 0; r < ChartRowCount; ++r) {
+            // A cell on show runs from its outline's top to the next row's, the last one to its
+            // own outline's bottom.
+            const int top = Rows[r].outline.top;
+            const int bottom = r + 1 < ChartRowCount ? Rows[r + 1].outline.top : Rows[r].outline.bottom;
+            for (int i = 0; i < n; ++i)
+                wanted.push_back({Kind::Cell, ChartPart::FirstChartLine + r, i, nullptr,
+                                  Corners(ColLeft[i] - OutlineMargin + FrameInset, top + FrameInset, ColRight[i] - FrameInset,
+                                          bottom - FrameInset),
+                                  QPoint((ColLeft[i] + ColRight[i]) / 2, CellClickY(r)), RowLabel(r) + ' ' + CellWords(r, i)});
+        }
+        if (SetupOnShow())
+            for (const int line : {ChartPart::UpperCardLine, ChartPart::LowerCardLine}) {
+                std::vector<const Card*> row;
+                for (const auto* cards : {&Layout().CardsA(), &Layout().CardsB()})
+                    for (const Card& card : *cards)
+                        if ((card.Top == CardRowTop) == (line == ChartPart::UpperCardLine))
+                            row.push_back(&card);
+                std::stable_sort(row.begin(), row.end(), [](const Card* a, const Card* b) { return a->Left < b->Left; });
+                for (int k = 0; k < int(row.size()); ++k) {
+                    const Card& card = *row[std::size_t(k)];
+                    const QRect box = CardBox(card);
+                    wanted.push_back({Kind::Card, line, k, card.Factor,
+                                      box.adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset),
+                                      QPoint((card.Left + card.Right) / 2, (box.top() + box.bottom()) / 2),
+                                      CardWords(*card.Factor)});
+                }
+            }
+    }
+
+    // Each target keeps its widget, and so its accessible object, while it stays in its place.
+    const int focusedAt = FocusIndex();
+    const bool hadKeyboard = hasFocus();
+    ChartPart* const focused = focusedAt >= 0 ? targets_[std::size_t(focusedAt)] : nullptr;
+    const auto identity = [](const ChartPart* part) {
+        return std::tuple(part->PartKind(), part->Line(), part->Column(), part->Factor());
+    };
+    const auto before = focused ? std::optional(identity(focused)) : std::nullopt;
+    bool added = false;
+    while (targets_.size() > wanted.size()) {
+        if (focusProxy() == targets_.back())
+            setFocusProxy(nullptr);
+        delete targets_.back();
+        targets_.pop_back();
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const Wanted& part = wanted[i];
+        if (i == targets_.size()) {
+            targets_.push_back(new ChartPart(*this, part.kind));
+            added = true;
+        }
+        targets_[i]->ShowTarget(part.kind, part.line, part.column, part.card, part.frame, part.click, part.name);
+    }
+
+    // The texts after the targets, then the notification.
+    const TSetup& setup = Setup();
+    const bool setupOnShow = Current() && SetupOnShow();
+    QRect goal;
+    if (setupOnShow && !setup.Goal().Text.isEmpty()) {
+        MeasuringCanvas dc;
+        dc.SelectFont(TextFont);
+        DrawGoal(dc, setup.Goal());
+        goal = dc.Drawn();
+    }
+    ShowText(goal_, goal, setup.Goal().Words, added);
+    ShowText(setupLine_, setupOnShow && !setup.SetupItems().empty() ? SetupLineRect() : QRect(), SetupLineWords(), added);
+    ShowText(feedback_, FeedbackRect(), exercise_->Feedback().Spoken, added);
+    if (!notification_) {
+        notification_ = new ChartPart(*this, Kind::Notification);
+        // Drawn nowhere; where it stands matters only to being on show.
+        notification_->setGeometry(0, 0, 1, 1);
+        added = true;
+    }
+    if (added)
+        for (ChartPart* text : {goal_, setupLine_, feedback_, notification_})
+            if (text)
+                text->raise();
+
+    // A focused target that went (a card of a set-up given up) leaves the keyboard to the
+    // target now in its place, or the last one.
+    if (focused && !targets_.empty()) {
+        ChartPart* now = targets_[std::size_t(std::min(focusedAt, int(targets_.size()) - 1))];
+        if (now != focused) {
+            setFocusProxy(now);
+            now->setFocus(Qt::OtherFocusReason);
+        } else if (identity(now) != *before && now->hasFocus() && QAccessible::isActive()) {
+            QAccessibleEvent event(now, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    } else if (focusedAt >= 0 && hadKeyboard) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void StoichiometryPane::ShowText(ChartPart*& part, const QRect& drawn, const QString& name, bool& added)
+{
+    if (drawn.isEmpty()) {
+        delete part;
+        part = nullptr;
+        return;
+    }
+    if (!part) {
+        part = new ChartPart(*this, ChartPart::Kind::Text);
+        added = true;
+    }
+    part->ShowText(drawn, name);
+}
+
+ChartPart* StoichiometryPane::FocusedTarget() const
+{
+    const int index = FocusIndex();
+    return index < 0 ? nullptr : targets_[std::size_t(index)];
+}
+
+int StoichiometryPane::FocusIndex() const
+{
+    // The pane's last focused child, kept while the keyboard is elsewhere.
+    const auto found = std::find(targets_.begin(), targets_.end(), focusWidget());
+    return found == targets_.end() ? -1 : int(found - targets_.begin());
+}
+
+bool StoichiometryPane::FocusFrameShown() const
+{
+    const ChartPart* focused = FocusedTarget();
+    return frameShown_ && focused && focused->hasFocus();
+}
+
+void StoichiometryPane::MoveFocus(int index)
+{
+    if (index < 0 || index >= int(targets_.size()))
+        return;
+    ChartPart* part = targets_[std::size_t(index)];
+    frameShown_ = true;
+    // The pane's keyboard goes on to the target, from the frame and from a click alike.
+    setFocusProxy(part);
+    part->setFocus(Qt::TabFocusReason);
+    part->update();
+    ScrollIntoView(part->geometry());
+}
+
+void StoichiometryPane::FocusCard(const TConvert* card)
+{
+    for (int i = 0; i < int(targets_.size()); ++i) {
+        ChartPart* part = targets_[std::size_t(i)];
+        if (part->Factor() != card)
+            continue;
+        // A screen reader takes a second focus on the part it is on as nothing new.
+        if (part->hasFocus() && QAccessible::isActive()) {
+            QAccessibleEvent event(part, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+        MoveFocus(i);
+        return;
+    }
+}
+
+void StoichiometryPane::Click(QPoint point, Qt::MouseButton button)
+{
+    if (frameShown_) {
+        frameShown_ = false;
+        if (ChartPart* focused = FocusedTarget())
+            focused->update();
+    }
+    if (button == Qt::LeftButton)
+        LeftClick(point);
+    else if (button == Qt::RightButton)
+        RightClick(point);
+}
+
+void StoichiometryPane::PressAt(QPoint point, bool right)
+{
+    if (right)
+        RightClick(point);
+    else
+        LeftClick(point);
+}
+
 void StoichiometryPane::AccessibleStateChanged()
 {
-    access_->StateChanged();
+    ShowParts();
+    Told now = Snapshot();
+    const QString changes = Changes(told_, now);
+    told_ = std::move(now);
+    if (changes.isEmpty())
+        return;
+    announcement_ = changes;
+    notification_->setAccessibleName(announcement_);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(notification_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+StoichiometryPane::Told StoichiometryPane::Snapshot() const
+{
+    Told told;
+    told.reaction = Current();
+    if (!Current())
+        return told;
+    const int n = SubstanceCount();
+    for (int r = 0; r < ChartRowCount; ++r)
+        for (int i = 0; i < n; ++i)
+            told.cells.push_back(exercise_->CellValue(r, i));
+    for (const TAns& item : Setup().SetupItems())
+        told.items.push_back(SetupItemWords(item));
+    if (SetupOnShow())
+        told.goal = Setup().Goal().Words;
+    told.prompt = exercise_->PromptLines();
+    if (std::any_of(told.cells.begin(), told.cells.end(), [](const std::optional<float>& value) { return value.has_value(); }))
+        told.prompt.emplace_back(exercise_->StatePrompt());
+    told.feedback = exercise_->Feedback().Spoken;
+    return told;
+}
+
+QString StoichiometryPane::Changes(const Told& before, const Told& after) const
+{
+    if (!after.reaction)
+        return {};
+    std::vector<QString> changes;
+    const bool sameReaction = before.reaction == after.reaction;
+    if (!sameReaction)
+        changes.push_back(Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*after.reaction, true)}));
+
+    const int n = SubstanceCount();
+    for (int r = 0; r < ChartRowCount; ++r)
+        for (int i = 0; i < n; ++i) {
+            const std::size_t k = std::size_t(r * n + i);
+            const bool wasBlank = !sameReaction || !before.cells[k];
+            if (wasBlank && after.cells[k])
+                changes.push_back(Filled(Translated("Chart", "Placed %1 in %2 of %3"),
+                                         {MeasuredText(*after.cells[k]), RowName(r),
+                                          SpokenFormula(after.reaction->Chemicals[i]->Formula)}));
+        }
+
+    // The set-up line: a new start, or items added to the same one.
+    const bool sameStart = !before.items.empty() && !after.items.empty() && before.items[0] == after.items[0]
+                           && before.items.size() <= after.items.size()
+                           && std::equal(before.items.begin(), before.items.end(), after.items.begin());
+    if (!after.items.empty() && !sameStart)
+        changes.push_back(Filled(Translated("Chart", "Start: %1"), {after.items[0]}));
+    if (!after.goal.isEmpty() && after.goal != before.goal)
+        changes.push_back(after.goal);
+    const std::size_t kept = sameStart ? before.items.size() : 1;
+    if (after.items.size() > kept) {
+        std::vector<QString> added(after.items.begin() + std::ptrdiff_t(kept), after.items.end());
+        changes.push_back(Filled(Translated("Chart", "Set-up line gained: %1"), {Joined(added)}));
+    }
+    if (!after.prompt.empty() && after.prompt != before.prompt)
+        changes.push_back(Joined(after.prompt));
+    if (!after.feedback.isEmpty() && after.feedback != before.feedback)
+        changes.push_back(after.feedback);
+
+    QString text;
+    for (const QString& change : changes) {
+        const bool closed = QString(".?!").contains(change.back());
+        text += (text.isEmpty() ? QString() : QString(" ")) + change + (closed ? QString() : QString("."));
+    }
+    return text;
+}
+
+void StoichiometryPane::changeEvent(QEvent* event)
+{
+    TPane::changeEvent(event);
+    // The parts' names in the new language.
+    if (event->type() == QEvent::LanguageChange)
+        ShowParts();
 }
 
 void StoichiometryPane::keyPressEvent(QKeyEvent* event)
 {
-    if (!access_->Key(*event))
-        TPane::keyPressEvent(event);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    const int from = FocusIndex();
+    ChartPart* const focused = FocusedTarget();
+    switch (event->key()) {
+    case Qt::Key_Tab:
+        if (!plain)
+            break;
+        MoveFocus(StepTarget(targets_, from, 1));
+        return;
+    case Qt::Key_Backtab:
+        if (modifiers & ~Qt::ShiftModifier)
+            break;
+        MoveFocus(StepTarget(targets_, from, -1));
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (!plain)
+            break;
+        const Direction direction = event->key() == Qt::Key_Left    ? Direction::Left
+                                    : event->key() == Qt::Key_Right ? Direction::Right
+                                    : event->key() == Qt::Key_Up    ? Direction::Up
+                                                                    : Direction::Down;
+        MoveFocus(NeighbourTarget(targets_, from, direction));
+        return;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain || !focused)
+            break;
+        focused->Press(false);
+        return;
+    case Qt::Key_F10:
+        if (modifiers != Qt::ShiftModifier || !focused)
+            break;
+        focused->Press(true);
+        return;
+    case Qt::Key_Menu:
+        if (!plain || !focused)
+            break;
+        focused->Press(true);
+        return;
+    default:
+        break;
+    }
+    TPane::keyPressEvent(event);
 }
 
 void StoichiometryPane::mousePressEvent(QMouseEvent* event)
 {
-    access_->MouseUsed();
-    TPane::mousePressEvent(event);
-}
-
-void StoichiometryPane::paintEvent(QPaintEvent* event)
-{
-    TPane::paintEvent(event);
-    access_->PaintFocus();
-}
-
-void StoichiometryPane::focusInEvent(QFocusEvent* event)
-{
-    TPane::focusInEvent(event);
-    access_->FocusIn();
-}
-
-void StoichiometryPane::focusOutEvent(QFocusEvent* event)
-{
-    TPane::focusOutEvent(event);
-    update();
+    Click(event->position().toPoint(), event->button());
 }

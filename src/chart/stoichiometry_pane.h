@@ -17,11 +17,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class ChartAccess;
+class ChartPart;
 class MeasuringCanvas;
-struct ChartTarget;
 class Prompts;
 
 // A pane's calculator, built the first time it is reached; the pane reaches it when it first
@@ -40,8 +40,9 @@ private:
 
 // A pane shows a stoichiometry exercise (the model owns the reaction, the chart, the set-up and
 // the stage) and is the window around it: it paints the exercise, lays out where the set-up's
-// cards and items stand (Layout), tells assistive technology in words what it shows, and turns
-// clicks and keys into the exercise's acts. It judges nothing.
+// cards and items stand (Layout), lays its parts over the picture as widgets (ChartPart) that
+// the keyboard and assistive technology reach, tells each change through a notification, and
+// turns clicks and keys into the exercise's acts. It judges nothing.
 class StoichiometryPane : public TPane, public AnswerHelp {
     Q_OBJECT
 public:
@@ -101,8 +102,25 @@ public:
     // them.
     std::vector<QRect> KeepClear() const override;
 
-    // The keyboard focus and what assistive technology finds of the pane.
-    ChartAccess& Access() { return *access_; }
+    // The formulas left to right, the cells row by row (mass, moles, volume) each left to
+    // right, then, while the set-up is on show, the upper card row left to right and the lower
+    // one: the keyboard's targets in reading order, as of the last change. None without a
+    // reaction.
+    const std::vector<ChartPart*>& Targets() const { return targets_; }
+    // The target the keyboard is on, though the pane may not have the keyboard now; or null.
+    ChartPart* FocusedTarget() const;
+    // Whether the focused target shows the keyboard's frame: the keyboard has moved to it since
+    // the last click and the pane has the keyboard.
+    bool FocusFrameShown() const;
+    // The last change told, in words, and the notification that tells it.
+    const QString& Announcement() const { return announcement_; }
+
+    // A click of the mouse anywhere on the pane, its parts included, in pane pixels: the
+    // keyboard's frame goes until the keyboard moves again, and the click means what the
+    // pane's click rule (LeftClick, RightClick) says at that point.
+    void Click(QPoint point, Qt::MouseButton button);
+    // A left (or right) click from the keyboard or a part's accessible action.
+    void PressAt(QPoint point, bool right);
 
     void SetRecord(SessionRecord* record) override;
     // F4 or "&Hint".
@@ -131,17 +149,37 @@ protected:
     // The widest chart: the right edge of the longest reaction line, where its last column ends.
     int WidestOn(MeasuringCanvas& dc) const override;
 
-    // The keyboard and the screen reader: targets, focus, spoken changes.
+    // After each change: the parts follow the picture and the change is told.
     void AccessibleStateChanged() override;
+    void changeEvent(QEvent* event) override;
+    // Tab, Shift+Tab and the arrow keys move the keyboard through the targets, going round at
+    // either end; Space or Enter is a left click and Shift+F10 or the Menu key a right click on
+    // the focused one.
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    friend class ChartAccess;
-    friend std::vector<ChartTarget> ChartTargets(const StoichiometryPane& pane);
+    // What the announcements compare.
+    struct Told {
+        const TEquation* reaction = nullptr;
+        std::vector<std::optional<float>> cells;  // row by row
+        std::vector<QString> items;
+        QString goal;
+        std::vector<QString> prompt;
+        QString feedback;
+    };
+    Told Snapshot() const;
+    QString Changes(const Told& before, const Told& after) const;
+    // The parts placed over what the pane draws now; the keyboard stays on its target, or goes
+    // to the one now in its place, or to the last.
+    void ShowParts();
+    // A text part while it says something; none otherwise.
+    void ShowText(ChartPart*& part, const QRect& drawn, const QString& name, bool& added);
+    // The keyboard to a target, with its frame, brought into view.
+    void MoveFocus(int index);
+    // The keyboard to the card a hint points at, told afresh where it was there already.
+    void FocusCard(const TConvert* card);
+    int FocusIndex() const;
     void PaintReactionLine(Canvas& dc);
     // Draws the first n substances of the equation with their separators from ReactionLineX
     // and records where each substance's column begins and ends.
@@ -155,5 +193,12 @@ private:
 
     std::unique_ptr<StoichiometryExercise> exercise_;
     mutable SetupLayout layout_;
-    std::unique_ptr<ChartAccess> access_;
+    std::vector<ChartPart*> targets_;  // children of the pane
+    ChartPart* goal_ = nullptr;
+    ChartPart* setupLine_ = nullptr;
+    ChartPart* feedback_ = nullptr;
+    ChartPart* notification_ = nullptr;
+    bool frameShown_ = false;  // the keyboard has moved since the last click
+    Told told_;
+    QString announcement_;
 };

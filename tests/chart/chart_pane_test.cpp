@@ -3,7 +3,7 @@
 // typed value to the accepted answer, value entry and random values, the mouse's hit areas,
 // the card picks, the answer check with its calculator, and the paint.
 #include "platform/canvas.h"
-#include "chart/chart_access.h"
+#include "chart/chart_parts.h"
 #include "chart/chart_layout.h"
 #include "platform/fonts.h"
 #include "chart/formula_drawing.h"
@@ -1247,7 +1247,7 @@ TEST_F(ChartPaneTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideThei
     EXPECT_EQ(onScreen, std::vector<QString>{why});
     ASSERT_EQ(explained.count(), 1);
     EXPECT_EQ(explained[0][0].toString(), why);
-    EXPECT_TRUE(Contains(pane.Access().Announcement(), why));
+    EXPECT_TRUE(Contains(pane.Announcement(), why));
     EXPECT_TRUE(Contains(pane.AccessibleText(), why));
 
     // A right card takes the explanation away; a wrong answer brings its diagnosis.
@@ -1282,11 +1282,11 @@ TEST_F(ChartPaneTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
     pane.setFocus();
     pane.CmHint();
     EXPECT_EQ(pane.Exercise().Feedback().Shown, "Start from grams of Na: the molar mass of Na turns them into moles.");
-    EXPECT_LT(pane.Access().FocusIndex(), 0) << "the first hint only says it";
+    EXPECT_EQ(pane.FocusedTarget(), nullptr) << "the first hint only says it";
     pane.CmHint();
-    const int focus = pane.Access().FocusIndex();
-    ASSERT_GE(focus, 0);
-    EXPECT_EQ(pane.Access().Targets()[std::size_t(focus)].card, pane.Setup().ExpectedPath()[0]);
+    const ChartPart* focus = pane.FocusedTarget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->Factor(), pane.Setup().ExpectedPath()[0]);
     EXPECT_EQ(pane.Exercise().HintsTaken(), 2);
 
     pane.LeftClick(Middle(pane.Setup().ExpectedPath()[0]));

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parts' keyboard frame, their clicks, and what assistive technology finds of them.
+#include "chart/chart_parts.h"
+
+#include "chart/stoichiometry_pane.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+// A part as a screen reader finds it: formulas and cards as buttons and cells as cells, with the
+// left and the right click as their actions; the texts as static texts, the notification as a
+// notification; each under the name the pane gave it.
+class ChartPartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartPartAccessible(ChartPart* part) : QAccessibleWidget(part) {}
+
+    ChartPart* Part() const { return static_cast<ChartPart*>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        switch (Part()->PartKind()) {
+        case ChartPart::Kind::Formula:
+        case ChartPart::Kind::Card: return QAccessible::Button;
+        case ChartPart::Kind::Cell: return QAccessible::Cell;
+        case ChartPart::Kind::Text: return QAccessible::StaticText;
+        case ChartPart::Kind::Notification: return QAccessible::Notification;
+        }
+        return QAccessible::NoRole;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(kind);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface && !Part()->Target())
+            return nullptr;
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        if (name == pressAction())
+            return QCoreApplication::translate("PaneParts", "Left click");
+        if (name == showMenuAction())
+            return QCoreApplication::translate("PaneParts", "Right click");
+        return {};
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() || name == showMenuAction())
+            Part()->Press(name == showMenuAction());
+    }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == pressAction())
+            return {QStringLiteral("Space")};
+        if (name == showMenuAction())
+            return {QStringLiteral("Shift+F10")};
+        return {};
+    }
+};
+
+// The pane: its parts are its children, and the target the keyboard is on is its focused child
+// while the pane has the keyboard (Qt would name the pane itself, whose keyboard goes on to it).
+class PaneAccessible : public QAccessibleWidget {
+public:
+    explicit PaneAccessible(StoichiometryPane* pane) : QAccessibleWidget(pane) {}
+    QAccessibleInterface* focusChild() const override
+    {
+        ChartPart* part = static_cast<StoichiometryPane*>(widget())->FocusedTarget();
+        return part && part->hasFocus() ? QAccessible::queryAccessibleInterface(part) : nullptr;
+    }
+};
+
+// Qt asks with each class name up the object's hierarchy; the type decides, not the name.
+QAccessibleInterface* ChartPartsAccessible(const QString& /*key*/, QObject* object)
+{
+    if (auto* part = qobject_cast<ChartPart*>(object))
+        return new ChartPartAccessible(part);
+    if (auto* pane = qobject_cast<StoichiometryPane*>(object))
+        return new PaneAccessible(pane);
+    return nullptr;
+}
+
+}  // namespace
+
+void ChartPart::InstallAccessible()
+{
+    static const bool installed = (QAccessible::installFactory(ChartPartsAccessible), true);
+    (void)installed;
+}
+
+ChartPart::ChartPart(StoichiometryPane& pane, Kind kind) : QWidget(&pane), pane_(pane), kind_(kind)
+{
+    // A click leaves the keyboard where it is: the pane's click rule decides what it means.
+    setFocusPolicy(Target() ? Qt::TabFocus : Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !Target());
+    show();
+}
+
+void ChartPart::ShowTarget(Kind kind, int line, int column, const TConvert* card, const QRect& frame, QPoint click,
+                           const QString& name)
+{
+    kind_ = kind;
+    line_ = line;
+    column_ = column;
+    card_ = card;
+    click_ = click;
+    if (geometry() != frame)
+        setGeometry(frame);
+    SetName(name);
+}
+
+void ChartPart::ShowText(const QRect& drawn, const QString& name)
+{
+    if (geometry() != drawn)
+        setGeometry(drawn);
+    SetName(name);
+}
+
+void ChartPart::SetName(const QString& name)
+{
+    // Qt tells assistive technology of every new name, even one that is the same.
+    if (accessibleName() != name)
+        setAccessibleName(name);
+}
+
+void ChartPart::Press(bool right)
+{
+    pane_.PressAt(click_, right);
+}
+
+bool ChartPart::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        event->ignore();
+        return false;
+    }
+    return QWidget::event(event);
+}
+
+void ChartPart::mousePressEvent(QMouseEvent* event)
+{
+    pane_.Click(mapToParent(event->position().toPoint()), event->button());
+}
+
+void ChartPart::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus() || !pane_.FocusFrameShown())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // The keyboard has moved it: styles draw the frame only then.
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.rect = rect();
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
