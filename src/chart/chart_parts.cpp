@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The parts' keyboard frame, their clicks, and what assistive technology finds of them.
+// The parts' clicks and keys, and what assistive technology finds of them.
 #include "chart/chart_parts.h"
 
 #include "chart/stoichiometry_pane.h"
@@ -8,9 +8,6 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -153,16 +150,3 @@ void ChartPart::mousePressEvent(QMouseEvent* event)
     pane_.Click(mapToParent(event->position().toPoint()), event->button());
 }
 
-void ChartPart::paintEvent(QPaintEvent*)
-{
-    if (!hasFocus() || !pane_.FocusFrameShown())
-        return;
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    // The keyboard has moved it: styles draw the frame only then.
-    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-    option.rect = rect();
-    option.backgroundColor = palette().color(QPalette::Window);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-}

@@ -3,9 +3,9 @@
 // draws: the formulas of the reaction line, the chart's cells and the cards, which the keyboard
 // reaches and a screen reader finds as buttons and cells with a left and a right click; the goal
 // sentence, the set-up line and the feedback line as texts; and the notification through which
-// the pane tells each change. They draw nothing but the keyboard's focus frame, and the mouse
-// they hand to the pane's one click rule: what a click means is the pane's to say wherever it
-// lands.
+// the pane tells each change. They draw nothing: the pane paints the picture beneath them and
+// the keyboard's focus frame in it; and the mouse they hand to the pane's one click rule: what a
+// click means is the pane's to say wherever it lands.
 #pragma once
 
 #include <QWidget>
@@ -55,7 +55,6 @@ protected:
     // Keys belong to the pane, which moves the keyboard between its parts.
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void SetName(const QString& name);

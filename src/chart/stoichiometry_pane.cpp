@@ -17,6 +17,9 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cstdlib>
@@ -289,13 +292,20 @@ QString StoichiometryPane::RowLabel(int row)
 
 QString StoichiometryPane::CellWords(int row, int column) const
 {
-    QString words = SpokenFormula(Current()->Chemicals[column]->Formula) + ' ';
-    const std::optional<float> value = exercise_->CellValue(row, column);
-    if (ChartRows[row].gasOnly && !HasVolumeCell(*Current()->Chemicals[column])) {
-        const QString note = NoVolumeCellText(*Current()->Chemicals[column]);
-        words += note.isEmpty() ? Translated("Chart", "not a gas") : note;
+    const TChemical& substance = *Current()->Chemicals[column];
+    if (ChartRows[row].gasOnly && !HasVolumeCell(substance)) {
+        const QString note = NoVolumeCellText(substance);
+        if (note.isEmpty())
+            return SpokenFormula(substance.Formula) + ' ' + Translated("Chart", "not a gas");
+        // Read after a formula that ends in "gas", the note would contradict it: the formula
+        // goes without its state.
+        QString formula;
+        AppendFormula(formula, substance);
+        return SpokenFormula(formula) + ", " + note;
     }
-    else if (value)
+    QString words = SpokenFormula(substance.Formula) + ' ';
+    const std::optional<float> value = exercise_->CellValue(row, column);
+    if (value)
         words += MeasuredText(*value);
     else
         words += Translated("Chart", "blank");
@@ -881,4 +891,19 @@ void StoichiometryPane::keyPressEvent(QKeyEvent* event)
 void StoichiometryPane::mousePressEvent(QMouseEvent* event)
 {
     Click(event->position().toPoint(), event->button());
+}
+
+void StoichiometryPane::paintEvent(QPaintEvent* event)
+{
+    TPane::paintEvent(event);
+    if (!FocusFrameShown())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // The keyboard has moved it: styles draw the frame only then.
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.rect = FocusedTarget()->geometry();
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
