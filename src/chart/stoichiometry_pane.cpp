@@ -107,7 +107,11 @@ StoichiometryPane::StoichiometryPane(QWidget* parent, std::unique_ptr<Stoichiome
     connect(model, &StoichiometryExercise::CycleCompleted, this, &TPane::CycleCompleted);
 }
 
-StoichiometryPane::~StoichiometryPane() = default;
+StoichiometryPane::~StoichiometryPane()
+{
+    for (const QPointer<ChartPart>& part : retired_)
+        delete part.data();
+}
 
 void StoichiometryPane::SetRecord(SessionRecord* record)
 {
@@ -609,8 +613,18 @@ void StoichiometryPane::ShowParts()
     while (targets_.size() > wanted.size()) {
         if (focusProxy() == targets_.back())
             setFocusProxy(nullptr);
-        delete targets_.back();
+        // The change may come from a click on this very target, whose events are still being
+        // handled, perhaps under a message's own event loop: it leaves the pane now and goes
+        // once the event loop it was clicked in has it back. Its keyboard goes nowhere until
+        // the target now in its place takes it, below.
+        ChartPart* gone = targets_.back();
         targets_.pop_back();
+        gone->clearFocus();
+        gone->hide();
+        gone->setParent(nullptr);
+        gone->deleteLater();
+        std::erase_if(retired_, [](const QPointer<ChartPart>& part) { return part.isNull(); });
+        retired_.emplace_back(gone);
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const Wanted& part = wanted[i];

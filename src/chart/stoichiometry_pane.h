@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QPen>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -197,6 +198,7 @@ private:
     std::unique_ptr<StoichiometryExercise> exercise_;
     mutable SetupLayout layout_;
     std::vector<ChartPart*> targets_;  // children of the pane
+    std::vector<QPointer<ChartPart>> retired_;  // targets gone from the picture, still to be deleted
     ChartPart* goal_ = nullptr;
     ChartPart* setupLine_ = nullptr;
     ChartPart* feedback_ = nullptr;

@@ -3,6 +3,7 @@
 // chart, the question, the cards and the set-up line, from the first question through a
 // cancelled answer and a right one to the next question.
 #include "chart/chart_parts.h"
+#include "support/chart_clicks.h"
 #include "support/frame_fakes.h"
 #include "problems/word_problem_pane.h"
 #include "support/reactions.h"
@@ -55,10 +56,8 @@ protected:
     void ClickPath()
     {
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
-        for (const TConvert* card : path) {
-            const Card& placed = pane.Placed(*card);
-            pane.LeftClick({(placed.Left + placed.Right) / 2, placed.Top + 22});
-        }
+        for (const TConvert* card : path)
+            ChartClicks::Click(ChartClicks::Card(pane, card));
     }
 
     ScriptedRandom random;
