@@ -145,6 +145,25 @@ bool ChartPart::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void ChartPart::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Back in the window after a message or a dialog, a screen reader hears the pane's name and
+    // description again, as it did while the pane itself held the keyboard; once Qt has told of
+    // this part's focus.
+    if (event->reason() != Qt::ActiveWindowFocusReason || !QAccessible::isActive())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus())
+                return;
+            QAccessibleEvent focus(&pane_, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+}
+
 void ChartPart::mousePressEvent(QMouseEvent* event)
 {
     pane_.Click(mapToParent(event->position().toPoint()), event->button());

@@ -54,6 +54,7 @@ public:
 protected:
     // Keys belong to the pane, which moves the keyboard between its parts.
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

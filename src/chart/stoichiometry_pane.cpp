@@ -608,7 +608,8 @@ void StoichiometryPane::ShowParts()
     const auto identity = [](const ChartPart* part) {
         return std::tuple(part->PartKind(), part->Line(), part->Column(), part->Factor());
     };
-    const auto before = focused ? std::optional(identity(focused)) : std::nullopt;
+    using Identity = decltype(identity(focused));
+    const Identity before = focused ? identity(focused) : Identity{};
     bool added = false;
     while (targets_.size() > wanted.size()) {
         if (focusProxy() == targets_.back())
@@ -666,7 +667,7 @@ void StoichiometryPane::ShowParts()
         if (now != focused) {
             setFocusProxy(now);
             now->setFocus(Qt::OtherFocusReason);
-        } else if (identity(now) != *before && now->hasFocus() && QAccessible::isActive()) {
+        } else if (identity(now) != before && now->hasFocus() && QAccessible::isActive()) {
             QAccessibleEvent event(now, QAccessible::Focus);
             QAccessible::updateAccessibility(&event);
         }
