@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include <cstdlib>
+
 namespace {
 
 // A part as a screen reader finds it: formulas and cards as buttons and cells as cells, with the
@@ -169,3 +171,40 @@ void ChartPart::mousePressEvent(QMouseEvent* event)
     pane_.Click(mapToParent(event->position().toPoint()), event->button());
 }
 
+int ChartPart::Step(const std::vector<ChartPart*>& targets, int from, int step)
+{
+    const int n = int(targets.size());
+    if (n == 0)
+        return -1;
+    if (from < 0 || from >= n)
+        return step > 0 ? 0 : n - 1;
+    return (from + step + n) % n;
+}
+
+int ChartPart::Neighbour(const std::vector<ChartPart*>& targets, int from, Direction direction)
+{
+    if (targets.empty())
+        return -1;
+    if (from < 0 || from >= int(targets.size()))
+        return 0;
+    const ChartPart& here = *targets[std::size_t(from)];
+    if (direction == Direction::Left || direction == Direction::Right) {
+        const int next = from + (direction == Direction::Right ? 1 : -1);
+        if (next >= 0 && next < int(targets.size()) && targets[std::size_t(next)]->Line() == here.Line())
+            return next;
+        return from;
+    }
+    // The nearest line that way holding a target, then the target there nearest across.
+    const int step = direction == Direction::Down ? 1 : -1;
+    const auto across = [&here](const ChartPart* part) { return std::abs(part->geometry().center().x() - here.geometry().center().x()); };
+    for (int line = here.Line() + step; line >= ReactionLine && line <= LowerCardLine; line += step) {
+        int best = -1;
+        for (int k = 0; k < int(targets.size()); ++k)
+            if (targets[std::size_t(k)]->Line() == line
+                && (best < 0 || across(targets[std::size_t(k)]) < across(targets[std::size_t(best)])))
+                best = k;
+        if (best >= 0)
+            return best;
+    }
+    return from;
+}

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class StoichiometryPane;
 class TConvert;
 
@@ -50,6 +52,15 @@ public:
     // A left (or right) click at ClickPoint(): Space, Enter or the accessible press action, or
     // Shift+F10, the Menu key or the show-menu action.
     void Press(bool right);
+
+    // The target one step on in reading order (step 1 or -1), going round at either end; from
+    // none (-1), the first or the last. -1 when there are no targets.
+    static int Step(const std::vector<ChartPart*>& targets, int from, int step);
+    enum class Direction { Left, Right, Up, Down };
+    // The neighbour of a target: left and right the one beside it in its line, up and down the
+    // one in the nearest line above or below whose middle lies nearest across. The target
+    // itself when there is none that way; the first target from none.
+    static int Neighbour(const std::vector<ChartPart*>& targets, int from, Direction direction);
 
 protected:
     // Keys belong to the pane, which moves the keyboard between its parts.

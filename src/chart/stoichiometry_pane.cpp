@@ -22,7 +22,6 @@
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
-#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -482,68 +481,6 @@ int CellClickY(int row)
     return (top + bottom) / 2;
 }
 
-QString Joined(const std::vector<QString>& lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += (text.isEmpty() ? QString() : QString(" ")) + line;
-    return text;
-}
-
-// "Mass(grams):" as "Mass(grams)".
-QString RowName(int row)
-{
-    QString label = StoichiometryPane::RowLabel(row);
-    if (!label.isEmpty() && label.back() == ':')
-        label.chop(1);
-    return label;
-}
-
-// The target one step on in reading order (step 1 or -1), going round at either end; from
-// none (-1), the first or the last. -1 when there are no targets.
-int StepTarget(const std::vector<ChartPart*>& targets, int from, int step)
-{
-    const int n = int(targets.size());
-    if (n == 0)
-        return -1;
-    if (from < 0 || from >= n)
-        return step > 0 ? 0 : n - 1;
-    return (from + step + n) % n;
-}
-
-enum class Direction { Left, Right, Up, Down };
-
-// The neighbour of a target: left and right the one beside it in its line, up and down the
-// one in the nearest line above or below whose middle lies nearest across. The target itself
-// when there is none that way; the first target from none.
-int NeighbourTarget(const std::vector<ChartPart*>& targets, int from, Direction direction)
-{
-    if (targets.empty())
-        return -1;
-    if (from < 0 || from >= int(targets.size()))
-        return 0;
-    const ChartPart& here = *targets[std::size_t(from)];
-    if (direction == Direction::Left || direction == Direction::Right) {
-        const int next = from + (direction == Direction::Right ? 1 : -1);
-        if (next >= 0 && next < int(targets.size()) && targets[std::size_t(next)]->Line() == here.Line())
-            return next;
-        return from;
-    }
-    // The nearest line that way holding a target, then the target there nearest across.
-    const int step = direction == Direction::Down ? 1 : -1;
-    const auto across = [&here](const ChartPart* part) { return std::abs(part->geometry().center().x() - here.geometry().center().x()); };
-    for (int line = here.Line() + step; line >= ChartPart::ReactionLine && line <= ChartPart::LowerCardLine; line += step) {
-        int best = -1;
-        for (int k = 0; k < int(targets.size()); ++k)
-            if (targets[std::size_t(k)]->Line() == line
-                && (best < 0 || across(targets[std::size_t(k)]) < across(targets[std::size_t(best)])))
-                best = k;
-        if (best >= 0)
-            return best;
-    }
-    return from;
-}
-
 }  // namespace
 
 void StoichiometryPane::ShowParts()
@@ -762,9 +699,7 @@ void StoichiometryPane::PressAt(QPoint point, bool right)
 void StoichiometryPane::AccessibleStateChanged()
 {
     ShowParts();
-    Told now = Snapshot();
-    const QString changes = Changes(told_, now);
-    told_ = std::move(now);
+    const QString changes = news_.Tell(*exercise_);
     if (changes.isEmpty())
         return;
     announcement_ = changes;
@@ -773,73 +708,6 @@ void StoichiometryPane::AccessibleStateChanged()
         QAccessibleEvent event(notification_, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&event);
     }
-}
-
-StoichiometryPane::Told StoichiometryPane::Snapshot() const
-{
-    Told told;
-    told.reaction = Current();
-    if (!Current())
-        return told;
-    const int n = SubstanceCount();
-    for (int r = 0; r < ChartRowCount; ++r)
-        for (int i = 0; i < n; ++i)
-            told.cells.push_back(exercise_->CellValue(r, i));
-    for (const TAns& item : Setup().SetupItems())
-        told.items.push_back(SetupItemWords(item));
-    if (SetupOnShow())
-        told.goal = Setup().Goal().Words;
-    told.prompt = exercise_->PromptLines();
-    if (std::any_of(told.cells.begin(), told.cells.end(), [](const std::optional<float>& value) { return value.has_value(); }))
-        told.prompt.emplace_back(exercise_->StatePrompt());
-    told.feedback = exercise_->Feedback().Spoken;
-    return told;
-}
-
-QString StoichiometryPane::Changes(const Told& before, const Told& after) const
-{
-    if (!after.reaction)
-        return {};
-    std::vector<QString> changes;
-    const bool sameReaction = before.reaction == after.reaction;
-    if (!sameReaction)
-        changes.push_back(Filled(Translated("Chart", "Reaction: %1"), {EquationWords(*after.reaction, true)}));
-
-    const int n = SubstanceCount();
-    for (int r = 0; r < ChartRowCount; ++r)
-        for (int i = 0; i < n; ++i) {
-            const std::size_t k = std::size_t(r * n + i);
-            const bool wasBlank = !sameReaction || !before.cells[k];
-            if (wasBlank && after.cells[k])
-                changes.push_back(Filled(Translated("Chart", "Placed %1 in %2 of %3"),
-                                         {MeasuredText(*after.cells[k]), RowName(r),
-                                          SpokenFormula(after.reaction->Chemicals[i]->Formula)}));
-        }
-
-    // The set-up line: a new start, or items added to the same one.
-    const bool sameStart = !before.items.empty() && !after.items.empty() && before.items[0] == after.items[0]
-                           && before.items.size() <= after.items.size()
-                           && std::equal(before.items.begin(), before.items.end(), after.items.begin());
-    if (!after.items.empty() && !sameStart)
-        changes.push_back(Filled(Translated("Chart", "Start: %1"), {after.items[0]}));
-    if (!after.goal.isEmpty() && after.goal != before.goal)
-        changes.push_back(after.goal);
-    const std::size_t kept = sameStart ? before.items.size() : 1;
-    if (after.items.size() > kept) {
-        std::vector<QString> added(after.items.begin() + std::ptrdiff_t(kept), after.items.end());
-        changes.push_back(Filled(Translated("Chart", "Set-up line gained: %1"), {Joined(added)}));
-    }
-    if (!after.prompt.empty() && after.prompt != before.prompt)
-        changes.push_back(Joined(after.prompt));
-    if (!after.feedback.isEmpty() && after.feedback != before.feedback)
-        changes.push_back(after.feedback);
-
-    QString text;
-    for (const QString& change : changes) {
-        const bool closed = QString(".?!").contains(change.back());
-        text += (text.isEmpty() ? QString() : QString(" ")) + change + (closed ? QString() : QString("."));
-    }
-    return text;
 }
 
 void StoichiometryPane::changeEvent(QEvent* event)
@@ -860,12 +728,12 @@ void StoichiometryPane::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Tab:
         if (!plain)
             break;
-        MoveFocus(StepTarget(targets_, from, 1));
+        MoveFocus(ChartPart::Step(targets_, from, 1));
         return;
     case Qt::Key_Backtab:
         if (modifiers & ~Qt::ShiftModifier)
             break;
-        MoveFocus(StepTarget(targets_, from, -1));
+        MoveFocus(ChartPart::Step(targets_, from, -1));
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -873,11 +741,12 @@ void StoichiometryPane::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: {
         if (!plain)
             break;
+        using Direction = ChartPart::Direction;
         const Direction direction = event->key() == Qt::Key_Left    ? Direction::Left
                                     : event->key() == Qt::Key_Right ? Direction::Right
                                     : event->key() == Qt::Key_Up    ? Direction::Up
                                                                     : Direction::Down;
-        MoveFocus(NeighbourTarget(targets_, from, direction));
+        MoveFocus(ChartPart::Neighbour(targets_, from, direction));
         return;
     }
     case Qt::Key_Space:

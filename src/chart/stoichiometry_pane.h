@@ -8,6 +8,7 @@
 #include "calc/calculator.h"
 #include "chem/chemistry.h"
 #include "platform/pane.h"
+#include "chart/chart_news.h"
 #include "chart/stoichiometry_exercise.h"
 #include "chart/entry_dialogs.h"
 #include "chart/setup_layout.h"
@@ -18,7 +19,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class ChartPart;
@@ -163,17 +163,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // What the announcements compare.
-    struct Told {
-        const TEquation* reaction = nullptr;
-        std::vector<std::optional<float>> cells;  // row by row
-        std::vector<QString> items;
-        QString goal;
-        std::vector<QString> prompt;
-        QString feedback;
-    };
-    Told Snapshot() const;
-    QString Changes(const Told& before, const Told& after) const;
     // The parts placed over what the pane draws now; the keyboard stays on its target, or goes
     // to the one now in its place, or to the last.
     void ShowParts();
@@ -204,6 +193,6 @@ private:
     ChartPart* feedback_ = nullptr;
     ChartPart* notification_ = nullptr;
     bool frameShown_ = false;  // the keyboard has moved since the last click
-    Told told_;
+    ChartNews news_;
     QString announcement_;
 };
