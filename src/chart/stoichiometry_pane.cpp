@@ -460,7 +460,6 @@ void StoichiometryPane::StageChanged(StoichiometryExercise::Stage stage)
     ShowCalculator();
 }
 
-
 namespace {
 
 // How far a focus frame stands inside the lines drawn around its target.
