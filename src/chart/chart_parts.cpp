@@ -150,10 +150,12 @@ bool ChartPart::event(QEvent* event)
 void ChartPart::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    // Back in the window after a message or a dialog, a screen reader hears the pane's name and
-    // description again, as it did while the pane itself held the keyboard; once Qt has told of
-    // this part's focus.
-    if (event->reason() != Qt::ActiveWindowFocusReason || !QAccessible::isActive())
+    // The keyboard back in the pane from elsewhere (a message, a dialog, a menu, another pane):
+    // a screen reader hears the pane's name and description again, as it did while the pane
+    // itself held the keyboard, once Qt has told of this part's focus. The pane moves the
+    // keyboard between its parts as Tab does.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || !QAccessible::isActive())
         return;
     QMetaObject::invokeMethod(
         this,

@@ -602,7 +602,7 @@ void StoichiometryPane::ShowParts()
         ChartPart* now = targets_[std::size_t(std::min(focusedAt, int(targets_.size()) - 1))];
         if (now != focused) {
             setFocusProxy(now);
-            now->setFocus(Qt::OtherFocusReason);
+            now->setFocus(Qt::TabFocusReason);
         } else if (identity(now) != before && now->hasFocus() && QAccessible::isActive()) {
             QAccessibleEvent event(now, QAccessible::Focus);
             QAccessible::updateAccessibility(&event);
