@@ -135,7 +135,7 @@ public:
     QFont FormulaFont;  // the reaction line
     QFont TextFont;  // every other text: ChartTextFont, in which the set-up is laid out
     QPen FactorPen;  // the cards' boxes and lines
-    std::int16_t ColLeft[MaxSubstances] = {};   // left x of each substance's column, from the last paint
+    std::int16_t ColLeft[MaxSubstances] = {};   // left x of each substance's column, as last laid out
     std::int16_t ColRight[MaxSubstances] = {};  // right x of each substance's column
 
 signals:
