@@ -353,9 +353,14 @@ TEST_F(ChartPartsTest, DrawsTheFocusFrameOnlyOnceTheKeyboardMovedIt)
         }
     }
 
-    // A click gives the mouse user today's picture back.
+    // A click gives the mouse user today's picture back, and leaves the keyboard where it was,
+    // on the pane or on another target alike.
     QTest::mouseClick(&pane, Qt::LeftButton, {}, QPoint(400, 450));
     EXPECT_FALSE(pane.FocusFrameShown());
+    EXPECT_EQ(pane.grab().toImage(), untouched);
+    QTest::mouseClick(pane.Targets()[5], Qt::LeftButton);
+    EXPECT_EQ(pane.FocusedTarget(), pane.Targets()[0]);
+    EXPECT_TRUE(pane.Targets()[0]->hasFocus());
     EXPECT_EQ(pane.grab().toImage(), untouched);
 }
 
