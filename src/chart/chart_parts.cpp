@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -68,11 +69,26 @@ public:
     }
 };
 
-// The pane: its parts are its children, and the target the keyboard is on is its focused child
-// while the pane has the keyboard (Qt would name the pane itself, whose keyboard goes on to it).
+// The pane: its children are the parts on show in reading order, and the target the keyboard is
+// on is its focused child while the pane has the keyboard (Qt would name the pane itself, whose
+// keyboard goes on to it).
 class PaneAccessible : public QAccessibleWidget {
 public:
     explicit PaneAccessible(StoichiometryPane* pane) : QAccessibleWidget(pane) {}
+    StoichiometryPane* Pane() const { return static_cast<StoichiometryPane*>(widget()); }
+
+    int childCount() const override { return int(Pane()->AccessibleParts().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<ChartPart*> parts = Pane()->AccessibleParts();
+        return index >= 0 && index < int(parts.size()) ? QAccessible::queryAccessibleInterface(parts[std::size_t(index)]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<ChartPart*> parts = Pane()->AccessibleParts();
+        const auto found = std::find(parts.begin(), parts.end(), child ? child->object() : nullptr);
+        return found == parts.end() ? -1 : int(found - parts.begin());
+    }
     QAccessibleInterface* focusChild() const override
     {
         ChartPart* part = static_cast<StoichiometryPane*>(widget())->FocusedTarget();
@@ -119,10 +135,8 @@ void ChartPart::ShowTarget(Kind kind, int line, int column, const TConvert* card
     SetName(name);
 }
 
-void ChartPart::ShowText(const QRect& drawn, const QString& name)
+void ChartPart::ShowText(const QString& name)
 {
-    if (geometry() != drawn)
-        setGeometry(drawn);
     SetName(name);
 }
 

@@ -46,8 +46,10 @@ public:
     // click on it lands, and its name.
     void ShowTarget(Kind kind, int line, int column, const TConvert* card, const QRect& frame, QPoint click,
                     const QString& name);
-    // A text, read out under this name, over the part of the pane it is drawn in.
-    void ShowText(const QRect& drawn, const QString& name);
+    // A text, read out under this name; nothing while the name is empty.
+    void ShowText(const QString& name);
+    // Whether a text says something now.
+    bool Says() const { return !accessibleName().isEmpty(); }
 
     // A left (or right) click at ClickPoint(): Space, Enter or the accessible press action, or
     // Shift+F10, the Menu key or the show-menu action.

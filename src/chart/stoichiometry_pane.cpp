@@ -546,7 +546,6 @@ void StoichiometryPane::ShowParts()
     };
     using Identity = decltype(identity(focused));
     const Identity before = focused ? identity(focused) : Identity{};
-    bool added = false;
     while (targets_.size() > wanted.size()) {
         if (focusProxy() == targets_.back())
             setFocusProxy(nullptr);
@@ -565,36 +564,29 @@ void StoichiometryPane::ShowParts()
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const Wanted& part = wanted[i];
-        if (i == targets_.size()) {
+        if (i == targets_.size())
             targets_.push_back(new ChartPart(*this, part.kind));
-            added = true;
-        }
         targets_[i]->ShowTarget(part.kind, part.line, part.column, part.card, part.frame, part.click, part.name);
     }
 
-    // The texts after the targets, then the notification.
-    const TSetup& setup = Setup();
-    const bool setupOnShow = Current() && SetupOnShow();
-    QRect goal;
-    if (setupOnShow && !setup.Goal().Text.isEmpty()) {
-        MeasuringCanvas dc;
-        dc.SelectFont(TextFont);
-        DrawGoal(dc, setup.Goal());
-        goal = dc.Drawn();
-    }
-    ShowText(goal_, goal, setup.Goal().Words, added);
-    ShowText(setupLine_, setupOnShow && !setup.SetupItems().empty() ? SetupLineRect() : QRect(), SetupLineWords(), added);
-    ShowText(feedback_, FeedbackRect(), exercise_->Feedback().Spoken, added);
+    // The texts after the targets, then the notification. Made once and placed with the pane's
+    // width, they change only their words: a widget made, shown or moved over a window on show
+    // costs it a round of events, and a message that opens at once would be placed before its
+    // window manager has framed it.
     if (!notification_) {
+        goal_ = new ChartPart(*this, Kind::Text);
+        setupLine_ = new ChartPart(*this, Kind::Text);
+        feedback_ = new ChartPart(*this, Kind::Text);
         notification_ = new ChartPart(*this, Kind::Notification);
         // Drawn nowhere; where it stands matters only to being on show.
         notification_->setGeometry(0, 0, 1, 1);
-        added = true;
+        PlaceTexts();
     }
-    if (added)
-        for (ChartPart* text : {goal_, setupLine_, feedback_, notification_})
-            if (text)
-                text->raise();
+    const TSetup& setup = Setup();
+    const bool setupOnShow = Current() && SetupOnShow();
+    goal_->ShowText(setupOnShow && !setup.Goal().Text.isEmpty() ? setup.Goal().Words : QString());
+    setupLine_->ShowText(setupOnShow && !setup.SetupItems().empty() ? SetupLineWords() : QString());
+    feedback_->ShowText(Current() && !exercise_->Feedback().Shown.isEmpty() ? exercise_->Feedback().Spoken : QString());
 
     // A focused target that went (a card of a set-up given up) leaves the keyboard to the
     // target now in its place, or the last one.
@@ -612,18 +604,31 @@ void StoichiometryPane::ShowParts()
     }
 }
 
-void StoichiometryPane::ShowText(ChartPart*& part, const QRect& drawn, const QString& name, bool& added)
+void StoichiometryPane::PlaceTexts()
 {
-    if (drawn.isEmpty()) {
-        delete part;
-        part = nullptr;
+    if (!notification_)
         return;
-    }
-    if (!part) {
-        part = new ChartPart(*this, ChartPart::Kind::Text);
-        added = true;
-    }
-    part->ShowText(drawn, name);
+    // Their lines across the pane.
+    goal_->setGeometry(GoalX, GoalY, width() - GoalX, 20);
+    setupLine_->setGeometry(SetupLineX, SetupLineY, width() - SetupLineX, 40);
+    feedback_->setGeometry(SetupLineX, ChartLayout::FeedbackY, width() - SetupLineX, 20);
+}
+
+void StoichiometryPane::resizeEvent(QResizeEvent* event)
+{
+    TPane::resizeEvent(event);
+    PlaceTexts();
+}
+
+std::vector<ChartPart*> StoichiometryPane::AccessibleParts() const
+{
+    std::vector<ChartPart*> parts = targets_;
+    for (ChartPart* text : {goal_, setupLine_, feedback_})
+        if (text && text->Says())
+            parts.push_back(text);
+    if (notification_)
+        parts.push_back(notification_);
+    return parts;
 }
 
 ChartPart* StoichiometryPane::FocusedTarget() const

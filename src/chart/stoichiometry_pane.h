@@ -115,6 +115,9 @@ public:
     bool FocusFrameShown() const;
     // The last change told, in words, and the notification that tells it.
     const QString& Announcement() const { return announcement_; }
+    // What a screen reader finds on the pane, in reading order: the targets, the goal sentence,
+    // the set-up line and the feedback line while they say something, then the notification.
+    std::vector<ChartPart*> AccessibleParts() const;
 
     // A click of the mouse anywhere on the pane, its parts included, in pane pixels: the
     // keyboard's frame goes until the keyboard moves again, and the click means what the
@@ -158,6 +161,7 @@ protected:
     // the focused one.
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // The picture, and the keyboard's frame on the focused target while FocusFrameShown(): a
     // target repaints the pane beneath it as it takes and loses the keyboard.
     void paintEvent(QPaintEvent* event) override;
@@ -166,8 +170,8 @@ private:
     // The parts placed over what the pane draws now; the keyboard stays on its target, or goes
     // to the one now in its place, or to the last.
     void ShowParts();
-    // A text part while it says something; none otherwise.
-    void ShowText(ChartPart*& part, const QRect& drawn, const QString& name, bool& added);
+    // The texts' lines, across the pane's width.
+    void PlaceTexts();
     // The keyboard to a target, with its frame, brought into view.
     void MoveFocus(int index);
     // The keyboard to the card a hint points at, told afresh where it was there already.
