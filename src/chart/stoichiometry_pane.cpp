@@ -304,7 +304,7 @@ QString StoichiometryPane::CellWords(int row, int column) const
         // goes without its state.
         QString formula;
         AppendFormula(formula, substance);
-        return SpokenFormula(formula) + ", " + note;
+        return SpokenFormula(formula) + ' ' + note;
     }
     QString words = SpokenFormula(substance.Formula) + ' ';
     const std::optional<float> value = exercise_->CellValue(row, column);

@@ -1055,7 +1055,7 @@ TEST_F(ChartPaneTest, TheVolumeCellOfAGasThatCondensesAtZeroSaysSo)
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], cell.top + 3), std::vector<QString>{"not a gas at"}) << "a number keeps its unit";
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(dc->TextsAt(pane.ColLeft[i], 140).empty()) << "a gas's volume cell is blank";
-    EXPECT_EQ(pane.CellWords(2, 3), "H 2 O, not a gas at 0 °C and 1 atm");
+    EXPECT_EQ(pane.CellWords(2, 3), "H 2 O not a gas at 0 °C and 1 atm");
     EXPECT_EQ(pane.CellWords(2, 2), "C O 2 gas blank");
 }
 
