@@ -593,8 +593,8 @@ void StoichiometryPane::ShowParts()
     if (focused && !targets_.empty()) {
         ChartPart* now = targets_[std::size_t(std::min(focusedAt, int(targets_.size()) - 1))];
         if (now != focused) {
-            setFocusProxy(now);
             now->setFocus(Qt::TabFocusReason);
+            setFocusProxy(now);
         } else if (identity(now) != before && now->hasFocus() && QAccessible::isActive()) {
             QAccessibleEvent event(now, QAccessible::Focus);
             QAccessible::updateAccessibility(&event);
@@ -656,9 +656,11 @@ void StoichiometryPane::MoveFocus(int index)
         return;
     ChartPart* part = targets_[std::size_t(index)];
     frameShown_ = true;
-    // The pane's keyboard goes on to the target, from the frame and from a click alike.
-    setFocusProxy(part);
+    // The pane's keyboard goes on to the target, from the frame and from a click alike; the
+    // target takes it first, as Tab gives it, since a proxy set on the pane that has the
+    // keyboard would pass it on for no reason a screen reader can tell from coming back.
     part->setFocus(Qt::TabFocusReason);
+    setFocusProxy(part);
     part->update();
     ScrollIntoView(part->geometry());
 }
