@@ -18,10 +18,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -303,6 +305,9 @@ void PaintOps(benchmark::State& state, const std::vector<Op>* ops, int scale)
 std::unique_ptr<LimitingPane> PosedLimiting(Random& random, Prompts& prompts)
 {
     auto pane = std::make_unique<LimitingPane>(nullptr, random, prompts);
+    // The pane's own white fill, a screen of pixels that every pane of the frame fills alike,
+    // is left out, as the other panes' paint leaves it out.
+    pane->setAutoFillBackground(false);
     pane->resize(1280, 1024);
     pane->show();
     BuildStoichiometryCatalogue(pane->Exercise().Reactions());
@@ -334,8 +339,7 @@ std::unique_ptr<LimitingPane> FullLimiting(Random& random, Prompts& prompts)
     return pane;
 }
 
-// The pane's widgets rendered into the image, without the white fill of the pane's own
-// background, which the other panes' paint leaves out as well.
+// The pane's widgets rendered into the image.
 void RenderChildren(QWidget& pane, QImage& image)
 {
     QPainter painter(&image);
@@ -347,6 +351,46 @@ void RenderWidget(benchmark::State& state, QWidget* pane, int scale)
     QImage image = ScreenImage(scale);
     for (auto _ : state)
         RenderChildren(*pane, image);
+}
+
+// The limiting-reactant pane's render against the chart's paint, timed in turns into the same
+// image, each first in every other pair, so that the machine's noise falls on both alike: the
+// ratios of the pairs, sorted.
+std::vector<double> PairedRatios(TPane& chart, QWidget& limiting, int scale)
+{
+    constexpr int Pairs = 31;
+    constexpr int PaintsEach = 20;
+    QImage image = ScreenImage(scale);
+    const auto chartPaint = [&] {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        chart.Paint(canvas);
+    };
+    const auto limitingPaint = [&] { RenderChildren(limiting, image); };
+    const auto timed = [](const std::function<void()>& paint) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < PaintsEach; ++i)
+            paint();
+        return double(clock.nsecsElapsed());
+    };
+    timed(chartPaint);
+    timed(limitingPaint);
+    std::vector<double> ratios;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        double chartNs = 0;
+        double limitingNs = 0;
+        if (pair % 2 == 0) {
+            chartNs = timed(chartPaint);
+            limitingNs = timed(limitingPaint);
+        } else {
+            limitingNs = timed(limitingPaint);
+            chartNs = timed(chartPaint);
+        }
+        ratios.push_back(limitingNs / chartNs);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios;
 }
 
 // From nothing to the first picture: the pane built, the problem posed, its widgets laid out
@@ -460,6 +504,14 @@ void RunAll(TPane* balancing, TPane* chart, TPane* problem, const LimitingScenes
                 const auto first = reporter.medianUs.find("first paint: " + tag);
                 std::printf("| %s | %d | %.0f us | %s |\n", scene.c_str(), scale, reporter.medianUs["widgets rendered: " + tag],
                             first != reporter.medianUs.end() ? (std::to_string(int(first->second)) + " us").c_str() : "");
+            }
+
+        std::printf("\n| Limiting-reactant pane rendered / chart painted, paired | Scale | Min | Median | Max |\n|---|---:|---:|---:|---:|\n");
+        for (const auto& [scene, pane] : {std::pair{posedScene, limiting.posed}, std::pair{limitingScene, limiting.full}})
+            for (const int scale : {1, 2}) {
+                const std::vector<double> ratios = PairedRatios(*chart, *pane, scale);
+                std::printf("| %s | %d | %.2f | %.2f | %.2f |\n", scene.c_str(), scale, ratios.front(), ratios[ratios.size() / 2],
+                            ratios.back());
             }
 }
 

@@ -86,11 +86,38 @@ constexpr const char* kHelpClosing = QT_TRANSLATE_NOOP("CommandLine",
     "options, such as -platform NAME, are understood. The keys are listed in tavik(1) and\n"
     "in the help book (Help > Index).\n");
 
-constexpr std::string_view kLicence =
+//: The lines after "tavik VERSION" in the answer to --version: the copyright, the licence and the
+//: warranty, as GNU programs word them in the language. Keep the address as it is.
+constexpr const char* kLicence = QT_TRANSLATE_NOOP("CommandLine",
     "Copyright (C) 2026 the Tavik developers\n"
     "License GPLv3+: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+    "There is NO WARRANTY, to the extent permitted by law.\n");
+
+// The command line's texts in the student's language, loaded only when one is needed: the
+// program has no application yet to install a translation in, and a start that asks for nothing
+// reads none.
+class Texts {
+public:
+    explicit Texts(const std::function<QStringList()>& uiLanguages) : uiLanguages_(uiLanguages) {}
+
+    QString operator()(std::string_view source)
+    {
+        const std::string text(source);
+        if (!loaded_) {
+            if (uiLanguages_)
+                translation_ = LoadTranslation(uiLanguages_());
+            loaded_ = true;
+        }
+        const QString translated = translation_ ? translation_->translate("CommandLine", text.c_str()) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    }
+
+private:
+    const std::function<QStringList()>& uiLanguages_;
+    bool loaded_ = false;
+    std::unique_ptr<QTranslator> translation_;
+};
 
 // One message held back while connecting.
 struct HeldMessage {
@@ -110,6 +137,8 @@ std::vector<HeldMessage>& Held()
 
 // Qt hands back its default handler when no other was installed.
 QtMessageHandler previousHandler = nullptr;
+// The student's languages, for the one line said when no display opens.
+std::function<QStringList()> displayLanguages;
 
 void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
@@ -123,22 +152,26 @@ bool Unset(const char* variable)
 }
 
 // Why no display could be opened, in the words of the platform plugin where it gave any.
-std::string Reason()
+QString Reason(Texts& texts)
 {
     if (Unset("QT_QPA_PLATFORM") && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY"))
-        return "neither DISPLAY nor WAYLAND_DISPLAY is set (start it on a desktop, or under xvfb-run)";
+        return texts(QT_TRANSLATE_NOOP("CommandLine", "neither DISPLAY nor WAYLAND_DISPLAY is set (start it on a desktop, or under xvfb-run)"));
     for (auto it = Held().rbegin(); it != Held().rend(); ++it) {
         if (it->type == QtWarningMsg && it->category.starts_with("qt.qpa"))
-            return it->text.trimmed().toStdString();
+            return it->text.trimmed();
     }
-    return "no Qt platform plugin could be initialized";
+    return texts(QT_TRANSLATE_NOOP("CommandLine", "no Qt platform plugin could be initialized"));
 }
 
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const bool platformFailed = text.contains(QStringLiteral("no Qt platform plugin could be initialized"));
     if (type == QtFatalMsg && platformFailed) {
-        std::fprintf(stderr, "tavik: cannot open a display: %s\n", Reason().c_str());
+        Texts texts(displayLanguages);
+        //: The one line said when the program finds no display to open its window on; %1 is why,
+        //: in the program's words or, after a colon, in those of Qt's platform plugin.
+        const QString sentence = texts(QT_TRANSLATE_NOOP("CommandLine", "cannot open a display: %1")).arg(Reason(texts));
+        std::fprintf(stderr, "tavik: %s\n", sentence.toUtf8().constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -171,31 +204,6 @@ Match Find(std::string_view typed)
     }
     return {};
 }
-
-// The command line's texts in the student's language, loaded only when one is needed: the
-// program has no application yet to install a translation in, and a start that asks for nothing
-// reads none.
-class Texts {
-public:
-    explicit Texts(const std::function<QStringList()>& uiLanguages) : uiLanguages_(uiLanguages) {}
-
-    QString operator()(std::string_view source)
-    {
-        const std::string text(source);
-        if (!loaded_) {
-            if (uiLanguages_)
-                translation_ = LoadTranslation(uiLanguages_());
-            loaded_ = true;
-        }
-        const QString translated = translation_ ? translation_->translate("CommandLine", text.c_str()) : QString();
-        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
-    }
-
-private:
-    const std::function<QStringList()>& uiLanguages_;
-    bool loaded_ = false;
-    std::unique_ptr<QTranslator> translation_;
-};
 
 void PrintHelp(std::ostream& out, Texts& texts)
 {
@@ -264,7 +272,7 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out
             line.exitStatus = 0;
             break;
         case Meaning::Version:
-            out << "tavik " TAVIK_VERSION "\n" << kLicence;
+            out << "tavik " TAVIK_VERSION "\n" << texts(kLicence).toStdString();
             line.exitStatus = 0;
             break;
         case Meaning::Reactions:
@@ -279,8 +287,9 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out
     return line;
 }
 
-DisplayConnection::DisplayConnection()
+DisplayConnection::DisplayConnection(std::function<QStringList()> uiLanguages)
 {
+    displayLanguages = std::move(uiLanguages);
     previousHandler = qInstallMessageHandler(HoldBack);
 }
 

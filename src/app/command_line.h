@@ -39,11 +39,12 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, std::ostream& out
 
 // Holds back Qt's messages while the application connects to the display. When no platform can be
 // opened, Qt would end the process with a fatal message and abort(); instead one line saying why goes
-// to standard error and the process ends with status 1. Done() (or the destructor) hands the messages
-// held back to the handler that was there before.
+// to standard error, in the first of the student's languages that the program speaks (asked only
+// then), and the process ends with status 1. Done() (or the destructor) hands the messages held
+// back to the handler that was there before.
 class DisplayConnection {
 public:
-    DisplayConnection();
+    explicit DisplayConnection(std::function<QStringList()> uiLanguages = {});
     ~DisplayConnection();
     DisplayConnection(const DisplayConnection&) = delete;
     DisplayConnection& operator=(const DisplayConnection&) = delete;

@@ -36,7 +36,11 @@ bool FramePlacement::Place()
 {
     const QSize decorations = frame_.frameGeometry().size() - frame_.size();
     const QRect screen = ScreenOf(frame_)->geometry();
-    const QRect target = Placement(screen, WidthForPanes(Placement(screen, 0).width(), screen.width(), decorations));
+    // The frame is placed as it first shows, before any text of the panes has been laid out in
+    // their fonts, whose glyphs a bound loads where it finds a text's width exactly: the table's
+    // looser bound, which loads none, shows on most screens that the reactions it starts with fit.
+    const QRect target =
+        Placement(screen, WidthForPanes(Placement(screen, 0).width(), screen.width(), decorations, /*fromTable=*/true));
     placedDecorations_ = decorations;
     // A window never placed has Qt's default geometry, 640x480 at the corner, which is the
     // target itself on a 640x480 screen: it is placed all the same, or it would show at the
@@ -65,7 +69,7 @@ void FramePlacement::Moved(const QEvent& event)
     }
 }
 
-int FramePlacement::WidthForPanes(int enough, int most, QSize decorations)
+int FramePlacement::WidthForPanes(int enough, int most, QSize decorations, bool fromTable)
 {
     // The widest picture of every pane has to fit: the longest balancing line and the widest
     // chart. Most screens hold them with room to spare, which their bounds show without
@@ -74,14 +78,22 @@ int FramePlacement::WidthForPanes(int enough, int most, QSize decorations)
     // change: while some pane's bound is wider than the widest measured, and the frame is not
     // yet as wide as it may be.
     const int margins = TPane::NeededMargin + decorations.width();
+    // Each pane's best bound known: its own where it has one, else the table's, found here.
+    const auto known = [this, fromTable](const TPane* pane) {
+        Widths& widths = widths_[pane];
+        if (widths.atMost < 0 && widths.fromTable < 0) {
+            if (fromTable)
+                widths.fromTable = pane->WidestDesignBound();
+            else
+                widths.atMost = pane->WidestAtMost();
+        }
+        return widths.atMost >= 0 ? widths.atMost : widths.fromTable;
+    };
     std::vector<std::pair<int, const TPane*>> bounds;
     int bound = 0;
     for (const TPane* pane : panes_) {
-        Widths& widths = widths_[pane];
-        if (widths.atMost < 0)
-            widths.atMost = pane->WidestAtMost();
-        bound = std::max(bound, widths.atMost);
-        bounds.emplace_back(widths.atMost, pane);
+        bounds.emplace_back(known(pane), pane);
+        bound = std::max(bound, bounds.back().first);
     }
     if (bound + margins <= enough)
         return bound + margins;
@@ -94,6 +106,10 @@ int FramePlacement::WidthForPanes(int enough, int most, QSize decorations)
         if (atMost <= widest || widest + margins >= most)
             break;
         Widths& widths = widths_[pane];
+        if (widths.atMost < 0)
+            widths.atMost = pane->WidestAtMost();
+        if (widths.atMost <= widest)
+            continue;
         if (widths.widest < 0)
             widths.widest = pane->Widest(widths.atMost);
         widest = std::max(widest, widths.widest);

@@ -44,11 +44,12 @@ private:
     // with the reactions it holds now, and at most `most`. Where a bound from the faces' design
     // stays within `enough`, that bound: the panes are measured as painted only where it may
     // not fit. Each pane's set is bounded once, and measured at most once, until it takes
-    // another.
-    int WidthForPanes(int enough, int most, QSize decorations);
+    // another. Bounded first from the face's table of advances alone where `fromTable`.
+    int WidthForPanes(int enough, int most, QSize decorations, bool fromTable = false);
 
     // A pane's widths as far as they have been found for its set (-1 while not yet).
     struct Widths {
+        int fromTable = -1;
         int atMost = -1;
         int widest = -1;
     };

@@ -16,14 +16,15 @@
 
 int main(int argc, char** argv)
 {
-    CommandLine commandLine = ParseCommandLine({argv, std::size_t(argc)}, std::cout, std::cerr,
-                                               [] { return QLocale::system().uiLanguages(); });
+    const auto uiLanguages = [] { return QLocale::system().uiLanguages(); };
+    CommandLine commandLine = ParseCommandLine({argv, std::size_t(argc)}, std::cout, std::cerr, uiLanguages);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     // Qt reads only its own options, and keeps them for as long as it runs.
     int qtArgc = int(commandLine.qtArguments.size());
     commandLine.qtArguments.push_back(nullptr);
-    DisplayConnection connecting;
+    KeepFromStartingASessionBus();
+    DisplayConnection connecting(uiLanguages);
     QApplication qt(qtArgc, commandLine.qtArguments.data());
     connecting.Done();
     const QString language = InstallTranslation(QLocale::system().uiLanguages());

@@ -56,7 +56,7 @@ MainWindow::MainWindow(const QString& title, Random& random, Prompts& prompts, H
             HelpOpened = true;
         });
 
-    placement_.HoldPanes({BalancePane, ChartPane, ProblemPane});
+    placement_.HoldPanes({BalancePane, ChartPane, ProblemPane, LimitingProblems});
     placement_.Place();
 
     ShowMode();

@@ -2,8 +2,8 @@
 #include "app/qt_prompts.h"
 
 #include "balance/correct_dialog.h"
+#include "calc/calculator.h"
 #include "chart/entry_dialogs.h"
-#include "chart/stoichiometry_pane.h"
 #include "platform/dialog_units.h"
 #include "platform/on_screen.h"
 #include "platform/sounds.h"
@@ -25,14 +25,6 @@
 namespace {
 // The set-up line of the stoichiometry panes ends above this pane y.
 constexpr int MessageTop = 410;
-
-// The calculator of the pane that asks for a value or an answer, which the student may use
-// beside the dialog; none for any other owner.
-TCalculator* CalculatorOf(QWidget* owner)
-{
-    auto* pane = qobject_cast<StoichiometryPane*>(owner);
-    return pane ? pane->Calc.get() : nullptr;
-}
 
 // Qt keeps its own state, its file dialogs' among it, in the user's settings of the native
 // format, ~/.config/QtProject.conf. Their folder becomes one below /dev/null, which is no folder
@@ -110,6 +102,33 @@ void FitOnScreen(QMessageBox& box, QWidget* owner)
     scroll->setFocusPolicy(Qt::StrongFocus);
 }
 
+// A message box placed beside its owner once it has the size it is shown at: the box settles
+// its size only as it comes on show, and a box placed at any other size may cover, with its
+// title bar or its lower edge, what its place was chosen to leave in view.
+class PlacedMessageBox : public QMessageBox {
+public:
+    PlacedMessageBox(Icon icon, const QString& caption, const QString& text, QWidget* owner)
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, owner), owner_(owner)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!owner_)
+            return;
+        // Below the set-up line, which a message such as "You are correct" asks the student to
+        // copy, centred across the pane; moved aside from it and from the dialog it answers
+        // where the screen is too small for that.
+        const QPoint top = owner_->mapToGlobal(QPoint(0, 0));
+        PlaceBeside(this, owner_, {top.x() + (owner_->width() - width()) / 2, top.y() + MessageTop});
+    }
+
+private:
+    QWidget* owner_;
+};
+
 }  // namespace
 
 void QtPrompts::Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon)
@@ -117,26 +136,32 @@ void QtPrompts::Message(QWidget* owner, const QString& text, const QString& capt
     const QMessageBox::Icon shown = icon == MsgIcon::Stop          ? QMessageBox::Critical
                                     : icon == MsgIcon::Information ? QMessageBox::Information
                                                                    : QMessageBox::Warning;
-    QMessageBox box(shown, caption, text, QMessageBox::Ok, owner);
+    PlacedMessageBox box(shown, caption, text, owner);
     // The window manager writes the caption in the title bar beside its buttons: a short
     // message ("You are incorrect!!!") is made wide enough that its caption shows whole.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(TitleBarRoom(caption, box.font()), 0), grid->rowCount(), 0, 1, grid->columnCount());
     FitOnScreen(box, owner);
-    if (owner) {
-        // Below the set-up line, which a message such as "You are correct" asks the student to
-        // copy, centred across the pane; moved aside from it and from the dialog it answers
-        // where the screen is too small for that.
-        box.adjustSize();
-        const QPoint top = owner->mapToGlobal(QPoint(0, 0));
-        PlaceBeside(&box, owner, {top.x() + (owner->width() - box.width()) / 2, top.y() + MessageTop});
-    }
     box.exec();
 }
 
 void QtPrompts::Beep(Sound sound)
 {
     PlaySound(sounds_, sound, [] { QApplication::beep(); });
+}
+
+void QtPrompts::UseCalculator(const QWidget* owner, TCalculator* calculator)
+{
+    if (calculator)
+        calculators_[owner] = calculator;
+    else
+        calculators_.erase(owner);
+}
+
+TCalculator* QtPrompts::CalculatorOf(const QWidget* owner) const
+{
+    const auto found = calculators_.find(owner);
+    return found == calculators_.end() ? nullptr : found->second.data();
 }
 
 bool QtPrompts::CorrectDialog(QWidget* owner)

@@ -5,7 +5,10 @@
 
 #include "platform/prompts.h"
 
+#include <QPointer>
 #include <QString>
+
+#include <unordered_map>
 
 class SoundEvents;
 class QWidget;
@@ -25,11 +28,17 @@ public:
 
     void Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon) override;
     void Beep(Sound sound) override;
+    void UseCalculator(const QWidget* owner, TCalculator* calculator) override;
     bool CorrectDialog(QWidget* owner) override;
     bool ValueDialog(QWidget* owner, std::string& buffer) override;
     bool AnswerDialog(QWidget* owner, std::string& buffer) override;
     QString ChooseReactionFile(QWidget* owner, const QString& folder) override;
 
 private:
+    // The calculator beside the dialogs asked for on an owner's behalf; none for an owner that
+    // handed none over.
+    TCalculator* CalculatorOf(const QWidget* owner) const;
+
     SoundEvents& sounds_;
+    std::unordered_map<const QWidget*, QPointer<TCalculator>> calculators_;
 };

@@ -15,6 +15,12 @@ class Random;
 class ReactionSetting;
 class MainWindow;
 
+// Before Qt starts: where the desktop has no session bus, neither set for the session, nor at the
+// runtime folder, nor started before for this display and home folder, the program takes none
+// rather than have D-Bus start one, which would write its address under ~/.dbus unasked. A bus
+// that is there is used as D-Bus finds it.
+void KeepFromStartingASessionBus();
+
 // What the program needs from outside; tests hand in scripted forms.
 struct Surroundings {
     Random& random;

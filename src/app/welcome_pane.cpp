@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The welcome pane's two lines, drawn and told.
+// The welcome pane's lines, drawn and told.
 #include "app/welcome_pane.h"
 
 #include "platform/canvas.h"
@@ -15,6 +15,7 @@ struct Line {
 constexpr Line Lines[] = {
     {55, QT_TRANSLATE_NOOP("Welcome", "Press F2 to balance chemical equations.")},
     {75, QT_TRANSLATE_NOOP("Welcome", "Press F3 to do stoichiometry problems.")},
+    {95, QT_TRANSLATE_NOOP("Welcome", "Press F5 to do limiting reactant problems.")},
 };
 constexpr int LineX = 10;
 

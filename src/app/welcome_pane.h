@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The idle pane: two lines telling the student which key starts which exercise.
+// The idle pane: a line for each exercise, telling the student which key starts it.
 #pragma once
 
 #include "platform/pane.h"
@@ -9,6 +9,6 @@ class WelcomePane : public TPane {
 public:
     explicit WelcomePane(QWidget* parent);
     void Paint(Canvas& dc) override;
-    // The two lines.
+    // Its lines.
     QString AccessibleText() const override;
 };

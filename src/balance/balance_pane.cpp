@@ -8,6 +8,7 @@
 #include "chem/formula.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "platform/line_breaks.h"
 #include "platform/qt_canvas.h"
 #include "record/session_record.h"
 #include "platform/translation.h"
@@ -16,6 +17,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <functional>
@@ -42,8 +44,11 @@ struct Instruction {
     const char* text;
 };
 constexpr int InstructionX = 10;
-// The feedback line below the instructions, and the Hint button below it.
+// The feedback line below the instructions, and the Hint button below it. A feedback wider than
+// the pane's visible width goes on as many lines as it needs, this far apart, and the button
+// moves down by the lines added.
 constexpr int FeedbackY = 345;
+constexpr int FeedbackPitch = 24;
 constexpr int HintButtonY = 380;
 // The atoms counted at the last check, between the line and the instructions: a row an element,
 // its symbol, a bar of its atoms on the left side ending left of the arrow and a
@@ -291,14 +296,96 @@ void BalancePane::DrawInstruction(Canvas& dc, int i) const
     dc.DrawTextAt(InstructionX, Instructions[i].y, Translated("Balancing", Instructions[i].text));
 }
 
-void BalancePane::DrawFeedback(Canvas& dc) const
+std::vector<QString> BalancePane::FeedbackLines(Canvas& dc) const
 {
     if (exercise_.Feedback().isEmpty())
-        return;
+        return {};
+    const QString& text = exercise_.Feedback().Shown;
+    // Hidden, the pane has no width of its own yet: the line stays whole until it is shown.
+    if (!isVisible())
+        return {text};
+    dc.SelectFont(SmallFont);
+    return WrappedLines(text, VisibleWidth() - InstructionX - NeededMargin - InkMargin,
+                        [&dc](const QString& line) { return dc.TextWidth(line); });
+}
+
+void BalancePane::DrawFeedback(Canvas& dc) const
+{
+    const std::vector<QString> lines = FeedbackLines(dc);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColor(Colors::Black);
     dc.SelectFont(SmallFont);
-    dc.DrawTextAt(InstructionX, FeedbackY, exercise_.Feedback().Shown);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        dc.DrawTextAt(InstructionX, FeedbackY + int(i) * FeedbackPitch, lines[i]);
+}
+
+int BalancePane::VisibleWidth() const
+{
+    // The frame scrolls a pane wider than its window: what is seen is the scroll area's view.
+    for (const QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (const auto* scroller = qobject_cast<const QScrollArea*>(up))
+            return scroller->viewport()->width();
+    return width();
+}
+
+void BalancePane::PlaceHintButton()
+{
+    if (!hintButton_)
+        return;
+    MeasuringCanvas dc;
+    const int added = std::max(0, int(FeedbackLines(dc).size()) - 1);
+    const QPoint at(InstructionX, HintButtonY + added * FeedbackPitch);
+    if (hintButton_->pos() == at)
+        return;
+    hintButton_->move(at);
+    updateGeometry();
+}
+
+QSize BalancePane::minimumSizeHint() const
+{
+    const QSize picture = TPane::minimumSizeHint();
+    if (!hintButton_ || hintButton_->isHidden() || picture.isEmpty())
+        return picture;
+    const QRect button = hintButton_->geometry();
+    return picture.expandedTo(QSize(button.right() + 1 + NeededMargin, button.bottom() + 1 + NeededMargin));
+}
+
+void BalancePane::FollowVisibleWidth()
+{
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(up)) {
+            if (watched_ != scroller->viewport()) {
+                watched_ = scroller->viewport();
+                watched_->installEventFilter(this);
+            }
+            return;
+        }
+    }
+}
+
+void BalancePane::RewrapFeedback()
+{
+    if (!feedback_ || exercise_.Feedback().isEmpty())
+        return;
+    feedback_->Place();
+    feedback_->update();
+    PlaceHintButton();
+    Invalidate();
+}
+
+bool BalancePane::eventFilter(QObject* watched, QEvent* event)
+{
+    // The frame's window resized: the feedback wraps anew within what is seen of the pane.
+    if (watched == watched_ && event->type() == QEvent::Resize && isVisible())
+        RewrapFeedback();
+    return TPane::eventFilter(watched, event);
+}
+
+void BalancePane::showEvent(QShowEvent* event)
+{
+    // The window may have changed its width while another pane was on show.
+    TPane::showEvent(event);
+    RewrapFeedback();
 }
 
 bool BalancePane::HoldsFocus() const
@@ -393,6 +480,7 @@ void BalancePane::Rebuild()
         hintButton_->move(InstructionX, HintButtonY);
         connect(hintButton_, &QPushButton::clicked, this, [this] { exercise_.Hint(); });
     }
+    PlaceHintButton();
     hintButton_->raise();
     hintButton_->show();
     if (hadFocus)
@@ -473,11 +561,13 @@ void BalancePane::DrawAtoms(Canvas& dc) const
 
 void BalancePane::ShowFeedback()
 {
+    FollowVisibleWidth();
     if (feedback_) {
         feedback_->Place();
         feedback_->setVisible(!exercise_.Feedback().isEmpty());
         feedback_->update();
     }
+    PlaceHintButton();
     // Words not told before are spoken as a notification: the piece is shown with them.
     if (notification_ && exercise_.Feedback().Spoken != toldFeedback_) {
         toldFeedback_ = exercise_.Feedback().Spoken;

@@ -41,6 +41,9 @@ public:
     QString AccessibleText() const override;
     // The equation, which the congratulation asks the student to copy.
     std::vector<QRect> KeepClear() const override;
+    // The picture's size, and room for the Hint button below it, which the picture moves down
+    // as the feedback wraps: a window too small for both scrolls to the button.
+    QSize minimumSizeHint() const override;
     // Where blank i is drawn, and the x of the marker under the marked blank.
     QRect BlankRect(int i) const;
     int MarkerX() const { return BlankX[std::size_t(exercise_.MarkedBlank())]; }
@@ -56,6 +59,7 @@ protected:
     void EvChar(int key) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // The pieces paint themselves on the pane's white.
     void paintEvent(QPaintEvent*) override {}
     // The longest equation of the catalogue or the widest instruction, whichever ends further right.
@@ -71,6 +75,17 @@ private:
     void ShowFeedback();
     void ShowAtoms();
     void PlacePieces();
+    // The width of the pane that the window shows, where the feedback wraps.
+    int VisibleWidth() const;
+    // Follows the width of the frame's view of the pane while it shows feedback.
+    void FollowVisibleWidth();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The feedback laid out again within the visible width, and the Hint button below it.
+    void RewrapFeedback();
+    // The feedback's lines as drawn, within the visible width; none without feedback.
+    std::vector<QString> FeedbackLines(Canvas& dc) const;
+    // Below the feedback's last line.
+    void PlaceHintButton();
 
     // Walks an equation from x = 15 in BigFont (which must be selected), recording where each
     // substance stands in spans and, when asked, where each formula begins, and returns the x
@@ -100,6 +115,7 @@ private:
     BalancePiece* atoms_ = nullptr;
     BalancePiece* notification_ = nullptr;
     QPushButton* hintButton_ = nullptr;
+    QObject* watched_ = nullptr;  // the frame's view of the pane, followed for its width
     int shownMarked_ = -1;
     QString toldFeedback_;
 };

@@ -196,8 +196,25 @@ std::vector<QString> ChartExercise::PromptLines() const
                        {Translated("ControlBar", "New Mass"), Translated("ControlBar", "New Moles"),
                         Translated("ControlBar", "New Vol.")})};
     }
-    return {Translated("Chart", "Click the left mouse button on the symbol of the substance"),
-            Translated("Chart", ChartRowOf(valueKind_).assignLine)};
+    // One sentence, drawn on two lines: each language breaks it where its line break stands.
+    QString prompt;
+    switch (valueKind_) {
+    case UnitKind::Liters:
+        //: The prompt after New Vol.: the student clicks the formula that the volume typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.
+        prompt = QCoreApplication::translate("Chart", "Click the left mouse button on the symbol of the substance\nyou want to assign the volume to.");
+        break;
+    case UnitKind::Moles:
+        //: The prompt after New Moles: the student clicks the formula that the amount in moles typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.
+        prompt = QCoreApplication::translate("Chart", "Click the left mouse button on the symbol of the substance\nyou want to assign the moles to.");
+        break;
+    case UnitKind::Grams:
+    case UnitKind::None:
+        //: The prompt after New Mass: the student clicks the formula that the mass typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.
+        prompt = QCoreApplication::translate("Chart", "Click the left mouse button on the symbol of the substance\nyou want to assign the mass to.");
+        break;
+    }
+    const QStringList lines = prompt.split(u'\n');
+    return {lines.begin(), lines.end()};
 }
 
 QString ChartExercise::StatePrompt() const

@@ -14,24 +14,20 @@ struct ChartRow {
     UnitKind unit;  // the kind of the quantities in this row
     // Marked texts, translated where they are shown: the row's label, the goal sentence for a
     // goal in this row (%1 the formula), the goal as the record names it after its label
-    // "Goal:", and the second line of the prompt that asks where a value of this row goes.
+    // "Goal:".
     const char* label;
     const char* goalSentence;
     const char* goalQuantity;
-    const char* assignLine;
     bool gasOnly;  // only a gas has a quantity here
 };
 
 inline constexpr ChartRow ChartRows[] = {
     {UnitKind::Grams, QT_TRANSLATE_NOOP("Chart", "Mass(grams):"), QT_TRANSLATE_NOOP("Chart", "Your goal is mass of %1"),
-     QT_TRANSLATE_NOOP("Chart", "mass of %1"),
-     QT_TRANSLATE_NOOP("Chart", "you want to assign the mass to."), false},
+     QT_TRANSLATE_NOOP("Chart", "mass of %1"), false},
     {UnitKind::Moles, QT_TRANSLATE_NOOP("Chart", "Moles:"), QT_TRANSLATE_NOOP("Chart", "Your goal is moles of %1"),
-     QT_TRANSLATE_NOOP("Chart", "moles of %1"),
-     QT_TRANSLATE_NOOP("Chart", "you want to assign the moles to."), false},
+     QT_TRANSLATE_NOOP("Chart", "moles of %1"), false},
     {UnitKind::Liters, QT_TRANSLATE_NOOP("Chart", "Volume(liters):"), QT_TRANSLATE_NOOP("Chart", "Your goal is volume of %1"),
-     QT_TRANSLATE_NOOP("Chart", "volume of %1"),
-     QT_TRANSLATE_NOOP("Chart", "you want to assign the volume to."), true},
+     QT_TRANSLATE_NOOP("Chart", "volume of %1"), true},
 };
 inline constexpr int ChartRowCount = int(std::size(ChartRows));
 

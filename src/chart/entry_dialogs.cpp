@@ -10,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,8 +93,10 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout, TCalculator* ca
         texts_.emplace_back(label, units.X(text.width));
         return label;
     };
-    // One row each from the top down; a row's widget takes what height the dialog has over.
-    auto* rows = new QVBoxLayout(this);
+    // A form of rows that span the dialog, one each from the top down: the instructions, the
+    // prompt, the box and the buttons. The row of the last text takes what height the dialog has
+    // over its table's least.
+    auto* rows = new QFormLayout(this);
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setMinimumSize(units.X(layout.panelWidth), units.Y(layout.panelHeight));
@@ -100,9 +104,13 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout, TCalculator* ca
     QLabel* above = nullptr;
     for (const Text& text : layout.panel)
         instructions->addWidget(above = newText(text, panel));
-    rows->addWidget(panel);
-    if (layout.prompt.text)
-        rows->addWidget(above = newText(layout.prompt, this));
+    rows->addRow(panel);
+    QWidget* lastText = panel;
+    if (layout.prompt.text) {
+        above = newText(layout.prompt, this);
+        rows->addRow(lastText = above);
+    }
+    lastText->setSizePolicy(lastText->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
 
     edit_ = new QLineEdit(this);
     edit_->setMaxLength(EntryLimit);
@@ -115,7 +123,9 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout, TCalculator* ca
     // the panel holds it, which a buddy alone would not reach.
     above->setBuddy(edit_);
     edit_->setAccessibleName(above->text());
-    rows->addWidget(edit_, 0, Qt::AlignHCenter);
+    auto* box = new QHBoxLayout;
+    box->addWidget(edit_, 0, Qt::AlignHCenter);
+    rows->addRow(box);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->setCenterButtons(true);
@@ -127,7 +137,7 @@ TEntryDialog::TEntryDialog(QWidget* owner, const Layout& layout, TCalculator* ca
         button->setMinimumSize(units.X(layout.buttonWidth), units.Y(layout.buttonHeight));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    rows->addWidget(buttons);
+    rows->addRow(buttons);
     FixAtLeast(*this, units.Size(layout.width, layout.height));
 
     if (owner) {

@@ -2,8 +2,11 @@
 // Formula texts with and without the state marker, and cards and items in words.
 #include "chart/formula_text.h"
 
+#include "chart/setup.h"
 #include "chem/formula.h"
 #include "platform/translation.h"
+
+#include <QStringList>
 
 void AppendFormula(QString& text, const TChemical& substance)
 {
@@ -36,19 +39,55 @@ QString SpokenWords(const QString& text)
 
 namespace {
 
-// A card's or an item's text in words, the formula of `substance` that ends it (as
-// AppendFormula wrote it) spelt out in the spoken form.
+// A unit as a screen reader says it after a number, in the plural form of the number (`count`,
+// as PluralCount gives it), for the unit as a card or the set-up line writes it in the language
+// loaded ("g", "mol", or the English words); empty for any other text.
+QString SpokenUnit(const QString& written, int count)
+{
+    // The words are texts of their own: a language that writes symbols on the cards has them
+    // read out as words, and one that writes words, as English does, hears what it reads.
+    if (written == Translated("CardUnits", "grams"))
+        //: A card's or the set-up line's "grams" (written as the language writes it there, "g" perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number ("28.0 grams N 2 over 1 mole N 2"). A formula follows, spelt out.
+        return QCoreApplication::translate("CardWords", "grams", "read after a number", count);
+    if (written == Translated("CardUnits", "moles"))
+        //: The set-up line's "moles" (written as the language writes it there, "mol" perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number ("3.00 moles H 2"). A formula follows, spelt out.
+        return QCoreApplication::translate("CardWords", "moles", "read after a number", count);
+    if (written == Translated("CardUnits", "mole"))
+        //: A card's "mole" (written as the language writes it there, "mol" perhaps) as a screen reader reads it after the card's number: in the plural form of that number, the form that follows a number ("1 mole N 2 over 28.0 grams N 2", "2 mole N H 3"). A formula may follow, spelt out. English keeps the card's own word.
+        return QCoreApplication::translate("CardWords", "mole", "read after a number", count);
+    if (written == Translated("CardUnits", "liters"))
+        //: A card's or the set-up line's "liters" (written as the language writes it there, "L" perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number ("22.4 liters over 1 mole").
+        return QCoreApplication::translate("CardWords", "liters", "read after a number", count);
+    return {};
+}
+
+// Words as read out, each unit that follows a number said as a word.
+QString SpokenUnits(const QString& words)
+{
+    QStringList parts = words.split(u' ');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        bool number = false;
+        parts[i - 1].toDouble(&number);
+        if (!number)
+            continue;
+        if (const QString unit = SpokenUnit(parts[i], PluralCount(parts[i - 1])); !unit.isEmpty())
+            parts[i] = unit;
+    }
+    return parts.join(u' ');
+}
+
+// A card's or an item's text in words, its units said as words and the formula of `substance`
+// that ends it (as AppendFormula wrote it) spelt out in the spoken form.
 TPhrase TextPhrase(const QString& text, const TChemical* substance)
 {
     const QString words = SpokenWords(text);
-    if (!substance)
-        return words;
     QString formula;
-    AppendFormula(formula, *substance);
+    if (substance)
+        AppendFormula(formula, *substance);
     const qsizetype from = words.size() - formula.size();
     if (formula.isEmpty() || !words.endsWith(formula) || (from > 0 && words[from - 1] != u' '))
-        return words;
-    return {words, words.left(from) + SpokenFormula(formula)};
+        return {words, SpokenUnits(words)};
+    return {words, SpokenUnits(words.left(from)) + SpokenFormula(formula)};
 }
 
 TPhrase FractionPhrase(const QString& numerator, const TChemical* numSubstance, const QString& denominator,

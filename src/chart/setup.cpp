@@ -36,17 +36,15 @@ QString MolesOnCard(int count)
     return ' ' + QString::number(count) + ' ' + Translated("CardUnits", "mole") + ' ';
 }
 
-// The count whose plural form a shown number takes: a whole number its own value, a number
-// with a decimal part or an exponent ("2.5", "1.00", "1.23e+03") that of 2, which is the form
-// Spanish ("2.5 gramos") and Russian ("2.5 грамма") give to a fraction.
+}  // namespace
+
 int PluralCount(const QString& number)
 {
+    // A fraction takes the form of 2, as Spanish ("2.5 gramos") and Russian ("2.5 грамма") write it.
     bool whole = false;
     const int count = number.size() <= 9 ? number.toInt(&whole) : 0;
     return whole && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }) ? count : 2;
 }
-
-}  // namespace
 
 bool SameFace(const TConvert& a, const TConvert& b)
 {

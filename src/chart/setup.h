@@ -44,6 +44,9 @@ enum class QuantityPlace {
 // formula the unit alone ("liters", "grams"), as "turns into" writes it or, in any other place,
 // "has": the only places a sentence names a unit of no one substance; empty for None.
 TPhrase QuantityPhrase(UnitKind unit, QuantityPlace place, const TPhrase& formula);
+// The count whose plural form a shown number takes: a whole number its own value, a number
+// with a decimal part or an exponent ("2.5", "1.00", "1.23e+03") that of 2.
+int PluralCount(const QString& number);
 // An amount of one substance ("10.0 grams of Na"), the unit in the plural form the student's
 // language gives the number as shown ("1 gramo de Na", "2.5 gramos de Na"); empty for None.
 TPhrase AmountPhrase(const QString& number, UnitKind unit, const TPhrase& formula);

@@ -76,16 +76,25 @@ std::pair<QString, QString> TwoLines(const QString& text, const QFont& font)
 
 }  // namespace
 
+TCalculatorOnDemand::~TCalculatorOnDemand()
+{
+    if (calculator_ && owner_)
+        prompts_.UseCalculator(owner_, nullptr);
+}
+
 TCalculator* TCalculatorOnDemand::get()
 {
-    if (!calculator_)
+    if (!calculator_) {
         calculator_ = std::make_unique<TCalculator>(prompts_);
+        if (owner_)
+            prompts_.UseCalculator(owner_, calculator_.get());
+    }
     return calculator_.get();
 }
 
 StoichiometryPane::StoichiometryPane(QWidget* parent, std::unique_ptr<StoichiometryExercise> exercise, Prompts& prompts)
     : TPane(parent),
-      Calc(prompts),
+      Calc(prompts, this),
       FormulaFont(Fonts::WithCellHeight(FormulaCellHeight)),
       TextFont(ChartTextFont()),
       FactorPen(Colors::Blue, 1, Qt::SolidLine),

@@ -27,15 +27,20 @@ class Prompts;
 
 // A pane's calculator, built the first time it is reached; the pane reaches it when it first
 // comes on show, so the program starts without calculator windows. From then on it is the same
-// window.
+// window. Built for an owner, it is handed to the prompts as the owner's calculator, and handed
+// back as it goes.
 class TCalculatorOnDemand {
 public:
-    explicit TCalculatorOnDemand(Prompts& prompts) : prompts_(prompts) {}
+    explicit TCalculatorOnDemand(Prompts& prompts, const QWidget* owner = nullptr) : prompts_(prompts), owner_(owner) {}
+    ~TCalculatorOnDemand();
+    TCalculatorOnDemand(const TCalculatorOnDemand&) = delete;
+    TCalculatorOnDemand& operator=(const TCalculatorOnDemand&) = delete;
     TCalculator* get();
     TCalculator* operator->() { return get(); }
 
 private:
     Prompts& prompts_;
+    const QWidget* owner_;
     std::unique_ptr<TCalculator> calculator_;
 };
 

@@ -8,8 +8,9 @@ TCatalogue BuildCatalogue(const TReactionSource& source, TExercise exercise, TRe
         const int level = int(source.Choice) - int(TReactionChoice::Level1) + 1;
         built.LeftOut = AppendReactions(source.Choice == TReactionChoice::File ? source.FileReactions : BankReactions(level),
                                         exercise, reactions, &built.LeftOutNames);
-        // The bank's reactions that balance with every coefficient 1 serve stoichiometry only.
-        if (exercise == TExercise::Balancing && source.Choice != TReactionChoice::File)
+        // A reaction that balances with every coefficient 1, the bank's or a teacher's, is
+        // balanced before a digit is typed: it serves stoichiometry only.
+        if (exercise == TExercise::Balancing)
             std::erase_if(reactions, [](const auto& equation) { return AllCoefficientsOne(*equation); });
         if (!reactions.empty())
             return built;

@@ -253,14 +253,49 @@
     </message>
 </context>
 <context>
+    <name>CardWords</name>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s or the set-up line&apos;s &quot;grams&quot; (written as the language writes it there, &quot;g&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;28.0 grams N 2 over 1 mole N 2&quot;). A formula follows, spelt out.</extracomment>
+        <translation>
+            <numerusform>Gramm</numerusform>
+            <numerusform>Gramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>read after a number</comment>
+        <extracomment>The set-up line&apos;s &quot;moles&quot; (written as the language writes it there, &quot;mol&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;3.00 moles H 2&quot;). A formula follows, spelt out.</extracomment>
+        <translation>
+            <numerusform>Mol</numerusform>
+            <numerusform>Mol</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mole</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s &quot;mole&quot; (written as the language writes it there, &quot;mol&quot; perhaps) as a screen reader reads it after the card&apos;s number: in the plural form of that number, the form that follows a number (&quot;1 mole N 2 over 28.0 grams N 2&quot;, &quot;2 mole N H 3&quot;). A formula may follow, spelt out. English keeps the card&apos;s own word.</extracomment>
+        <translation>
+            <numerusform>Mol</numerusform>
+            <numerusform>Mol</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s or the set-up line&apos;s &quot;liters&quot; (written as the language writes it there, &quot;L&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;22.4 liters over 1 mole&quot;).</extracomment>
+        <translation>
+            <numerusform>Liter</numerusform>
+            <numerusform>Liter</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Stoichiometry chart</source>
         <translation>Stöchiometrie-Tabelle</translation>
-    </message>
-    <message>
-        <source>Click the left mouse button on the symbol of the substance</source>
-        <translation>Klicke mit der linken Maustaste auf die Formel des Stoffes,</translation>
     </message>
     <message>
         <source>Click the right mouse button on your goal.</source>
@@ -279,10 +314,6 @@
         <translation>Dein Ziel ist die Masse von %1</translation>
     </message>
     <message>
-        <source>you want to assign the mass to.</source>
-        <translation>dem du die Masse geben willst.</translation>
-    </message>
-    <message>
         <source>Moles:</source>
         <translation>n (mol):</translation>
     </message>
@@ -291,20 +322,12 @@
         <translation>Dein Ziel ist die Stoffmenge von %1</translation>
     </message>
     <message>
-        <source>you want to assign the moles to.</source>
-        <translation>dem du die Stoffmenge geben willst.</translation>
-    </message>
-    <message>
         <source>Volume(liters):</source>
         <translation>V (L):</translation>
     </message>
     <message>
         <source>Your goal is volume of %1</source>
         <translation>Dein Ziel ist das Volumen von %1</translation>
-    </message>
-    <message>
-        <source>you want to assign the volume to.</source>
-        <translation>dem du das Volumen geben willst.</translation>
     </message>
     <message>
         <source>Conversion factors are in blue below:</source>
@@ -369,6 +392,27 @@
     <message>
         <source>volume of %1</source>
         <translation>Volumen von %1</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the volume to.</source>
+        <extracomment>The prompt after New Vol.: the student clicks the formula that the volume typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Klicke mit der linken Maustaste auf die Formel des Stoffes,
+dem du das Volumen geben willst.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the moles to.</source>
+        <extracomment>The prompt after New Moles: the student clicks the formula that the amount in moles typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Klicke mit der linken Maustaste auf die Formel des Stoffes,
+dem du die Stoffmenge geben willst.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the mass to.</source>
+        <extracomment>The prompt after New Mass: the student clicks the formula that the mass typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Klicke mit der linken Maustaste auf die Formel des Stoffes,
+dem du die Masse geben willst.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +480,32 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
         <translation>Option „%1“ verlangt ein Argument</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Tavik developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after &quot;tavik VERSION&quot; in the answer to --version: the copyright, the licence and the warranty, as GNU programs word them in the language. Keep the address as it is.</extracomment>
+        <translation>Copyright (C) 2026 die Tavik-Entwickler
+Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set (start it on a desktop, or under xvfb-run)</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (auf einem Desktop starten oder unter xvfb-run)</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin could be initialized</source>
+        <translation>kein Qt-Plattform-Plugin konnte initialisiert werden</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>The one line said when the program finds no display to open its window on; %1 is why, in the program&apos;s words or, after a colon, in those of Qt&apos;s platform plugin.</extracomment>
+        <translation>kann keinen Bildschirm öffnen: %1</translation>
     </message>
 </context>
 <context>
@@ -611,11 +681,11 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     </message>
     <message>
         <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
-        <translation>%1 ist als Gas geschrieben, ist aber bei 0 °C und 1 atm kein Gas: Hier hat es kein Volumen.</translation>
+        <translation>%1 ist als Gas geschrieben, ist aber bei 0 °C und 1 atm kein Gas: Hier hat der Stoff kein Volumen.</translation>
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
-        <translation>Runde die letzte Ziffer, statt sie abzuschneiden: Sie steigt um eins, wenn die Ziffer danach 5 oder mehr ist.</translation>
+        <translation>Runde die letzte Ziffer, statt sie abzuschneiden: Ist die Ziffer danach 5 oder mehr, steigt sie um eins.</translation>
     </message>
     <message>
         <source>Keep every figure on the calculator until the end: round only the answer.</source>
@@ -872,12 +942,12 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
     <message>
         <source>Both make the same amount of product: they are in the exact ratio, and either may be taken as limiting. Nothing will be left over.</source>
         <extracomment>The two givens are in the exact ratio of the equation.</extracomment>
-        <translation>Beide ergeben gleich viel Produkt: Sie stehen genau im Verhältnis der Gleichung, und jeder kann als limitierend gelten. Es bleibt nichts übrig.</translation>
+        <translation>Beide ergeben gleich viel Produkt: Die beiden stehen genau im Verhältnis der Gleichung, und jeder kann als limitierend gelten. Es bleibt nichts übrig.</translation>
     </message>
     <message>
         <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
         <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
-        <translation>%1 ergibt weniger Produkt: Es ist zuerst verbraucht und ist der limitierende Reaktant.</translation>
+        <translation>%1 ergibt weniger Produkt: Dieser Reaktant ist zuerst verbraucht und damit der limitierende.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant makes: %1.</source>
@@ -1154,11 +1224,6 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
         <translation>Nächster &amp;Schritt</translation>
     </message>
     <message>
-        <source>&amp;Next problem</source>
-        <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>Nächste &amp;Aufgabe</translation>
-    </message>
-    <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
         <translation>theoretische Ausbeute %1; übrig %2; prozentuale Ausbeute %3 %</translation>
@@ -1187,6 +1252,11 @@ und im Hilfebuch (Hilfe &gt; Inhalt).
         <source>It is the card %1.</source>
         <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
         <translation>Es ist die Karte %1.</translation>
+    </message>
+    <message>
+        <source>Next &amp;problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>Nächste &amp;Aufgabe</translation>
     </message>
 </context>
 <context>
@@ -1759,6 +1829,10 @@ Die Reaktionen bleiben, wie sie waren.</translation>
     <message>
         <source>Welcome</source>
         <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Press F5 to do limiting reactant problems.</source>
+        <translation>Drücke F5 für Aufgaben zum limitierenden Reaktanten.</translation>
     </message>
 </context>
 <context>

@@ -253,14 +253,49 @@
     </message>
 </context>
 <context>
+    <name>CardWords</name>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s or the set-up line&apos;s &quot;grams&quot; (written as the language writes it there, &quot;g&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;28.0 grams N 2 over 1 mole N 2&quot;). A formula follows, spelt out.</extracomment>
+        <translation>
+            <numerusform>gramo</numerusform>
+            <numerusform>gramos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>read after a number</comment>
+        <extracomment>The set-up line&apos;s &quot;moles&quot; (written as the language writes it there, &quot;mol&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;3.00 moles H 2&quot;). A formula follows, spelt out.</extracomment>
+        <translation>
+            <numerusform>mol</numerusform>
+            <numerusform>moles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mole</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s &quot;mole&quot; (written as the language writes it there, &quot;mol&quot; perhaps) as a screen reader reads it after the card&apos;s number: in the plural form of that number, the form that follows a number (&quot;1 mole N 2 over 28.0 grams N 2&quot;, &quot;2 mole N H 3&quot;). A formula may follow, spelt out. English keeps the card&apos;s own word.</extracomment>
+        <translation>
+            <numerusform>mol</numerusform>
+            <numerusform>moles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s or the set-up line&apos;s &quot;liters&quot; (written as the language writes it there, &quot;L&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;22.4 liters over 1 mole&quot;).</extracomment>
+        <translation>
+            <numerusform>litro</numerusform>
+            <numerusform>litros</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Stoichiometry chart</source>
         <translation>Tabla de estequiometría</translation>
-    </message>
-    <message>
-        <source>Click the left mouse button on the symbol of the substance</source>
-        <translation>Haz clic con el botón izquierdo en la fórmula de la sustancia</translation>
     </message>
     <message>
         <source>Click the right mouse button on your goal.</source>
@@ -279,10 +314,6 @@
         <translation>Tu objetivo es la masa de %1</translation>
     </message>
     <message>
-        <source>you want to assign the mass to.</source>
-        <translation>a la que quieres dar la masa.</translation>
-    </message>
-    <message>
         <source>Moles:</source>
         <translation>Moles (mol):</translation>
     </message>
@@ -291,20 +322,12 @@
         <translation>Tu objetivo son los moles de %1</translation>
     </message>
     <message>
-        <source>you want to assign the moles to.</source>
-        <translation>a la que quieres dar los moles.</translation>
-    </message>
-    <message>
         <source>Volume(liters):</source>
         <translation>Volumen (L):</translation>
     </message>
     <message>
         <source>Your goal is volume of %1</source>
         <translation>Tu objetivo es el volumen de %1</translation>
-    </message>
-    <message>
-        <source>you want to assign the volume to.</source>
-        <translation>a la que quieres dar el volumen.</translation>
     </message>
     <message>
         <source>Conversion factors are in blue below:</source>
@@ -369,6 +392,27 @@
     <message>
         <source>volume of %1</source>
         <translation>volumen de %1</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the volume to.</source>
+        <extracomment>The prompt after New Vol.: the student clicks the formula that the volume typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Haz clic con el botón izquierdo en la fórmula de la sustancia
+a la que quieres dar el volumen.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the moles to.</source>
+        <extracomment>The prompt after New Moles: the student clicks the formula that the amount in moles typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Haz clic con el botón izquierdo en la fórmula de la sustancia
+a la que quieres dar los moles.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the mass to.</source>
+        <extracomment>The prompt after New Mass: the student clicks the formula that the mass typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Haz clic con el botón izquierdo en la fórmula de la sustancia
+a la que quieres dar la masa.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +480,32 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
         <translation>la opción «%1» necesita un argumento</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Tavik developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after &quot;tavik VERSION&quot; in the answer to --version: the copyright, the licence and the warranty, as GNU programs word them in the language. Keep the address as it is.</extracomment>
+        <translation>Copyright (C) 2026 los desarrolladores de Tavik
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set (start it on a desktop, or under xvfb-run)</source>
+        <translation>no están definidas ni DISPLAY ni WAYLAND_DISPLAY (ábralo en un escritorio o con xvfb-run)</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin could be initialized</source>
+        <translation>no se pudo iniciar ningún complemento de plataforma de Qt</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>The one line said when the program finds no display to open its window on; %1 is why, in the program&apos;s words or, after a colon, in those of Qt&apos;s platform plugin.</extracomment>
+        <translation>no se puede abrir una pantalla: %1</translation>
     </message>
 </context>
 <context>
@@ -541,7 +611,7 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
         <extracomment>%1: the formula of a substance that is not a gas (&quot;Na&quot;).</extracomment>
-        <translation>%1 no es un gas: 22.4 litros por mol solo vale para gases.</translation>
+        <translation>%1 no es un gas: 22.4 litros por mol solo valen para los gases.</translation>
     </message>
     <message>
         <source>This card does not lead the set-up to its goal.</source>
@@ -565,7 +635,7 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
     <message>
         <source>Work the set-up again on the calculator.</source>
-        <translation>Vuelve a hacer el planteamiento con la calculadora.</translation>
+        <translation>Vuelve a calcular el planteamiento con la calculadora.</translation>
     </message>
     <message>
         <source>Start from %1: the coefficients of the equation turn them into %2.</source>
@@ -615,7 +685,7 @@ libro de ayuda (Ayuda &gt; Índice).
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
-        <translation>Redondea la última cifra, no la cortes: sube en uno cuando la cifra siguiente es 5 o más.</translation>
+        <translation>Redondea la última cifra, no la cortes: sube una unidad si la cifra siguiente es 5 o más.</translation>
     </message>
     <message>
         <source>Keep every figure on the calculator until the end: round only the answer.</source>
@@ -902,7 +972,7 @@ libro de ayuda (Ayuda &gt; Índice).
     <message>
         <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
         <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
-        <translation>¿Cuánto %1 se puede formar, y cuánto sobra del reactivo en exceso?</translation>
+        <translation>¿Cuánto %1 se puede formar y cuánto sobra del reactivo en exceso?</translation>
     </message>
     <message>
         <source>%1 were collected: what is the percent yield?</source>
@@ -1154,11 +1224,6 @@ libro de ayuda (Ayuda &gt; Índice).
         <translation>Siguiente pas&amp;o</translation>
     </message>
     <message>
-        <source>&amp;Next problem</source>
-        <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>Siguiente p&amp;roblema</translation>
-    </message>
-    <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
         <translation>rendimiento teórico %1; sobrante %2; rendimiento porcentual %3 %</translation>
@@ -1187,6 +1252,11 @@ libro de ayuda (Ayuda &gt; Índice).
         <source>It is the card %1.</source>
         <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
         <translation>Es la tarjeta %1.</translation>
+    </message>
+    <message>
+        <source>Next &amp;problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>Siguiente p&amp;roblema</translation>
     </message>
 </context>
 <context>
@@ -1759,6 +1829,10 @@ Las reacciones siguen como estaban.</translation>
     <message>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>Press F5 to do limiting reactant problems.</source>
+        <translation>Pulsa F5 para resolver problemas de reactivo limitante.</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,45 @@
     </message>
 </context>
 <context>
+    <name>CardWords</name>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s or the set-up line&apos;s &quot;grams&quot; (written as the language writes it there, &quot;g&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;28.0 grams N 2 over 1 mole N 2&quot;). A formula follows, spelt out.</extracomment>
+        <translation>
+            <numerusform>gramme</numerusform>
+            <numerusform>grammes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>read after a number</comment>
+        <extracomment>The set-up line&apos;s &quot;moles&quot; (written as the language writes it there, &quot;mol&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;3.00 moles H 2&quot;). A formula follows, spelt out.</extracomment>
+        <translation>
+            <numerusform>mole</numerusform>
+            <numerusform>moles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mole</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s &quot;mole&quot; (written as the language writes it there, &quot;mol&quot; perhaps) as a screen reader reads it after the card&apos;s number: in the plural form of that number, the form that follows a number (&quot;1 mole N 2 over 28.0 grams N 2&quot;, &quot;2 mole N H 3&quot;). A formula may follow, spelt out. English keeps the card&apos;s own word.</extracomment>
+        <translation>
+            <numerusform>mole</numerusform>
+            <numerusform>moles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s or the set-up line&apos;s &quot;liters&quot; (written as the language writes it there, &quot;L&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;22.4 liters over 1 mole&quot;).</extracomment>
+        <translation>
+            <numerusform>litre</numerusform>
+            <numerusform>litres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Reaction: %1</source>
@@ -279,10 +318,6 @@
         <translation>Votre objectif&#xa0;: la masse de %1</translation>
     </message>
     <message>
-        <source>you want to assign the mass to.</source>
-        <translation>à laquelle vous voulez attribuer la masse.</translation>
-    </message>
-    <message>
         <source>Moles:</source>
         <translation>n (mol)&#xa0;:</translation>
     </message>
@@ -291,20 +326,12 @@
         <translation>Votre objectif&#xa0;: la quantité de matière de %1</translation>
     </message>
     <message>
-        <source>you want to assign the moles to.</source>
-        <translation>à laquelle vous voulez attribuer la quantité de matière.</translation>
-    </message>
-    <message>
         <source>Volume(liters):</source>
         <translation>V (L)&#xa0;:</translation>
     </message>
     <message>
         <source>Your goal is volume of %1</source>
         <translation>Votre objectif&#xa0;: le volume de %1</translation>
-    </message>
-    <message>
-        <source>you want to assign the volume to.</source>
-        <translation>à laquelle vous voulez attribuer le volume.</translation>
     </message>
     <message>
         <source>%1 over %2</source>
@@ -343,10 +370,6 @@
         <translation>Tableau de stœchiométrie</translation>
     </message>
     <message>
-        <source>Click the left mouse button on the symbol of the substance</source>
-        <translation>Cliquez avec le bouton gauche sur la formule de l&apos;espèce</translation>
-    </message>
-    <message>
         <source>Click the right mouse button on your goal.</source>
         <translation>Cliquez avec le bouton droit sur votre objectif.</translation>
     </message>
@@ -369,6 +392,27 @@
     <message>
         <source>volume of %1</source>
         <translation>volume de %1</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the volume to.</source>
+        <extracomment>The prompt after New Vol.: the student clicks the formula that the volume typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Cliquez avec le bouton gauche sur la formule de l&apos;espèce
+à laquelle vous voulez attribuer le volume.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the moles to.</source>
+        <extracomment>The prompt after New Moles: the student clicks the formula that the amount in moles typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Cliquez avec le bouton gauche sur la formule de l&apos;espèce
+à laquelle vous voulez attribuer la quantité de matière.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the mass to.</source>
+        <extracomment>The prompt after New Mass: the student clicks the formula that the mass typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Cliquez avec le bouton gauche sur la formule de l&apos;espèce
+à laquelle vous voulez attribuer la masse.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +480,32 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
         <translation>l&apos;option « %1 » demande un argument</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Tavik developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after &quot;tavik VERSION&quot; in the answer to --version: the copyright, the licence and the warranty, as GNU programs word them in the language. Keep the address as it is.</extracomment>
+        <translation>Copyright (C) 2026 les développeurs de Tavik
+Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set (start it on a desktop, or under xvfb-run)</source>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini (lancez-le sur un bureau, ou sous xvfb-run)</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin could be initialized</source>
+        <translation>aucun greffon de plateforme Qt n&apos;a pu être initialisé</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>The one line said when the program finds no display to open its window on; %1 is why, in the program&apos;s words or, after a colon, in those of Qt&apos;s platform plugin.</extracomment>
+        <translation>impossible d&apos;ouvrir un écran : %1</translation>
     </message>
 </context>
 <context>
@@ -541,7 +611,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>%1 is not a gas: 22.4 liters per mole holds for gases only.</source>
         <extracomment>%1: the formula of a substance that is not a gas (&quot;Na&quot;).</extracomment>
-        <translation>%1 n&apos;est pas un gaz&#xa0;: 22.4 litres par mole ne vaut que pour les gaz.</translation>
+        <translation>%1 n&apos;est pas un gaz&#xa0;: 22.4 litres par mole ne valent que pour les gaz.</translation>
     </message>
     <message>
         <source>This card does not lead the set-up to its goal.</source>
@@ -615,7 +685,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
-        <translation>Arrondissez le dernier chiffre au lieu de le couper&#xa0;: il augmente de un quand le chiffre suivant est 5 ou plus.</translation>
+        <translation>Arrondissez le dernier chiffre au lieu de le couper&#xa0;: il augmente d&apos;une unité quand le chiffre suivant est 5 ou plus.</translation>
     </message>
     <message>
         <source>Keep every figure on the calculator until the end: round only the answer.</source>
@@ -902,7 +972,7 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
     <message>
         <source>How much %1 can form, and how much of the reactant in excess is left over?</source>
         <extracomment>The question of a problem in Manual mode, where the student&apos;s goal cells give the unit: %1 the product&apos;s formula.</extracomment>
-        <translation>Quelle quantité de %1 peut se former, et combien reste-t-il du réactif en excès&#xa0;?</translation>
+        <translation>Quelle quantité de %1 peut se former et combien reste-t-il du réactif en excès&#xa0;?</translation>
     </message>
     <message>
         <source>%1 were collected: what is the percent yield?</source>
@@ -1154,11 +1224,6 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
         <translation>Étape suivant&amp;e</translation>
     </message>
     <message>
-        <source>&amp;Next problem</source>
-        <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>&amp;Problème suivant</translation>
-    </message>
-    <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
         <translation>rendement théorique %1&#xa0;; reste %2&#xa0;; rendement %3&#xa0;%</translation>
@@ -1187,6 +1252,11 @@ tavik(1) et dans le livre d&apos;aide (Aide &gt; Sommaire).
         <source>It is the card %1.</source>
         <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
         <translation>C&apos;est la carte %1.</translation>
+    </message>
+    <message>
+        <source>Next &amp;problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>&amp;Problème suivant</translation>
     </message>
 </context>
 <context>
@@ -1759,6 +1829,10 @@ Les réactions restent inchangées.</translation>
     <message>
         <source>Welcome</source>
         <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Press F5 to do limiting reactant problems.</source>
+        <translation>Appuyez sur F5 pour faire des problèmes de réactif limitant.</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,49 @@
     </message>
 </context>
 <context>
+    <name>CardWords</name>
+    <message numerus="yes">
+        <source>grams</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s or the set-up line&apos;s &quot;grams&quot; (written as the language writes it there, &quot;g&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;28.0 grams N 2 over 1 mole N 2&quot;). A formula follows, spelt out.</extracomment>
+        <translation>
+            <numerusform>грамм</numerusform>
+            <numerusform>грамма</numerusform>
+            <numerusform>граммов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>moles</source>
+        <comment>read after a number</comment>
+        <extracomment>The set-up line&apos;s &quot;moles&quot; (written as the language writes it there, &quot;mol&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;3.00 moles H 2&quot;). A formula follows, spelt out.</extracomment>
+        <translation>
+            <numerusform>моль</numerusform>
+            <numerusform>моля</numerusform>
+            <numerusform>молей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mole</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s &quot;mole&quot; (written as the language writes it there, &quot;mol&quot; perhaps) as a screen reader reads it after the card&apos;s number: in the plural form of that number, the form that follows a number (&quot;1 mole N 2 over 28.0 grams N 2&quot;, &quot;2 mole N H 3&quot;). A formula may follow, spelt out. English keeps the card&apos;s own word.</extracomment>
+        <translation>
+            <numerusform>моль</numerusform>
+            <numerusform>моля</numerusform>
+            <numerusform>молей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>liters</source>
+        <comment>read after a number</comment>
+        <extracomment>A card&apos;s or the set-up line&apos;s &quot;liters&quot; (written as the language writes it there, &quot;L&quot; perhaps) as a screen reader reads it after the number: in the plural form of that number, the form that follows a number (&quot;22.4 liters over 1 mole&quot;).</extracomment>
+        <translation>
+            <numerusform>литр</numerusform>
+            <numerusform>литра</numerusform>
+            <numerusform>литров</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>Reaction: %1</source>
@@ -279,10 +322,6 @@
         <translation>Найти: масса %1</translation>
     </message>
     <message>
-        <source>you want to assign the mass to.</source>
-        <translation>которому принадлежит эта масса.</translation>
-    </message>
-    <message>
         <source>Moles:</source>
         <translation>n (моль):</translation>
     </message>
@@ -291,20 +330,12 @@
         <translation>Найти: количество вещества %1</translation>
     </message>
     <message>
-        <source>you want to assign the moles to.</source>
-        <translation>которому принадлежит это количество вещества.</translation>
-    </message>
-    <message>
         <source>Volume(liters):</source>
         <translation>V (л):</translation>
     </message>
     <message>
         <source>Your goal is volume of %1</source>
         <translation>Найти: объём %1</translation>
-    </message>
-    <message>
-        <source>you want to assign the volume to.</source>
-        <translation>которому принадлежит этот объём.</translation>
     </message>
     <message>
         <source>%1 over %2</source>
@@ -343,10 +374,6 @@
         <translation>Таблица стехиометрии</translation>
     </message>
     <message>
-        <source>Click the left mouse button on the symbol of the substance</source>
-        <translation>Щёлкните левой кнопкой мыши по формуле вещества,</translation>
-    </message>
-    <message>
         <source>Click the right mouse button on your goal.</source>
         <translation>Щёлкните правой кнопкой мыши по искомой величине.</translation>
     </message>
@@ -369,6 +396,27 @@
     <message>
         <source>volume of %1</source>
         <translation>объём %1</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the volume to.</source>
+        <extracomment>The prompt after New Vol.: the student clicks the formula that the volume typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Щёлкните левой кнопкой мыши по формуле вещества,
+которому принадлежит этот объём.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the moles to.</source>
+        <extracomment>The prompt after New Moles: the student clicks the formula that the amount in moles typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Щёлкните левой кнопкой мыши по формуле вещества,
+которому принадлежит это количество вещества.</translation>
+    </message>
+    <message>
+        <source>Click the left mouse button on the symbol of the substance
+you want to assign the mass to.</source>
+        <extracomment>The prompt after New Mass: the student clicks the formula that the mass typed belongs to. One sentence drawn on two lines, broken at its line break; keep one line break, each line shorter than about 60 characters.</extracomment>
+        <translation>Щёлкните левой кнопкой мыши по формуле вещества,
+которому принадлежит эта масса.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +484,32 @@ in the help book (Help &gt; Index).
     <message>
         <source>option &apos;%1&apos; requires an argument</source>
         <translation>параметру «%1» нужен аргумент</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 the Tavik developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after &quot;tavik VERSION&quot; in the answer to --version: the copyright, the licence and the warranty, as GNU programs word them in the language. Keep the address as it is.</extracomment>
+        <translation>Copyright (C) 2026 разработчики Tavik
+Лицензия GPLv3+: GNU GPL версии 3 или более поздней &lt;https://www.gnu.org/licenses/gpl.html&gt;.
+Это свободное программное обеспечение: вы можете изменять и распространять его.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.
+</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set (start it on a desktop, or under xvfb-run)</source>
+        <translation>не заданы ни DISPLAY, ни WAYLAND_DISPLAY (запустите программу на рабочем столе или через xvfb-run)</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin could be initialized</source>
+        <translation>не удалось инициализировать ни один модуль платформы Qt</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>The one line said when the program finds no display to open its window on; %1 is why, in the program&apos;s words or, after a colon, in those of Qt&apos;s platform plugin.</extracomment>
+        <translation>не удаётся открыть дисплей: %1</translation>
     </message>
 </context>
 <context>
@@ -575,7 +649,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>Start from %1: 22.4 liters per mole of a gas turns them into %2.</source>
         <extracomment>Hint for the first card. %1: what the set-up starts from (&quot;liters of H2&quot;); %2: a unit (&quot;moles&quot;).</extracomment>
-        <translation>Начните с %1: 22.4 литра на моль газа превращают их в %2.</translation>
+        <translation>Начните с %1: молярный объём газа, 22.4 литра на моль, превращает их в %2.</translation>
     </message>
     <message>
         <source>Start from %1: the molar mass of %2 turns them into %3.</source>
@@ -590,7 +664,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>The set-up gives %1: 22.4 liters per mole of a gas turns them into %2.</source>
         <extracomment>Hint for a later card. %1: what the set-up gives (&quot;moles of NH3&quot;); %2: a unit (&quot;liters&quot;).</extracomment>
-        <translation>Решение даёт %1: 22.4 литра на моль газа превращают их в %2.</translation>
+        <translation>Решение даёт %1: молярный объём газа, 22.4 литра на моль, превращает их в %2.</translation>
     </message>
     <message>
         <source>The set-up gives %1: the molar mass of %2 turns them into %3.</source>
@@ -611,7 +685,7 @@ in the help book (Help &gt; Index).
     </message>
     <message>
         <source>%1 is written as a gas, but it is not a gas at 0 °C and 1 atm: it has no volume here.</source>
-        <translation>%1 записан как газ, но при 0 °C и 1 атм это не газ: объёма у него здесь нет.</translation>
+        <translation>Вещество %1 записано как газ, но при 0 °C и 1 атм это не газ: объёма у него здесь нет.</translation>
     </message>
     <message>
         <source>Round the last figure, do not cut it off: it goes up by one when the figure after it is 5 or more.</source>
@@ -877,7 +951,7 @@ in the help book (Help &gt; Index).
     <message>
         <source>%1 makes less product: it runs out first and is the limiting reactant.</source>
         <extracomment>The worked example: %1 the formula of the limiting reactant.</extracomment>
-        <translation>%1 даёт меньше продукта: он расходуется первым и является лимитирующим реагентом.</translation>
+        <translation>%1 даёт меньше продукта: этот реагент расходуется первым и является лимитирующим реагентом.</translation>
     </message>
     <message>
         <source>The theoretical yield is what the limiting reactant makes: %1.</source>
@@ -1154,11 +1228,6 @@ in the help book (Help &gt; Index).
         <translation>Следующий &amp;шаг</translation>
     </message>
     <message>
-        <source>&amp;Next problem</source>
-        <extracomment>The button that poses the next problem once one is solved.</extracomment>
-        <translation>Следующая за&amp;дача</translation>
-    </message>
-    <message>
         <source>theoretical yield %1; left over %2; percent yield %3 %</source>
         <extracomment>The answers of a problem on the Work page: %1 the theoretical yield, %2 what is left of the other reactant, %3 the percent yield (a number).</extracomment>
         <translation>теоретический выход %1; остаток %2; выход %3 %</translation>
@@ -1187,6 +1256,11 @@ in the help book (Help &gt; Index).
         <source>It is the card %1.</source>
         <extracomment>Hint on a set-up, the second: %1 the card that does what the first hint said (&quot;2 mole NaOH / 2 mole H2O&quot;).</extracomment>
         <translation>Это карточка %1.</translation>
+    </message>
+    <message>
+        <source>Next &amp;problem</source>
+        <extracomment>The button that poses the next problem once one is solved.</extracomment>
+        <translation>Следующая за&amp;дача</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1836,10 @@ The reactions stay as they were.</source>
     <message>
         <source>Welcome</source>
         <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Press F5 to do limiting reactant problems.</source>
+        <translation>Нажмите F5, чтобы решать задачи на лимитирующий реагент.</translation>
     </message>
 </context>
 <context>

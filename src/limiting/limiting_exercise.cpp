@@ -36,10 +36,14 @@ LimitingExercise::LimitingExercise(Random& random, QObject* parent) : QObject(pa
 
 LimitingExercise::~LimitingExercise() = default;
 
+bool LimitingExercise::Posable(const TEquation& reaction)
+{
+    return ReactantsOf(reaction).size() >= 2;
+}
+
 int LimitingExercise::PosableCount(const TReactionList& reactions)
 {
-    return int(std::count_if(reactions.begin(), reactions.end(),
-                             [](const auto& reaction) { return ReactantsOf(*reaction).size() >= 2; }));
+    return int(std::count_if(reactions.begin(), reactions.end(), [](const auto& reaction) { return Posable(*reaction); }));
 }
 
 void LimitingExercise::ClearProblem()

@@ -98,8 +98,11 @@ public:
     // The reactions the exercise draws from (a pane's own copy of the catalogue); only those
     // with two or more reactants are posed. Replacing them begins a new cycle.
     TReactionList& Reactions() { return reactions_; }
+    const TReactionList& Reactions() const { return reactions_; }
     // Of a list, the reactions with two or more reactants.
     static int PosableCount(const TReactionList& reactions);
+    // Whether a reaction has the two reactants a problem needs.
+    static bool Posable(const TEquation& reaction);
 
     // Leaves the problem on show, before its reactions are replaced.
     void ClearProblem();

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTableWidget>
@@ -47,7 +48,11 @@ constexpr int ResultStep = 15;
 constexpr int StepPromptY = 232;
 constexpr int AnswerWidth = 110;
 constexpr int GivenColumnWidth = 170;
-constexpr int GoalChoicesGap = 15;
+constexpr int ColumnWidth = 100;
+constexpr int RowHeaderWidth = 88;
+constexpr int TableWidth = GivenColumnWidth + 3 * ColumnWidth + 90;
+// The goal choices stand right of the table.
+constexpr int GoalChoicesX = TableX + TableWidth - 1 + 15;
 constexpr int GoalChoiceStep = 20;
 constexpr int CalculatorBesideY = 50;
 
@@ -62,6 +67,36 @@ QString TableText(std::optional<float> value, bool signed_)
     if (!signed_)
         return number;
     return (*value < 0.0f ? QStringLiteral("\u2212") : QStringLiteral("+")) + number;
+}
+
+// A quantity of a substance of the reaction that a set-up may end in: its moles and grams, and
+// the liters of a gas.
+struct GoalChoice {
+    int substance;
+    UnitKind unit;
+    TPhrase words;
+};
+
+std::vector<GoalChoice> GoalChoices(const TEquation& reaction)
+{
+    std::vector<GoalChoice> choices;
+    for (int i = 0; i < int(reaction.Chemicals.size()); ++i) {
+        const TChemical& substance = *reaction.Chemicals[std::size_t(i)];
+        for (UnitKind unit : {UnitKind::Moles, UnitKind::Grams, UnitKind::Liters})
+            if (unit != UnitKind::Liters || HasVolumeCell(substance))
+                choices.push_back({i, unit, QuantityWords({unit, &substance}, QuantityPlace::Label)});
+    }
+    return choices;
+}
+
+// The reaction line laid out as the chart lays out its own, in the formulas' font, on dc; x
+// ends past its last substance.
+void LayOutReaction(Canvas& dc, int& x, const TEquation& reaction, std::vector<LineSpan>& spans)
+{
+    dc.SelectFont(FormulaFont());
+    spans.assign(reaction.Chemicals.size(), {});
+    x = ChartLayout::ReactionLineX;
+    DrawReactionLine(dc, x, ReactionY, reaction, DrawSubstance, spans);
 }
 
 bool AsksForAnswer(Stage stage)
@@ -101,6 +136,11 @@ void LimitingPane::Build()
     }
 
     table_ = new QTableWidget(LimitingExercise::TableRows, 4, this);
+    // In place of the table's own row header, with the clicks and highlights it has.
+    auto* rowHeader = new FormulaHeader(Qt::Vertical, table_);
+    rowHeader->setSectionsClickable(true);
+    rowHeader->setHighlightSections(true);
+    table_->setVerticalHeader(rowHeader);
     table_->setFont(ChartTextFont());
     //: The columns of the table of moles: the quantity given, then before, change and after the reaction.
     table_->setHorizontalHeaderLabels({QCoreApplication::translate("Limiting", "Given"),
@@ -114,10 +154,10 @@ void LimitingPane::Build()
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->setDefaultSectionSize(22);
-    table_->horizontalHeader()->setDefaultSectionSize(100);
+    table_->horizontalHeader()->setDefaultSectionSize(ColumnWidth);
     table_->horizontalHeader()->resizeSection(0, GivenColumnWidth);
-    table_->setGeometry(TableX, TableY, GivenColumnWidth + 100 * 3 + 90, TableHeight);
-    table_->verticalHeader()->setFixedWidth(88);
+    table_->setGeometry(TableX, TableY, TableWidth, TableHeight);
+    table_->verticalHeader()->setFixedWidth(RowHeaderWidth);
     table_->show();
     connect(table_, &QTableWidget::cellClicked, this, [this](int row, int) { TableActivated(row); });
     connect(table_, &QTableWidget::cellActivated, this, [this](int row, int) { TableActivated(row); });
@@ -159,6 +199,10 @@ void LimitingPane::Build()
     connect(&exercise_, &LimitingExercise::SetupChanged, this, [this] { ShowSetup(); });
     connect(&exercise_, &LimitingExercise::TableChanged, this, [this] { ShowTable(); });
     connect(&exercise_, &LimitingExercise::FeedbackChanged, this, [this](const QString& shown, const QString& spoken) {
+        // A sentence wider than the table breaks onto further lines within the widest parts of
+        // the pane, which the frame makes room for, rather than run on past the frame's edge.
+        const bool wide = feedback_->x() + feedback_->OneLineWidth(shown) > TableX + TableWidth;
+        feedback_->SetWrapWidth(wide ? Widest() - feedback_->x() : 0);
         feedback_->Announce({shown, spoken});
     });
     connect(&exercise_, &LimitingExercise::HintPointsAt, this, &LimitingPane::PointAt);
@@ -235,10 +279,9 @@ void LimitingPane::ShowReaction()
         if (reaction) {
             // Laid out as the chart lays out its reaction line, each substance a button on its span.
             MeasuringCanvas dc;
-            dc.SelectFont(FormulaFont());
-            std::vector<LineSpan> spans(reaction->Chemicals.size());
-            int x = ChartLayout::ReactionLineX;
-            DrawReactionLine(dc, x, ReactionY, *reaction, DrawSubstance, spans);
+            std::vector<LineSpan> spans;
+            int x = 0;
+            LayOutReaction(dc, x, *reaction, spans);
             for (std::size_t i = 0; i < reaction->Chemicals.size(); ++i) {
                 const TChemical& substance = *reaction->Chemicals[i];
                 auto* button = new FormulaButton(this, substance);
@@ -358,28 +401,20 @@ void LimitingPane::ShowGoalChoices()
     if (exercise_.CurrentStage() != Stage::ChooseGoal || !exercise_.Current())
         return;
     int y = TableY;
-    const int x = table_->geometry().right() + GoalChoicesGap;
-    const TEquation& reaction = *exercise_.Current();
     QWidget* previous = prompt_;
-    for (int i = 0; i < int(reaction.Chemicals.size()); ++i) {
-        const TChemical& substance = *reaction.Chemicals[std::size_t(i)];
-        for (UnitKind unit : {UnitKind::Moles, UnitKind::Grams, UnitKind::Liters}) {
-            if (unit == UnitKind::Liters && !HasVolumeCell(substance))
-                continue;
-            const TPhrase words = QuantityWords({unit, &substance}, QuantityPlace::Label);
-            auto* button = new QPushButton(words.Shown, this);
-            button->setAccessibleName(words.Spoken);
-            button->setFlat(true);
-            button->setFont(ChartTextFont());
-            button->adjustSize();
-            button->move(x, y);
-            y += GoalChoiceStep;
-            connect(button, &QPushButton::clicked, this, [this, i, unit] { exercise_.ChooseGoal(i, unit); });
-            button->show();
-            setTabOrder(previous, button);
-            previous = button;
-            goalButtons_.push_back(button);
-        }
+    for (const GoalChoice& choice : GoalChoices(*exercise_.Current())) {
+        auto* button = new FormulaPushButton(choice.words.Shown, this);
+        button->setAccessibleName(choice.words.Spoken);
+        button->setFlat(true);
+        button->setFont(ChartTextFont());
+        button->adjustSize();
+        button->move(GoalChoicesX, y);
+        y += GoalChoiceStep;
+        connect(button, &QPushButton::clicked, this, [this, i = choice.substance, unit = choice.unit] { exercise_.ChooseGoal(i, unit); });
+        button->show();
+        setTabOrder(previous, button);
+        previous = button;
+        goalButtons_.push_back(button);
     }
 }
 
@@ -408,11 +443,7 @@ void LimitingPane::ShowStage()
     const bool next = stage == Stage::Done || example;
     next_->setVisible(next);
     if (next) {
-        //: The button that takes the worked example a step on.
-        const QString step = QCoreApplication::translate("Limiting", "Next &step");
-        //: The button that poses the next problem once one is solved.
-        const QString problem = QCoreApplication::translate("Limiting", "&Next problem");
-        next_->setText(example ? step : problem);
+        next_->setText(example ? NextStepText() : NextProblemText());
         next_->adjustSize();
         next_->move(prompt_->x() + prompt_->width() + 10, StepPromptY - 4);
     }
@@ -497,6 +528,18 @@ void LimitingPane::PointAt(const LimitingExercise::HintTarget& target)
     }
 }
 
+QString LimitingPane::NextStepText()
+{
+    //: The button that takes the worked example a step on.
+    return QCoreApplication::translate("Limiting", "Next &step");
+}
+
+QString LimitingPane::NextProblemText()
+{
+    //: The button that poses the next problem once one is solved.
+    return QCoreApplication::translate("Limiting", "Next &problem");
+}
+
 FormulaButton* LimitingPane::Formula(int substance) const
 {
     return substance >= 0 && substance < int(formulas_.size()) ? formulas_[std::size_t(substance)] : nullptr;
@@ -520,7 +563,33 @@ std::vector<QRect> LimitingPane::KeepClear() const
 {
     if (!built_)
         return {};
-    return {setupLine_->geometry(), answer_->geometry(), table_->geometry()};
+    // The answer box with the prompt that says what to type in it.
+    return {setupLine_->geometry(), prompt_->geometry().united(answer_->geometry()), table_->geometry()};
+}
+
+int LimitingPane::WidestOn(MeasuringCanvas& dc) const
+{
+    // The parts as they are laid out, from the reactions alone, so that a pane not on show
+    // builds nothing: the table, the reaction lines and the goal choices beside the table.
+    int widest = TableX + TableWidth;
+    std::vector<LineSpan> spans;
+    for (const auto& reaction : exercise_.Reactions()) {
+        if (!LimitingExercise::Posable(*reaction))
+            continue;
+        int x = 0;
+        LayOutReaction(dc, x, *reaction, spans);
+        widest = std::max(widest, x);
+        dc.SelectFont(ChartTextFont());
+        for (const GoalChoice& choice : GoalChoices(*reaction)) {
+            // As wide as the flat button the style makes around the text.
+            QStyleOptionButton option;
+            option.features = QStyleOptionButton::Flat;
+            option.text = choice.words.Shown;
+            const QSize text(dc.TextWidth(choice.words.Shown), 0);
+            widest = std::max(widest, GoalChoicesX + style()->sizeFromContents(QStyle::CT_PushButton, &option, text).width());
+        }
+    }
+    return widest;
 }
 
 QSize LimitingPane::minimumSizeHint() const

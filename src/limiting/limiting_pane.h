@@ -51,10 +51,11 @@ public:
     // "Show me": the tutor works the problem on show.
     void CmShowMe();
 
-    // The part of the pane the student's eye and the answer are on: the set-up line and the
-    // answer box.
+    // The parts of the pane the student's eye and the answer are on, first the most important:
+    // the set-up line, the answer box with its prompt, the table.
     std::vector<QRect> KeepClear() const override;
     QSize minimumSizeHint() const override;
+    int WidestOn(MeasuringCanvas& dc) const override;
     QString AccessibleText() const override;
 
     // Where the pane puts its parts; the set-up's cards and line stand where the chart's do,
@@ -69,6 +70,9 @@ public:
     QLineEdit* AnswerBox() const { return answer_; }
     // "Next problem" once one is solved, "Next step" while the tutor works an example.
     QPushButton* NextButton() const { return next_; }
+    // The texts of that button, whose Alt letters are beside those of the exercise's menu bar.
+    static QString NextStepText();
+    static QString NextProblemText();
     const QString& FeedbackText() const;
     std::vector<QPushButton*> GoalButtons() const { return goalButtons_; }
     // The calculator, beside the pane while an answer is asked for.

@@ -30,6 +30,8 @@ int Canvas::MeasureCellHeight() const
 
 int BoundingCanvas::MeasureWidth(const QString& text) const
 {
+    if (bound_ == Bound::Designed)
+        return Fonts::TextWidthAtMost(Font(), text);
     const Fonts::WidthBounds bounds = Fonts::TextWidthBounds(Font(), text);
     return bound_ == Bound::Least ? bounds.least : bounds.most;
 }

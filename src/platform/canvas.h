@@ -82,11 +82,12 @@ protected:
 };
 
 // Lays out without drawing and without loading a font: each text as narrow or as wide as it can
-// be (Fonts::TextWidthBounds), and without height. For knowing where something surely ends
-// before its font is needed.
+// be (Fonts::TextWidthBounds), or wider still from the face's design advances alone, which
+// loads no glyph either (Fonts::TextWidthAtMost), and without height. For knowing where
+// something surely ends before its font is needed.
 class BoundingCanvas : public MeasuringCanvas {
 public:
-    enum class Bound { Least, Most };
+    enum class Bound { Least, Most, Designed };
     explicit BoundingCanvas(Bound bound) : bound_(bound) {}
 
 protected:

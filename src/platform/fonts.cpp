@@ -2,6 +2,7 @@
 #include "platform/fonts.h"
 
 #include <QFontMetrics>
+#include <QtEndian>
 #include <QRawFont>
 #include <QString>
 
@@ -106,6 +107,52 @@ const std::optional<QRawFont>& Raw()
         return face;
     }();
     return raw;
+}
+
+// The face's advance widths as it designs them, in font units, as its 'hhea' and 'hmtx' tables
+// give them: what a bound reads that must load no glyph. None where the tables are not there.
+struct DesignedAdvances {
+    QByteArray metrics;  // the 'hmtx' table: an advance and a side bearing for each glyph
+    int count = 0;       // of glyphs with an advance of their own; those after take the last
+    qreal unitsPerEm = 0;
+
+    quint16 Of(quint32 glyph) const
+    {
+        const int i = int(std::min<quint32>(glyph, quint32(count - 1)));
+        return qFromBigEndian<quint16>(metrics.constData() + 4 * i);
+    }
+
+    // The glyph of an ASCII character, looked up once; 0 where the face has none.
+    quint32 AsciiGlyph(char16_t c) const
+    {
+        std::optional<quint32>& glyph = asciiGlyphs[c];
+        if (!glyph) {
+            const QList<quint32> found = Raw()->glyphIndexesForString(QString(QChar(c)));
+            glyph = found.size() == 1 ? found[0] : 0;
+        }
+        return *glyph;
+    }
+    mutable std::array<std::optional<quint32>, 128> asciiGlyphs;
+};
+
+const std::optional<DesignedAdvances>& Designed()
+{
+    static const std::optional<DesignedAdvances> designed = []() -> std::optional<DesignedAdvances> {
+        if (!Raw())
+            return std::nullopt;
+        const QByteArray header = Raw()->fontTable("hhea");
+        constexpr int CountAt = 34;  // numberOfHMetrics, the header's last field
+        if (header.size() < CountAt + 2)
+            return std::nullopt;
+        DesignedAdvances advances;
+        advances.metrics = Raw()->fontTable("hmtx");
+        advances.count = qFromBigEndian<quint16>(header.constData() + CountAt);
+        advances.unitsPerEm = Raw()->unitsPerEm();
+        if (advances.count == 0 || advances.metrics.size() < 4 * advances.count || advances.unitsPerEm <= 0)
+            return std::nullopt;
+        return advances;
+    }();
+    return designed;
 }
 
 // An ASCII character's advance at a size: as the font engine gives it (what QFontMetrics
@@ -311,6 +358,35 @@ WidthBounds TextWidthBounds(const QFont& font, const QString& text)
     if (text.size() > 1 && size.texts.size() < KeptTexts)
         size.texts.emplace(text, bounds);
     return bounds;
+}
+
+int TextWidthAtMost(const QFont& font, const QString& text)
+{
+    const std::optional<DesignedAdvances>& designed = Designed();
+    if (!designed || !IsOfFace(font))
+        return TextWidthBounds(font, text).most;
+    // Rounded up, with a pixel more than the bound of TextWidthBounds spares: the engine's design
+    // advance, in its fixed point, may lie a hair beyond the one computed here.
+    const qreal scale = font.pixelSize() / designed->unitsPerEm;
+    const auto bounding = [scale, &designed](quint32 glyph) {
+        return int(std::ceil(designed->Of(glyph) * scale)) + SlackPerCharacter + 1;
+    };
+    int bound = 0;
+    if (std::all_of(text.begin(), text.end(), IsAscii)) {
+        for (const QChar c : text) {
+            const quint32 glyph = designed->AsciiGlyph(c.unicode());
+            if (glyph == 0)
+                return TextWidthBounds(font, text).most;
+            bound += bounding(glyph);
+        }
+        return bound;
+    }
+    const QList<quint32> glyphs = Raw()->glyphIndexesForString(text);
+    if (glyphs.size() != qsizetype(text.size()) || glyphs.contains(0))
+        return TextWidthBounds(font, text).most;
+    for (const quint32 glyph : glyphs)
+        bound += bounding(glyph);
+    return bound;
 }
 
 QGlyphRun CharacterGlyph(const QFont& font, QChar c)

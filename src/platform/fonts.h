@@ -32,6 +32,11 @@ struct WidthBounds {
 };
 WidthBounds TextWidthBounds(const QFont& font, const QString& text);
 
+// At least TextWidthBounds(font, text).most, from the face's table of design advances alone,
+// which loads no glyph: each character's advance at the font's size rounded down, with two
+// pixels to spare. For knowing cheaply that a text surely fits.
+int TextWidthAtMost(const QFont& font, const QString& text);
+
 // The glyph of one ASCII character in the font, with its origin on the baseline, drawn as
 // the text of that character alone would be; empty for any other character and when the font
 // itself has no glyph for it.

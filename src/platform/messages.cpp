@@ -10,6 +10,8 @@ void Prompts::Show(QWidget* owner, MessageId id)
             message.icon);
 }
 
+void Prompts::UseCalculator(const QWidget*, TCalculator*) {}
+
 QString Prompts::ChooseReactionFile(QWidget*, const QString&)
 {
     return {};

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -54,28 +55,26 @@ QPoint PlaceClear(const QRect& area, const QSize& size, const QPoint& usual, con
         return std::abs(corner.x() - usual.x()) + std::abs(corner.y() - usual.y());
     };
 
-    for (std::size_t kept = keepClear.size(); kept > 0; --kept) {
-        const QPoint* best = nullptr;
-        for (const QPoint& corner : corners) {
-            const QRect window(corner, size);
-            const bool clear = std::none_of(keepClear.begin(), keepClear.begin() + std::ptrdiff_t(kept),
-                                            [&window](const QRect& part) { return window.intersects(part); });
-            if (clear && (!best || distance(corner) < distance(*best)))
-                best = &corner;
-        }
-        if (best)
-            return *best;
-    }
-    if (keepClear.empty())
-        return start;
-    const QPoint* best = &start;
+    // Each corner by how much it covers of each part in order, then by its distance: the first
+    // part wins over all the others, and a part that cannot be cleared is covered as little as
+    // the screen allows before the next one is looked at.
+    const auto covered = [&keepClear, &size](const QPoint& corner) {
+        std::vector<qint64> areas;
+        areas.reserve(keepClear.size());
+        for (const QRect& part : keepClear)
+            areas.push_back(Overlap(QRect(corner, size), part));
+        return areas;
+    };
+    QPoint best = start;
+    std::vector<qint64> least = covered(start);
     for (const QPoint& corner : corners) {
-        const qint64 covered = Overlap(QRect(corner, size), keepClear.front());
-        const qint64 least = Overlap(QRect(*best, size), keepClear.front());
-        if (covered < least || (covered == least && distance(corner) < distance(*best)))
-            best = &corner;
+        const std::vector<qint64> areas = covered(corner);
+        if (areas < least || (areas == least && distance(corner) < distance(best))) {
+            best = corner;
+            least = areas;
+        }
     }
-    return *best;
+    return best;
 }
 
 namespace {
@@ -94,12 +93,29 @@ bool Framed(const QWidget* window)
     return window->isVisible() && window->frameGeometry() != window->geometry();
 }
 
-// The window's decorations once the window manager has added them; until then those of its
-// owner's window, which the same window manager framed.
+// The decorations of the last dialog the window manager framed, which it frames the next one
+// with; none until one was framed.
+std::optional<QMargins>& DialogDecorations()
+{
+    static std::optional<QMargins> decorations;
+    return decorations;
+}
+
+// The window's decorations once the window manager has added them; until then those it gave
+// the program's dialogs, or before the first of them those of its owner's window. A window
+// manager may frame the main window apart: without borders where it fills the screen.
 QMargins DecorationsOf(const QWidget* window, const QWidget* owner)
 {
-    if (Framed(window))
+    if (Framed(window)) {
+        if (window->windowType() == Qt::Dialog)
+            DialogDecorations() = Decorations(window);
         return Decorations(window);
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->windowType() == Qt::Dialog && Framed(other))
+            DialogDecorations() = Decorations(other);
+    if (DialogDecorations())
+        return *DialogDecorations();
     return owner ? Decorations(owner->window()) : QMargins();
 }
 

@@ -13,9 +13,11 @@ class QWidget;
 
 // Where a window of this size goes inside area: as near its usual top-left corner as it can
 // be while it covers none of the parts to keep clear, which come in order of importance.
-// While no place clears them all, the least important is given up; where not even the first
-// can be cleared, the window goes where it covers least of it. Nearness is the distance
-// across plus the distance down. A window larger than the area keeps its top-left corner in it.
+// Where no place clears them all, the window covers as little as it can of the first part,
+// then of the second, and so on: a part is given up only as far as the screen leaves no room
+// for it once the parts before it are clear, and the parts after it are still cleared where
+// they can be. Nearness is the distance across plus the distance down. A window larger than
+// the area keeps its top-left corner in it.
 QPoint PlaceClear(const QRect& area, const QSize& size, const QPoint& usual, const std::vector<QRect>& keepClear);
 
 // Moves a top-level window of the owner's by the top-left corner of its decorations to

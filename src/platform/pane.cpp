@@ -45,6 +45,12 @@ int TPane::WidestAtMost() const
     return WidestOn(dc);
 }
 
+int TPane::WidestDesignBound() const
+{
+    BoundingCanvas dc(BoundingCanvas::Bound::Designed);
+    return WidestOn(dc);
+}
+
 QString TPane::AccessibleText() const
 {
     return {};

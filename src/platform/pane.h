@@ -47,6 +47,9 @@ public:
     int WidestAtMost() const;
     // Widest() where WidestAtMost() is known already: one layout fewer.
     int Widest(int atMost) const;
+    // A looser bound, at least WidestAtMost(), from the face's table of design advances alone:
+    // WidestAtMost() loads the glyphs of the texts it finds exactly, this loads none.
+    int WidestDesignBound() const;
 
     // The parts of the picture that the pane's dialogs and messages leave in view, in pane
     // pixels and in order of importance; none by default.

@@ -8,6 +8,7 @@
 #include <string>
 
 class QWidget;
+class TCalculator;
 enum class MessageId;  // messages.h
 
 enum class MsgIcon { Exclamation, Stop, Information };
@@ -29,6 +30,10 @@ public:
     // "Ta Da !!!!!" after a balanced equation: true when the student confirmed it with its
     // button, false when it was closed any other way.
     virtual bool CorrectDialog(QWidget* owner) = 0;
+    // The calculator of the pane that owns it, handed over as the pane makes it: the value and
+    // answer dialogs asked for on the owner's behalf stand beside it and hand it the keyboard.
+    // The pane keeps it; null hands it back. Only the desktop's prompts show it beside them.
+    virtual void UseCalculator(const QWidget* owner, TCalculator* calculator);
     // "Enter Value": the buffer holds the text shown and, on OK (true), the text typed.
     virtual bool ValueDialog(QWidget* owner, std::string& buffer) = 0;
     // "Correct Setup !!!": the answer entry, with the same buffer convention.

@@ -10,6 +10,9 @@
 #include "app/tutor_app.h"
 #include "problems/word_problem_pane.h"
 #include "app/qt_prompts.h"
+#include "calc/calculator.h"
+#include "chart/entry_dialogs.h"
+#include "chart/stoichiometry_pane.h"
 #include "platform/sounds.h"
 #include "app/main_window.h"
 #include "support/scripted.h"
@@ -17,10 +20,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,12 +54,13 @@ void ReadModalAndClose(QString& name, QString& value, QStringList& labels)
 
 }  // namespace
 
-TEST(WelcomePane, IsNamedAndDescribedByItsTwoLines)
+TEST(WelcomePane, IsNamedAndDescribedByItsLines)
 {
     WelcomePane pane(nullptr);
     EXPECT_EQ(AccessibleText(&pane, QAccessible::Name), "Welcome");
     EXPECT_EQ(AccessibleText(&pane, QAccessible::Description),
-              "Press F2 to balance chemical equations.\nPress F3 to do stoichiometry problems.");
+              "Press F2 to balance chemical equations.\nPress F3 to do stoichiometry problems.\n"
+              "Press F5 to do limiting reactant problems.");
 }
 
 TEST(FramePanes, ThePaneTheFrameSwitchesToDescribesItsReaction)
@@ -114,4 +121,40 @@ TEST(Prompts, MessageBoxesAndTheCongratulationKeepQtsAccessibleTexts)
     EXPECT_EQ(name, "Ta Da !!!!!");
     EXPECT_TRUE(labels.contains("You are correct !!!"));
     EXPECT_TRUE(labels.contains("Don't forget to copy this equation."));
+}
+
+// The value dialog asked for on a pane's behalf stands beside the calculator the pane handed the
+// prompts as it made it: F6 takes the keyboard there, and nowhere once the pane let it go.
+TEST(Prompts, TheValueDialogHandsTheKeyboardToTheCalculatorItsOwnerHandedOver)
+{
+    struct Silent : SoundEvents {
+        bool Play(const SoundEvent&) override { return false; }
+    } sounds;
+    QtPrompts prompts(sounds);
+    QWidget owner;
+    owner.show();
+    auto calculator = std::make_unique<TCalculatorOnDemand>(prompts, &owner);
+    calculator->get()->Present();
+
+    // F6 in the dialog; whether its window kept the keyboard.
+    const auto pressF6 = [&prompts, &owner](TCalculator* expected) {
+        bool kept = true;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TEntryDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            QTest::keyClick(dialog->Edit(), Qt::Key_F6);
+            if (expected)
+                EXPECT_TRUE(QTest::qWaitForWindowActive(expected));
+            kept = dialog->isActiveWindow();
+            dialog->reject();
+        });
+        std::string buffer;
+        prompts.ValueDialog(&owner, buffer);
+        return kept;
+    };
+    EXPECT_FALSE(pressF6(calculator->get()));
+    calculator.reset();
+    EXPECT_TRUE(pressF6(nullptr));
 }

@@ -173,6 +173,23 @@ TEST(CommandLine, SpeaksTheStudentsLanguage)
         EXPECT_TRUE(refused.err.starts_with(row.refusal)) << refused.err;
         EXPECT_NE(refused.err.find("tavik --help"), std::string::npos);
     }
+    // The version's licence lines in the language too.
+    const struct {
+        const char* language;
+        const char* licence;
+    } versions[] = {
+        {"de", "\nCopyright (C) 2026 die Tavik-Entwickler\nLizenz GPLv3+"},
+        {"es", "\nCopyright (C) 2026 los desarrolladores de Tavik\nLicencia GPLv3+"},
+        {"fr", "\nCopyright (C) 2026 les développeurs de Tavik\nLicence GPLv3+"},
+        {"ru", "\nCopyright (C) 2026 разработчики Tavik\nЛицензия GPLv3+"},
+        {"en", "\nCopyright (C) 2026 the Tavik developers\nLicense GPLv3+"},
+    };
+    for (const auto& row : versions) {
+        SCOPED_TRACE(row.language);
+        const Parsed version = Parse({"--version"}, {QString::fromLatin1(row.language)});
+        EXPECT_EQ(version.line.exitStatus, std::optional<int>(0));
+        EXPECT_TRUE(version.out.starts_with("tavik " TAVIK_VERSION_FOR_TESTS + std::string(row.licence))) << version.out;
+    }
 }
 
 

@@ -150,6 +150,7 @@ TEST_F(Frame, LongestBalancingLineHoldsEveryEquationAndInstruction)
     // lies beyond. The frame holds it (StartsOnTheWelcomePaneInAutoMode).
     const int widest = frame->BalancePane->Widest();
     EXPECT_GE(frame->BalancePane->WidestAtMost(), widest);
+    EXPECT_GE(frame->BalancePane->WidestDesignBound(), frame->BalancePane->WidestAtMost());
     frame->Action(Command::Balancing)->trigger();
     int reached = 0;
     for (int i = 0; i < int(frame->BalancePane->Exercise().Reactions().size()); ++i) {
@@ -312,20 +313,20 @@ TEST(FramePlacement, MeasuresEachSetOnceAndOnlyWhereTheWidthCanChange)
     LinePane narrow(300), middle(700), wide(600);
     FramePlacement placement(frame);
     placement.HoldPanes({&narrow, &middle, &wide});
-    // A bound each, then the widest bound measured (with the least of each text, which ends
-    // where the bound does), and the narrower ones not.
+    // A bound each from the face's table, then the widest bounded again, and measured (with the
+    // least of each text, which ends where the bound does), and the narrower ones not.
     placement.Place();
     EXPECT_EQ(frame.width(), 700 + TPane::NeededMargin);
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 1}));
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 1}));
     placement.Place();
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 1}))
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 1}))
         << "the same sets are not laid out again";
 
     // A wider set on one pane: that pane alone is laid out again, and measured.
     wide.SetWidest(760);
     placement.WidenFor(&wide);
     EXPECT_EQ(frame.width(), 760 + TPane::NeededMargin);
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 2, 3}));
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 3}));
 
     // Wider than the screen: the frame takes the screen's width, and a pane that takes a new
     // set later is bounded but not measured, as nothing it measures could widen the frame.
@@ -334,18 +335,21 @@ TEST(FramePlacement, MeasuresEachSetOnceAndOnlyWhereTheWidthCanChange)
     EXPECT_EQ(frame.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
     middle.SetWidest(1500);
     placement.WidenFor(&middle);
-    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 3, 5}));
+    EXPECT_EQ(std::vector<int>({narrow.layouts, middle.layouts, wide.layouts}), std::vector<int>({1, 4, 5}));
 }
 
 TEST_F(Frame, WidestChartHoldsEveryReactionLine)
 {
     // Each reaction's line, painted, ends inside the widest chart; one of them at it. Its
-    // bound lies beyond, yet close enough that a screen of 1024 x 768 holds it.
+    // bounds lie beyond, the looser one from the face's table too, yet close enough that a
+    // screen of 1024 x 768 holds it.
     const int widest = frame->ChartPane->Widest();
     const int bound = frame->ChartPane->WidestAtMost();
     EXPECT_GE(bound, widest);
+    const int designBound = frame->ChartPane->WidestDesignBound();
+    EXPECT_GE(designBound, bound);
     const QRect screen(0, 0, 1024, 768);
-    EXPECT_EQ(MainWindow::Placement(screen, bound + TPane::NeededMargin), MainWindow::Placement(screen, 0));
+    EXPECT_EQ(MainWindow::Placement(screen, designBound + TPane::NeededMargin), MainWindow::Placement(screen, 0));
     bool reached = false;
     frame->Action(Command::Manual)->trigger();
     frame->Action(Command::Problems)->trigger();
@@ -677,22 +681,25 @@ TEST_F(Frame, ClosingWithoutHelpCallsNoHelp)
     EXPECT_TRUE(help.calls.empty());
 }
 
-TEST(WelcomePane, ShowsItsTwoLinesInTheDefaultFont)
+TEST(WelcomePane, ShowsItsLinesInTheDefaultFont)
 {
     WelcomePane pane(nullptr);
     RecordingCanvas dc;
     const QFont font = dc.Font();
     pane.Paint(dc);
-    ASSERT_EQ(dc.Calls().size(), 2u);
-    EXPECT_EQ(dc.Calls()[0].text, "Press F2 to balance chemical equations.");
-    EXPECT_EQ(dc.Calls()[0].x, 10);
-    EXPECT_EQ(dc.Calls()[0].y, 55);
-    EXPECT_EQ(dc.Calls()[1].text, "Press F3 to do stoichiometry problems.");
-    EXPECT_EQ(dc.Calls()[1].x, 10);
-    EXPECT_EQ(dc.Calls()[1].y, 75);
-    for (const DrawCall& call : dc.Calls()) {
-        EXPECT_EQ(call.font, font);
-        EXPECT_EQ(call.color, Colors::Black);
+    const struct {
+        const char* text;
+        int y;
+    } lines[] = {{"Press F2 to balance chemical equations.", 55},
+                 {"Press F3 to do stoichiometry problems.", 75},
+                 {"Press F5 to do limiting reactant problems.", 95}};
+    ASSERT_EQ(dc.Calls().size(), std::size(lines));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        EXPECT_EQ(dc.Calls()[i].text, lines[i].text);
+        EXPECT_EQ(dc.Calls()[i].x, 10);
+        EXPECT_EQ(dc.Calls()[i].y, lines[i].y);
+        EXPECT_EQ(dc.Calls()[i].font, font);
+        EXPECT_EQ(dc.Calls()[i].color, Colors::Black);
     }
 }
 

@@ -318,6 +318,30 @@ TEST_F(ReactionsMenu, ReactionsTooWideForAnExerciseAreLeftOutAndSaidOnce)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// A teacher's line balanced with every coefficient 1 is no balancing exercise, as the bank's are
+// not: F2 leaves it out without a word, F3 poses it.
+TEST_F(ReactionsMenu, AFilesLineBalancedWithEveryCoefficientOneIsPosedForStoichiometryOnly)
+{
+    const QString file = Write("ones.txt", "NaOH(aq) + HCl(aq) -> NaCl(aq) + H2O(l)\nH2(g) + Cl2(g) -> HCl(g)\n");
+    Start(file, nullptr);
+    frame->Action(Command::Balancing)->trigger();
+    EXPECT_TRUE(prompts.messages.empty());
+    ASSERT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 1);
+    EXPECT_EQ(BalancingReaction(), "H2 Cl2 HCl");
+    frame->Action(Command::Problems)->trigger();
+    EXPECT_EQ(int(frame->ProblemPane->Exercise().Reactions().size()), 2);
+    frame->Action(Command::QuitReactions)->trigger();
+
+    // A file of such lines alone leaves balancing to the built-in reactions, and says so.
+    Start(Write("only-ones.txt", "NaOH(aq) + HCl(aq) -> NaCl(aq) + H2O(l)\n"), nullptr);
+    frame->Action(Command::Balancing)->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"None of the chosen reactions fits this exercise, so it uses the "
+                                                   "built-in reactions."});
+    EXPECT_EQ(int(frame->BalancePane->Exercise().Reactions().size()), 2);
+    frame->Action(Command::Problems)->trigger();
+    EXPECT_EQ(int(frame->ProblemPane->Exercise().Reactions().size()), 1);
+}
+
 // The message a file gives when it is chosen: its refused lines, then its notices (on lines that
 // are posed, so a file with notices alone is no warning), each list cut at 15 lines.
 TEST_F(ReactionsMenu, AFilesMessageListsItsRefusedLinesAndItsNoticesApart)

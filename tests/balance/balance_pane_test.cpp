@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -652,6 +654,70 @@ TEST_F(BalanceWindowTest, AWrongCheckCountsTheAtomsOrNamesTheCommonFactor)
         EXPECT_EQ(dc.TextsAt(10, 345), std::vector<QString>{row.feedback});
         EXPECT_TRUE(pane.AccessibleText().contains(QString::fromLatin1(row.spoken))) << pane.AccessibleText().toStdString();
     }
+}
+
+// A feedback wider than the window's view of the pane goes on further lines within it, broken
+// between the elements' counts, and the Hint button moves down below it; a view wide enough
+// has it on one line, where it always stood.
+TEST_F(BalanceWindowTest, AFeedbackTooWideForTheViewWrapsWithinIt)
+{
+    const QString feedback = "Atoms left | right (* not balanced): Ca 1 | 1, C 1 | 1, O 3 | 3, H 1 | 2 *, Cl 1 | 2 *";
+    QScrollArea view;
+    view.setWidgetResizable(true);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BalancePane shown(nullptr, random, prompts);
+    view.setWidget(&shown);
+    view.resize(500, 600);
+    view.show();
+    random.PushIndex(Carbonate, int(shown.Exercise().Reactions().size()));
+    ASSERT_EQ(shown.NextReaction(), 1);
+    QTest::keyClick(&shown, Qt::Key_Return);
+    ASSERT_EQ(shown.Exercise().Feedback().Shown, feedback);
+    const auto* hint = shown.findChild<QPushButton*>();
+    ASSERT_NE(hint, nullptr);
+
+    const auto lines = [&shown, &view] {
+        RecordingCanvas dc;
+        shown.Paint(dc);
+        QStringList drawn;
+        for (int y = 345;; y += 24) {
+            const std::vector<QString> at = dc.TextsAt(10, y);
+            if (at.empty())
+                return drawn;
+            for (const QString& text : at) {
+                EXPECT_LE(10 + Fonts::TextWidth(shown.SmallFont, text), view.viewport()->width()) << text.toStdString();
+                drawn << text;
+            }
+        }
+    };
+    const QStringList narrow = lines();
+    ASSERT_GE(narrow.size(), 2);
+    EXPECT_EQ(narrow.join(u' '), feedback);
+    for (const QString& line : narrow.mid(1))
+        EXPECT_TRUE(line[0].isLetter()) << "each line starts at an element: " << line.toStdString();
+    EXPECT_EQ(hint->y(), 380 + 24 * (int(narrow.size()) - 1));
+    EXPECT_GT(hint->y(), 345 + 24 * (int(narrow.size()) - 1) + 20) << "the button below the last line";
+
+    EXPECT_NE(shown.childAt(12, 345 + 24 + 10), nullptr) << "the feedback's widget covers its second line";
+
+    view.resize(1200, 600);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(lines(), QStringList{feedback});
+    EXPECT_EQ(hint->y(), 380);
+
+    // Narrowed while another pane is on show, it wraps again when it comes back.
+    shown.hide();
+    view.resize(500, 600);
+    QCoreApplication::sendPostedEvents();
+    shown.show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(lines(), narrow);
+    EXPECT_EQ(hint->y(), 380 + 24 * (int(narrow.size()) - 1));
+    EXPECT_NE(shown.childAt(12, 345 + 24 + 10), nullptr);
+    view.takeWidget();
+    prompts.messages.clear();
 }
 
 // F4 in turns: the element to count, the marker on a wrong blank, that blank filled in; a

@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -96,6 +98,14 @@ void ExpectLayout(QDialog& dialog, const std::vector<const char*>& texts, int in
         EXPECT_GE(button->width(), units.X(32));
         EXPECT_GE(button->height(), units.Y(20));
     }
+    // The height the dialog has over its rows goes to the texts: the box and the buttons stand
+    // at its foot, a row's spacing apart, as far from the texts as from each other.
+    auto* row = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(row, nullptr);
+    const QRect foot = InDialog(dialog, row);
+    const int texts = std::max(bottom, InDialog(dialog, panels[0]).bottom());
+    EXPECT_EQ(dialog.height() - 1 - foot.bottom(), dialog.layout()->contentsMargins().bottom());
+    EXPECT_EQ(foot.top() - box.bottom(), box.top() - texts);
     for (QWidget* child : dialog.findChildren<QWidget*>())
         EXPECT_TRUE(dialog.rect().contains(InDialog(dialog, child))) << "a control lies outside the dialog";
     EXPECT_EQ(CutTexts(dialog), QStringList());

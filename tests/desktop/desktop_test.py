@@ -20,12 +20,15 @@ menus)."""
 import argparse
 import os
 import re
+import shutil
+import signal
+import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
-from desktop import BLACK, BLUE, GREEN, Desktop, Failure, Tutor, open_answer_dialog  # noqa: E402
+from desktop import BLACK, BLUE, GREEN, Desktop, Failure, Tutor, open_answer_dialog, wait_for  # noqa: E402
 
 WELCOME, BALANCING, CHART, PROBLEMS, LIMITING, ENDED = "welcome", "balancing", "chart", "word problems", "limiting", "ended"
 
@@ -742,6 +745,22 @@ def balancing_line(tutor):
     return (fx + max(black) if black else None), any(RED in row for row in band)
 
 
+def equation_rect(tutor):
+    """The balancing pane's equation line as it stands on the screen: its black text in the
+    band where balancing_line finds it, or None."""
+    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+    shot = tutor.desktop.pixels((fx, fy, fw, fh))
+    first = next((y for y, row in enumerate(shot) if BLUE in row), None)
+    if first is None:
+        return None
+    top = max(0, first - 160)
+    black = [(x, top + y) for y, row in enumerate(shot[top:first - 110]) for x, p in enumerate(row) if p == BLACK]
+    if not black:
+        return None
+    xs, ys = [x for x, _ in black], [y for _, y in black]
+    return (fx + min(xs), fy + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+
 # The screens of the placement rows: the answer dialog and the calculator clear of the set-up
 # line, inside the screen.
 PLACEMENT_SCREENS = [(1280, 1024), (800, 600), (640, 480)]
@@ -810,9 +829,73 @@ def check_screens(args):
                         not overlaps(placed["Calculator"], shown), f"({placed['Calculator']} and {shown})")
                 if args.shots:
                     d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-answer.png"))
+                # A wrong answer: its message, title bar and all, leaves the set-up line and the
+                # explanation line under it in view.
+                tutor.activate(answer)
+                tutor.type("9")
+                tutor.keys("Return")
+                sorry = tutor.window("Sorry")
+                time.sleep(0.8)
+                message = tutor.frame_rect(sorry)
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-sorry.png"))
+                row(f"{size}: the wrong answer's message leaves the set-up line in view",
+                    line is not None and not overlaps(message, line), f"({message} and {line})")
+                covered = covered_text(tutor, message, line, sorry)
+                row(f"{size}: the wrong answer's message leaves the explanation line in view", covered == 0,
+                    f"({covered} pixels of text under {message})")
+            finally:
+                tutor.close()
+
+            # The congratulation, title bar and all, leaves the balanced equation in view.
+            path = os.path.join(d.runtime, "one-reaction.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("Fe2O3(s) + CO(g) -> Fe(s) + CO2(g)\n")
+            tutor = Tutor(d, args.program, arguments=("--reactions", path))
+            try:
+                tutor.activate(tutor.frame)
+                tutor.keys("F2")
+                tutor.keys("1", "Tab", "3", "Tab", "2", "Tab", "3")
+                equation = equation_rect(tutor)
+                tutor.keys("Return")
+                correct = tutor.window("Ta Da !!!!!")
+                time.sleep(0.8)
+                rect = tutor.frame_rect(correct)
+                if args.shots:
+                    d.screenshot(os.path.join(args.shots, f"screens-{args.wm}-{size}-balanced.png"))
+                row(f"{size}: the congratulation leaves the equation in view",
+                    equation is not None and not overlaps(rect, equation), f"({rect} and {equation})")
             finally:
                 tutor.close()
     return failures
+
+
+def covered_text(tutor, rect, line, message):
+    """How many black pixels of the explanation line, in the rows just under the set-up line,
+    lay under rect: counted once the message is closed, where neither the answer dialog asked
+    again nor the calculator stands."""
+    if line is None:
+        return -1
+    tutor.activate(message)
+    tutor.keys("Return")
+    wait_gone(tutor, "Sorry")
+    time.sleep(0.8)
+    others = [tutor.frame_rect(w) for title in ("Correct Setup !!!", "Calculator") for w in tutor.windows(title)]
+    lx, ly, lw, lh = line
+    # Inside the frame's client area: the screen around it is black too.
+    fx, fy, fw, fh = tutor.client_rect(tutor.frame)
+    left, right = max(rect[0], fx), min(rect[0] + rect[2], fx + fw)
+    if right <= left:
+        return 0
+    band = (left, ly + lh, right - left, 40)
+    shot = tutor.desktop.pixels(band)
+    count = 0
+    for y, pixels in enumerate(shot):
+        for x, p in enumerate(pixels):
+            point = (band[0] + x, band[1] + y, 1, 1)
+            if p == BLACK and overlaps(point, rect) and not any(overlaps(point, o) for o in others):
+                count += 1
+    return count
 
 
 def cut_chart(tutor, scale=1):
@@ -941,23 +1024,20 @@ def check_teacher_file(args):
     return failures
 
 
-# What the program may write in the student's home folder unasked, as the README lists it: on a
-# desktop without a session bus (as these tests' desktops are), the D-Bus address that the first
-# connection starts.
-MAY_WRITE = (re.compile(r"\.dbus/session-bus/.*"),)
-
-
 def files_under(folder):
     return sorted(os.path.relpath(os.path.join(root, name), folder)
                   for root, _, names in os.walk(folder) for name in names)
 
 
 def check_files(args):
-    """A session with a home folder of its own: a sound, both file dialogs opened and cancelled,
-    then a choice of the Reactions menu, which the program keeps. Nothing else is written: no
-    Qt settings of the file dialogs' folders, no sound library's cache."""
+    """A session with a home folder of its own on a desktop without a session bus: a sound, both
+    file dialogs opened and cancelled, then a choice of the Reactions menu, which the program
+    keeps. Nothing else is written: no Qt settings of the file dialogs' folders, no sound
+    library's cache, no address of a session bus that D-Bus would have started. Then a bus that
+    D-Bus started before for the display is found and used."""
     failures, row = checker("files written")
     with Desktop(args.display, args.wm) as d:
+        d.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         home = os.path.join(d.runtime, "student")
         os.makedirs(home)
         tutor = Tutor(d, args.program, env={"HOME": home})
@@ -981,19 +1061,61 @@ def check_files(args):
             tutor.keys("Escape")
             tutor.activate(work)
             tutor.keys("Escape")
-            unasked = [f for f in files_under(home) if not any(p.fullmatch(f) for p in MAY_WRITE)]
-            row("a sound and two file dialogs write nothing else", unasked == [], unasked)
+            row("a sound and two file dialogs write nothing, nor does D-Bus", files_under(home) == [],
+                files_under(home))
             tutor.activate(tutor.frame)
             tutor.keys("alt+r", "1")
             time.sleep(0.5)
-            written = [f for f in files_under(home) if not any(p.fullmatch(f) for p in MAY_WRITE)]
             row("the Reactions menu's choice is kept in the program's settings",
-                written == [".config/tavik/tavik.conf"], written)
+                files_under(home) == [".config/tavik/tavik.conf"], files_under(home))
         finally:
             tutor.close()
-        left = [f for f in files_under(home) if not any(p.fullmatch(f) for p in MAY_WRITE)]
-        row("nothing more at exit", left == [".config/tavik/tavik.conf"], left)
+        row("nothing more at exit", files_under(home) == [".config/tavik/tavik.conf"], files_under(home))
+        check_kept_bus(d, args, row)
     return failures
+
+
+def check_kept_bus(d, args, row):
+    """A session bus that D-Bus started on this display for another program (dbus-launch, as D-Bus
+    starts one), its address kept in the home folder: the program connects to it."""
+    if not shutil.which("dbus-launch") or not shutil.which("dbus-send"):
+        row("a bus started before is used", False, "dbus-launch or dbus-send missing")
+        return
+    home = os.path.join(d.runtime, "another")
+    os.makedirs(home)
+    env = dict(d.env, HOME=home)
+    with open("/etc/machine-id") as f:
+        machine = f.read().strip()
+    launched = subprocess.run(["dbus-launch", f"--autolaunch={machine}", "--close-stderr"], env=env,
+                              capture_output=True, text=True, timeout=20, check=True).stdout
+    told = dict(line.split("=", 1) for line in launched.splitlines() if "=" in line)
+    address = told["DBUS_SESSION_BUS_ADDRESS"].strip("'")
+    bus = int(told["DBUS_SESSION_BUS_PID"])
+    try:
+        tutor = Tutor(d, args.program, env={"HOME": home})
+        try:
+            def on_bus():
+                names = subprocess.run(["dbus-send", f"--bus={address}", "--dest=org.freedesktop.DBus", "--print-reply",
+                                        "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"],
+                                       capture_output=True, text=True).stdout
+                for name in re.findall(r'"(:[0-9.]+)"', names):
+                    reply = subprocess.run(["dbus-send", f"--bus={address}", "--dest=org.freedesktop.DBus", "--print-reply",
+                                            "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                                            f"string:{name}"], capture_output=True, text=True).stdout.split()
+                    if reply and reply[-1] == str(tutor.process.pid):
+                        return True
+                return False
+            try:
+                connected = wait_for("the program on the bus", on_bus, 10)
+            except Failure:
+                connected = False
+            row("a bus started before for the display is used", connected)
+        finally:
+            tutor.close()
+        row("its address stays the one file there", files_under(home) == [f".dbus/session-bus/{machine}-{d.display}"],
+            files_under(home))
+    finally:
+        os.kill(bus, signal.SIGTERM)
 
 
 def main():

@@ -169,8 +169,8 @@ TEST_F(SentenceTable, ExplanationsAndHints)
         {"the molar volume of a solid", SodiumToHydrogenGrams, 1, CardSides{Liters, None, Moles, None},
          {"Na is not a gas: 22.4 liters per mole holds for gases only.",
           "Na ist kein Gas: 22.4 Liter pro Mol gelten nur für Gase.",
-          "Na no es un gas: 22.4 litros por mol solo vale para gases.",
-          "Na n'est pas un gaz\u00a0: 22.4 litres par mole ne vaut que pour les gaz.",
+          "Na no es un gas: 22.4 litros por mol solo valen para los gases.",
+          "Na n'est pas un gaz\u00a0: 22.4 litres par mole ne valent que pour les gaz.",
           "Na — не газ: молярный объём 22.4 литра на моль верен только для газов."}},
         {"another substance than the goal's", SodiumToHydrogenGrams, 1, CardSides{Grams, Na, Moles, Na},
          {"This card gives grams of Na, and the goal is H2.",
@@ -201,7 +201,7 @@ TEST_F(SentenceTable, ExplanationsAndHints)
           "Beginne mit den Litern H2: 22.4 Liter pro Mol eines Gases rechnen sie in Mol um.",
           "Empieza por los litros de H2: 22.4 litros por mol de un gas los convierten en moles.",
           "Partez des litres de H2\u00a0: 22.4 litres par mole de gaz les convertissent en moles.",
-          "Начните с литров H2: 22.4 литра на моль газа превращают их в моли."}},
+          "Начните с литров H2: молярный объём газа, 22.4 литра на моль, превращает их в моли."}},
         {"start from moles, the coefficients", HydrogenMolesToAmmoniaGrams, 0, std::nullopt,
          {"Start from moles of H2: the coefficients of the equation turn them into moles of NH3.",
           "Beginne mit den Mol H2: Die Koeffizienten der Gleichung rechnen sie in Mol NH3 um.",
@@ -225,7 +225,7 @@ TEST_F(SentenceTable, ExplanationsAndHints)
           "Der Ansatz ergibt Mol NH3: 22.4 Liter pro Mol eines Gases rechnen sie in Liter um.",
           "El planteamiento da moles de NH3: 22.4 litros por mol de un gas los convierten en litros.",
           "Le calcul donne des moles de NH3\u00a0: 22.4 litres par mole de gaz les convertissent en litres.",
-          "Решение даёт моли NH3: 22.4 литра на моль газа превращают их в литры."}},
+          "Решение даёт моли NH3: молярный объём газа, 22.4 литра на моль, превращает их в литры."}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -257,6 +257,46 @@ TEST_F(SentenceTable, TheSpokenSentenceIsTheShownOneWithItsFormulasSpeltOut)
                            "Le calcul donne des moles de H 2\u00a0: la masse molaire de H 2 les convertit en grammes.",
                            "Решение даёт моли H 2: молярная масса H 2 превращает их в граммы."},
                           [&] { return NextCardHint(setup).Spoken; });
+}
+
+// A card as the screen reader reads it: the units its language writes as symbols said as words,
+// in the form that its number asks, and its formulas spelt out; the set-up line's start likewise.
+TEST_F(SentenceTable, CardsAreReadWithTheirUnitsAsWords)
+{
+    struct Row {
+        const char* name;
+        CardSides card;
+        Expected words;
+    };
+    const Row rows[] = {
+        {"a molar mass", {Grams, N2, Moles, N2},
+         {"28 grams N 2 over 1 mole N 2", "28 Gramm N 2 durch 1 Mol N 2", "28 gramos N 2 entre 1 mol N 2",
+          "28 grammes N 2 sur 1 mole N 2", "28 граммов N 2 делить на 1 моль N 2"}},
+        {"a mole ratio", {Moles, NH3, Moles, N2},
+         {"2 mole N H 3 over 1 mole N 2", "2 Mol N H 3 durch 1 Mol N 2", "2 moles N H 3 entre 1 mol N 2",
+          "2 moles N H 3 sur 1 mole N 2", "2 моля N H 3 делить на 1 моль N 2"}},
+        {"the molar volume", {Liters, None, Moles, None},
+         {"22.4 liters over 1 mole", "22.4 Liter durch 1 Mol", "22.4 litros entre 1 mol", "22.4 litres sur 1 mole",
+          "22.4 литра делить на 1 моль"}},
+        {"a molar mass of a whole number of grams", {Grams, NH3, Moles, NH3},
+         {"17 grams N H 3 over 1 mole N H 3", "17 Gramm N H 3 durch 1 Mol N H 3", "17 gramos N H 3 entre 1 mol N H 3",
+          "17 grammes N H 3 sur 1 mole N H 3", "17 граммов N H 3 делить на 1 моль N H 3"}},
+    };
+    // The cards are written in the language on show, so each language builds its own.
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ExpectInEveryLanguage(row.words, [&] {
+            Build(NitrogenToAmmoniaLiters, 0);
+            const TConvert* card = Card(row.card);
+            return card ? CardWords(*card) : QStringLiteral("no such card");
+        });
+    }
+    ExpectInEveryLanguage({"10.0 grams N 2 over 1", "10.0 Gramm N 2 durch 1", "10.0 gramos N 2 entre 1",
+                           "10.0 grammes N 2 sur 1", "10.0 грамма N 2 делить на 1"},
+                          [&] {
+                              Build(NitrogenToAmmoniaLiters, 0);
+                              return SetupItemWords(setup.SetupItems().front());
+                          });
 }
 
 // The word problems' questions, one for each way the goal is linked to the start, with each
@@ -318,6 +358,53 @@ TEST_F(SentenceTable, Questions)
             return setup.Goal().Text;
         });
     }
+}
+
+// The prompt that asks where a value typed goes is one sentence in every language, drawn on the
+// two lines its translation breaks it into ("|" here).
+TEST(ValuePrompt, IsOneSentenceOnTwoLines)
+{
+    const struct {
+        UnitKind kind;
+        Expected prompt;
+    } rows[] = {
+        {UnitKind::Grams,
+         {"Click the left mouse button on the symbol of the substance|you want to assign the mass to.",
+          "Klicke mit der linken Maustaste auf die Formel des Stoffes,|dem du die Masse geben willst.",
+          "Haz clic con el botón izquierdo en la fórmula de la sustancia|a la que quieres dar la masa.",
+          "Cliquez avec le bouton gauche sur la formule de l'espèce|à laquelle vous voulez attribuer la masse.",
+          "Щёлкните левой кнопкой мыши по формуле вещества,|которому принадлежит эта масса."}},
+        {UnitKind::Moles,
+         {"Click the left mouse button on the symbol of the substance|you want to assign the moles to.",
+          "Klicke mit der linken Maustaste auf die Formel des Stoffes,|dem du die Stoffmenge geben willst.",
+          "Haz clic con el botón izquierdo en la fórmula de la sustancia|a la que quieres dar los moles.",
+          "Cliquez avec le bouton gauche sur la formule de l'espèce|à laquelle vous voulez attribuer la quantité de "
+          "matière.",
+          "Щёлкните левой кнопкой мыши по формуле вещества,|которому принадлежит это количество вещества."}},
+        {UnitKind::Liters,
+         {"Click the left mouse button on the symbol of the substance|you want to assign the volume to.",
+          "Klicke mit der linken Maustaste auf die Formel des Stoffes,|dem du das Volumen geben willst.",
+          "Haz clic con el botón izquierdo en la fórmula de la sustancia|a la que quieres dar el volumen.",
+          "Cliquez avec le bouton gauche sur la formule de l'espèce|à laquelle vous voulez attribuer le volume.",
+          "Щёлкните левой кнопкой мыши по формуле вещества,|которому принадлежит этот объём."}},
+    };
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < Columns.size(); ++i) {
+            SCOPED_TRACE(Columns[i]);
+            InstallTranslation({QString::fromLatin1(Columns[i])});
+            FixedRandom random(3);
+            ScriptedPrompts prompts;
+            ChartExercise exercise(random, prompts);
+            ASSERT_TRUE(exercise.NextReaction());
+            prompts.QueueText("5");
+            exercise.EnterValue(row.kind);
+            QStringList lines;
+            for (const QString& line : exercise.PromptLines())
+                lines << line;
+            EXPECT_EQ(lines.join(u'|').toStdString(), row.prompt[i]);
+        }
+    }
+    InstallTranslation({});
 }
 
 // The record of work writes the value given and the start as the sentences write an amount:

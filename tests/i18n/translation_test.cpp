@@ -28,6 +28,7 @@
 #include "support/scripted.h"
 #include "platform/sounds.h"
 #include "chart/chart_pane.h"
+#include "limiting/limiting_pane.h"
 #include "support/text_room.h"
 #include "platform/translation.h"
 
@@ -300,7 +301,7 @@ const LanguageCase Languages[] = {
     {"de", "Wie viel ", "?", {"Tavik", "Alt", "plus", "minus", "Navigation", "Vol"}},
     {"es", "\u00bfCu\u00e1ntos ", "?",
      {"Tavik", "Alt", "moles", "Moles", "Manual", "decimal", "factor", "gas", "produce", "tutor"}},
-    {"fr", "Combien de ", "\u00a0?", {"Tavik", "Alt", "Ctrl", "plus", "Navigation", "Information", "moles", "Moles", "Mode", "Coefficients",
+    {"fr", "Combien de ", "\u00a0?", {"Tavik", "Alt", "Ctrl", "plus", "Navigation", "Information", "mole", "moles", "Moles", "Mode", "Coefficients",
       "conversion", "inverse", "point", "volume", "action"}},
     {"ru", "\u0421\u043a\u043e\u043b\u044c\u043a\u043e ", "?", {"Tavik", "Alt", "Ctrl", "Enter", "Tab", "Home"}},
 };
@@ -726,8 +727,8 @@ std::optional<QChar> MnemonicOf(const QString& text)
 }
 
 // In every language no two titles of the menu bar, no two items of one pop-up and no two items
-// of the exercise's menu bar are chosen by one letter: the first would take the key and the
-// second could not be reached by it.
+// of the exercise's menu bar or buttons of a pane beside it are chosen by one letter: the first
+// would take the key and the second could not be reached by it.
 TEST_F(Language, NoMenuHasTwoItemsOnOneLetter)
 {
     QStringList languages = TranslatedLanguages();
@@ -749,6 +750,8 @@ TEST_F(Language, NoMenuHasTwoItemsOnOneLetter)
             if (!titles.isEmpty())
                 groups[QStringLiteral("menu bar")] = titles;
         }
+        // The limiting-reactant pane's button stands beside the exercise's menu bar.
+        groups[QStringLiteral("exercise bar")] << LimitingPane::NextStepText() << LimitingPane::NextProblemText();
         ASSERT_EQ(groups.size(), 6u) << "the menu bar, its four pop-ups and the exercise bar";
         for (const auto& [group, texts] : groups) {
             std::map<QChar, QString> taken;

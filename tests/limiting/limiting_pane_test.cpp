@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -161,6 +164,26 @@ TEST_F(LimitingPaneTest, TheKeyboardAloneWorksAProblemInManualMode)
     EXPECT_EQ(pane.Exercise().CurrentStage(), Stage::TypeYield);
 }
 
+// The calculator, on show while an answer is asked for, keeps clear of the set-up line first,
+// then of the answer box and the prompt that says what to type there.
+TEST_F(LimitingPaneTest, TheCalculatorKeepsClearOfTheSetupLineThenThePromptWithItsAnswerBox)
+{
+    PoseSodium();
+    while (pane.Exercise().CurrentStage() == Stage::PickCards)
+        QTest::mouseClick(ExpectedCard(), Qt::LeftButton);
+    ASSERT_TRUE(pane.AnswerBox()->isVisible());
+    const std::vector<QRect> clear = pane.KeepClear();
+    ASSERT_GE(clear.size(), 2u);
+    QLabel* prompt = nullptr;
+    for (QLabel* label : pane.findChildren<QLabel*>())
+        if (label->text() == pane.Exercise().Prompt().Shown)
+            prompt = label;
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(clear[1].contains(prompt->geometry()));
+    EXPECT_TRUE(clear[1].contains(pane.AnswerBox()->geometry()));
+    EXPECT_FALSE(clear[0].intersects(prompt->geometry())) << "the set-up line comes first";
+}
+
 TEST_F(LimitingPaneTest, ASecondHintTakesTheKeyboardToTheCardItSpeaksOf)
 {
     PoseSodium();
@@ -219,9 +242,182 @@ TEST_F(LimitingPaneTest, TheWorkedExampleGoesOnAStepAtAKeyThenPosesTheStudentsPr
     EXPECT_EQ(QApplication::focusWidget(), pane.Cards().front()) << "the keyboard on the first card, for the student";
 }
 
+// The lowest row of ink between two columns of a picture: black, blue and magenta text, which
+// have no green, on the white and greys of the widgets.
+int InkBottom(const QImage& image, int left, int right)
+{
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = left; x <= right; ++x)
+            if (qGreen(image.pixel(x, y)) < 100)
+                return y;
+    return -1;
+}
+
+// A picture whose first ink is the start of text: the count digit at `count` stands lower than
+// the letter at `letter` by the chart's drop, the text drawn a character at a time.
+void ExpectCountLowered(const QImage& image, const QFont& font, const QString& text, qsizetype letter, qsizetype count)
+{
+    int start = 0;
+    while (start < image.width() && InkBottom(image, start, start) < 0)
+        ++start;
+    ASSERT_LT(start, image.width()) << "no text drawn";
+    const auto span = [&](qsizetype i) {
+        int left = start;
+        for (qsizetype k = 0; k < i; ++k)
+            left += Fonts::TextWidth(font, QString(text[k]));
+        return std::pair(left + 1, left + Fonts::TextWidth(font, QString(text[i])) - 2);
+    };
+    const auto [letterLeft, letterRight] = span(letter);
+    const auto [countLeft, countRight] = span(count);
+    const int letterBottom = InkBottom(image, letterLeft, letterRight);
+    ASSERT_GE(letterBottom, 0);
+    EXPECT_EQ(InkBottom(image, countLeft, countRight) - letterBottom, SubscriptDrop) << text.toStdString();
+}
+
+TEST_F(LimitingPaneTest, TheTableAndTheGoalsLowerTheCountsOfTheirFormulas)
+{
+    PoseSodium(false);
+    QTableWidget* table = pane.Table();
+    QHeaderView* rows = table->verticalHeader();
+    const QImage header = rows->grab(QRect(0, rows->sectionViewportPosition(1), rows->width(), rows->sectionSize(1))).toImage();
+    ExpectCountLowered(header, rows->font(), "H2O(l)", 0, 1);
+    EXPECT_EQ(table->verticalHeaderItem(1)->data(Qt::AccessibleTextRole).toString(), "H 2 O liquid");
+
+    const QRect cell = table->visualItemRect(table->item(1, 0));
+    const QImage given = table->viewport()->grab(cell.adjusted(1, 1, -1, -1)).toImage();
+    const QString givenText = table->item(1, 0)->text();
+    ASSERT_TRUE(givenText.endsWith("H2O(l)")) << givenText.toStdString();
+    ExpectCountLowered(given, table->font(), givenText, givenText.size() - 6, givenText.size() - 5);
+
+    table->setCurrentCell(1, 0);
+    QTest::keyClick(table, Qt::Key_Return);  // the water's quantity
+    ASSERT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseGoal);
+    QPushButton* goal = nullptr;
+    for (QPushButton* button : pane.GoalButtons())
+        if (button->text() == "moles of H2")
+            goal = button;
+    ASSERT_TRUE(goal);
+    EXPECT_EQ(goal->accessibleName(), "moles of H 2");
+    ExpectCountLowered(goal->grab().toImage(), goal->font(), goal->text(), 9, 10);
+}
+
+// A sentence longer than the width it is given breaks at blanks onto lines below, each within
+// the width; a shorter one stays on its line.
+TEST(RunLabel, BreaksALongSentenceWithinItsWidth)
+{
+    const QString sentence = QStringLiteral("Both make the same amount of product: they are in the exact ratio of H2O to Na, "
+                                            "and either may be taken as limiting. Nothing will be left over.");
+    LimitingView::RunLabel label(nullptr, Colors::Black);
+    label.SetPhrase(TPhrase(sentence));
+    const int oneLine = label.height();
+    const int whole = label.width();
+    label.SetWrapWidth(whole / 3);
+    label.SetPhrase(TPhrase(sentence));
+    EXPECT_LE(label.width(), whole / 3 + 2);
+    EXPECT_GE(label.height(), oneLine + 2 * Fonts::CellHeight(label.font())) << "three lines or more";
+    EXPECT_EQ(label.text(), sentence) << "the sentence itself is kept whole";
+    label.SetPhrase(TPhrase(QStringLiteral("Short.")));
+    EXPECT_EQ(label.height(), oneLine);
+}
+
+// One run of glyphs is the picture the characters make drawn one at a time: a card and a line
+// of text with lowered counts in two colours, at scale 1 and 2.
+TEST(GlyphRunCanvas, DrawsWhatThePlainCanvasDraws)
+{
+    Card card;
+    card.Left = 10;
+    card.Top = 5;
+    card.Right = 110;
+    card.NumText = QStringLiteral("2 mole NH3");
+    card.DenText = QStringLiteral("17 grams NH3");
+    const auto draw = [&](Canvas& dc) {
+        dc.SelectFont(ChartTextFont());
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        dc.SelectPen(QPen(Colors::Blue, 1, Qt::SolidLine));
+        dc.SetTextColor(Colors::Blue);
+        DrawCard(dc, card);
+        dc.SetTextColor(Colors::Magenta);
+        int x = 5;
+        DrawRun(dc, x, 60, QStringLiteral("11.2 liters of N2(g) and (NH4)2SO4"));
+        dc.SelectFont(LimitingView::FormulaFont());
+        x = 5;
+        DrawRun(dc, x, 80, QStringLiteral("C3H8(g)"));
+    };
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        QImage plain(300 * scale, 110 * scale, QImage::Format_ARGB32_Premultiplied);
+        plain.setDevicePixelRatio(scale);
+        plain.fill(Qt::white);
+        const QImage blank = plain;
+        QImage runs = plain;
+        {
+            QPainter painter(&plain);
+            QtCanvas dc(painter);
+            draw(dc);
+        }
+        {
+            QPainter painter(&runs);
+            LimitingView::GlyphRunCanvas dc(painter);
+            draw(dc);
+        }
+        EXPECT_EQ(runs, plain);
+        EXPECT_NE(plain, blank) << "nothing was drawn";
+    }
+}
+
+// The frame is made as wide as the widest picture of every pane; the widest of this one holds
+// its table, each reaction line and the goal choices beside the table.
+TEST_F(LimitingPaneTest, ItsWidestPictureHoldsTheReactionLineAndTheGoalChoices)
+{
+    // The sodium reaction alone.
+    TReactionList& own = pane.Exercise().Reactions();
+    BuildStoichiometryCatalogue(own);
+    own.erase(own.begin() + Sodium + 1, own.end());
+    own.erase(own.begin(), own.begin() + Sodium);
+    const int widest = pane.Widest();
+    EXPECT_GE(pane.WidestAtMost(), widest);
+    pane.Exercise().SetAuto(false);
+    pane.Exercise().Pose({own.front().get(),
+                          {LimitingGiven{0, UnitKind::Grams, 10.0f}, LimitingGiven{1, UnitKind::Grams, 10.0f}}, 2, UnitKind::Grams, {}});
+    pane.Table()->setCurrentCell(0, 0);
+    QTest::keyClick(pane.Table(), Qt::Key_Return);
+    ASSERT_EQ(pane.Exercise().CurrentStage(), Stage::ChooseGoal);
+    ASSERT_FALSE(pane.GoalButtons().empty());
+    int right = pane.Table()->geometry().right();
+    for (QPushButton* button : pane.GoalButtons())
+        right = std::max(right, button->geometry().right());
+    for (int i = 0; pane.Formula(i); ++i)
+        right = std::max(right, pane.Formula(i)->geometry().right());
+    EXPECT_LE(right, widest);
+    EXPECT_GE(right, widest - 8) << "a part reaches it";
+    EXPECT_GT(right, pane.Table()->geometry().right()) << "the goal choices stand right of the table";
+}
+
+// A sentence of feedback wider than the table breaks within the widest parts of the pane, which
+// the frame makes room for; a short one keeps to its line.
+TEST_F(LimitingPaneTest, ALongFeedbackSentenceBreaksWithinThePanesWidestParts)
+{
+    PoseSodium();
+    LimitingView::NotificationLabel* feedback = nullptr;
+    for (QLabel* label : pane.findChildren<QLabel*>())
+        if (auto* notification = dynamic_cast<LimitingView::NotificationLabel*>(label))
+            feedback = notification;
+    ASSERT_TRUE(feedback);
+    const QString sentence = QStringLiteral("Both make the same amount of product: they are in the exact ratio, and either may be "
+                                            "taken as limiting. Nothing will be left over, not a gram of H2O(l) nor of Na(s).");
+    emit pane.Exercise().FeedbackChanged(sentence, sentence);
+    EXPECT_LE(feedback->geometry().right(), pane.Widest());
+    EXPECT_GT(feedback->height(), 2 * Fonts::CellHeight(feedback->font()));
+    emit pane.Exercise().FeedbackChanged(QStringLiteral("Right."), QStringLiteral("Right."));
+    EXPECT_LT(feedback->height(), 2 * Fonts::CellHeight(feedback->font()));
+}
+
 TEST_F(LimitingPaneTest, APaneNeverShownBuildsNothing)
 {
     LimitingPane hidden(nullptr, random, prompts);
+    // Nor does measuring its widest picture, as the frame does at start-up.
+    BuildStoichiometryCatalogue(hidden.Exercise().Reactions());
+    EXPECT_GT(hidden.Widest(), 0);
     EXPECT_TRUE(hidden.findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(hidden.Table(), nullptr);
 }

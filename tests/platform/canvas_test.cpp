@@ -106,7 +106,7 @@ TEST(Fonts, TextsMeasureAsTheFontDoesHoweverOftenMeasured)
 
 // The bounds let the frame know where a text ends before the text's font is loaded: never
 // beyond the width on either side, close enough to it to be of use, and the width itself
-// wherever they meet. Every pair of characters meets every kerning pair and ligature of the face.
+// wherever they meet; the bound from the design advances alone beyond them all. Every pair of characters meets every kerning pair and ligature of the face.
 TEST(Fonts, TheBoundsOfAWidthHoldItAndMeetOnlyAtIt)
 {
     QString printable;
@@ -126,6 +126,7 @@ TEST(Fonts, TheBoundsOfAWidthHoldItAndMeetOnlyAtIt)
             const auto [least, most] = Fonts::TextWidthBounds(font, text);
             ASSERT_LE(least, width) << "cell " << cell << ", \"" << text << "\"";
             ASSERT_GE(most, width) << "cell " << cell << ", \"" << text << "\"";
+            ASSERT_GE(Fonts::TextWidthAtMost(font, text), most) << "cell " << cell << ", \"" << text << "\"";
         }
         for (const QString& text : lines)
             EXPECT_LE(Fonts::TextWidthBounds(font, text).most, Fonts::TextWidth(font, text) + 2 * int(text.size()))

@@ -68,8 +68,15 @@ TEST(PlaceClear, LeavesTheSetupLineTheCellAndTheAnswerDialogInView)
          {{5, 415, 515, 45}, {338, 135, 100, 30}, {7, 129, 250, 175}}, {257, 295}},
         {"scale 3: the answer dialog goes up off the set-up line and gives up the cell", scale3, {250, 175}, {7, 129},
          {{5, 270, 515, 45}, {150, 60, 100, 30}}, {7, 95}},
-        {"scale 3: no room for all: the calculator covers the cell and the answer dialog, not the set-up line", scale3,
-         {330, 200}, {142, 50}, {{5, 270, 515, 45}, {150, 60, 100, 30}, {7, 95, 250, 175}}, {97, 50}},
+        {"scale 3: no room for all: the calculator covers the answer dialog and as little of the cell as it can, "
+         "not the set-up line",
+         scale3, {330, 200}, {142, 50}, {{5, 270, 515, 45}, {150, 60, 100, 30}, {7, 95, 250, 175}}, {97, 70}},
+        {"800 x 600: the calculator clears the set-up line, the dialog's text and box, the cell, the feedback and "
+         "the reaction line, and covers as little of the cards as it can",
+         middle, {326, 175}, {338, 50},
+         {{94, 425, 520, 50}, {430, 165, 320, 70}, {540, 290, 150, 25}, {293, 148, 83, 31}, {94, 478, 270, 14},
+          {200, 118, 310, 24}, {92, 278, 320, 95}},
+         {0, 179}},
         {"scale 3: a window taller than the room above and below covers least of the set-up line", scale3, {300, 300},
          {20, 20}, {{5, 270, 515, 45}}, {0, 0}},
         {"nothing to keep clear: kept inside the screen", small, {300, 120}, {500, 400}, {}, {340, 360}},
