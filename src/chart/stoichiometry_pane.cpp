@@ -7,6 +7,7 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_parts.h"
 #include "platform/fonts.h"
+#include "platform/line_breaks.h"
 #include "chart/formula_drawing.h"
 #include "chart/formula_text.h"
 #include "chart/numbers.h"
@@ -146,10 +147,12 @@ void StoichiometryPane::Paint(Canvas& dc)
 
     PaintChart(dc);
 
-    if (const QString& feedback = exercise_->Feedback().Shown; !feedback.isEmpty()) {
+    if (const std::vector<QString> lines = FeedbackLines(); !lines.empty()) {
         const QColor previousColor = dc.SetTextColor(Colors::Black);
-        int x = SetupLineX;
-        DrawRun(dc, x, ChartLayout::FeedbackY, feedback);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            int x = SetupLineX;
+            DrawRun(dc, x, ChartLayout::FeedbackY + int(i) * FeedbackPitch(), lines[i]);
+        }
         dc.SetTextColor(previousColor);
     }
 
@@ -400,14 +403,44 @@ QRect StoichiometryPane::GoalCellRect() const
 
 QRect StoichiometryPane::FeedbackRect() const
 {
-    const QString& feedback = exercise_->Feedback().Shown;
-    if (!Current() || feedback.isEmpty())
+    if (!Current())
         return {};
     MeasuringCanvas dc;
     dc.SelectFont(TextFont);
-    int x = SetupLineX;
-    DrawRun(dc, x, ChartLayout::FeedbackY, feedback);
+    const std::vector<QString> lines = FeedbackLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int x = SetupLineX;
+        DrawRun(dc, x, ChartLayout::FeedbackY + int(i) * FeedbackPitch(), lines[i]);
+    }
     return dc.Drawn();
+}
+
+int StoichiometryPane::FeedbackPitch() const
+{
+    return Fonts::CellHeight(TextFont) + 2;
+}
+
+std::vector<QString> StoichiometryPane::FeedbackLines() const
+{
+    const QString& text = exercise_->Feedback().Shown;
+    if (text.isEmpty())
+        return {};
+    // Hidden, the pane has no view of its own yet: the line stays whole until it is shown.
+    if (!isVisible())
+        return {text};
+    return WrappedLines(text, VisibleWidth() - SetupLineX - NeededMargin, [this](const QString& line) {
+        MeasuringCanvas dc;
+        dc.SelectFont(TextFont);
+        int x = 0;
+        DrawRun(dc, x, 0, line);
+        return x;
+    });
+}
+
+void StoichiometryPane::VisibleWidthChanged()
+{
+    if (!exercise_->Feedback().Shown.isEmpty())
+        Invalidate();
 }
 
 QRect StoichiometryPane::ReactionLineRect() const

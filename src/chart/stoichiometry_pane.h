@@ -177,6 +177,12 @@ private:
     void ShowParts();
     // The texts' lines, across the pane's width.
     void PlaceTexts();
+    // The feedback's lines as drawn, within the width the window shows; none without feedback.
+    std::vector<QString> FeedbackLines() const;
+    // From one of its lines to the next.
+    int FeedbackPitch() const;
+    // The feedback wraps anew within what the window shows of the pane.
+    void VisibleWidthChanged() override;
     // The keyboard to a target, with its frame, brought into view.
     void MoveFocus(int index);
     // The keyboard to the card a hint points at, told afresh where it was there already.

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -1300,3 +1302,62 @@ TEST_F(ChartPaneTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
 }
 
 }  // namespace
+
+// The feedback line breaks within what the window shows of the pane, and is whole again in a
+// window wide enough; narrowed while hidden, it breaks again when it comes back.
+TEST_F(ChartPaneTest, AFeedbackTooWideForTheViewWrapsWithinIt)
+{
+    Pose(Sodium);
+    Give(&ChartPane::CmNewMass, "4", 3);
+    Start(3, Mass);
+    Goal(3, Moles);
+    ChartClicks::Click(ChartClicks::Card(pane, pane.Setup().CardsA()[0].get()));
+    const QString feedback = pane.Exercise().Feedback().Shown;
+    ASSERT_FALSE(feedback.isEmpty()) << "a wrong card is explained on the feedback line";
+
+    QScrollArea view;
+    view.setWidgetResizable(true);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setWidget(&pane);
+    // The fixture's pane is handed back to it however the test ends.
+    const auto handBack = qScopeGuard([&view] { view.takeWidget(); });
+    view.resize(420, 600);
+    view.show();
+    QCoreApplication::sendPostedEvents();
+
+    // The characters drawn from the feedback line down, line by line.
+    const int pitch = Fonts::CellHeight(pane.TextFont) + 2;
+    const auto lines = [&] {
+        std::vector<QString> drawn;
+        for (const DrawCall& call : Paint()->Texts()) {
+            if (call.y < ChartLayout::FeedbackY)
+                continue;
+            const std::size_t line = std::size_t((call.y - ChartLayout::FeedbackY) / pitch);
+            drawn.resize(std::max(drawn.size(), line + 1));
+            drawn[line] += call.text;
+            EXPECT_LE(call.x + Fonts::TextWidth(call.font, call.text), view.viewport()->width()) << call.text.toStdString();
+        }
+        return drawn;
+    };
+    const std::vector<QString> narrow = lines();
+    ASSERT_GE(narrow.size(), 2u);
+    QString joined;
+    for (const QString& line : narrow)
+        joined += (joined.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+    EXPECT_EQ(joined, feedback);
+    EXPECT_GE(pane.FeedbackRect().bottom(), ChartLayout::FeedbackY + pitch) << "the windows keep every line clear";
+
+    view.resize(1600, 600);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(lines(), std::vector<QString>{feedback});
+
+    pane.hide();
+    view.resize(420, 600);
+    QCoreApplication::sendPostedEvents();
+    pane.show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(lines(), narrow);
+    prompts.messages.clear();
+}
