@@ -319,15 +319,6 @@ void BalancePane::DrawFeedback(Canvas& dc) const
         dc.DrawTextAt(InstructionX, FeedbackY + int(i) * FeedbackPitch, lines[i]);
 }
 
-int BalancePane::VisibleWidth() const
-{
-    // The frame scrolls a pane wider than its window: what is seen is the scroll area's view.
-    for (const QWidget* up = parentWidget(); up; up = up->parentWidget())
-        if (const auto* scroller = qobject_cast<const QScrollArea*>(up))
-            return scroller->viewport()->width();
-    return width();
-}
-
 void BalancePane::PlaceHintButton()
 {
     if (!hintButton_)
@@ -350,20 +341,7 @@ QSize BalancePane::minimumSizeHint() const
     return picture.expandedTo(QSize(button.right() + 1 + NeededMargin, button.bottom() + 1 + NeededMargin));
 }
 
-void BalancePane::FollowVisibleWidth()
-{
-    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
-        if (auto* scroller = qobject_cast<QScrollArea*>(up)) {
-            if (watched_ != scroller->viewport()) {
-                watched_ = scroller->viewport();
-                watched_->installEventFilter(this);
-            }
-            return;
-        }
-    }
-}
-
-void BalancePane::RewrapFeedback()
+void BalancePane::VisibleWidthChanged()
 {
     if (!feedback_ || exercise_.Feedback().isEmpty())
         return;
@@ -371,21 +349,6 @@ void BalancePane::RewrapFeedback()
     feedback_->update();
     PlaceHintButton();
     Invalidate();
-}
-
-bool BalancePane::eventFilter(QObject* watched, QEvent* event)
-{
-    // The frame's window resized: the feedback wraps anew within what is seen of the pane.
-    if (watched == watched_ && event->type() == QEvent::Resize && isVisible())
-        RewrapFeedback();
-    return TPane::eventFilter(watched, event);
-}
-
-void BalancePane::showEvent(QShowEvent* event)
-{
-    // The window may have changed its width while another pane was on show.
-    TPane::showEvent(event);
-    RewrapFeedback();
 }
 
 bool BalancePane::HoldsFocus() const
@@ -561,7 +524,6 @@ void BalancePane::DrawAtoms(Canvas& dc) const
 
 void BalancePane::ShowFeedback()
 {
-    FollowVisibleWidth();
     if (feedback_) {
         feedback_->Place();
         feedback_->setVisible(!exercise_.Feedback().isEmpty());

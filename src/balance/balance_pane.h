@@ -59,7 +59,6 @@ protected:
     void EvChar(int key) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // The pieces paint themselves on the pane's white.
     void paintEvent(QPaintEvent*) override {}
     // The longest equation of the catalogue or the widest instruction, whichever ends further right.
@@ -75,13 +74,8 @@ private:
     void ShowFeedback();
     void ShowAtoms();
     void PlacePieces();
-    // The width of the pane that the window shows, where the feedback wraps.
-    int VisibleWidth() const;
-    // Follows the width of the frame's view of the pane while it shows feedback.
-    void FollowVisibleWidth();
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The feedback laid out again within the visible width, and the Hint button below it.
-    void RewrapFeedback();
+    void VisibleWidthChanged() override;
     // The feedback's lines as drawn, within the visible width; none without feedback.
     std::vector<QString> FeedbackLines(Canvas& dc) const;
     // Below the feedback's last line.
@@ -115,7 +109,6 @@ private:
     BalancePiece* atoms_ = nullptr;
     BalancePiece* notification_ = nullptr;
     QPushButton* hintButton_ = nullptr;
-    QObject* watched_ = nullptr;  // the frame's view of the pane, followed for its width
     int shownMarked_ = -1;
     QString toldFeedback_;
 };

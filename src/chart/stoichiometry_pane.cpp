@@ -4,9 +4,10 @@
 #include "chart/stoichiometry_pane.h"
 
 #include "platform/canvas.h"
-#include "chart/chart_access.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_parts.h"
 #include "platform/fonts.h"
+#include "platform/line_breaks.h"
 #include "chart/formula_drawing.h"
 #include "chart/formula_text.h"
 #include "chart/numbers.h"
@@ -14,7 +15,15 @@
 #include "platform/prompts.h"
 #include "platform/translation.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -90,9 +99,9 @@ StoichiometryPane::StoichiometryPane(QWidget* parent, std::unique_ptr<Stoichiome
       FormulaFont(Fonts::WithCellHeight(FormulaCellHeight)),
       TextFont(ChartTextFont()),
       FactorPen(Colors::Blue, 1, Qt::SolidLine),
-      exercise_(std::move(exercise)),
-      access_(std::make_unique<ChartAccess>(*this))
+      exercise_(std::move(exercise))
 {
+    ChartPart::InstallAccessible();
     exercise_->SetPromptOwner(this);
     StoichiometryExercise* model = exercise_.get();
     connect(model, &StoichiometryExercise::Changed, this, &StoichiometryPane::Invalidate);
@@ -101,13 +110,17 @@ StoichiometryPane::StoichiometryPane(QWidget* parent, std::unique_ptr<Stoichiome
     // Each try finds the calculator beside the dialog, also after the window manager closed it.
     connect(model, &StoichiometryExercise::AnswerAsked, this, [this] { Calc->Reopen(); });
     connect(model, &StoichiometryExercise::AnswerClosed, this, [this] { Calc->PutAway(); });
-    connect(model, &StoichiometryExercise::CardPointed, this, [this](const TConvert* card) { access_->FocusCard(card); });
+    connect(model, &StoichiometryExercise::CardPointed, this, &StoichiometryPane::FocusCard);
     connect(model, &StoichiometryExercise::HintTaken, this, &TPane::HintTaken);
     connect(model, &StoichiometryExercise::ExplanationShown, this, &TPane::ExplanationShown);
     connect(model, &StoichiometryExercise::CycleCompleted, this, &TPane::CycleCompleted);
 }
 
-StoichiometryPane::~StoichiometryPane() = default;
+StoichiometryPane::~StoichiometryPane()
+{
+    for (const QPointer<ChartPart>& part : retired_)
+        delete part.data();
+}
 
 void StoichiometryPane::SetRecord(SessionRecord* record)
 {
@@ -134,10 +147,12 @@ void StoichiometryPane::Paint(Canvas& dc)
 
     PaintChart(dc);
 
-    if (const QString& feedback = exercise_->Feedback().Shown; !feedback.isEmpty()) {
+    if (const std::vector<QString> lines = FeedbackLines(); !lines.empty()) {
         const QColor previousColor = dc.SetTextColor(Colors::Black);
-        int x = SetupLineX;
-        DrawRun(dc, x, ChartLayout::FeedbackY, feedback);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            int x = SetupLineX;
+            DrawRun(dc, x, ChartLayout::FeedbackY + int(i) * FeedbackPitch(), lines[i]);
+        }
         dc.SetTextColor(previousColor);
     }
 
@@ -292,13 +307,20 @@ QString StoichiometryPane::RowLabel(int row)
 
 QString StoichiometryPane::CellWords(int row, int column) const
 {
-    QString words = SpokenFormula(Current()->Chemicals[column]->Formula) + ' ';
-    const std::optional<float> value = exercise_->CellValue(row, column);
-    if (ChartRows[row].gasOnly && !HasVolumeCell(*Current()->Chemicals[column])) {
-        const QString note = NoVolumeCellText(*Current()->Chemicals[column]);
-        words += note.isEmpty() ? Translated("Chart", "not a gas") : note;
+    const TChemical& substance = *Current()->Chemicals[column];
+    if (ChartRows[row].gasOnly && !HasVolumeCell(substance)) {
+        const QString note = NoVolumeCellText(substance);
+        if (note.isEmpty())
+            return SpokenFormula(substance.Formula) + ' ' + Translated("Chart", "not a gas");
+        // Read after a formula that ends in "gas", the note would contradict it: the formula
+        // goes without its state.
+        QString formula;
+        AppendFormula(formula, substance);
+        return SpokenFormula(formula) + ' ' + note;
     }
-    else if (value)
+    QString words = SpokenFormula(substance.Formula) + ' ';
+    const std::optional<float> value = exercise_->CellValue(row, column);
+    if (value)
         words += MeasuredText(*value);
     else
         words += Translated("Chart", "blank");
@@ -381,14 +403,44 @@ QRect StoichiometryPane::GoalCellRect() const
 
 QRect StoichiometryPane::FeedbackRect() const
 {
-    const QString& feedback = exercise_->Feedback().Shown;
-    if (!Current() || feedback.isEmpty())
+    if (!Current())
         return {};
     MeasuringCanvas dc;
     dc.SelectFont(TextFont);
-    int x = SetupLineX;
-    DrawRun(dc, x, ChartLayout::FeedbackY, feedback);
+    const std::vector<QString> lines = FeedbackLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int x = SetupLineX;
+        DrawRun(dc, x, ChartLayout::FeedbackY + int(i) * FeedbackPitch(), lines[i]);
+    }
     return dc.Drawn();
+}
+
+int StoichiometryPane::FeedbackPitch() const
+{
+    return Fonts::CellHeight(TextFont) + 2;
+}
+
+std::vector<QString> StoichiometryPane::FeedbackLines() const
+{
+    const QString& text = exercise_->Feedback().Shown;
+    if (text.isEmpty())
+        return {};
+    // Hidden, the pane has no view of its own yet: the line stays whole until it is shown.
+    if (!isVisible())
+        return {text};
+    return WrappedLines(text, VisibleWidth() - SetupLineX - NeededMargin, [this](const QString& line) {
+        MeasuringCanvas dc;
+        dc.SelectFont(TextFont);
+        int x = 0;
+        DrawRun(dc, x, 0, line);
+        return x;
+    });
+}
+
+void StoichiometryPane::VisibleWidthChanged()
+{
+    if (!exercise_->Feedback().Shown.isEmpty())
+        Invalidate();
 }
 
 QRect StoichiometryPane::ReactionLineRect() const
@@ -450,37 +502,340 @@ void StoichiometryPane::StageChanged(StoichiometryExercise::Stage stage)
     ShowCalculator();
 }
 
+namespace {
+
+// How far a focus frame stands inside the lines drawn around its target.
+constexpr int FrameInset = 2;
+
+QRect Corners(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Both buttons find a cell of row r at this y: inside the left button's band and the right
+// button's, and in no other row's band.
+int CellClickY(int row)
+{
+    const ChartLayout::Row& chartRow = ChartLayout::Rows[row];
+    const int top = std::max(chartRow.start.top, chartRow.goal.top);
+    const int bottom = std::min(chartRow.start.bottom, chartRow.goal.bottom);
+    return (top + bottom) / 2;
+}
+
+}  // namespace
+
+void StoichiometryPane::ShowParts()
+{
+    using namespace ChartLayout;
+    using Kind = ChartPart::Kind;
+    struct Wanted {
+        Kind kind;
+        int line;
+        int column;
+        const TConvert* card;
+        QRect frame;
+        QPoint click;
+        QString name;
+    };
+    std::vector<Wanted> wanted;
+    if (Current()) {
+        // The columns as the paint lays them out.
+        MeasuringCanvas dc;
+        dc.SelectFont(FormulaFont);
+        LayOutReactionLine(dc, *Current(), SubstanceCount(), ColLeft, ColRight);
+        const int n = SubstanceCount();
+        for (int i = 0; i < n; ++i)
+            wanted.push_back({Kind::Formula, ChartPart::ReactionLine, i, nullptr,
+                              Corners(ColLeft[i], Formulas.top, ColRight[i] - 1, Formulas.bottom),
+                              QPoint((ColLeft[i] + ColRight[i]) / 2, (Formulas.top + Formulas.bottom) / 2),
+                              SpokenFormula(Current()->Chemicals[i]->Formula)});
+        for (int r = 0; r < ChartRowCount; ++r) {
+            // A cell on show runs from its outline's top to the next row's, the last one to its
+            // own outline's bottom.
+            const int top = Rows[r].outline.top;
+            const int bottom = r + 1 < ChartRowCount ? Rows[r + 1].outline.top : Rows[r].outline.bottom;
+            for (int i = 0; i < n; ++i)
+                wanted.push_back({Kind::Cell, ChartPart::FirstChartLine + r, i, nullptr,
+                                  Corners(ColLeft[i] - OutlineMargin + FrameInset, top + FrameInset, ColRight[i] - FrameInset,
+                                          bottom - FrameInset),
+                                  QPoint((ColLeft[i] + ColRight[i]) / 2, CellClickY(r)), RowLabel(r) + ' ' + CellWords(r, i)});
+        }
+        if (SetupOnShow())
+            for (const int line : {ChartPart::UpperCardLine, ChartPart::LowerCardLine}) {
+                std::vector<const Card*> row;
+                for (const auto* cards : {&Layout().CardsA(), &Layout().CardsB()})
+                    for (const Card& card : *cards)
+                        if ((card.Top == CardRowTop) == (line == ChartPart::UpperCardLine))
+                            row.push_back(&card);
+                std::stable_sort(row.begin(), row.end(), [](const Card* a, const Card* b) { return a->Left < b->Left; });
+                for (int k = 0; k < int(row.size()); ++k) {
+                    const Card& card = *row[std::size_t(k)];
+                    const QRect box = CardBox(card);
+                    wanted.push_back({Kind::Card, line, k, card.Factor,
+                                      box.adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset),
+                                      QPoint((card.Left + card.Right) / 2, (box.top() + box.bottom()) / 2),
+                                      CardWords(*card.Factor)});
+                }
+            }
+    }
+
+    // Each target keeps its widget, and so its accessible object, while it stays in its place.
+    const int focusedAt = FocusIndex();
+    const bool hadKeyboard = hasFocus();
+    ChartPart* const focused = focusedAt >= 0 ? targets_[std::size_t(focusedAt)] : nullptr;
+    const auto identity = [](const ChartPart* part) {
+        return std::tuple(part->PartKind(), part->Line(), part->Column(), part->Factor());
+    };
+    using Identity = decltype(identity(focused));
+    const Identity before = focused ? identity(focused) : Identity{};
+    while (targets_.size() > wanted.size()) {
+        if (focusProxy() == targets_.back())
+            setFocusProxy(nullptr);
+        // The change may come from a click on this very target, whose events are still being
+        // handled, perhaps under a message's own event loop: it leaves the pane now and goes
+        // once the event loop it was clicked in has it back. Its keyboard goes nowhere until
+        // the target now in its place takes it, below.
+        ChartPart* gone = targets_.back();
+        targets_.pop_back();
+        gone->clearFocus();
+        gone->hide();
+        gone->setParent(nullptr);
+        gone->deleteLater();
+        std::erase_if(retired_, [](const QPointer<ChartPart>& part) { return part.isNull(); });
+        retired_.emplace_back(gone);
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const Wanted& part = wanted[i];
+        if (i == targets_.size())
+            targets_.push_back(new ChartPart(*this, part.kind));
+        targets_[i]->ShowTarget(part.kind, part.line, part.column, part.card, part.frame, part.click, part.name);
+    }
+
+    // The texts after the targets, then the notification. Made once and placed with the pane's
+    // width, they change only their words: a widget made, shown or moved over a window on show
+    // costs it a round of events, and a message that opens at once would be placed before its
+    // window manager has framed it.
+    if (!notification_) {
+        goal_ = new ChartPart(*this, Kind::Text);
+        setupLine_ = new ChartPart(*this, Kind::Text);
+        feedback_ = new ChartPart(*this, Kind::Text);
+        notification_ = new ChartPart(*this, Kind::Notification);
+        // Drawn nowhere; where it stands matters only to being on show.
+        notification_->setGeometry(0, 0, 1, 1);
+        PlaceTexts();
+    }
+    const TSetup& setup = Setup();
+    const bool setupOnShow = Current() && SetupOnShow();
+    goal_->ShowText(setupOnShow && !setup.Goal().Text.isEmpty() ? setup.Goal().Words : QString());
+    setupLine_->ShowText(setupOnShow && !setup.SetupItems().empty() ? SetupLineWords() : QString());
+    feedback_->ShowText(Current() && !exercise_->Feedback().Shown.isEmpty() ? exercise_->Feedback().Spoken : QString());
+
+    // A focused target that went (a card of a set-up given up) leaves the keyboard to the
+    // target now in its place, or the last one.
+    if (focused && !targets_.empty()) {
+        ChartPart* now = targets_[std::size_t(std::min(focusedAt, int(targets_.size()) - 1))];
+        if (now != focused) {
+            now->setFocus(Qt::TabFocusReason);
+            setFocusProxy(now);
+        } else if (identity(now) != before && now->hasFocus() && QAccessible::isActive()) {
+            QAccessibleEvent event(now, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    } else if (focusedAt >= 0 && hadKeyboard) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void StoichiometryPane::PlaceTexts()
+{
+    if (!notification_)
+        return;
+    // Their lines across the pane.
+    goal_->setGeometry(GoalX, GoalY, width() - GoalX, 20);
+    setupLine_->setGeometry(SetupLineX, SetupLineY, width() - SetupLineX, 40);
+    feedback_->setGeometry(SetupLineX, ChartLayout::FeedbackY, width() - SetupLineX, 20);
+}
+
+void StoichiometryPane::resizeEvent(QResizeEvent* event)
+{
+    TPane::resizeEvent(event);
+    PlaceTexts();
+}
+
+std::vector<ChartPart*> StoichiometryPane::AccessibleParts() const
+{
+    std::vector<ChartPart*> parts = targets_;
+    for (ChartPart* text : {goal_, setupLine_, feedback_})
+        if (text && text->Says())
+            parts.push_back(text);
+    if (notification_)
+        parts.push_back(notification_);
+    return parts;
+}
+
+ChartPart* StoichiometryPane::FocusedTarget() const
+{
+    const int index = FocusIndex();
+    return index < 0 ? nullptr : targets_[std::size_t(index)];
+}
+
+int StoichiometryPane::FocusIndex() const
+{
+    // The pane's last focused child, kept while the keyboard is elsewhere.
+    const auto found = std::find(targets_.begin(), targets_.end(), focusWidget());
+    return found == targets_.end() ? -1 : int(found - targets_.begin());
+}
+
+bool StoichiometryPane::FocusFrameShown() const
+{
+    const ChartPart* focused = FocusedTarget();
+    return frameShown_ && focused && focused->hasFocus();
+}
+
+void StoichiometryPane::MoveFocus(int index)
+{
+    if (index < 0 || index >= int(targets_.size()))
+        return;
+    ChartPart* part = targets_[std::size_t(index)];
+    frameShown_ = true;
+    // The pane's keyboard goes on to the target, from the frame and from a click alike; the
+    // target takes it first, as Tab gives it, since a proxy set on the pane that has the
+    // keyboard would pass it on for no reason a screen reader can tell from coming back.
+    part->setFocus(Qt::TabFocusReason);
+    setFocusProxy(part);
+    part->update();
+    ScrollIntoView(part->geometry());
+}
+
+void StoichiometryPane::FocusCard(const TConvert* card)
+{
+    for (int i = 0; i < int(targets_.size()); ++i) {
+        ChartPart* part = targets_[std::size_t(i)];
+        if (part->Factor() != card)
+            continue;
+        // A screen reader takes a second focus on the part it is on as nothing new.
+        if (part->hasFocus() && QAccessible::isActive()) {
+            QAccessibleEvent event(part, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+        MoveFocus(i);
+        return;
+    }
+}
+
+void StoichiometryPane::Click(QPoint point, Qt::MouseButton button)
+{
+    if (frameShown_) {
+        frameShown_ = false;
+        if (ChartPart* focused = FocusedTarget())
+            focused->update();
+    }
+    if (button == Qt::LeftButton)
+        LeftClick(point);
+    else if (button == Qt::RightButton)
+        RightClick(point);
+}
+
+void StoichiometryPane::PressAt(QPoint point, bool right)
+{
+    if (right)
+        RightClick(point);
+    else
+        LeftClick(point);
+}
+
 void StoichiometryPane::AccessibleStateChanged()
 {
-    access_->StateChanged();
+    ShowParts();
+    const QString changes = news_.Tell(*exercise_);
+    if (changes.isEmpty())
+        return;
+    announcement_ = changes;
+    notification_->setAccessibleName(announcement_);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(notification_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void StoichiometryPane::changeEvent(QEvent* event)
+{
+    TPane::changeEvent(event);
+    // The parts' names in the new language.
+    if (event->type() == QEvent::LanguageChange)
+        ShowParts();
 }
 
 void StoichiometryPane::keyPressEvent(QKeyEvent* event)
 {
-    if (!access_->Key(*event))
-        TPane::keyPressEvent(event);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    const int from = FocusIndex();
+    ChartPart* const focused = FocusedTarget();
+    switch (event->key()) {
+    case Qt::Key_Tab:
+        if (!plain)
+            break;
+        MoveFocus(ChartPart::Step(targets_, from, 1));
+        return;
+    case Qt::Key_Backtab:
+        if (modifiers & ~Qt::ShiftModifier)
+            break;
+        MoveFocus(ChartPart::Step(targets_, from, -1));
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (!plain)
+            break;
+        using Direction = ChartPart::Direction;
+        const Direction direction = event->key() == Qt::Key_Left    ? Direction::Left
+                                    : event->key() == Qt::Key_Right ? Direction::Right
+                                    : event->key() == Qt::Key_Up    ? Direction::Up
+                                                                    : Direction::Down;
+        MoveFocus(ChartPart::Neighbour(targets_, from, direction));
+        return;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain || !focused)
+            break;
+        focused->Press(false);
+        return;
+    case Qt::Key_F10:
+        if (modifiers != Qt::ShiftModifier || !focused)
+            break;
+        focused->Press(true);
+        return;
+    case Qt::Key_Menu:
+        if (!plain || !focused)
+            break;
+        focused->Press(true);
+        return;
+    default:
+        break;
+    }
+    TPane::keyPressEvent(event);
 }
 
 void StoichiometryPane::mousePressEvent(QMouseEvent* event)
 {
-    access_->MouseUsed();
-    TPane::mousePressEvent(event);
+    Click(event->position().toPoint(), event->button());
 }
 
 void StoichiometryPane::paintEvent(QPaintEvent* event)
 {
     TPane::paintEvent(event);
-    access_->PaintFocus();
-}
-
-void StoichiometryPane::focusInEvent(QFocusEvent* event)
-{
-    TPane::focusInEvent(event);
-    access_->FocusIn();
-}
-
-void StoichiometryPane::focusOutEvent(QFocusEvent* event)
-{
-    TPane::focusOutEvent(event);
-    update();
+    if (!FocusFrameShown())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // The keyboard has moved it: styles draw the frame only then.
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.rect = FocusedTarget()->geometry();
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }

@@ -8,20 +8,21 @@
 #include "calc/calculator.h"
 #include "chem/chemistry.h"
 #include "platform/pane.h"
+#include "chart/chart_news.h"
 #include "chart/stoichiometry_exercise.h"
 #include "chart/entry_dialogs.h"
 #include "chart/setup_layout.h"
 
 #include <QFont>
 #include <QPen>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class ChartAccess;
+class ChartPart;
 class MeasuringCanvas;
-struct ChartTarget;
 class Prompts;
 
 // A pane's calculator, built the first time it is reached; the pane reaches it when it first
@@ -45,8 +46,9 @@ private:
 
 // A pane shows a stoichiometry exercise (the model owns the reaction, the chart, the set-up and
 // the stage) and is the window around it: it paints the exercise, lays out where the set-up's
-// cards and items stand (Layout), tells assistive technology in words what it shows, and turns
-// clicks and keys into the exercise's acts. It judges nothing.
+// cards and items stand (Layout), lays its parts over the picture as widgets (ChartPart) that
+// the keyboard and assistive technology reach, tells each change through a notification, and
+// turns clicks and keys into the exercise's acts. It judges nothing.
 class StoichiometryPane : public TPane, public AnswerHelp {
     Q_OBJECT
 public:
@@ -85,7 +87,7 @@ public:
     // A left click on a card picks it.
     void LeftClick(QPoint point) override;
     // The chart's rows, mass, moles and volume: each row's label ("Mass(grams):"), and a cell
-    // as told: "Na(s) 5", "Na(s) blank", "Na(s) not a gas", or "H2O(g) not a gas at 0 °C and
+    // as told: "Na(s) 5", "Na(s) blank", "Na(s) not a gas", or "H2O not a gas at 0 °C and
     // 1 atm" for a substance written as a gas that is none then. Only with a reaction on show.
     static QString RowLabel(int row);
     QString CellWords(int row, int column) const;
@@ -106,8 +108,28 @@ public:
     // them.
     std::vector<QRect> KeepClear() const override;
 
-    // The keyboard focus and what assistive technology finds of the pane.
-    ChartAccess& Access() { return *access_; }
+    // The formulas left to right, the cells row by row (mass, moles, volume) each left to
+    // right, then, while the set-up is on show, the upper card row left to right and the lower
+    // one: the keyboard's targets in reading order, as of the last change. None without a
+    // reaction.
+    const std::vector<ChartPart*>& Targets() const { return targets_; }
+    // The target the keyboard is on, though the pane may not have the keyboard now; or null.
+    ChartPart* FocusedTarget() const;
+    // Whether the focused target shows the keyboard's frame: the keyboard has moved to it since
+    // the last click and the pane has the keyboard.
+    bool FocusFrameShown() const;
+    // The last change told, in words, and the notification that tells it.
+    const QString& Announcement() const { return announcement_; }
+    // What a screen reader finds on the pane, in reading order: the targets, the goal sentence,
+    // the set-up line and the feedback line while they say something, then the notification.
+    std::vector<ChartPart*> AccessibleParts() const;
+
+    // A click of the mouse anywhere on the pane, its parts included, in pane pixels: the
+    // keyboard's frame goes until the keyboard moves again, and the click means what the
+    // pane's click rule (LeftClick, RightClick) says at that point.
+    void Click(QPoint point, Qt::MouseButton button);
+    // A left (or right) click from the keyboard or a part's accessible action.
+    void PressAt(QPoint point, bool right);
 
     void SetRecord(SessionRecord* record) override;
     // F4 or "&Hint".
@@ -121,7 +143,7 @@ public:
     QFont FormulaFont;  // the reaction line
     QFont TextFont;  // every other text: ChartTextFont, in which the set-up is laid out
     QPen FactorPen;  // the cards' boxes and lines
-    std::int16_t ColLeft[MaxSubstances] = {};   // left x of each substance's column, from the last paint
+    std::int16_t ColLeft[MaxSubstances] = {};   // left x of each substance's column, as last laid out
     std::int16_t ColRight[MaxSubstances] = {};  // right x of each substance's column
 
 signals:
@@ -136,17 +158,36 @@ protected:
     // The widest chart: the right edge of the longest reaction line, where its last column ends.
     int WidestOn(MeasuringCanvas& dc) const override;
 
-    // The keyboard and the screen reader: targets, focus, spoken changes.
+    // After each change: the parts follow the picture and the change is told.
     void AccessibleStateChanged() override;
+    void changeEvent(QEvent* event) override;
+    // Tab, Shift+Tab and the arrow keys move the keyboard through the targets, going round at
+    // either end; Space or Enter is a left click and Shift+F10 or the Menu key a right click on
+    // the focused one.
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The picture, and the keyboard's frame on the focused target while FocusFrameShown(): a
+    // target repaints the pane beneath it as it takes and loses the keyboard.
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    friend class ChartAccess;
-    friend std::vector<ChartTarget> ChartTargets(const StoichiometryPane& pane);
+    // The parts placed over what the pane draws now; the keyboard stays on its target, or goes
+    // to the one now in its place, or to the last.
+    void ShowParts();
+    // The texts' lines, across the pane's width.
+    void PlaceTexts();
+    // The feedback's lines as drawn, within the width the window shows; none without feedback.
+    std::vector<QString> FeedbackLines() const;
+    // From one of its lines to the next.
+    int FeedbackPitch() const;
+    // The feedback wraps anew within what the window shows of the pane.
+    void VisibleWidthChanged() override;
+    // The keyboard to a target, with its frame, brought into view.
+    void MoveFocus(int index);
+    // The keyboard to the card a hint points at, told afresh where it was there already.
+    void FocusCard(const TConvert* card);
+    int FocusIndex() const;
     void PaintReactionLine(Canvas& dc);
     // Draws the first n substances of the equation with their separators from ReactionLineX
     // and records where each substance's column begins and ends.
@@ -160,5 +201,13 @@ private:
 
     std::unique_ptr<StoichiometryExercise> exercise_;
     mutable SetupLayout layout_;
-    std::unique_ptr<ChartAccess> access_;
+    std::vector<ChartPart*> targets_;  // children of the pane
+    std::vector<QPointer<ChartPart>> retired_;  // targets gone from the picture, still to be deleted
+    ChartPart* goal_ = nullptr;
+    ChartPart* setupLine_ = nullptr;
+    ChartPart* feedback_ = nullptr;
+    ChartPart* notification_ = nullptr;
+    bool frameShown_ = false;  // the keyboard has moved since the last click
+    ChartNews news_;
+    QString announcement_;
 };

@@ -164,6 +164,33 @@ void TPane::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     Measure();
+    // Follow the view's width from now on; the window may have changed it while another pane
+    // was on show.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(up)) {
+            if (watchedView_ != scroller->viewport()) {
+                watchedView_ = scroller->viewport();
+                watchedView_->installEventFilter(this);
+            }
+            break;
+        }
+    }
+    VisibleWidthChanged();
+}
+
+int TPane::VisibleWidth() const
+{
+    for (const QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (const auto* scroller = qobject_cast<const QScrollArea*>(up))
+            return scroller->viewport()->width();
+    return width();
+}
+
+bool TPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedView_ && event->type() == QEvent::Resize && isVisible())
+        VisibleWidthChanged();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPane::hideEvent(QHideEvent* event)

@@ -103,6 +103,13 @@ protected:
     // Brings a part of the picture, in pane pixels, into the frame's view where the frame
     // scrolls the pane: what the keyboard marks, what a window asks about.
     void ScrollIntoView(const QRect& part);
+    // The width of the pane that the window shows: the frame's view where it scrolls the pane,
+    // where a line of feedback wraps.
+    int VisibleWidth() const;
+    // That width changed while the pane was on show, or may have while it was hidden: a pane
+    // whose feedback wraps lays it out again.
+    virtual void VisibleWidthChanged() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -123,4 +130,5 @@ private:
 
     QSize needed_;
     SessionRecord* record_ = nullptr;
+    QObject* watchedView_ = nullptr;  // the frame's view of the pane, followed for its width
 };

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance/balance_pane.h"
 #include "app/welcome_pane.h"
-#include "chart/chart_access.h"
-#include "chart/chart_targets.h"
+#include "chart/chart_parts.h"
 #include "app/commands.h"
 #include "app/frame_placement.h"
 #include "platform/help.h"
@@ -243,14 +242,14 @@ TEST_F(Frame, WhatTheKeyboardMarksIsScrolledIntoView)
     ASSERT_EQ(Current(), Pane::Problems);
     TPane* chart = frame->ProblemPane;
     QTest::qWait(50);
-    const std::vector<ChartTarget> targets = ChartTargets(*frame->ProblemPane);
+    const std::vector<ChartPart*> targets = frame->ProblemPane->Targets();
     int farRight = 0, farDown = 0;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         QTest::keyClick(chart, Qt::Key_Tab);
-        const int focus = frame->ProblemPane->Access().FocusIndex();
-        ASSERT_GE(focus, 0);
-        const QRect part = targets[std::size_t(focus)].rect;
-        EXPECT_TRUE(inView(chart, part)) << "target " << focus;
+        const ChartPart* focus = frame->ProblemPane->FocusedTarget();
+        ASSERT_NE(focus, nullptr);
+        const QRect part = focus->geometry();
+        EXPECT_TRUE(inView(chart, part)) << "target " << i;
         farRight = std::max(farRight, part.right());
         farDown = std::max(farDown, part.bottom());
     }

@@ -3,6 +3,7 @@
 // texts ends inside the card's own width, and every item's texts inside the item, in both
 // reactions (their boxes and fraction lines are laid out from those widths).
 #include "platform/fonts.h"
+#include "support/chart_clicks.h"
 #include "support/frame_fakes.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
@@ -47,22 +48,17 @@ TEST(CardFit, TextsEndInsideTheirCardsAndItems)
         ChartPane pane(nullptr, random, prompts);
         random.PushIndex(c.reaction, int(pane.Exercise().Reactions().size()));
         ASSERT_TRUE(pane.NextReaction());
-        RecordingCanvas layout;
-        pane.Paint(layout);
-        const auto column = [&](int i, int y) { return QPoint((pane.ColLeft[i] + pane.ColRight[i]) / 2, y); };
         prompts.QueueText("15.5");
         pane.CmNewMass();
-        pane.LeftClick(column(0, 50));
+        ChartClicks::Click(ChartClicks::Formula(pane, 0));
         random.Push({0});
-        pane.LeftClick(column(0, 85));
+        ChartClicks::Click(ChartClicks::Cell(pane, 0, 0));
         random.Push({0, 0, 0});
-        pane.RightClick(column(c.goalColumn, 85));
+        ChartClicks::Click(ChartClicks::Cell(pane, c.goalColumn, 0), Qt::RightButton);
         ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
-        for (const TConvert* card : {path[0], path[1]}) {
-            const Card& placed = pane.Placed(*card);
-            pane.LeftClick({(placed.Left + placed.Right) / 2, placed.Top + 22});
-        }
+        for (const TConvert* card : {path[0], path[1]})
+            ChartClicks::Click(ChartClicks::Card(pane, card));
         ASSERT_EQ(int(pane.Setup().SetupItems().size()), 5);
 
         RecordingCanvas dc;

@@ -3,9 +3,9 @@
 // reaction, the chart row by row, the goal, the cards pair by pair and the set-up line; and
 // the names of the entry dialogs' boxes.
 #include "chart/entry_dialogs.h"
+#include "support/chart_clicks.h"
 #include "support/frame_fakes.h"
 #include "support/reactions.h"
-#include "support/recording_canvas.h"
 #include "support/scripted.h"
 #include "chart/chart_pane.h"
 
@@ -45,17 +45,8 @@ protected:
     {
         random.PushIndex(index, int(pane.Exercise().Reactions().size()));
         ASSERT_TRUE(pane.NextReaction());
-        // The columns the mouse finds are those of the last paint.
-        RecordingCanvas dc;
-        pane.Paint(dc);
     }
     std::vector<std::string> Described() { return Lines(AccessibleText(&pane, QAccessible::Description)); }
-    QPoint Column(int i, int y) const { return {(pane.ColLeft[i] + pane.ColRight[i]) / 2, y}; }
-    QPoint Middle(const TConvert* card) const
-    {
-        const Card& placed = pane.Placed(*card);
-        return {(placed.Left + placed.Right) / 2, placed.Top + 22};
-    }
 
     ScriptedRandom random;
     WatchedPrompts prompts;
@@ -96,7 +87,7 @@ TEST_F(ChartPaneAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageBy
     expected.insert(expected.end(), EmptySodiumChart.begin(), EmptySodiumChart.end());
     EXPECT_EQ(Described(), expected);
 
-    pane.LeftClick(Column(0, 50));
+    ChartClicks::Click(ChartClicks::Formula(pane, 0));
     const std::string startPrompt = "Click the left mouse button on your starting quantity.";
     const std::string massWithFive = "Mass(grams): Na solid 5.00, H 2 O liquid blank, Na O H aqueous blank, H 2 gas blank";
     expected = EmptySodiumChart;
@@ -105,12 +96,12 @@ TEST_F(ChartPaneAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageBy
     EXPECT_EQ(Described(), expected);
 
     random.Push({0});  // the molar-mass pair of the start: its first card in the lower row
-    pane.LeftClick(Column(0, 85));
+    ChartClicks::Click(ChartClicks::Cell(pane, 0, 0));
     expected[0] = "Click the right mouse button on your goal.";
     EXPECT_EQ(Described(), expected);
 
     random.Push({32767, 32767, 32767});  // the other pairs: their first cards in the upper row
-    pane.RightClick(Column(3, 85));
+    ChartClicks::Click(ChartClicks::Cell(pane, 3, 0), Qt::RightButton);
     expected[0] = "Click on the conversion factors you want to use.";
     const std::vector<std::string> setup = {
         "Your goal is mass of H 2 gas",
@@ -127,7 +118,7 @@ TEST_F(ChartPaneAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageBy
 
     const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
     ASSERT_EQ(path.size(), 3u);
-    pane.LeftClick(Middle(path[0]));
+    ChartClicks::Click(ChartClicks::Card(pane, path[0]));
     picking.back() = "Set-up line: 5.00 grams Na over 1 times 1 mole Na over 23 grams Na";
     EXPECT_EQ(Described(), picking);
 
@@ -137,8 +128,8 @@ TEST_F(ChartPaneAccessibleTest, FollowsFiveGramsOfSodiumToGramsOfHydrogenStageBy
     prompts.onAnswer = [&] { whileAsked = Described().back(); };
     prompts.onMessage = [&](const QString&) { whileCorrect = Described().back(); };
     prompts.QueueText("0.217");
-    pane.LeftClick(Middle(path[1]));
-    pane.LeftClick(Middle(path[2]));
+    ChartClicks::Click(ChartClicks::Card(pane, path[1]));
+    ChartClicks::Click(ChartClicks::Card(pane, path[2]));
     const std::string fullSetup =
         "Set-up line: 5.00 grams Na over 1 times 1 mole Na over 23 grams Na times 1 mole H 2 over 2 mole Na times 2 grams "
         "H 2 over 1 mole H 2";

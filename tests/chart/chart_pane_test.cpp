@@ -3,7 +3,8 @@
 // typed value to the accepted answer, value entry and random values, the mouse's hit areas,
 // the card picks, the answer check with its calculator, and the paint.
 #include "platform/canvas.h"
-#include "chart/chart_access.h"
+#include "chart/chart_parts.h"
+#include "support/chart_clicks.h"
 #include "chart/chart_layout.h"
 #include "platform/fonts.h"
 #include "chart/formula_drawing.h"
@@ -25,6 +26,8 @@
 #include <QTest>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -103,14 +106,12 @@ protected:
         pane.Exercise().ShowChart(chart);
     }
 
-    // Puts the reaction of the catalogue at index on show and paints it once, so that the
-    // columns are known as they are on the screen before the first click.
+    // Puts the reaction of the catalogue at index on show.
     void Pose(int index)
     {
         random.PushIndex(index, int(pane.Exercise().Reactions().size()));
         ASSERT_TRUE(pane.NextReaction());
         ASSERT_EQ(pane.Current(), pane.Exercise().Reactions()[index].get());
-        Paint();
     }
 
     std::unique_ptr<RecordingCanvas> Paint()
@@ -122,13 +123,7 @@ protected:
 
     TChemical& Substance(int i) const { return *pane.Current()->Chemicals[i]; }
     int ColumnMiddle(int i) const { return (pane.ColLeft[i] + pane.ColRight[i]) / 2; }
-    QPoint Formula(int i) const { return {ColumnMiddle(i), 50}; }
     QPoint Cell(int i, Row row) const { return {ColumnMiddle(i), RowY[row]}; }
-    QPoint Middle(const TConvert* card) const
-    {
-        const Card& placed = pane.Placed(*card);
-        return {(placed.Left + placed.Right) / 2, placed.Top + 22};
-    }
 
     // Types a value of the kind into "Enter Value" and gives it to substance i.
     void Give(void (ChartPane::*command)(), const std::string& text, int i)
@@ -136,7 +131,7 @@ protected:
         prompts.QueueText(text);
         (pane.*command)();
         ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
-        pane.LeftClick(Formula(i));
+        ChartClicks::Click(ChartClicks::Formula(pane, i));
         ASSERT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
 
@@ -145,7 +140,7 @@ protected:
     {
         if (row != Moles)
             random.Push({0});
-        pane.LeftClick(Cell(i, row));
+        ChartClicks::Click(ChartClicks::Cell(pane, i, row));
         ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     }
 
@@ -158,7 +153,7 @@ protected:
         const int pairs = (start.IsGas || goal.IsGas ? 1 : 0) + (&start != &goal ? 1 : 0) + 1;
         for (int k = 0; k < pairs; ++k)
             random.Push({32767});
-        pane.RightClick(Cell(i, row));
+        ChartClicks::Click(ChartClicks::Cell(pane, i, row), Qt::RightButton);
         ASSERT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
     }
 
@@ -167,7 +162,7 @@ protected:
     {
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
         for (const TConvert* card : path)
-            pane.LeftClick(Middle(card));
+            ChartClicks::Click(ChartClicks::Card(pane, card));
     }
 
     // One exercise on a filled start: the goal, the cards and the answer typed.
@@ -416,7 +411,7 @@ TEST_F(ChartPaneTest, AnnouncesTheCompleteChartWithTheLastCellOfEachReaction)
         EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Exclamation);
         // The completion does not end the reaction: a new start can still be chosen.
         random.Push({0});
-        pane.LeftClick(Cell(2, Mass));
+        ChartClicks::Click(ChartClicks::Cell(pane, 2, Mass));
         EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     }
 }
@@ -544,7 +539,7 @@ TEST_F(ChartPaneTest, CancelAfterARefusedValueKeepsTheValueThatWaits)
         EXPECT_EQ(pane.Exercise().ValueKind(), UnitKind::Grams);
         EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
-    pane.LeftClick(Formula(1));
+    ChartClicks::Click(ChartClicks::Formula(pane, 1));
     EXPECT_EQ(pane.Exercise().Values().MassValues[1], 7.0f);
 }
 
@@ -577,7 +572,7 @@ TEST_F(ChartPaneTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
         EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     }
     // A right click while assigning only repaints.
-    pane.RightClick(Formula(3));
+    ChartClicks::Click(ChartClicks::Formula(pane, 3), Qt::RightButton);
     EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::AssigningValue);
     const auto assigning = Paint();
     EXPECT_EQ(assigning->TextsAt(5, 5), std::vector<QString>{"Click the left mouse button on the symbol of the substance"});
@@ -585,7 +580,7 @@ TEST_F(ChartPaneTest, AValueGoesToTheSubstanceWhoseFormulaIsClicked)
     EXPECT_TRUE(assigning->TextsAt(5, 10).empty());
 
     // A volume for a substance that is no gas is dropped.
-    pane.LeftClick(Formula(0));
+    ChartClicks::Click(ChartClicks::Formula(pane, 0));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "This substance is not a gas!!!!");
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
@@ -644,8 +639,8 @@ TEST_F(ChartPaneTest, TheStartIsAFilledCellByLeftClick)
 {
     Pose(Sodium);
     // An empty cell, also the "  XXXX" volume of a solid.
-    pane.LeftClick(Cell(0, Mass));
-    pane.LeftClick(Cell(0, Volume));
+    ChartClicks::Click(ChartClicks::Cell(pane, 0, Mass));
+    ChartClicks::Click(ChartClicks::Cell(pane, 0, Volume));
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>(2, "A value must exist to start with!!"));
     EXPECT_EQ(prompts.messages[0].caption, "Warning");
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
@@ -663,7 +658,7 @@ TEST_F(ChartPaneTest, TheStartIsAFilledCellByLeftClick)
     EXPECT_EQ(pane.Setup().SetupItems()[0].NumText, "46.0 grams Na");
     EXPECT_EQ(int(pane.Setup().CardsA().size()), 1);
     // While the goal is awaited a left click does nothing.
-    pane.LeftClick(Cell(1, Mass));
+    ChartClicks::Click(ChartClicks::Cell(pane, 1, Mass));
     EXPECT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(pane.Setup().StartChem(), &Substance(0));
 }
@@ -739,23 +734,23 @@ TEST_F(ChartPaneTest, TheGoalIsABlankCellByRightClick)
 {
     Pose(Sodium);
     // Without a start a right click only repaints.
-    pane.RightClick(Cell(1, Mass));
+    ChartClicks::Click(ChartClicks::Cell(pane, 1, Mass), Qt::RightButton);
     EXPECT_NE(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
 
     Give(&ChartPane::CmNewMass, "46", 0);
     Start(0, Mass);
     struct Refusal {
         const char* name;
-        QPoint point;
+        ChartPart* cell;
     };
     const Refusal refused[] = {
-        {"the filled start cell", Cell(0, Mass)},
-        {"the XXXX volume of a liquid", Cell(1, Volume)},
+        {"the filled start cell", ChartClicks::Cell(pane, 0, Mass)},
+        {"the XXXX volume of a liquid", ChartClicks::Cell(pane, 1, Volume)},
     };
     for (const Refusal& r : refused) {
         SCOPED_TRACE(r.name);
         prompts.messages.clear();
-        pane.RightClick(r.point);
+        ChartClicks::Click(r.cell, Qt::RightButton);
         EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{"A goal value must be blank!!"});
         EXPECT_EQ(prompts.messages[0].caption, "Warning");
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Stop);
@@ -777,7 +772,7 @@ TEST_F(ChartPaneTest, TheGoalIsABlankCellByRightClick)
     EXPECT_EQ(pane.Setup().Answer(), 80.0f);
     EXPECT_EQ(pane.Setup().ExpectedPath().size(), 3u);
     // While the cards are picked a right click is ignored.
-    pane.RightClick(Cell(1, Moles));
+    ChartClicks::Click(ChartClicks::Cell(pane, 1, Moles), Qt::RightButton);
     EXPECT_EQ(pane.Setup().GoalChem(), &Substance(2));
     EXPECT_TRUE(prompts.messages.empty());
 
@@ -812,7 +807,7 @@ TEST_F(ChartPaneTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     for (const Wrong& wrong : {Wrong{"the inverse card", inverse}}) {
         SCOPED_TRACE(wrong.name);
         prompts.messages.clear();
-        pane.LeftClick(Middle(wrong.card));
+        ChartClicks::Click(ChartClicks::Card(pane, wrong.card));
         ASSERT_EQ(prompts.MessageTexts(), std::vector<QString>{WrongCardText});
         EXPECT_EQ(prompts.messages[0].caption, "Sorry Charlie");
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
@@ -843,7 +838,7 @@ TEST_F(ChartPaneTest, OnlyTheExpectedCardOrOneThatReadsTheSameIsTaken)
     ASSERT_EQ(lookalike->NumText, pane.Setup().ExpectedPath()[0]->NumText);
     prompts.messages.clear();
     prompts.QueueText("2");
-    pane.LeftClick(Middle(lookalike));
+    ChartClicks::Click(ChartClicks::Card(pane, lookalike));
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectText});
     EXPECT_EQ(pane.Setup().SetupItems()[2].NumText, lookalike->NumText);
 }
@@ -856,7 +851,7 @@ TEST_F(ChartPaneTest, TheAnswerIsAskedForOnTheLastCardOnly)
     Goal(3, Mass);
     const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
-        pane.LeftClick(Middle(path[k]));
+        ChartClicks::Click(ChartClicks::Card(pane, path[k]));
         EXPECT_EQ(pane.Setup().Step(), int(k + 1));
     }
     EXPECT_EQ(prompts.dialogs.size(), 1u) << "only the value so far";
@@ -871,7 +866,7 @@ TEST_F(ChartPaneTest, TheAnswerIsAskedForOnTheLastCardOnly)
     EXPECT_TRUE(Contains(setupLine, " 1 mole Na"));
     EXPECT_TRUE(Contains(setupLine, " 1 mole H2"));
     prompts.QueueText("0.2170");
-    pane.LeftClick(Middle(path.back()));
+    ChartClicks::Click(ChartClicks::Card(pane, path.back()));
     EXPECT_EQ(prompts.dialogs.size(), 2u);
     EXPECT_EQ(pane.Exercise().Values().MassValues[3], 0.217f);
 }
@@ -1062,7 +1057,7 @@ TEST_F(ChartPaneTest, TheVolumeCellOfAGasThatCondensesAtZeroSaysSo)
     EXPECT_EQ(dc->TextsAt(pane.ColLeft[3], cell.top + 3), std::vector<QString>{"not a gas at"}) << "a number keeps its unit";
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(dc->TextsAt(pane.ColLeft[i], 140).empty()) << "a gas's volume cell is blank";
-    EXPECT_EQ(pane.CellWords(2, 3), "H 2 O gas not a gas at 0 °C and 1 atm");
+    EXPECT_EQ(pane.CellWords(2, 3), "H 2 O not a gas at 0 °C and 1 atm");
     EXPECT_EQ(pane.CellWords(2, 2), "C O 2 gas blank");
 }
 
@@ -1198,23 +1193,30 @@ TEST_F(ChartPaneTest, PaintsThePromptOfEachStageAndTheSetupOnlyWhilePicking)
     EXPECT_TRUE(assigning->TextsAt(5, 10).empty());
 }
 
+// Both buttons reach the click rule from the pane itself and from the parts over it, each in
+// its own pixels.
 TEST_F(ChartPaneTest, MouseButtonsReachTheHandlers)
 {
     Pose(Sodium);
     prompts.QueueText("46");
     pane.CmNewMass();
-    QMouseEvent left(QEvent::MouseButtonPress, QPointF(Formula(0)), QPointF(Formula(0)), Qt::LeftButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    const QPointF formula(ChartClicks::Formula(pane, 0)->ClickPoint());
+    QMouseEvent left(QEvent::MouseButtonPress, formula, formula, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&pane, &left);
     EXPECT_EQ(pane.Exercise().Values().MassValues[0], 46.0f);
     random.Push({0});
-    QMouseEvent start(QEvent::MouseButtonPress, QPointF(Cell(0, Mass)), QPointF(Cell(0, Mass)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&pane, &start);
+    ChartPart* const start = ChartClicks::Cell(pane, 0, Mass);
+    const QPointF inStart(start->rect().center());
+    QMouseEvent startPress(QEvent::MouseButtonPress, inStart, start->mapToGlobal(inStart), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+    QCoreApplication::sendEvent(start, &startPress);
+    EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::StartPicked);
     random.Push({0, 0, 0});
-    QMouseEvent right(QEvent::MouseButtonPress, QPointF(Cell(3, Moles)), QPointF(Cell(3, Moles)), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&pane, &right);
+    ChartPart* const goal = ChartClicks::Cell(pane, 3, Moles);
+    const QPointF inGoal(goal->rect().center());
+    QMouseEvent right(QEvent::MouseButtonPress, inGoal, goal->mapToGlobal(inGoal), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(goal, &right);
     EXPECT_EQ(pane.Exercise().CurrentStage(), StoichiometryExercise::Stage::PickingFactors);
 }
 
@@ -1242,23 +1244,23 @@ TEST_F(ChartPaneTest, TheFeedbackLineExplainsAWrongCardAndAWrongAnswerBesideThei
         onScreen.push_back(line);
     };
     const TConvert* inverse = pane.Setup().ExpectedPath()[0] == pane.Setup().CardsA()[0].get() ? pane.Setup().CardsB()[0].get() : pane.Setup().CardsA()[0].get();
-    pane.LeftClick(Middle(inverse));
+    ChartClicks::Click(ChartClicks::Card(pane, inverse));
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{WrongCardText}) << "the message stays as it was";
     EXPECT_EQ(onScreen, std::vector<QString>{why});
     ASSERT_EQ(explained.count(), 1);
     EXPECT_EQ(explained[0][0].toString(), why);
-    EXPECT_TRUE(Contains(pane.Access().Announcement(), why));
+    EXPECT_TRUE(Contains(pane.Announcement(), why));
     EXPECT_TRUE(Contains(pane.AccessibleText(), why));
 
     // A right card takes the explanation away; a wrong answer brings its diagnosis.
-    pane.LeftClick(Middle(pane.Setup().ExpectedPath()[0]));
+    ChartClicks::Click(ChartClicks::Card(pane, pane.Setup().ExpectedPath()[0]));
     EXPECT_TRUE(pane.Exercise().Feedback().Shown.isEmpty());
     prompts.messages.clear();
     onScreen.clear();
     prompts.QueueText("0.2174");
     prompts.QueueText("0.217");
-    pane.LeftClick(Middle(pane.Setup().ExpectedPath()[1]));
-    pane.LeftClick(Middle(pane.Setup().ExpectedPath()[2]));
+    ChartClicks::Click(ChartClicks::Card(pane, pane.Setup().ExpectedPath()[1]));
+    ChartClicks::Click(ChartClicks::Card(pane, pane.Setup().ExpectedPath()[2]));
     EXPECT_EQ(prompts.MessageTexts(), (std::vector<QString>{"You are incorrect!!!!!  Try again", CorrectText}));
     EXPECT_EQ(onScreen.front(), "Round to three significant figures.");
     EXPECT_EQ(explained.count(), 2);
@@ -1282,14 +1284,14 @@ TEST_F(ChartPaneTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
     pane.setFocus();
     pane.CmHint();
     EXPECT_EQ(pane.Exercise().Feedback().Shown, "Start from grams of Na: the molar mass of Na turns them into moles.");
-    EXPECT_LT(pane.Access().FocusIndex(), 0) << "the first hint only says it";
+    EXPECT_EQ(pane.FocusedTarget(), nullptr) << "the first hint only says it";
     pane.CmHint();
-    const int focus = pane.Access().FocusIndex();
-    ASSERT_GE(focus, 0);
-    EXPECT_EQ(pane.Access().Targets()[std::size_t(focus)].card, pane.Setup().ExpectedPath()[0]);
+    const ChartPart* focus = pane.FocusedTarget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->Factor(), pane.Setup().ExpectedPath()[0]);
     EXPECT_EQ(pane.Exercise().HintsTaken(), 2);
 
-    pane.LeftClick(Middle(pane.Setup().ExpectedPath()[0]));
+    ChartClicks::Click(ChartClicks::Card(pane, pane.Setup().ExpectedPath()[0]));
     pane.CmHint();
     EXPECT_EQ(pane.Exercise().Feedback().Shown, "The set-up gives moles of Na: the coefficients of the equation turn them into moles of H2.");
     ASSERT_EQ(hints.count(), 4);
@@ -1300,3 +1302,62 @@ TEST_F(ChartPaneTest, HintsSayWhatTheNextCardDoesThenPointAtIt)
 }
 
 }  // namespace
+
+// The feedback line breaks within what the window shows of the pane, and is whole again in a
+// window wide enough; narrowed while hidden, it breaks again when it comes back.
+TEST_F(ChartPaneTest, AFeedbackTooWideForTheViewWrapsWithinIt)
+{
+    Pose(Sodium);
+    Give(&ChartPane::CmNewMass, "4", 3);
+    Start(3, Mass);
+    Goal(3, Moles);
+    ChartClicks::Click(ChartClicks::Card(pane, pane.Setup().CardsA()[0].get()));
+    const QString feedback = pane.Exercise().Feedback().Shown;
+    ASSERT_FALSE(feedback.isEmpty()) << "a wrong card is explained on the feedback line";
+
+    QScrollArea view;
+    view.setWidgetResizable(true);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setWidget(&pane);
+    // The fixture's pane is handed back to it however the test ends.
+    const auto handBack = qScopeGuard([&view] { view.takeWidget(); });
+    view.resize(420, 600);
+    view.show();
+    QCoreApplication::sendPostedEvents();
+
+    // The characters drawn from the feedback line down, line by line.
+    const int pitch = Fonts::CellHeight(pane.TextFont) + 2;
+    const auto lines = [&] {
+        std::vector<QString> drawn;
+        for (const DrawCall& call : Paint()->Texts()) {
+            if (call.y < ChartLayout::FeedbackY)
+                continue;
+            const std::size_t line = std::size_t((call.y - ChartLayout::FeedbackY) / pitch);
+            drawn.resize(std::max(drawn.size(), line + 1));
+            drawn[line] += call.text;
+            EXPECT_LE(call.x + Fonts::TextWidth(call.font, call.text), view.viewport()->width()) << call.text.toStdString();
+        }
+        return drawn;
+    };
+    const std::vector<QString> narrow = lines();
+    ASSERT_GE(narrow.size(), 2u);
+    QString joined;
+    for (const QString& line : narrow)
+        joined += (joined.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+    EXPECT_EQ(joined, feedback);
+    EXPECT_GE(pane.FeedbackRect().bottom(), ChartLayout::FeedbackY + pitch) << "the windows keep every line clear";
+
+    view.resize(1600, 600);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(lines(), std::vector<QString>{feedback});
+
+    pane.hide();
+    view.resize(420, 600);
+    QCoreApplication::sendPostedEvents();
+    pane.show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(lines(), narrow);
+    prompts.messages.clear();
+}

@@ -2,7 +2,8 @@
 // What the word-problem pane tells assistive technology: the prompt, the reaction, the
 // chart, the question, the cards and the set-up line, from the first question through a
 // cancelled answer and a right one to the next question.
-#include "chart/chart_access.h"
+#include "chart/chart_parts.h"
+#include "support/chart_clicks.h"
 #include "support/frame_fakes.h"
 #include "problems/word_problem_pane.h"
 #include "support/reactions.h"
@@ -55,10 +56,8 @@ protected:
     void ClickPath()
     {
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();
-        for (const TConvert* card : path) {
-            const Card& placed = pane.Placed(*card);
-            pane.LeftClick({(placed.Left + placed.Right) / 2, placed.Top + 22});
-        }
+        for (const TConvert* card : path)
+            ChartClicks::Click(ChartClicks::Card(pane, card));
     }
 
     ScriptedRandom random;
@@ -117,15 +116,15 @@ TEST_F(WordProblemPaneAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndP
     RecordingCanvas dc;
     pane.Paint(dc);
     // The question is told with its start.
-    EXPECT_EQ(pane.Access().Announcement(),
+    EXPECT_EQ(pane.Announcement(),
               "Start: 10.0 grams Na over 1. How many grams of H 2 O liquid react with 10.0 grams of Na ?");
-    const std::vector<ChartTarget> targets = pane.Access().Targets();
+    const std::vector<ChartPart*> targets = pane.Targets();
     // Four formulas and twelve cells, then the cards of the question.
     ASSERT_GT(targets.size(), 16u);
-    EXPECT_EQ(targets[0].name, "Na solid");
-    EXPECT_EQ(targets[15].kind, ChartTarget::Kind::Cell);
+    EXPECT_EQ(targets[0]->accessibleName(), "Na solid");
+    EXPECT_EQ(targets[15]->PartKind(), ChartPart::Kind::Cell);
     for (std::size_t k = 16; k < targets.size(); ++k)
-        EXPECT_EQ(targets[k].kind, ChartTarget::Kind::Card);
+        EXPECT_EQ(targets[k]->PartKind(), ChartPart::Kind::Card);
 
     // Space on a formula or a cell does nothing here, as a click does not.
     const std::string before = Text(QAccessible::Description).toStdString();
@@ -139,13 +138,13 @@ TEST_F(WordProblemPaneAccessibleTest, TheKeyboardReachesTheCardsPastTheChartAndP
     // The first card of the path, reached by Tab, extends the set-up line.
     const TConvert* first = pane.Setup().ExpectedPath().front();
     const auto focusedCard = [this] {
-        const int index = pane.Access().FocusIndex();
-        return index < 0 ? nullptr : pane.Access().Targets()[std::size_t(index)].card;
+        const ChartPart* focused = pane.FocusedTarget();
+        return focused ? focused->Factor() : nullptr;
     };
     for (std::size_t k = 0; k < targets.size() && focusedCard() != first; ++k)
         QTest::keyClick(&pane, Qt::Key_Tab);
     ASSERT_EQ(focusedCard(), first);
     QTest::keyClick(&pane, Qt::Key_Space);
     EXPECT_EQ(pane.Setup().Step(), 1);
-    EXPECT_TRUE(pane.Access().Announcement().startsWith("Set-up line gained: times ")) << pane.Access().Announcement();
+    EXPECT_TRUE(pane.Announcement().startsWith("Set-up line gained: times ")) << pane.Announcement();
 }

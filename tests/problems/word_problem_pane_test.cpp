@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "support/recording_canvas.h"
 #include "support/scripted.h"
+#include "support/chart_clicks.h"
 
 #include <QAction>
 #include <QTest>
@@ -33,12 +34,6 @@ const char* const ChartDone =
 const char* const CycleDone =
     "You have completed all of the reactions. If you would like to do them again press F3.";
 const char* const WrongCard = "This is the incorrect conversion factor. The units will not work out!!";
-
-QPoint CentreOf(const StoichiometryPane& pane, const TConvert& card)
-{
-    const Card& placed = pane.Placed(card);
-    return {(placed.Left + placed.Right) / 2, placed.Top + 22};
-}
 
 void ClickAt(TPane& pane, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 {
@@ -110,7 +105,7 @@ protected:
     {
         const std::vector<const TConvert*> path = pane.Setup().ExpectedPath();  // the answer replaces it
         for (const TConvert* card : path)
-            ClickAt(pane, CentreOf(pane, *card));
+            ChartClicks::Click(ChartClicks::Card(pane, card));
     }
 
     void AnswerQuestion()
@@ -165,7 +160,7 @@ TEST_F(ProblemPane, OnlyTheExpectedCardAnswersAClick)
     const TConvert* inverse = PairMate(pane, expected);
     ASSERT_NE(inverse, nullptr);
 
-    ClickAt(pane, CentreOf(pane, *inverse));
+    ChartClicks::Click(ChartClicks::Card(pane, inverse));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, WrongCard);
     EXPECT_EQ(prompts.messages[0].caption, "Sorry Charlie");
@@ -173,11 +168,12 @@ TEST_F(ProblemPane, OnlyTheExpectedCardAnswersAClick)
     EXPECT_EQ(pane.Setup().Step(), 0);
     EXPECT_EQ(int(pane.Setup().SetupItems().size()), 1);
 
-    // The chart cells and formulas mean nothing here, and the right button does nothing.
-    const QPoint nothing[] = {{pane.ColLeft[0] + 5, 85}, {pane.ColLeft[0] + 10, 45}, {5, 330}};
-    for (QPoint point : nothing)
-        ClickAt(pane, point);
-    ClickAt(pane, CentreOf(pane, *expected), Qt::RightButton);
+    // The chart cells and formulas mean nothing here, nor does the pane between them, and the
+    // right button does nothing.
+    ChartClicks::Click(ChartClicks::Cell(pane, 0, 0));
+    ChartClicks::Click(ChartClicks::Formula(pane, 0));
+    ClickAt(pane, {5, 330});
+    ChartClicks::Click(ChartClicks::Card(pane, expected), Qt::RightButton);
     EXPECT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.beeps.empty());
     EXPECT_EQ(pane.Setup().Step(), 0);
@@ -185,7 +181,7 @@ TEST_F(ProblemPane, OnlyTheExpectedCardAnswersAClick)
 
     if (pane.Setup().ExpectedPath().size() == 1)
         prompts.QueueCancel();
-    ClickAt(pane, CentreOf(pane, *expected));
+    ChartClicks::Click(ChartClicks::Card(pane, expected));
     EXPECT_EQ(prompts.beeps, std::vector<Sound>{Sound::Asterisk});
     EXPECT_EQ(int(pane.Setup().SetupItems().size()), pane.Setup().ExpectedPath().size() == 1 ? 1 : 3);
 }
@@ -259,8 +255,8 @@ TEST_F(ProblemPane, AnsweringEveryQuestionCompletesTheChartAndFreezesTheLastSetu
     // With all nine values on show the state prompt is still drawn once.
     EXPECT_EQ(Painted().TextsAt(5, 10), std::vector<QString>{"Click on the conversion factors you want to use."});
     const std::size_t shown = prompts.messages.size();
-    ClickAt(pane, CentreOf(pane, *pane.Setup().ExpectedPath()[0]));
-    ClickAt(pane, CentreOf(pane, *PairMate(pane, pane.Setup().ExpectedPath()[0])));
+    ChartClicks::Click(ChartClicks::Card(pane, pane.Setup().ExpectedPath()[0]));
+    ChartClicks::Click(ChartClicks::Card(pane, PairMate(pane, pane.Setup().ExpectedPath()[0])));
     EXPECT_EQ(prompts.messages.size(), shown);
     EXPECT_EQ(int(pane.Setup().SetupItems().size()), items);
     EXPECT_TRUE(prompts.Drained());
@@ -270,7 +266,7 @@ TEST_F(ProblemPane, NextReactionMovesOnAndTheSecondOneEndsTheCycle)
 {
     Start();
     const TEquation* first = pane.Current();
-    ClickAt(pane, CentreOf(pane, *pane.Setup().ExpectedPath()[0]));  // a question in progress is dropped
+    ChartClicks::Click(ChartClicks::Card(pane, pane.Setup().ExpectedPath()[0]));  // a question in progress is dropped
     pane.CmNextReaction();
     ASSERT_NE(pane.Current(), nullptr);
     EXPECT_NE(pane.Current(), first);
@@ -344,7 +340,7 @@ TEST_F(ProblemPaneInFrame, F3PosesAQuestionAndStartsANewCycleAfterTheLastReactio
     prompts.QueueText(ThreeDigitText(pane->Setup().Answer()).toStdString());
     const std::vector<const TConvert*> path = pane->Setup().ExpectedPath();
     for (const TConvert* card : path)
-        ClickAt(*pane, CentreOf(*pane, *card));
+        ChartClicks::Click(ChartClicks::Card(*pane, card));
     EXPECT_EQ(prompts.MessageTexts(), std::vector<QString>{CorrectMessage});
     EXPECT_NE(pane->Setup().Goal().Text, question);
 

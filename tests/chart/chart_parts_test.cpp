@@ -2,7 +2,7 @@
 // The chart pane with the keyboard alone and as assistive technology finds it: the targets
 // in reading order with their names, roles, states and actions, Tab and the arrow keys, the
 // keys that click, the focus frame, and the changes told through the notification.
-#include "chart/chart_access.h"
+#include "chart/chart_parts.h"
 #include "support/frame_fakes.h"
 #include "support/reactions.h"
 #include "support/recording_canvas.h"
@@ -31,16 +31,16 @@ const std::vector<QString> EmptySodiumCells = {
     "Volume(liters): H 2 O liquid not a gas", "Volume(liters): Na O H aqueous not a gas", "Volume(liters): H 2 gas blank",
 };
 
-class ChartAccessTest : public ::testing::Test {
+class ChartPartsTest : public ::testing::Test {
 protected:
-    ChartAccessTest()
+    ChartPartsTest()
     {
         pane.resize(800, 500);
         random.PushIndex(Sodium, int(pane.Exercise().Reactions().size()));
         EXPECT_TRUE(pane.NextReaction());
         Paint();
     }
-    // The columns the targets lie in are those of the last paint.
+    // The picture as the pane paints it.
     void Paint()
     {
         RecordingCanvas dc;
@@ -55,19 +55,19 @@ protected:
     std::vector<QString> Names()
     {
         std::vector<QString> names;
-        for (const ChartTarget& target : pane.Access().Targets())
-            names.push_back(target.name);
+        for (const ChartPart* target : pane.Targets())
+            names.push_back(target->accessibleName());
         return names;
     }
     QString Focused()
     {
-        const int index = pane.Access().FocusIndex();
-        return index < 0 ? QString() : pane.Access().Targets()[std::size_t(index)].name;
+        const ChartPart* focused = pane.FocusedTarget();
+        return focused ? focused->accessibleName() : QString();
     }
     // Tab until the named target has the focus; false if it never does.
     bool TabTo(const QString& name)
     {
-        for (std::size_t k = 0; k <= pane.Access().Targets().size(); ++k) {
+        for (std::size_t k = 0; k <= pane.Targets().size(); ++k) {
             if (Focused() == name)
                 return true;
             Key(Qt::Key_Tab);
@@ -112,7 +112,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ChartAccessTest, OffersTheFormulasThenTheCellsRowByRowAsAccessibleChildren)
+TEST_F(ChartPartsTest, OffersTheFormulasThenTheCellsRowByRowAsAccessibleChildren)
 {
     std::vector<QString> expected = SodiumFormulas;
     expected.insert(expected.end(), EmptySodiumCells.begin(), EmptySodiumCells.end());
@@ -142,26 +142,29 @@ TEST_F(ChartAccessTest, OffersTheFormulasThenTheCellsRowByRowAsAccessibleChildre
     EXPECT_EQ(notification->actionInterface(), nullptr);
 }
 
-TEST_F(ChartAccessTest, EachTargetsFrameAndClickPointLieInWhatIsDrawnForIt)
+TEST_F(ChartPartsTest, EachTargetsFrameAndClickPointLieInWhatIsDrawnForIt)
 {
     StartAndGoalByKeyboard();
     Paint();
-    for (const ChartTarget& target : pane.Access().Targets()) {
-        EXPECT_TRUE(target.rect.contains(target.point)) << target.name;
-        if (target.kind == ChartTarget::Kind::Card) {
-            EXPECT_EQ(pane.CardAt(target.point), target.card) << target.name;
-            EXPECT_GT(target.rect.left(), pane.Placed(*target.card).Left - 3);
-            EXPECT_LT(target.rect.right(), pane.Placed(*target.card).Right + 3);
+    for (const ChartPart* target : pane.Targets()) {
+        const QRect frame = target->geometry();
+        const QString name = target->accessibleName();
+        EXPECT_TRUE(frame.contains(target->ClickPoint())) << name;
+        EXPECT_EQ(pane.childAt(target->ClickPoint()), target) << name;
+        if (target->PartKind() == ChartPart::Kind::Card) {
+            EXPECT_EQ(pane.CardAt(target->ClickPoint()), target->Factor()) << name;
+            EXPECT_GT(frame.left(), pane.Placed(*target->Factor()).Left - 3);
+            EXPECT_LT(frame.right(), pane.Placed(*target->Factor()).Right + 3);
         } else {
-            EXPECT_GE(target.rect.left(), pane.ColLeft[target.column] - 2) << target.name;
-            EXPECT_LE(target.rect.right(), pane.ColRight[target.column]) << target.name;
+            EXPECT_GE(frame.left(), pane.ColLeft[target->Column()] - 2) << name;
+            EXPECT_LE(frame.right(), pane.ColRight[target->Column()]) << name;
         }
     }
 }
 
-TEST_F(ChartAccessTest, TabGoesThroughTheTargetsInReadingOrderAndRound)
+TEST_F(ChartPartsTest, TabGoesThroughTheTargetsInReadingOrderAndRound)
 {
-    const std::size_t n = pane.Access().Targets().size();
+    const std::size_t n = pane.Targets().size();
     std::vector<QString> seen;
     for (std::size_t k = 0; k < n; ++k) {
         Key(Qt::Key_Tab);
@@ -176,7 +179,7 @@ TEST_F(ChartAccessTest, TabGoesThroughTheTargetsInReadingOrderAndRound)
     EXPECT_EQ(Focused(), "Volume(liters): Na O H aqueous not a gas");
 }
 
-TEST_F(ChartAccessTest, ArrowsMoveToTheNeighbouringTarget)
+TEST_F(ChartPartsTest, ArrowsMoveToTheNeighbouringTarget)
 {
     StartAndGoalByKeyboard();
     ASSERT_TRUE(TabTo("H 2 O liquid"));
@@ -203,7 +206,7 @@ TEST_F(ChartAccessTest, ArrowsMoveToTheNeighbouringTarget)
     }
 }
 
-TEST_F(ChartAccessTest, CardsFollowTheChartUpperRowFirstAndSpaceOrEnterPicksTheFocusedOne)
+TEST_F(ChartPartsTest, CardsFollowTheChartUpperRowFirstAndSpaceOrEnterPicksTheFocusedOne)
 {
     StartAndGoalByKeyboard();
     const std::vector<QString> names = Names();
@@ -220,10 +223,10 @@ TEST_F(ChartAccessTest, CardsFollowTheChartUpperRowFirstAndSpaceOrEnterPicksTheF
     ASSERT_TRUE(TabTo("1 mole Na over 23 grams Na"));
     Key(Qt::Key_Enter);
     EXPECT_EQ(pane.Setup().Step(), 1);
-    EXPECT_EQ(pane.Access().Announcement(), "Set-up line gained: times 1 mole Na over 23 grams Na.");
+    EXPECT_EQ(pane.Announcement(), "Set-up line gained: times 1 mole Na over 23 grams Na.");
 }
 
-TEST_F(ChartAccessTest, KeysOnTargetsDoWhatTheMouseDoes)
+TEST_F(ChartPartsTest, KeysOnTargetsDoWhatTheMouseDoes)
 {
     // A refusal: Space on a blank cell as the start.
     ASSERT_TRUE(TabTo("Mass(grams): Na solid blank"));
@@ -248,10 +251,10 @@ TEST_F(ChartAccessTest, KeysOnTargetsDoWhatTheMouseDoes)
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Menu})
         QTest::keyClick(&fresh, key);
     EXPECT_EQ(prompts.messages.size(), messages);
-    EXPECT_EQ(fresh.Access().FocusIndex(), -1);
+    EXPECT_EQ(fresh.FocusedTarget(), nullptr);
 }
 
-TEST_F(ChartAccessTest, ActionsOfTheAccessibleTargetsClickThem)
+TEST_F(ChartPartsTest, ActionsOfTheAccessibleTargetsClickThem)
 {
     prompts.QueueText("5");
     pane.CmNewMass();
@@ -273,35 +276,35 @@ TEST_F(ChartAccessTest, ActionsOfTheAccessibleTargetsClickThem)
     EXPECT_FALSE(accessible->child(n - 2)->state().focusable);
 }
 
-TEST_F(ChartAccessTest, TellsEachChangeThroughTheNotification)
+TEST_F(ChartPartsTest, TellsEachChangeThroughTheNotification)
 {
     prompts.QueueText("5");
     pane.CmNewMass();
-    EXPECT_EQ(pane.Access().Announcement(),
+    EXPECT_EQ(pane.Announcement(),
               "Click the left mouse button on the symbol of the substance you want to assign the mass to.");
     ASSERT_TRUE(TabTo("Na solid"));
     Key(Qt::Key_Space);
-    EXPECT_EQ(pane.Access().Announcement(),
+    EXPECT_EQ(pane.Announcement(),
               "Placed 5.00 in Mass(grams) of Na solid. Click the left mouse button on your starting quantity.");
     ASSERT_TRUE(TabTo("Mass(grams): Na solid 5.00"));
     random.Push({0});
     Key(Qt::Key_Space);
-    EXPECT_EQ(pane.Access().Announcement(), "Start: 5.00 grams Na over 1. Click the right mouse button on your goal.");
+    EXPECT_EQ(pane.Announcement(), "Start: 5.00 grams Na over 1. Click the right mouse button on your goal.");
     ASSERT_TRUE(TabTo("Mass(grams): H 2 gas blank"));
     random.Push({0, 0, 0});
     Key(Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(pane.Access().Announcement(),
+    EXPECT_EQ(pane.Announcement(),
               "Your goal is mass of H 2 gas. Click on the conversion factors you want to use.");
     QAccessibleInterface* accessible = Accessible();
     EXPECT_EQ(accessible->child(accessible->childCount() - 1)->text(QAccessible::Name),
-              pane.Access().Announcement());
+              pane.Announcement());
     // A change that brings nothing new is not told again.
     Key(Qt::Key_Tab);
-    EXPECT_EQ(pane.Access().Announcement(),
+    EXPECT_EQ(pane.Announcement(),
               "Your goal is mass of H 2 gas. Click on the conversion factors you want to use.");
 }
 
-TEST_F(ChartAccessTest, MarksTheKeyboardsTargetFocusedWhileThePaneHasTheKeyboard)
+TEST_F(ChartPartsTest, MarksTheKeyboardsTargetFocusedWhileThePaneHasTheKeyboard)
 {
     Key(Qt::Key_Tab);
     // Not shown, the pane has not the keyboard: no target is focused for assistive technology.
@@ -325,11 +328,11 @@ TEST_F(ChartAccessTest, MarksTheKeyboardsTargetFocusedWhileThePaneHasTheKeyboard
     EXPECT_EQ(Accessible()->child(1), h2o);
     EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Name), "Mass(grams): H 2 O liquid 5.00");
     // The child under a point on the screen.
-    const QPoint middle = pane.mapToGlobal(pane.Access().Targets()[5].rect.center());
+    const QPoint middle = pane.mapToGlobal(pane.Targets()[5]->geometry().center());
     EXPECT_EQ(Accessible()->childAt(middle.x(), middle.y()), Accessible()->child(5));
 }
 
-TEST_F(ChartAccessTest, DrawsTheFocusFrameOnlyOnceTheKeyboardMovedIt)
+TEST_F(ChartPartsTest, DrawsTheFocusFrameOnlyOnceTheKeyboardMovedIt)
 {
     Show();
     const QImage untouched = pane.grab().toImage();
@@ -337,11 +340,11 @@ TEST_F(ChartAccessTest, DrawsTheFocusFrameOnlyOnceTheKeyboardMovedIt)
     EXPECT_EQ(pane.grab().toImage(), untouched);
 
     Key(Qt::Key_Tab);
-    EXPECT_TRUE(pane.Access().FrameShown());
+    EXPECT_TRUE(pane.FocusFrameShown());
     const QImage framed = pane.grab().toImage();
     EXPECT_NE(framed, untouched);
     // Only inside the focused formula's frame does the picture change.
-    const QRect frame = pane.Access().Targets()[0].rect;
+    const QRect frame = pane.Targets()[0]->geometry();
     for (int y = 0; y < untouched.height(); y += 3) {
         for (int x = 0; x < untouched.width(); x += 3) {
             if (!frame.adjusted(-1, -1, 1, 1).contains(x, y)) {
@@ -350,18 +353,24 @@ TEST_F(ChartAccessTest, DrawsTheFocusFrameOnlyOnceTheKeyboardMovedIt)
         }
     }
 
-    // A click gives the mouse user today's picture back.
+    // A click gives the mouse user today's picture back, and leaves the keyboard where it was,
+    // on the pane or on another target alike.
     QTest::mouseClick(&pane, Qt::LeftButton, {}, QPoint(400, 450));
-    EXPECT_FALSE(pane.Access().FrameShown());
+    EXPECT_FALSE(pane.FocusFrameShown());
+    EXPECT_EQ(pane.grab().toImage(), untouched);
+    QTest::mouseClick(pane.Targets()[5], Qt::LeftButton);
+    EXPECT_EQ(pane.FocusedTarget(), pane.Targets()[0]);
+    EXPECT_TRUE(pane.Targets()[0]->hasFocus());
     EXPECT_EQ(pane.grab().toImage(), untouched);
 }
 
 // A formula written in another script, as a language may write the state ("(р-р)" for a
 // solution), reaches the picture, the pane's description and its accessible part unchanged.
-TEST_F(ChartAccessTest, AFormulaBeyondLatin1ReachesTheScreenAndTheAccessibleTextsUnchanged)
+TEST_F(ChartPartsTest, AFormulaBeyondLatin1ReachesTheScreenAndTheAccessibleTextsUnchanged)
 {
     const QString formula = QStringLiteral("NaOH(р-р)");
     pane.Current()->Chemicals[2]->Formula = formula;
+    emit pane.Exercise().Changed();
     RecordingCanvas dc;
     pane.Paint(dc);
     EXPECT_TRUE(dc.AllText().contains(formula)) << dc.AllText();
