@@ -515,7 +515,8 @@ def check_limiting(args):
     example; Next step, pressed by the keyboard, works it until the table is full and then poses the
     student's problem, which empties the table again. There a second hint puts the keyboard on the
     right card and Space takes it into the set-up line (more magenta); a click on the first card either
-    takes it too or brings the feedback line (more magenta or more black)."""
+    takes it too or brings the feedback line (more magenta or more black), or, where that card made the
+    set-up whole, a wrong answer typed brings the feedback line."""
     failures, row = checker(f"limiting on {args.wm}")
     with Desktop(args.display, args.wm) as d:
         tutor = Tutor(d, args.program)
@@ -537,7 +538,16 @@ def check_limiting(args):
             row("two hints and Space take the right card into the set-up line", taken > magenta, f"{magenta} -> {taken}")
             card = first_card(tutor)
             row("the cards are on show", card is not None)
-            if card:
+            if tutor.showing("Calculator"):
+                # A start in moles needs one card: the set-up is whole, and the answer is asked
+                # for beside the calculator. A wrong one is explained on the feedback line.
+                black = colour_count(tutor, {BLACK})
+                tutor.activate(tutor.frame)
+                tutor.type("999")
+                tutor.keys("Return")
+                time.sleep(args.settle)
+                row("a wrong answer typed in the pane is explained", colour_count(tutor, {BLACK}) > black)
+            elif card:
                 black = colour_count(tutor, {BLACK})
                 tutor.click(*card)
                 time.sleep(args.settle)
