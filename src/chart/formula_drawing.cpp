@@ -57,6 +57,15 @@ void DrawRun(Canvas& dc, int& x, int y, const QString& text)
         DrawCharacter(dc, x, y, text[i], IsCountDigit(text, i));
 }
 
+int RunWidth(const QFont& font, const QString& text)
+{
+    MeasuringCanvas dc;
+    dc.SelectFont(font);
+    int x = 0;
+    DrawRun(dc, x, 0, text);
+    return x;
+}
+
 QRect CardBox(const Card& card)
 {
     constexpr int margin = 3;

@@ -38,6 +38,8 @@ int DrawReactionLine(Canvas& dc, int& x, int y, const TEquation& equation, const
 // A text whose formulas have their counts lowered (IsCountDigit), so numbers in cards and
 // sentences stay on the line; x moves past the text.
 void DrawRun(Canvas& dc, int& x, int y, const QString& text);
+// How far DrawRun moves x for the text in the font.
+int RunWidth(const QFont& font, const QString& text);
 
 // The box drawn around a card, from (Left - 3, Top) to (Right + 3, Top + 45): its left(),
 // top(), right() and bottom() are the corners as Canvas::Rectangle takes them. The card's

@@ -428,13 +428,7 @@ std::vector<QString> StoichiometryPane::FeedbackLines() const
     // Hidden, the pane has no view of its own yet: the line stays whole until it is shown.
     if (!isVisible())
         return {text};
-    return WrappedLines(text, VisibleWidth() - SetupLineX - NeededMargin, [this](const QString& line) {
-        MeasuringCanvas dc;
-        dc.SelectFont(TextFont);
-        int x = 0;
-        DrawRun(dc, x, 0, line);
-        return x;
-    });
+    return WrappedLines(text, VisibleWidth() - SetupLineX - NeededMargin, [this](const QString& line) { return RunWidth(TextFont, line); });
 }
 
 void StoichiometryPane::VisibleWidthChanged()

@@ -183,14 +183,7 @@ public:
     // keeps each on one line.
     void SetWrapWidth(int width) { wrapWidth_ = width; }
     // How wide a text is on one line, drawn a character at a time.
-    int OneLineWidth(const QString& text) const
-    {
-        MeasuringCanvas dc;
-        dc.SelectFont(font());
-        int x = 0;
-        DrawRun(dc, x, 0, text);
-        return x;
-    }
+    int OneLineWidth(const QString& text) const { return RunWidth(font(), text); }
     void SetPhrase(const TPhrase& phrase)
     {
         setText(phrase.Shown);
